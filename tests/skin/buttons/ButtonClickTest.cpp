@@ -1,0 +1,136 @@
+// Clicking the push button with the real mouse: once on release, repeating while held,
+// nothing when released outside, and the pressed state of groups.
+#include "ButtonFixture.h"
+#include "window_support.h"
+
+using namespace skinbuttons;
+using testsupport::ServeApplication;
+
+TEST_F(ButtonTest, AShortClickClicksOnceOnRelease) {
+  auto* button = Place(10, 10);
+  button->SetRepeatMode(true);
+  PressAt(button, 20, 10);
+  EXPECT_EQ(0, button->clicks);
+  EXPECT_TRUE(button->Down());
+  ReleaseButton();
+  EXPECT_EQ(1, button->clicks);
+  EXPECT_FALSE(button->Down());
+  EXPECT_FALSE(button->RepeatTimer()->Enabled());
+}
+
+TEST_F(ButtonTest, AHeldButtonRepeatsAfterHalfASecondAtItsInterval) {
+  auto* button = Place(10, 10);
+  button->SetRepeatMode(true);
+  button->SetRepeatInterval(100);
+  PressAt(button, 20, 10);
+  const ULONGLONG pressed = GetTickCount64() - 60;
+  ASSERT_TRUE(button->RepeatTimer() != nullptr);
+  EXPECT_EQ(500u, button->RepeatTimer()->Interval());
+  testsupport::ServeUntil([&] { return GetTickCount64() - pressed >= 1000; }, 2000);
+  const int held = button->clicks;
+  ReleaseButton();
+  // Timers never come early and may come late on a busy machine: 600, 700, 800, 900, 1000.
+  ASSERT_GE(held, 3);
+  EXPECT_LE(held, 5);
+  EXPECT_GE(button->clickTimes[0] - pressed, 590u);
+  EXPECT_EQ(100u, button->RepeatTimer()->Interval());
+  EXPECT_EQ(held + 1, button->clicks);
+  EXPECT_FALSE(button->RepeatTimer()->Enabled());
+}
+
+TEST_F(ButtonTest, DraggingOutAndReleasingDoesNotClickAndComingBackRestartsTheDelay) {
+  TspSkinData* skin = ButtonSkin();
+  auto* button = Place(10, 10, skin);
+  button->SetCaption("");
+  button->SetRepeatMode(true);
+  PressAt(button, 8, 6);
+  testsupport::MoveMouse(form, 200, 150);
+  EXPECT_FALSE(button->MouseIn());
+  EXPECT_FALSE(button->RepeatTimer()->Enabled());
+  EXPECT_NE(PicturePart(*skin, kDown), FaceOf(button));
+
+  testsupport::MoveMouse(button, 8, 6);
+  EXPECT_TRUE(button->Down());
+  EXPECT_EQ(PicturePart(*skin, kDown), FaceOf(button));
+  ASSERT_TRUE(button->RepeatTimer()->Enabled());
+  EXPECT_EQ(500u, button->RepeatTimer()->Interval());
+
+  testsupport::MoveMouse(form, 200, 150);
+  ReleaseButton();
+  EXPECT_EQ(0, button->clicks);
+  EXPECT_FALSE(button->Down());
+  EXPECT_FALSE(button->RepeatTimer()->Enabled());
+}
+
+TEST_F(ButtonTest, AGroupKeepsTheLastPressedButtonDownAndClicksOnPress) {
+  TTestButton* buttons[3];
+  for (int i = 0; i < 3; ++i) {
+    buttons[i] = Place(10 + 70 * i, 10);
+    buttons[i]->SetGroupIndex(1);
+  }
+  auto* a = buttons[0];
+  auto* b = buttons[1];
+  testsupport::Click(a, 20, 10);
+  PressAt(b, 20, 10);
+  EXPECT_EQ(1, b->clicks);
+  EXPECT_TRUE(b->Down());
+  EXPECT_FALSE(a->Down());
+  ReleaseButton();
+  EXPECT_EQ(1, b->clicks);
+
+  testsupport::Click(b, 20, 10);
+  EXPECT_EQ(1, b->clicks);
+  EXPECT_TRUE(b->Down());
+  EXPECT_FALSE(buttons[2]->Down());
+}
+
+TEST_F(ButtonTest, AGroupThatAllowsAllUpKeepsSeveralDownAndASecondClickReleases) {
+  auto* a = Place(10, 10);
+  auto* b = Place(80, 10);
+  for (TTestButton* button : {a, b}) {
+    button->SetGroupIndex(1);
+    button->SetAllowAllUp(true);
+  }
+  testsupport::Click(a, 20, 10);
+  testsupport::Click(b, 20, 10);
+  EXPECT_TRUE(a->Down());
+  EXPECT_TRUE(b->Down());
+  testsupport::Click(b, 20, 10);
+  EXPECT_FALSE(b->Down());
+  EXPECT_TRUE(a->Down());
+  EXPECT_EQ(2, b->clicks);
+}
+
+TEST_F(ButtonTest, AGroupButtonIsNoTabStopAndIgnoresTheKeys) {
+  auto* button = Place(10, 10);
+  button->SetCancel(true);
+  button->SetModalResult(mrOk);
+  button->SetFocus();
+  ASSERT_TRUE(button->Focused());
+  button->SetGroupIndex(2);
+  EXPECT_FALSE(button->CanFocused());
+  EXPECT_FALSE(button->TabStop());
+  for (WORD key : {VK_RETURN, VK_ESCAPE, VK_SPACE}) testsupport::PressKey(key);
+  ServeApplication(50);
+  EXPECT_EQ(0, button->clicks);
+  EXPECT_FALSE(button->Down());
+  EXPECT_EQ(mrNone, form->ModalResult());
+}
+
+TEST_F(ButtonTest, SpaceOnAFocusedButtonPressesAndClicksOnRelease) {
+  auto* button = Place(10, 10);
+  button->SetFocus();
+  testsupport::PressKey(VK_SPACE);
+  ServeApplication(30);
+  EXPECT_EQ(1, button->clicks);
+  EXPECT_FALSE(button->Down());
+}
+
+TEST_F(ButtonTest, ALeftPressFocusesTheButton) {
+  auto* other = Place(80, 10);
+  auto* button = Place(10, 10);
+  other->SetFocus();
+  testsupport::Click(button, 20, 10);
+  EXPECT_TRUE(button->Focused());
+  EXPECT_EQ(1, button->clicks);
+}
