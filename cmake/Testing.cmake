@@ -1,13 +1,59 @@
 # Test programs are Windows programs run under Wine by the build tree's wrapper, which
 # starts Xvfb, a persistent wineserver and the prefix on first use.
 enable_testing()
+
+# converter_wine_wrapper(PATH STATE_DIR): a wrapper script running a Windows program under
+# the Wine environment kept in STATE_DIR.
+function(converter_wine_wrapper path state)
+  file(WRITE ${path}.tmp
+    "#!/bin/sh\nexport TARGET_ARCH=${TARGET_ARCH}\nexec \"${CMAKE_SOURCE_DIR}/scripts/wine-run\" --state \"${state}\" \"$@\"\n")
+  file(COPY_FILE ${path}.tmp ${path} ONLY_IF_DIFFERENT)
+  file(REMOVE ${path}.tmp)
+  file(CHMOD ${path} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+endfunction()
+
 set(WINE_STATE_DIR ${CMAKE_BINARY_DIR}/wine)
 set(WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
-file(WRITE ${WINE_RUN}.tmp
-  "#!/bin/sh\nexport TARGET_ARCH=${TARGET_ARCH}\nexec \"${CMAKE_SOURCE_DIR}/scripts/wine-run\" --state \"${WINE_STATE_DIR}\" \"$@\"\n")
-file(COPY_FILE ${WINE_RUN}.tmp ${WINE_RUN} ONLY_IF_DIFFERENT)
-file(CHMOD ${WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+converter_wine_wrapper(${WINE_RUN} ${WINE_STATE_DIR})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUN})
+
+# Programs that need a display to themselves (focus, activation, screen reads) are spread
+# over several displays, each a Wine environment of its own (prefix, wineserver, Xvfb):
+# display 0 is the tree's own environment, display N (N > 0) lives in wine-display<N>/ with
+# the wrapper wine-run-display<N>. Each program always gets the same display, and the
+# programs of one display run one at a time. wine-displays lists the environments for
+# scripts/test, which starts them while the tree builds and stops them at the end.
+# Such programs mostly wait on timers, fades and the X server (a tenth or so of a core
+# each), so even a 2-core machine runs four of them side by side.
+set(CONVERTER_TEST_DISPLAYS 4 CACHE STRING
+    "Displays over which the tests needing a display to themselves are spread")
+set(display_states ${WINE_STATE_DIR})
+if(CONVERTER_TEST_DISPLAYS GREATER 1)
+  math(EXPR last_display "${CONVERTER_TEST_DISPLAYS} - 1")
+  foreach(display RANGE 1 ${last_display})
+    converter_wine_wrapper(${CMAKE_BINARY_DIR}/wine-run-display${display}
+                           ${CMAKE_BINARY_DIR}/wine-display${display})
+    list(APPEND display_states ${CMAKE_BINARY_DIR}/wine-display${display})
+  endforeach()
+endif()
+list(JOIN display_states "\n" display_states)
+file(WRITE ${CMAKE_BINARY_DIR}/wine-displays "${display_states}\n")
+set_property(GLOBAL PROPERTY converter_display_programs 0)
+
+# converter_display_slot(LOCK WRAPPER): the display (CTest lock name and Wine wrapper) of the
+# next program that needs one, in turn.
+function(converter_display_slot lock_var wrapper_var)
+  get_property(programs GLOBAL PROPERTY converter_display_programs)
+  math(EXPR display "${programs} % ${CONVERTER_TEST_DISPLAYS}")
+  math(EXPR programs "${programs} + 1")
+  set_property(GLOBAL PROPERTY converter_display_programs ${programs})
+  set(${lock_var} display${display} PARENT_SCOPE)
+  if(display EQUAL 0)
+    set(${wrapper_var} ${WINE_RUN} PARENT_SCOPE)
+  else()
+    set(${wrapper_var} ${CMAKE_BINARY_DIR}/wine-run-display${display} PARENT_SCOPE)
+  endif()
+endfunction()
 
 # Each test program runs all its cases in one Wine process (starting Wine costs far more
 # than most cases): one CTest test per program.
@@ -24,6 +70,21 @@ macro(converter_default variable value)
   endif()
 endmacro()
 
+# converter_test_main(SOURCE VARIABLE): the object library holding the main() in SOURCE,
+# compiled once for every test program sharing it. It sees the project's headers by their
+# paths from the source root and links nothing a program does not link anyway (an object
+# library hands its link dependencies on to every program using it).
+function(converter_test_main source variable)
+  file(RELATIVE_PATH path ${CMAKE_SOURCE_DIR} ${source})
+  string(MAKE_C_IDENTIFIER "test_entry_${path}" library)
+  if(NOT TARGET ${library})
+    add_library(${library} OBJECT ${source})
+    target_include_directories(${library} PRIVATE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${library} PRIVATE test_support thirdparty::gtest)
+  endif()
+  set(${variable} ${library} PARENT_SCOPE)
+endfunction()
+
 # converter_test(NAME PREFIX SOURCES... [LIBS ...] [SERIAL] [TIMEOUT s]
 #                [PROGRAM_TIMEOUT s] [MAIN source] [PROPERTIES name value ...])
 # Builds one GoogleTest program, registered as the CTest test PREFIX.<program> (PREFIX is
@@ -31,26 +92,28 @@ endmacro()
 # "PREFIX_" drops that start).
 # TIMEOUT: seconds one case may run before it is named and its process ended (default 120).
 # PROGRAM_TIMEOUT: seconds for the whole program (default 1800).
-# SERIAL: the tests need the display to themselves (focus, activation, screen reads).
+# SERIAL: the tests need a display to themselves (focus, activation, screen reads); the
+# program gets one of the test displays.
 # PROPERTIES: further CTest properties (e.g. FIXTURES_REQUIRED).
 function(converter_test name prefix)
   cmake_parse_arguments(arg "SERIAL" "TIMEOUT;PROGRAM_TIMEOUT;MAIN"
                         "SOURCES;LIBS;PROPERTIES" ${ARGN})
   converter_default(arg_TIMEOUT 120)
   converter_default(arg_PROGRAM_TIMEOUT 1800)
-  if(NOT arg_MAIN)
-    set(arg_MAIN ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
-  endif()
-  add_executable(${name} ${arg_SOURCES} ${arg_MAIN})
-  target_link_libraries(${name} PRIVATE ${arg_LIBS} test_support thirdparty::gtest)
+  converter_default(arg_MAIN ${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp)
+  converter_test_main(${arg_MAIN} main_objects)
+  add_executable(${name} ${arg_SOURCES})
+  target_link_libraries(${name} PRIVATE ${main_objects} ${arg_LIBS} test_support thirdparty::gtest)
 
   string(REGEX REPLACE "^${prefix}_" "" short ${name})
   set(props TIMEOUT ${arg_PROGRAM_TIMEOUT} ${arg_PROPERTIES})
+  set(wine_run ${WINE_RUN})
   if(arg_SERIAL)
-    list(APPEND props RESOURCE_LOCK display)
+    converter_display_slot(display_lock wine_run)
+    list(APPEND props RESOURCE_LOCK ${display_lock})
   endif()
   add_test(NAME ${prefix}.${short}
-    COMMAND bash ${TEST_RUNNER} ${WINE_RUN} $<TARGET_FILE:${name}> ${TEST_REPORT_DIR}
+    COMMAND bash ${TEST_RUNNER} ${wine_run} $<TARGET_FILE:${name}> ${TEST_REPORT_DIR}
             ${prefix}.${short} ${arg_TIMEOUT}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(${prefix}.${short} PROPERTIES ${props})

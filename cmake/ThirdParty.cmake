@@ -33,3 +33,6 @@ target_link_libraries(thirdparty::zlib INTERFACE /usr/${TOOL_PREFIX}/lib/libz.a)
 
 # Further libraries (the media stack) add their targets here.
 include(${CMAKE_CURRENT_LIST_DIR}/MediaThirdParty.cmake OPTIONAL)
+
+# libpng, the PNG peer of the imaging benchmark.
+thirdparty_library(thirdparty::png ${DEPS_LIBPNG_PREFIX} LIBS png16 DEPENDS thirdparty::zlib)

@@ -8,7 +8,7 @@ objdump=$1 format=$2
 shift 2
 system_dlls=" kernel32.dll msvcrt.dll user32.dll gdi32.dll advapi32.dll shell32.dll ole32.dll "
 system_dlls+="oleaut32.dll bcrypt.dll winmm.dll ws2_32.dll secur32.dll psapi.dll shlwapi.dll "
-system_dlls+="comctl32.dll comdlg32.dll version.dll msimg32.dll uxtheme.dll winspool.drv imm32.dll "
+system_dlls+="comctl32.dll comdlg32.dll version.dll msimg32.dll uxtheme.dll winspool.drv imm32.dll mpr.dll "
 images=()
 for arg in "$@"; do
   if [ -d "$arg" ]; then
@@ -24,12 +24,16 @@ for image in "${images[@]}"; do own+="$(basename "$image" | tr 'A-Z' 'a-z') "; d
 failures=0
 for image in "${images[@]}"; do
   name=$(basename "$image")
-  got=$("$objdump" -f "$image" | sed -n 's/.*file format //p')
+  # One read of the headers (megabytes of text for a program with many functions) gives
+  # the image format and the imported DLLs.
+  read -r got imports < <("$objdump" -p "$image" |
+    awk '/file format/ && !format {format = $NF} /DLL Name:/ {dlls = dlls " " tolower($3)}
+         END {print format dlls}')
   if [ "$got" != "$format" ]; then
     echo "FAILED: $name is $got, not $format"
     failures=$((failures + 1))
   fi
-  for dll in $("$objdump" -p "$image" | sed -n 's/.*DLL Name: //p' | tr 'A-Z' 'a-z'); do
+  for dll in $imports; do
     # The media libraries beside the program are ours; anything else must be Windows'.
     if [[ $system_dlls != *" $dll "* && $own != *" $dll "* ]]; then
       echo "FAILED: $name needs $dll, which Windows does not ship"

@@ -122,4 +122,110 @@ std::size_t TRegionHandOverWatch::HandedCount() const { return ledger_->handedCo
 
 std::vector<HRGN> TRegionHandOverWatch::DeletedAfterHandOver() const { return ledger_->deletedAfterHandOver; }
 
+struct TMadeObjectsWatch::TLedger {
+  std::set<HANDLE> gdiObjects;
+  std::set<HMENU> menus;
+  void Made(HANDLE object) { gdiObjects.insert(object); }
+  void Made(HMENU menu) { menus.insert(menu); }
+  void Gone(HANDLE object) { gdiObjects.erase(object); }
+  void Gone(HMENU menu) { menus.erase(menu); }
+};
+
+namespace {
+
+TMadeObjectsWatch::TLedger* activeMadeLedger = nullptr;
+
+// A maker: the handle it returns names a new object, whatever it named before.
+template <auto& Maker, typename R, typename... A>
+R WINAPI RecordingMaker(A... args) {
+  const R made = reinterpret_cast<R(WINAPI*)(A...)>(originalOf<Maker>)(args...);
+  if (made != nullptr) activeMadeLedger->Made(made);
+  return made;
+}
+
+template <auto& Maker, typename R, typename... A>
+void* RecordingMakerOf(R(WINAPI*)(A...)) {
+  return reinterpret_cast<void*>(&RecordingMaker<Maker, R, A...>);
+}
+
+// Loaded or copied images: only bitmaps are GDI objects.
+HANDLE RecordedImage(HANDLE made, UINT type) {
+  if (made != nullptr && type == IMAGE_BITMAP) activeMadeLedger->Made(made);
+  return made;
+}
+
+HANDLE WINAPI RecordingLoadImageA(HINSTANCE instance, LPCSTR name, UINT type, int width, int height, UINT flags) {
+  return RecordedImage(
+      reinterpret_cast<decltype(&LoadImageA)>(originalOf<LoadImageA>)(instance, name, type, width, height, flags), type);
+}
+
+HANDLE WINAPI RecordingCopyImage(HANDLE image, UINT type, int width, int height, UINT flags) {
+  return RecordedImage(reinterpret_cast<decltype(&CopyImage)>(originalOf<CopyImage>)(image, type, width, height, flags),
+                       type);
+}
+
+template <auto& Deleter, typename H>
+BOOL WINAPI ForgettingDeleter(H object) {
+  activeMadeLedger->Gone(object);
+  return reinterpret_cast<BOOL(WINAPI*)(H)>(originalOf<Deleter>)(object);
+}
+
+template <auto& Maker>
+std::unique_ptr<TImportHook> MakerHook(const char* dll, const char* name) {
+  return Hook<Maker>(dll, name, RecordingMakerOf<Maker>(&Maker));
+}
+
+}  // namespace
+
+TMadeObjectsWatch::TMadeObjectsWatch() : ledger_(std::make_unique<TLedger>()) {
+  activeMadeLedger = ledger_.get();
+  const char* gdi = "gdi32.dll";
+  hooks_.push_back(MakerHook<CreateCompatibleDC>(gdi, "CreateCompatibleDC"));
+  hooks_.push_back(MakerHook<CreateDCA>(gdi, "CreateDCA"));
+  hooks_.push_back(MakerHook<CreateBitmap>(gdi, "CreateBitmap"));
+  hooks_.push_back(MakerHook<CreateCompatibleBitmap>(gdi, "CreateCompatibleBitmap"));
+  hooks_.push_back(MakerHook<CreateDIBSection>(gdi, "CreateDIBSection"));
+  hooks_.push_back(MakerHook<CreateDIBitmap>(gdi, "CreateDIBitmap"));
+  hooks_.push_back(MakerHook<CreateBrushIndirect>(gdi, "CreateBrushIndirect"));
+  hooks_.push_back(MakerHook<CreateSolidBrush>(gdi, "CreateSolidBrush"));
+  hooks_.push_back(MakerHook<CreateHatchBrush>(gdi, "CreateHatchBrush"));
+  hooks_.push_back(MakerHook<CreatePatternBrush>(gdi, "CreatePatternBrush"));
+  hooks_.push_back(MakerHook<CreatePen>(gdi, "CreatePen"));
+  hooks_.push_back(MakerHook<CreatePenIndirect>(gdi, "CreatePenIndirect"));
+  hooks_.push_back(MakerHook<CreateFontIndirectA>(gdi, "CreateFontIndirectA"));
+  hooks_.push_back(MakerHook<CreateFontA>(gdi, "CreateFontA"));
+  hooks_.push_back(MakerHook<CreatePalette>(gdi, "CreatePalette"));
+  hooks_.push_back(MakerHook<CreateHalftonePalette>(gdi, "CreateHalftonePalette"));
+  hooks_.push_back(MakerHook<CreateRectRgn>(gdi, "CreateRectRgn"));
+  hooks_.push_back(MakerHook<CreateRectRgnIndirect>(gdi, "CreateRectRgnIndirect"));
+  hooks_.push_back(MakerHook<CreateEllipticRgn>(gdi, "CreateEllipticRgn"));
+  hooks_.push_back(MakerHook<CreateRoundRectRgn>(gdi, "CreateRoundRectRgn"));
+  hooks_.push_back(MakerHook<CreatePolygonRgn>(gdi, "CreatePolygonRgn"));
+  hooks_.push_back(MakerHook<ExtCreateRegion>(gdi, "ExtCreateRegion"));
+  hooks_.push_back(MakerHook<CreateMenu>("user32.dll", "CreateMenu"));
+  hooks_.push_back(MakerHook<CreatePopupMenu>("user32.dll", "CreatePopupMenu"));
+  hooks_.push_back(Hook<LoadImageA>("user32.dll", "LoadImageA", reinterpret_cast<void*>(&RecordingLoadImageA)));
+  hooks_.push_back(Hook<CopyImage>("user32.dll", "CopyImage", reinterpret_cast<void*>(&RecordingCopyImage)));
+  hooks_.push_back(Hook<DeleteObject>(gdi, "DeleteObject", reinterpret_cast<void*>(&ForgettingDeleter<DeleteObject, HGDIOBJ>)));
+  hooks_.push_back(Hook<DeleteDC>(gdi, "DeleteDC", reinterpret_cast<void*>(&ForgettingDeleter<DeleteDC, HDC>)));
+  hooks_.push_back(Hook<DestroyMenu>("user32.dll", "DestroyMenu",
+                                     reinterpret_cast<void*>(&ForgettingDeleter<DestroyMenu, HMENU>)));
+}
+
+TMadeObjectsWatch::~TMadeObjectsWatch() {
+  hooks_.clear();
+  activeMadeLedger = nullptr;
+}
+
+std::vector<HANDLE> TMadeObjectsWatch::Alive() const {
+  std::vector<HANDLE> alive;
+  for (HANDLE object : ledger_->gdiObjects) {
+    if (GetObjectType(object) != 0) alive.push_back(object);
+  }
+  for (HMENU menu : ledger_->menus) {
+    if (IsMenu(menu)) alive.push_back(menu);
+  }
+  return alive;
+}
+
 }  // namespace testsupport

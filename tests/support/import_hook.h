@@ -47,4 +47,21 @@ class TRegionHandOverWatch {
   std::vector<std::unique_ptr<TImportHook>> hooks_;
 };
 
+// Records the GDI objects (DCs, bitmaps, brushes, pens, fonts, palettes, regions) and the
+// menus the program makes through its own imports while the watch lives, and forgets those
+// it deletes: Wine's GetGuiResources answers 0, so this is how a test sees what is left.
+// One watch at a time (not together with a region hand-over watch), on the making thread.
+class TMadeObjectsWatch {
+ public:
+  TMadeObjectsWatch();
+  ~TMadeObjectsWatch();
+  // The objects made while watching that still exist (GetObjectType, IsMenu).
+  std::vector<HANDLE> Alive() const;
+  struct TLedger;  // what the watch records
+
+ private:
+  std::unique_ptr<TLedger> ledger_;  // declared first: outlives the hooks that write to it
+  std::vector<std::unique_ptr<TImportHook>> hooks_;
+};
+
 }  // namespace testsupport

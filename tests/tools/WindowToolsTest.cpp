@@ -1,11 +1,14 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "classlib/graphics/Graphics.h"
 #include "classlib/windowing/Button.h"
+#include "import_hook.h"
 #include "window_support.h"
 
 namespace {
@@ -88,6 +91,38 @@ TEST_F(WindowTools, OnNextModalFailsNamingTheFormClassWhenNoneShows) {
   }
   ASSERT_EQ(1, failures.size());
   EXPECT_NE(std::string::npos, std::string(failures.GetTestPartResult(0).message()).find("TToolForm"));
+}
+
+// Objects made under a watch: three kept, the others deleted again (also one made before).
+// Kept out of line: the compiler may keep a replaced import's address for later calls.
+struct TKeptObjects {
+  HDC dc;
+  HMENU menu;
+  HBITMAP bitmap;
+  std::vector<HANDLE> alive;
+};
+
+[[gnu::noinline]] TKeptObjects MakeWhileWatching(HBRUSH madeBefore) {
+  testsupport::TMadeObjectsWatch watch;
+  TKeptObjects kept{CreateCompatibleDC(nullptr), CreatePopupMenu(), nullptr, {}};
+  kept.bitmap = static_cast<HBITMAP>(CopyImage(CreateBitmap(4, 4, 1, 32, nullptr), IMAGE_BITMAP, 0, 0, LR_COPYDELETEORG));
+  DeleteObject(CreatePen(PS_SOLID, 1, 0));
+  DeleteDC(CreateCompatibleDC(nullptr));
+  DestroyMenu(CreateMenu());
+  DeleteObject(madeBefore);
+  kept.alive = watch.Alive();
+  return kept;
+}
+
+TEST(MadeObjectsWatch, ListsWhatWasMadeWhileWatchingAndNotDeleted) {
+  TKeptObjects kept = MakeWhileWatching(CreateSolidBrush(RGB(1, 2, 3)));
+  std::vector<HANDLE> expected{kept.dc, kept.menu, kept.bitmap};
+  std::sort(expected.begin(), expected.end());
+  std::sort(kept.alive.begin(), kept.alive.end());
+  EXPECT_EQ(expected, kept.alive);
+  DeleteDC(kept.dc);
+  DestroyMenu(kept.menu);
+  DeleteObject(kept.bitmap);
 }
 
 }  // namespace
