@@ -18,8 +18,8 @@
 //   --decoder builtin|directshow   probe with that decoder (default: the decoder modes)
 //   --streams VIDEO AUDIO          stream indexes chosen for the job (as the stream dialog
 //                                  answers them: -1 for no choice)
-//   --stop-at SECONDS              stops the job (from a timer of the window thread) once
-//                                  its position in the source reached SECONDS
+//   --stop-at SECONDS              stops the job (from its progress report on the decoding
+//                                  thread) once the decoder delivered SECONDS of the source
 //   --param ID VALUE               with a preset: one more parameter pair for the plug-in
 //                                  (after the preset's; a repeated identifier takes the last)
 //   --no-plugins                   the resource holder keeps neither the WMV nor the
@@ -61,36 +61,28 @@ struct TDriverOptions {
   bool Plugins = true;
 };
 
-TConvertJob* StoppedJob = nullptr;
-double StopPosition = 0.0;
-constexpr UINT kStopPollMs = 5;
-
-void CALLBACK StopTimerProc(HWND, UINT, UINT_PTR, DWORD) {
-  if (StoppedJob == nullptr || StoppedJob->GetPosition() < StopPosition) return;
-  StoppedJob->Stop();
-  StoppedJob = nullptr;
-}
-
-// Stops `job` once its position in the source reached `seconds` (none when negative),
-// from a timer of the window thread; the timer ends with the job's conversion, so the
-// next job of a list is never stopped by it.
-class TStopTimer {
+// Stops `job` from its progress report once the decoder delivered past `seconds` (none
+// when negative). The report comes on the decoding thread before the delivery is encoded,
+// so however fast the job runs, it is stopped there and never reaches its end first. The
+// report is taken from the job again with the object, so the next job of a list is never
+// stopped by it.
+class TStopAtPosition {
  public:
-  TStopTimer(TConvertJob& job, double seconds) {
-    if (seconds < 0.0) return;
-    StoppedJob = &job;
-    StopPosition = seconds;
-    timer_ = SetTimer(nullptr, 0, kStopPollMs, &StopTimerProc);
+  TStopAtPosition(TConvertJob& job, double seconds) : job_(job), seconds_(seconds) {
+    if (seconds_ >= 0.0) job_.SetProgressCallback(&Reached, this);
   }
-  ~TStopTimer() {
-    if (timer_ != 0) KillTimer(nullptr, timer_);
-    StoppedJob = nullptr;
-  }
-  TStopTimer(const TStopTimer&) = delete;
-  TStopTimer& operator=(const TStopTimer&) = delete;
+  ~TStopAtPosition() { job_.SetProgressCallback(nullptr, nullptr); }
+  TStopAtPosition(const TStopAtPosition&) = delete;
+  TStopAtPosition& operator=(const TStopAtPosition&) = delete;
 
  private:
-  UINT_PTR timer_ = 0;
+  static void Reached(void* self, double delivered) {
+    auto* stop = static_cast<TStopAtPosition*>(self);
+    if (delivered >= stop->seconds_) stop->job_.Stop();
+  }
+
+  TConvertJob& job_;
+  const double seconds_;
 };
 
 std::unique_ptr<TVideoProfile> LoadProfile(const AnsiString& path) {
@@ -235,7 +227,7 @@ int RunJob(const std::vector<std::string>& command) {
   }
   job.OutputPath = OutputPathFor(ExpandFileName(options.Output), options.Source, extension);
   job.State = jsConverting;
-  const TStopTimer stopTimer(job, options.StopAt);
+  const TStopAtPosition stop(job, options.StopAt);
   job.Convert();
   std::printf("probe=%s decoder=%s\nstate=%d\nframes=%u\noutput=%s\n", readable ? "ok" : "failed",
               job.Reader.GetDecoderKind() == dkDirectShow ? "directshow" : "builtin", int{job.State.load()},

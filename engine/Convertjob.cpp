@@ -120,22 +120,13 @@ void TConvertJob::ClearEncoderSettings() {
   Scheme.reset();
 }
 
-void TConvertJob::SetPreviewCallback(PreviewFrameCallback hook, void* userData) {
-  std::lock_guard<std::mutex> hold(PreviewLock);
-  PreviewHook = hook;
-  PreviewUserData = userData;
-}
+void TConvertJob::SetPreviewCallback(PreviewFrameCallback hook, void* userData) { Preview.Set(hook, userData); }
+
+void TConvertJob::SetProgressCallback(ProgressCallback hook, void* userData) { Progress.Set(hook, userData); }
 
 void TConvertJob::SendPreviewFrame(const void* pixels, std::int32_t width, std::int32_t height,
                                    std::int32_t pixelFormat) {
-  PreviewFrameCallback hook;
-  void* userData;
-  {
-    std::lock_guard<std::mutex> hold(PreviewLock);
-    hook = PreviewHook;
-    userData = PreviewUserData;
-  }
-  if (hook != nullptr) hook(userData, pixels, width, height, pixelFormat);
+  Preview.Call(pixels, width, height, pixelFormat);
 }
 
 std::unique_ptr<DecoderBase> TConvertJob::CreateDecoder() {
@@ -340,6 +331,7 @@ void TConvertJob::NoteDelivered(double end) {
   double seen = DeliveredEnd;
   while (end > seen && !DeliveredEnd.compare_exchange_weak(seen, end)) {
   }
+  Progress.Call(end);
 }
 
 bool TConvertJob::EndedEarly() const {

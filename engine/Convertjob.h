@@ -26,6 +26,38 @@ constexpr std::uint8_t jsPreviewing = 5;
 // pixel format code. Runs on the decoding thread.
 using PreviewFrameCallback = bool (*)(void* userData, const void* pixels, std::int32_t width, std::int32_t height,
                                       std::int32_t pixelFormat);
+// Reports how far the decoder has delivered: user data and the end (seconds of the file)
+// of each frame or audio buffer handed to the job before a stop. Runs on the decoding
+// thread, before that frame or buffer is encoded.
+using ProgressCallback = void (*)(void* userData, double delivered);
+
+// A callback and its user data, set from the window thread and called from the decoding
+// thread; a callback being replaced may still be called once.
+template <typename Callback>
+class TJobCallback {
+ public:
+  void Set(Callback callback, void* userData) {
+    std::lock_guard<std::mutex> hold(lock_);
+    callback_ = callback;
+    userData_ = userData;
+  }
+  template <typename... Args>
+  void Call(Args... args) const {
+    Callback callback;
+    void* userData;
+    {
+      std::lock_guard<std::mutex> hold(lock_);
+      callback = callback_;
+      userData = userData_;
+    }
+    if (callback != nullptr) callback(userData, args...);
+  }
+
+ private:
+  mutable std::mutex lock_;
+  Callback callback_ = nullptr;
+  void* userData_ = nullptr;
+};
 
 // A Win32 handle closed with the object.
 class TJobEvent {
@@ -91,6 +123,7 @@ class TConvertJob {
   TAudioEncoderScheme* GetAudioScheme() const { return Scheme.get(); }
   void ClearEncoderSettings();
   void SetPreviewCallback(PreviewFrameCallback hook, void* userData);
+  void SetProgressCallback(ProgressCallback hook, void* userData);
   void SendPreviewFrame(const void* pixels, std::int32_t width, std::int32_t height, std::int32_t pixelFormat);
   // The decoder the probe chose, on the chosen streams.
   std::unique_ptr<DecoderBase> CreateDecoder();
@@ -154,7 +187,8 @@ class TConvertJob {
   TEncoderObjectArgs EncoderArgs() const;
   void Fail();
   void ChooseStreams();
-  // Keeps the latest end time (seconds of the file) delivered by the decoder.
+  // Keeps the latest end time (seconds of the file) delivered by the decoder and reports
+  // the delivery.
   void NoteDelivered(double end);
   // The decoder reached its end without a frame of the video, or well before the end of
   // the clip or of the file.
@@ -171,9 +205,8 @@ class TConvertJob {
   std::unique_ptr<EncoderPlugin> Plugin;
   std::unique_ptr<ResampleContainer> Resampler;
   AudioSampleBuffer SampleBuffer;
-  std::mutex PreviewLock;
-  PreviewFrameCallback PreviewHook = nullptr;
-  void* PreviewUserData = nullptr;
+  TJobCallback<PreviewFrameCallback> Preview;
+  TJobCallback<ProgressCallback> Progress;
   TJobEvent Event;
 };
 

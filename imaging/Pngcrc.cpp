@@ -1,23 +1,18 @@
 #include "imaging/Pngcrc.h"
 
-#include <array>
+#include <algorithm>
 
-namespace {
+#include <zlib.h>
 
-std::array<uint32_t, 256> MakeCrcTable() {
-  std::array<uint32_t, 256> table{};
-  for (uint32_t n = 0; n < 256; ++n) {
-    uint32_t c = n;
-    for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-    table[n] = c;
-  }
-  return table;
-}
-
-}  // namespace
-
+// zlib's crc32 is the same CRC with the register complemented on entry and exit, and
+// far faster than a byte-wise table; it takes at most a uInt of bytes per call.
 uint32_t update_crc(uint32_t crc, const uint8_t* buffer, size_t count) {
-  static const std::array<uint32_t, 256> table = MakeCrcTable();  // built on first use
-  for (size_t i = 0; i < count; ++i) crc = table[(crc ^ buffer[i]) & 0xFF] ^ (crc >> 8);
-  return crc;
+  uLong finished = ~crc;
+  while (count > 0) {
+    const auto step = static_cast<uInt>(std::min<size_t>(count, 1u << 30));
+    finished = crc32(finished, buffer, step);
+    buffer += step;
+    count -= step;
+  }
+  return ~static_cast<uint32_t>(finished);
 }

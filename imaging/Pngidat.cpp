@@ -120,20 +120,29 @@ uint8_t PaethPredictor(int left, int above, int upperLeft) {
 }
 
 // Undoes the filter of `row` (filter byte first) against `previous`; types above 4 are
-// left as they are.
+// left as they are. One loop per type; the first `offset` bytes have no left neighbour
+// (taken as 0), which leaves Sub unchanged there and makes Paeth pick the byte above.
 void FilterRow(uint8_t* row, const uint8_t* previous, uint32_t rowBytes, uint32_t offset) {
   uint8_t* x = row + 1;
   const uint8_t* above = previous + 1;
-  for (uint32_t i = 0; i < rowBytes; ++i) {
-    const int left = i >= offset ? x[i - offset] : 0;
-    const int upperLeft = i >= offset ? above[i - offset] : 0;
-    switch (row[0]) {
-      case 1: x[i] = static_cast<uint8_t>(x[i] + left); break;
-      case 2: x[i] = static_cast<uint8_t>(x[i] + above[i]); break;
-      case 3: x[i] = static_cast<uint8_t>(x[i] + (above[i] + left) / 2); break;
-      case 4: x[i] = static_cast<uint8_t>(x[i] + PaethPredictor(left, above[i], upperLeft)); break;
-      default: return;
-    }
+  const uint32_t lead = std::min(offset, rowBytes);
+  switch (row[0]) {
+    case 1:
+      for (uint32_t i = lead; i < rowBytes; ++i) x[i] = static_cast<uint8_t>(x[i] + x[i - offset]);
+      break;
+    case 2:
+      for (uint32_t i = 0; i < rowBytes; ++i) x[i] = static_cast<uint8_t>(x[i] + above[i]);
+      break;
+    case 3:
+      for (uint32_t i = 0; i < lead; ++i) x[i] = static_cast<uint8_t>(x[i] + above[i] / 2);
+      for (uint32_t i = lead; i < rowBytes; ++i) x[i] = static_cast<uint8_t>(x[i] + (above[i] + x[i - offset]) / 2);
+      break;
+    case 4:
+      for (uint32_t i = 0; i < lead; ++i) x[i] = static_cast<uint8_t>(x[i] + above[i]);
+      for (uint32_t i = lead; i < rowBytes; ++i)
+        x[i] = static_cast<uint8_t>(x[i] + PaethPredictor(x[i - offset], above[i], above[i - offset]));
+      break;
+    default: break;
   }
 }
 

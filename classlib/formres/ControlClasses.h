@@ -11,5 +11,7 @@ class TIdentTable;
 const TIdentTable& AlignIdents();
 // The names of TAlignment, for every class with an Alignment property.
 const TIdentTable& AlignmentIdents();
+// The names of TEditCharCase, for every edit with a CharCase property.
+const TIdentTable& CharCaseIdents();
 // The names of TScrollBarKind, for the controls that draw their own scroll bars.
 const TIdentTable& ScrollBarKindIdents();

@@ -46,8 +46,6 @@ const TIdentTable kPanelBevels("TPanelBevel", {{"bvNone", bvNone}, {"bvLowered",
 const TIdentTable kBorderStyles("TBorderStyle", {{"bsNone", bsNone}, {"bsSingle", bsSingle}});
 const TIdentTable kResizeStyles("TResizeStyle", {{"rsNone", rsNone}, {"rsLine", rsLine}, {"rsUpdate", rsUpdate},
                                                  {"rsPattern", rsPattern}});
-const TIdentTable kCharCases("TEditCharCase", {{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase},
-                                               {"ecLowerCase", ecLowerCase}});
 const TIdentTable kScrollStyles("TScrollStyle", {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal},
                                                  {"ssVertical", ssVertical}, {"ssBoth", ssBoth}});
 const TIdentTable kListBoxStyles("TListBoxStyle", {{"lbStandard", lbStandard}, {"lbOwnerDrawFixed", lbOwnerDrawFixed}});
@@ -209,7 +207,7 @@ void RegisterEdits() {
       {BoolProperty<TCustomEdit>("AutoSelect", &TCustomEdit::SetAutoSelect, true),
        EnumProperty<TCustomEdit, TFormBorderStyle>("BorderStyle", &TCustomEdit::SetBorderStyle, kBorderStyles, "bsSingle"),
        BoolProperty<TCustomEdit>("Ctl3D", &TCustomEdit::SetCtl3D, true),
-       EnumProperty<TCustomEdit, TEditCharCase>("CharCase", &TCustomEdit::SetCharCase, kCharCases, "ecNormal"),
+       EnumProperty<TCustomEdit, TEditCharCase>("CharCase", &TCustomEdit::SetCharCase, CharCaseIdents(), "ecNormal"),
        BoolProperty<TCustomEdit>("HideSelection", &TCustomEdit::SetHideSelection, true),
        IntegerProperty<TCustomEdit>("MaxLength", &TCustomEdit::SetMaxLength, 0),
        StringProperty<TCustomEdit>("PasswordChar", [](TCustomEdit* edit, const AnsiString& text) {
@@ -285,6 +283,12 @@ void RegisterDialogs() {
 }
 
 }  // namespace
+
+const TIdentTable& CharCaseIdents() {
+  static const TIdentTable table("TEditCharCase",
+                                 {{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}});
+  return table;
+}
 
 void RegisterStdControlClasses() {
   RegisterGraphicsTools();

@@ -259,15 +259,14 @@ bool ReadDateNumbers(const AnsiString& text, char separator, std::vector<DateNum
   return numbers.size() >= 2;
 }
 
-// A year given with one or two digits, placed in the century window.
+}  // namespace
+
 int ExpandYear(int year, const TFormatSettings& settings) {
   const int base = CurrentYear() - settings.TwoDigitYearCenturyWindow;
   year += base / 100 * 100;
   if (settings.TwoDigitYearCenturyWindow > 0 && year < base) year += 100;
   return year;
 }
-
-}  // namespace
 
 bool TryStrToDate(const AnsiString& text, TDateTime& date, const TFormatSettings& settings) {
   std::vector<DateNumber> numbers;

@@ -38,5 +38,7 @@ AnsiString DateToStr(TDateTime date, const TFormatSettings& settings = FormatSet
 // year is this year, and a two-digit year falls in the century window (the 100 years
 // starting TwoDigitYearCenturyWindow years before this year). Raises EConvertError
 // "'%s' is not a valid date".
+// A year given with one or two digits, placed in the century window as StrToDate does.
+int ExpandYear(int year, const TFormatSettings& settings = FormatSettings());
 TDateTime StrToDate(const AnsiString& text, const TFormatSettings& settings = FormatSettings());
 bool TryStrToDate(const AnsiString& text, TDateTime& date, const TFormatSettings& settings = FormatSettings());

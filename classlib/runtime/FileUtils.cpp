@@ -1,5 +1,7 @@
 #include "classlib/runtime/FileUtils.h"
 
+#include "classlib/runtime/Exceptions.h"
+
 namespace {
 const AnsiString kPathDelimiters = "\\:";
 const AnsiString kExtensionDelimiters = ".\\:";
@@ -70,6 +72,11 @@ AnsiString GetCurrentDir() {
   char buffer[MAX_PATH * 2];
   const DWORD length = GetCurrentDirectoryA(sizeof buffer, buffer);
   return length > 0 && length < sizeof buffer ? AnsiString(buffer, static_cast<int>(length)) : AnsiString();
+}
+
+void ChDir(const AnsiString& folder) {
+  if (SetCurrentDirectoryA(folder.c_str())) return;
+  throw EInOutError(SysErrorMessage(GetLastError()));
 }
 
 bool FileExists(const AnsiString& fileName) {

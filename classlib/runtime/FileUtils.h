@@ -16,6 +16,9 @@ AnsiString IncludeTrailingPathDelimiter(const AnsiString& path);
 AnsiString ExcludeTrailingPathDelimiter(const AnsiString& path);
 AnsiString ExpandFileName(const AnsiString& fileName);
 AnsiString GetCurrentDir();
+// Makes `folder` the process's current directory (a drive alone, "C:", goes to that
+// drive's own current folder); raises EInOutError with the system's message when refused.
+void ChDir(const AnsiString& folder);
 
 bool FileExists(const AnsiString& fileName);       // an existing file, not a folder
 bool DirectoryExists(const AnsiString& folder);

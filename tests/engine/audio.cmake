@@ -69,22 +69,22 @@ endforeach()
 foreach(index RANGE 0 19)
   engine_audio_check(ogg_${index} bars_h264_aac.mp4 ogg:${index} codec=vorbis rate=48000 channels=2)
 endforeach()
-engine_audio_check(flac_0 bars_h264_aac.mp4 flac:0 codec=flac rate=48000 channels=2)
+engine_audio_check(flac_0 bars_h264_aac.mp4 flac:0 codec=flac rate=48000 channels=2 md5)
 
 # Other sources: six channels delivered as two, a mono MP3, PCM kept bit for bit.
 engine_audio_check(surround_to_mp3 surround_6ch.m4a "mp3:CBR 128 kbit/s" codec=mp3 channels=2)
 engine_audio_check(surround_to_wav_mono surround_6ch.m4a "wav:Standard 22,050Hz Mono" rate=22050 channels=1)
 engine_audio_check(mono_to_ogg mono_22050.mp3 ogg:0 codec=vorbis rate=22050 channels=1)
 engine_audio_check(mono_to_wav_stereo mono_22050.mp3 wav:0 rate=44100 channels=2)
-engine_audio_check(wav_to_flac_bitexact audio_only.wav flac:0 codec=flac bitexact)
+engine_audio_check(wav_to_flac_bitexact audio_only.wav flac:0 codec=flac bitexact md5)
 engine_audio_check(wav_to_wav_bitexact audio_only.wav wav:0 codec=pcm_s16le bitexact)
 # Custom pairs: the MP3 stream behind a RIFF header; WAV in A-law at the source's rate.
 # (no info frame there, so the decoder keeps the encoder's delay and padding: two frames)
 engine_audio_check(mp3_riff bars_h264_aac.mp4 mp3:5 codec=mp3 notags tolerance=0.06 -- --param 40 1)
 engine_audio_check(wav_alaw bars_h264_aac.mp4 wav:0 codec=pcm_alaw rate=48000 -- --param 0 17 --param 1 -1)
-# Stopped half a second into the source: a finished, shorter file. (MP3 only: FLAC encodes
-# the 3 s clip faster than the driver's stop timer can reach it.)
+# Stopped half a second into the source: a finished file that ends there.
 engine_audio_check(stopped_mp3 bars_h264_aac.mp4 mp3:5 stopped -- --stop-at 0.5)
+engine_audio_check(stopped_flac bars_h264_aac.mp4 flac:0 stopped md5 -- --stop-at 0.5)
 
 # AAC: every preset at its average bit rate (automatic: 128 kbit/s for stereo) on noise,
 # where the encoder has use for every bit; each setting of the dialog taking effect. ADTS

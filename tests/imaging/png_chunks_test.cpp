@@ -2,6 +2,7 @@
 // the ancillary chunks' data.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <typeinfo>
 
 #include "png_test_support.h"
@@ -301,3 +302,20 @@ TEST(PngTransparencyChanges, PaletteColourMissingFromThePaletteKeepsTheOldTransp
 }
 
 }  // namespace
+
+// Known chunk checksums of the format (IEND's is in every file), whole and continued
+// across calls from any split point.
+TEST(PngChunks, ChecksumMatchesTheFormatsKnownValues) {
+  struct Case {
+    const char* bytes;
+    uint32_t crc;
+  };
+  for (const Case& c : {Case{"IEND", 0xAE426082u}, Case{"123456789", 0xCBF43926u}}) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(c.bytes);
+    const size_t count = std::strlen(c.bytes);
+    EXPECT_EQ(~update_crc(0xFFFFFFFFu, bytes, count), c.crc) << c.bytes;
+    for (size_t split = 0; split <= count; ++split)
+      EXPECT_EQ(~update_crc(update_crc(0xFFFFFFFFu, bytes, split), bytes + split, count - split), c.crc)
+          << c.bytes << " split at " << split;
+  }
+}

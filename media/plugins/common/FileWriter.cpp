@@ -3,9 +3,17 @@
 #include <stdexcept>
 
 namespace audioplugin {
+namespace {
+
+// The encoders hand over a few kilobytes at a time; under Wine every write to the file is a
+// system call or two, so they gather in a buffer far larger than the runtime's own.
+constexpr std::size_t kBufferBytes = 1 << 20;
+
+}  // namespace
 
 FileWriter::FileWriter(const std::string& path) : file_(std::fopen(path.c_str(), "w+b")) {
   if (file_ == nullptr) throw std::runtime_error("cannot create " + path);
+  std::setvbuf(file_, nullptr, _IOFBF, kBufferBytes);
 }
 
 FileWriter::~FileWriter() {

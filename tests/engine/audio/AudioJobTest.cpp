@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -128,6 +129,57 @@ TEST(AudioJob, FailuresEndInStateFour) {
     EXPECT_EQ(FileExists(output.c_str()), c.leavesFile);
     testsupport::PumpMessages(100);
     EXPECT_EQ(job->State.load(), jsFailed) << "turned into another state later";
+  }
+}
+
+// What a progress report saw: the deliveries' ends, the thread, and a stop at a time.
+struct TProgressWatch {
+  TConvertJob* job = nullptr;
+  double stopAt = 1e9;
+  std::vector<double> ends;
+  DWORD thread = 0;
+  bool stopReported = false;
+
+  static void Report(void* self, double delivered) {
+    auto* watch = static_cast<TProgressWatch*>(self);
+    if (watch->stopReported) watch->ends.push_back(-1.0);  // a report after the stop
+    watch->ends.push_back(delivered);
+    watch->thread = GetCurrentThreadId();
+    if (delivered >= watch->stopAt) {
+      watch->job->Stop();
+      watch->stopReported = true;
+    }
+  }
+};
+
+// The job reports each delivery on the decoding thread, in order, up to the source's end;
+// a stop sent from a report ends the job there (however short the source): the plug-in has
+// what came until then and is finished, and the state is left as it was.
+TEST(AudioJob, ProgressReportsEachDeliveryAndAStopFromOneEndsTheJobThere) {
+  struct TStopCase {
+    const char* name;
+    double stopAt;
+    std::uint8_t state;
+    double first, last;  // seconds the plug-in gets at least and at most
+  };
+  const TStopCase cases[] = {{"whole", 1e9, jsCompleted, 2.95, 3.05}, {"stopped", 0.5, jsConverting, 0.5, 0.55}};
+  for (const TStopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string output = testsupport::FreshTempFolder(std::string("audio-progress-") + c.name) + "\\out.raw";
+    auto job = AudioJob("bars_h264_aac.mp4", Scheme("test_audio_plugin.dll", {}), output);
+    TProgressWatch watch{job.get(), c.stopAt};
+    job->SetProgressCallback(&TProgressWatch::Report, &watch);
+    job->Convert();
+    EXPECT_EQ(job->State.load(), c.state);
+    ASSERT_FALSE(watch.ends.empty());
+    EXPECT_TRUE(std::is_sorted(watch.ends.begin(), watch.ends.end())) << "out of order, or a report after the stop";
+    EXPECT_NE(watch.thread, GetCurrentThreadId());
+    const auto log = ReadLog(output);
+    EXPECT_EQ(log.count("finish") ? log.at("finish") : "", "1");
+    const double seconds = std::stod(log.count("produced") ? log.at("produced") : "0") / 48000.0;
+    EXPECT_GE(seconds, c.first);
+    EXPECT_LE(seconds, c.last);
+    EXPECT_NEAR(watch.ends.back(), std::min(c.stopAt, 3.0), 0.03);
   }
 }
 

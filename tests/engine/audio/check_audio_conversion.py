@@ -10,15 +10,17 @@ SOURCE is a file of BIN_DIR/test-media; PRESET is KIND:INDEX or KIND:NAME. The t
 MPEG audio rate up to the source's), channels=N, cbr=KBPS (the stream's rate within 5 %),
 bitexact (decodes to the source's PCM), notags (a container without tags), nodate (one
 without a date tag), bitrate=BPS (the stream's own bit rate), tolerance=SECONDS
-(in place of 1 % of the length), stopped (the job was stopped: state not 3, a shorter file
-that decodes). Without "stopped" the state must be 3 and the decoded length within the
-tolerance of the source's. Further: kbps=N (the average bit rate within 15 %), minkbps=N,
+(in place of 1 % of the length), stopped (the job was stopped by --stop-at: state not 3, a
+file that decodes and ends where the job was stopped). Without "stopped" the state must be
+3 and the decoded length within the tolerance of the source's. Further: kbps=N (the average bit rate within 15 %), minkbps=N,
 maxkbps=N, profile=NAME (as ffprobe names it), adts_id=0|1 (the ID bit of every ADTS frame
 header), cutoff=HZ (the decoded sound above 1.25 x HZ at least 25 dB below the whole),
 seek (decoding from the middle gives the end of the decoded output, as long as the
 source's from there), id3v1 (the title and year
-in an ID3v1 tag at the end), larger_than=PRESET (the same job with PRESET writes less).
+in an ID3v1 tag at the end), larger_than=PRESET (the same job with PRESET writes less),
+md5 (a FLAC file's signature is the MD5 of its decoded 16-bit samples).
 """
+import hashlib
 import json
 import os
 import shutil
@@ -27,6 +29,9 @@ import subprocess
 from run_table import RowFailed
 
 MPEG_RATES = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000}
+# How much longer than the stop's time a stopped output may last: the source frame that
+# reached it, and the encoder's last frame of padding.
+STOP_SLACK = 0.1
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
@@ -110,7 +115,7 @@ def jobs(table, name, args):
 
 def verify(table, name, args, reports, check):
     """Reads the row's file back against its checks."""
-    source_path, _, checks, _, _ = parse_row(table, name, args)
+    source_path, _, checks, options, _ = parse_row(table, name, args)
     fields, output = fields_of(reports[0])
     state = fields.get("state", "?")
     if "stopped" in checks:
@@ -151,7 +156,11 @@ def verify(table, name, args, reports, check):
     check(data and not messages, f"decoding reports: {messages[:500]}")
     seconds = len(data) / 2 / max(1, int(a.get("channels", 1))) / max(1, rate)
     if "stopped" in checks:
-        check(0 < seconds < source_seconds - 0.2, f"a stopped output of {seconds:.2f} s")
+        # The stop comes with the first delivery past its time: that delivery (a decoded
+        # frame of the source) is the last one written.
+        stop_at = float(options[options.index("--stop-at") + 1])
+        check(stop_at <= seconds <= stop_at + STOP_SLACK and seconds < source_seconds - 0.2,
+              f"a stopped output of {seconds:.3f} s, stopped at {stop_at} s")
     else:
         tolerance = float(checks.get("tolerance", 0.01 * source_seconds))
         check(abs(seconds - source_seconds) <= tolerance,
@@ -189,6 +198,11 @@ def verify(table, name, args, reports, check):
         _, smaller = fields_of(reports[1])
         check(os.path.exists(smaller) and os.path.getsize(output) > os.path.getsize(smaller),
               f"{os.path.getsize(output)} bytes, {checks['larger_than']} {smaller!r} not smaller")
+    if "md5" in checks:
+        head = open(output, "rb").read(42)
+        signature = head[26:42] if head[:4] == b"fLaC" and head[4] & 0x7F == 0 else b""
+        check(signature == hashlib.md5(data).digest(),
+              f"MD5 signature {signature.hex()!r}, the decoded samples' {hashlib.md5(data).hexdigest()}")
     if "bitexact" in checks:
         source_pcm, _ = pcm(source_path)
         check(data == source_pcm, f"{len(data)} PCM bytes differ from the source's {len(source_pcm)}")

@@ -1,0 +1,175 @@
+// Times a program's start: from CreateProcess until its window of a given class is shown,
+// painted (no window of it has an update region left) and its thread is serving its
+// queue. The best of five starts of converter.exe, beside the same for an empty form
+// skinned with the main skin, started from this program itself as the reference.
+//
+//   startup_bench <converter.exe> <main skin .ini>   prints both times and their ratio
+//   startup_bench --reference <main skin .ini>       the reference program itself
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "classlib/graphics/Graphics.h"
+#include "classlib/windowing/Application.h"
+#include "classlib/windowing/Forms.h"
+#include "skin/data/Skindata.h"
+#include "skin/form/Formskinner.h"
+
+namespace {
+
+constexpr int kStarts = 5;
+constexpr DWORD kStartTimeoutMs = 30000;
+constexpr const char* kReferenceClass = "TStartupReferenceForm";
+
+// ---- the reference program
+
+TspSkinData* referenceSkin = nullptr;
+
+// An empty borderless form of the main window's size, its client area the main skin.
+class TStartupReferenceForm : public TForm {
+  CLASSLIB_CLASS(TStartupReferenceForm, TForm)
+ public:
+  explicit TStartupReferenceForm(TComponent* owner) : TForm(owner, CreateNew) {
+    SetBorderStyle(bsNone);
+    SetPosition(poDesktopCenter);
+    SetClientSize(785, 521);
+    auto* skinner = new TspFormSkinner(this);
+    skinner->SetSupportNCArea(false);
+    skinner->Sizeable = false;
+    skinner->DraggAble = true;
+    skinner->SetSkinData(referenceSkin);
+  }
+};
+
+int RunReference(const char* skinFile) {
+  Application->Initialize();
+  InitializeGraphics();
+  InitializeSkinData();
+  auto skin = std::make_unique<TspSkinData>(nullptr);
+  skin->LoadFromFile(skinFile);
+  referenceSkin = skin.get();
+  TStartupReferenceForm* form = nullptr;
+  Application->CreateForm(form);
+  Application->Run();
+  return 0;
+}
+
+// ---- the driver
+
+struct TFoundWindow {
+  DWORD process;
+  const char* className;
+  HWND window;
+};
+
+BOOL CALLBACK FindShownWindow(HWND window, LPARAM found) {
+  auto* wanted = reinterpret_cast<TFoundWindow*>(found);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (process != wanted->process || !IsWindowVisible(window) || std::strcmp(className, wanted->className) != 0) {
+    return TRUE;
+  }
+  wanted->window = window;
+  return FALSE;
+}
+
+BOOL CALLBACK FindPendingPaint(HWND window, LPARAM pending) {
+  if (GetUpdateRect(window, nullptr, FALSE)) {
+    *reinterpret_cast<bool*>(pending) = true;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// Painted and idle: the window's thread answers a sent message (so it is in its message
+// loop) and neither the window nor any window inside it waits for a paint.
+bool PaintedAndIdle(HWND window) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer)) return false;
+  bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+  if (!pending) EnumChildWindows(window, FindPendingPaint, reinterpret_cast<LPARAM>(&pending));
+  return !pending;
+}
+
+// The seconds from starting `commandLine` until its window of `className` is shown,
+// painted and idle; negative when it never is. The program is closed afterwards.
+double TimeOneStart(const std::string& commandLine, const std::string& folder, const char* className) {
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  std::string line = commandLine;
+  const auto start = std::chrono::steady_clock::now();
+  if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &process)) {
+    std::fprintf(stderr, "cannot start %s (error %lu)\n", commandLine.c_str(), GetLastError());
+    return -1;
+  }
+  double seconds = -1;
+  TFoundWindow found{process.dwProcessId, className, nullptr};
+  while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kStartTimeoutMs)) {
+    if (found.window == nullptr) EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&found));
+    if (found.window != nullptr && PaintedAndIdle(found.window)) {
+      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      break;
+    }
+    if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;
+  }
+  if (found.window != nullptr) PostMessageA(found.window, WM_CLOSE, 0, 0);
+  if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  return seconds;
+}
+
+double BestStart(const std::string& commandLine, const std::string& folder, const char* className) {
+  double best = -1;
+  for (int i = 0; i < kStarts; ++i) {
+    const double seconds = TimeOneStart(commandLine, folder, className);
+    if (seconds >= 0 && (best < 0 || seconds < best)) best = seconds;
+  }
+  return best;
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.find_last_of("\\/");
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// A path as the programs' file routines expect it, with backslashes.
+std::string WindowsPath(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "--reference") == 0) return RunReference(WindowsPath(argv[2]).c_str());
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: startup_bench <converter.exe> <main skin .ini>\n");
+    return 2;
+  }
+  const std::string converter = WindowsPath(argv[1]);
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  const double program = BestStart(Quoted(converter), FolderOf(converter), "TMainForm");
+  const double reference =
+      BestStart(Quoted(self) + " --reference " + Quoted(argv[2]), FolderOf(self), kReferenceClass);
+  if (program < 0 || reference < 0) {
+    std::fprintf(stderr, "no painted, idle window: converter.exe %.3f s, empty skinned form %.3f s\n", program,
+                 reference);
+    return 1;
+  }
+  std::printf("start-up to a painted, idle window (best of %d): converter.exe %.3f s, empty skinned form %.3f s, "
+              "ratio %.2f, target under 0.5 s: %s\n",
+              kStarts, program, reference, program / reference, program < 0.5 ? "met" : "missed");
+  return 0;
+}
