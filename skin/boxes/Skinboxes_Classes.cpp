@@ -2,6 +2,7 @@
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/windowing/Menus.h"
+#include "skin/boxes/Skinboxes_ComboBoxEx.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
 
 namespace {
@@ -43,6 +44,56 @@ void RegisterListBox() {
   RegisterClassProperties(TspSkinListBox::StaticClass(), {});
 }
 
+const TIdentTable kComboBoxStyles("TspSkinCustomComboBoxStyle",
+                                  {{"spcbEditStyle", spcbEditStyle}, {"spcbFixedStyle", spcbFixedStyle}});
+const TIdentTable kComboCharCases("TEditCharCase",
+                                  {{"ecNormal", ecNormal}, {"ecUpperCase", ecUpperCase}, {"ecLowerCase", ecLowerCase}});
+
+// What every combo box publishes; the plain, MRU and image combo boxes take all of it.
+void RegisterComboBox() {
+  using C = TspSkinCustomComboBox;
+  RegisterClassProperties(
+      C::StaticClass(),
+      {EnumProperty<C, TspSkinCustomComboBoxStyle>("Style", &C::SetStyle, kComboBoxStyles, "spcbFixedStyle"),
+       StringsProperty<C>("Items", &C::Items), IntegerProperty<C>("ItemIndex", &C::SetItemIndex, -1),
+       IntegerProperty<C>("DropDownCount", &C::SetDropDownCount, 8),
+       IntegerProperty<C>("ListBoxWidth", &C::SetListBoxWidth, 0),
+       BoolProperty<C>("AutoComplete", &C::SetAutoComplete, true),
+       BoolProperty<C>("HideSelection", &C::SetHideSelection, true),
+       EnumProperty<C, TEditCharCase>("CharCase", &C::SetCharCase, kComboCharCases, "ecNormal"),
+       ColorProperty<C>("DefaultColor", &C::SetDefaultColor, clWindow),
+       BoolProperty<C>("UseSkinSize", &C::SetUseSkinSize, true),
+       BoolProperty<C>("ToolButtonStyle", &C::SetToolButtonStyle, false),
+       BoolProperty<C>("Sorted", &C::SetSorted, false),
+       BoolProperty<C>("HorizontalExtent", &C::SetHorizontalExtent, false),
+       ReferenceProperty<C, TCustomImageList>("Images", &C::SetImages),
+       IntegerProperty<C>("ImageIndex", &C::SetImageIndex, -1), StringsProperty<C>("TabWidths", &C::TabWidths),
+       BoolProperty<C>("ListBoxAlphaBlend", &C::SetListBoxAlphaBlend, false),
+       BoolProperty<C>("ListBoxAlphaBlendAnimation", &C::SetListBoxAlphaBlendAnimation, false),
+       IntegerProperty<C>("ListBoxAlphaBlendValue", &C::SetListBoxAlphaBlendValue, 200),
+       StringProperty<C>("ListBoxCaption", &C::SetListBoxCaption),
+       BoolProperty<C>("ListBoxCaptionMode", &C::SetListBoxCaptionMode, false),
+       EnumProperty<C, TAlignment>("ListBoxCaptionAlignment", &C::SetListBoxCaptionAlignment, AlignmentIdents(),
+                                   "taLeftJustify"),
+       BoolProperty<C>("ListBoxUseSkinFont", &C::SetListBoxUseSkinFont, true),
+       BoolProperty<C>("ListBoxUseSkinItemHeight", &C::SetListBoxUseSkinItemHeight, true),
+       ObjectProperty<C>("ListBoxDefaultFont", &C::ListBoxDefaultFont),
+       ObjectProperty<C>("ListBoxDefaultCaptionFont", &C::ListBoxDefaultCaptionFont),
+       IntegerProperty<C>("ListBoxDefaultItemHeight", &C::SetListBoxDefaultItemHeight, 20),
+       EventProperty<C>("OnChange", &C::OnChange), EventProperty<C>("OnCloseUp", &C::OnCloseUp),
+       EventProperty<C>("OnDropDown", &C::OnDropDown),
+       EventProperty<C>("OnComboBoxDrawItem", &C::OnComboBoxDrawItem)});
+  RegisterClassProperties(TspSkinComboBox::StaticClass(), {});
+  RegisterClassProperties(TspSkinMRUComboBox::StaticClass(), {});
+  using I = TspComboExItem;
+  RegisterClassProperties(I::StaticClass(), {StringProperty<I>("Caption", &I::SetCaption),
+                                             IntegerProperty<I>("Indent", &I::SetIndent, -1),
+                                             IntegerProperty<I>("ImageIndex", &I::SetImageIndex, -1),
+                                             IntegerProperty<I>("SelectedImageIndex", &I::SetSelectedImageIndex, -1)});
+  using X = TspSkinComboBoxEx;
+  RegisterClassProperties(X::StaticClass(), {CollectionProperty<X>("ItemsEx", &X::ItemsEx)});
+}
+
 }  // namespace
 
 void InitializeSkinBoxes() {
@@ -50,4 +101,5 @@ void InitializeSkinBoxes() {
   if (done) return;
   done = true;
   RegisterListBox();
+  RegisterComboBox();
 }

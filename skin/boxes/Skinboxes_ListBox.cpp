@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/windowing/ControlMessages.h"
+#include "skin/boxes/Skinboxes_ItemLook.h"
 #include "skin/data/Skindata_Lists.h"
 #include "skin/data/Skindata_SkinData.h"
 #include "skin/data/Sputils_Geometry.h"
@@ -13,15 +14,7 @@ void TspListBoxLook::CopyFrom(const TspDataSkinListBox& look) {
   ItemRect = look.ItemRect;
   ActiveItemRect = IsNullRect(look.ActiveItemRect) ? look.ItemRect : look.ActiveItemRect;
   FocusItemRect = IsNullRect(look.FocusItemRect) ? look.ItemRect : look.FocusItemRect;
-  ItemLeftOffset = look.ItemLeftOffset;
-  ItemRightOffset = look.ItemRightOffset;
-  ItemTextRect = look.ItemTextRect;
-  FontName = look.FontName;
-  FontStyle = look.FontStyle;
-  FontHeight = look.FontHeight;
-  FontColor = look.FontColor;
-  ActiveFontColor = look.ActiveFontColor;
-  FocusFontColor = look.FocusFontColor;
+  CopyItemTextLook(*this, look);
   CaptionRect = look.CaptionRect;
   CaptionFontName = look.CaptionFontName;
   CaptionFontStyle = look.CaptionFontStyle;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "classlib/windowing/WinControl.h"
+#include "skin/controls/Skinctrls_FrameMessages.h"
+#include "skin/controls/Skinctrls_Link.h"
 #include "skin/data/Skindata_SkinData.h"
 #include "skin/data/Skindata_Views.h"
 #include "skin/data/Sputils_Compose.h"
@@ -125,4 +128,51 @@ void PaintBarBackground(TCanvas* canvas, TspSkinData* skin, const TspDataSkinCon
   if (source != nullptr) DrawTiled(buffer.Canvas(), source, W, H);
   overlay(buffer.Canvas());
   canvas->Draw(0, 0, &buffer);
+}
+
+void CheckBarChildrenBackground(TWinControl* bar) {
+  for (int i = 0; i < bar->ControlCount(); ++i) {
+    TControl* child = bar->Controls(i);
+    if (auto* windowed = dynamic_cast<TWinControl*>(child); windowed != nullptr && windowed->HandleAllocated())
+      SendMessage(windowed->Handle(), WM_CHECKPARENTBG, 0, 0);
+    else if (windowed == nullptr)
+      child->Perform(WM_CHECKPARENTBG, 0, 0);
+  }
+}
+
+void PaintBarNCSkin(TWinControl* bar, TspSkinData* skin, const TspDataSkinControlBar* look, HDC dc, bool useDC) {
+  if (look == nullptr || !bar->HandleAllocated()) return;
+  HDC target = useDC ? dc : GetWindowDC(bar->Handle());
+  PaintBarBorder(target, skin, *look, bar->Width(), bar->Height());
+  if (!useDC) ReleaseDC(bar->Handle(), target);
+}
+
+bool HandleBarFrameMessage(TWinControl* bar, TspSkinData* skin, const TspDataSkinControlBar* look, bool skinBevel,
+                           TMessage& message) {
+  const HDC given = reinterpret_cast<HDC>(message.WParam);
+  switch (message.Msg) {
+    case WM_NCCALCSIZE:
+      if (look == nullptr) return false;
+      if (skinBevel) ShrinkByBarMargins(*reinterpret_cast<RECT*>(message.LParam), *look);
+      message.Result = 0;
+      return true;
+    case WM_NCPAINT:
+      if (look == nullptr) return false;
+      if (skinBevel) PaintBarNCSkin(bar, skin, look, nullptr, false);
+      return true;
+    case CM_SENCPAINT:
+      message.Result = 0;
+      if (given != nullptr && skinBevel) {
+        PaintBarNCSkin(bar, skin, look, given, true);
+        message.Result = kFramePaintAnswer;
+      }
+      return true;
+    case CM_BENCPAINT:
+      if (message.LParam != kBackgroundFramePaint) return false;
+      if (given != nullptr && skinBevel) PaintBarNCSkin(bar, skin, look, given, true);
+      message.Result = kBackgroundFramePaint;
+      return true;
+    default:
+      return false;
+  }
 }

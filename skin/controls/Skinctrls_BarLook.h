@@ -9,6 +9,8 @@
 
 class TspSkinData;
 class TspDataSkinControlBar;
+class TWinControl;
+struct TMessage;
 
 // The control-bar look of that name in a loaded skin, or null.
 const TspDataSkinControlBar* FindControlBarLook(TspSkinData* skin, const AnsiString& name);
@@ -29,3 +31,13 @@ void PaintBarBorder(HDC dc, TspSkinData* skin, const TspDataSkinControlBar& look
 // `clipStretched` is off.
 void PaintBarBackground(TCanvas* canvas, TspSkinData* skin, const TspDataSkinControlBar& look, int W, int H,
                         const std::function<void(TCanvas*)>& overlay, bool clipStretched = true);
+
+// Tells every child of `bar` that the background changed (WM_CHECKPARENTBG).
+void CheckBarChildrenBackground(TWinControl* bar);
+// Paints the look's border of `bar` into `dc` (`useDC`) or into the window's context.
+void PaintBarNCSkin(TWinControl* bar, TspSkinData* skin, const TspDataSkinControlBar* look, HDC dc, bool useDC);
+// Answers the non-client messages both bars handle alike while a look is in use (the
+// border with `skinBevel`, none without; the form's frame-paint requests); false for a
+// message left to the bar.
+bool HandleBarFrameMessage(TWinControl* bar, TspSkinData* skin, const TspDataSkinControlBar* look, bool skinBevel,
+                           TMessage& message);

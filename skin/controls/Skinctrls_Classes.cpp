@@ -20,4 +20,6 @@ void InitializeSkinControls() {
   RegisterSkinExPanels();
   RegisterSkinMenuButtons();
   RegisterSkinToolBars();
+  RegisterSkinValueEdits();
+  RegisterSkinMemos();
 }

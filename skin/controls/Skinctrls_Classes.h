@@ -20,7 +20,11 @@ void RegisterSkinEdits();
 void RegisterSkinExPanels();
 void RegisterSkinMenuButtons();
 void RegisterSkinToolBars();
+void RegisterSkinValueEdits();
+void RegisterSkinMemos();
 
 class TIdentTable;
 // The names of TspButtonLayout in form resources.
 const TIdentTable& ButtonLayoutIdents();
+// The names of TspValueType (vtInteger, vtFloat).
+const TIdentTable& ValueTypeIdents();

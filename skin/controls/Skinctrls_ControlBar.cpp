@@ -65,23 +65,9 @@ void TspSkinControlBar::CreateParams(TCreateParams& params) {
   params.ExStyle &= ~static_cast<DWORD>(WS_EX_CLIENTEDGE);
 }
 
-void TspSkinControlBar::CheckControlsBackground() {
-  for (int i = 0; i < ControlCount(); ++i) {
-    TControl* child = Controls(i);
-    if (auto* windowed = dynamic_cast<TWinControl*>(child); windowed != nullptr && windowed->HandleAllocated())
-      SendMessage(windowed->Handle(), WM_CHECKPARENTBG, 0, 0);
-    else if (windowed == nullptr)
-      child->Perform(WM_CHECKPARENTBG, 0, 0);
-  }
-}
+void TspSkinControlBar::CheckControlsBackground() { CheckBarChildrenBackground(this); }
 
-void TspSkinControlBar::PaintNCSkin(HDC dc, bool useDC) {
-  const TspDataSkinControlBar* look = Look();
-  if (look == nullptr || !HandleAllocated()) return;
-  HDC target = useDC ? dc : GetWindowDC(Handle());
-  PaintBarBorder(target, skinData_, *look, Width(), Height());
-  if (!useDC) ReleaseDC(Handle(), target);
-}
+void TspSkinControlBar::PaintNCSkin(HDC dc, bool useDC) { PaintBarNCSkin(this, skinData_, Look(), dc, useDC); }
 
 // Painting
 
@@ -128,22 +114,10 @@ void TspSkinControlBar::PaintControlFrame(TCanvas* canvas, TControl* control, TR
 
 // Messages
 
-void TspSkinControlBar::WMNCCalcSize(TMessage& message, const TspDataSkinControlBar& look) {
-  if (skinBevel_) ShrinkByBarMargins(*reinterpret_cast<RECT*>(message.LParam), look);
-  message.Result = 0;
-}
-
 void TspSkinControlBar::Dispatch(TMessage& message) {
   const TspDataSkinControlBar* look = Look();
+  if (HandleBarFrameMessage(this, skinData_, look, skinBevel_, message)) return;
   switch (message.Msg) {
-    case WM_NCCALCSIZE:
-      if (look == nullptr) break;
-      WMNCCalcSize(message, *look);
-      return;
-    case WM_NCPAINT:
-      if (look == nullptr) break;
-      if (skinBevel_) PaintNCSkin(nullptr, false);
-      return;
     case WM_ERASEBKGND:
       if (look == nullptr) break;
       message.Result = 1;
@@ -152,18 +126,6 @@ void TspSkinControlBar::Dispatch(TMessage& message) {
       TCustomControlBar::Dispatch(message);
       if (look != nullptr && skinBevel_) PaintNCSkin(nullptr, false);
       if (look != nullptr && look->StretchEffect) CheckControlsBackground();
-      return;
-    case CM_SENCPAINT:
-      message.Result = 0;
-      if (message.WParam != 0 && skinBevel_) {
-        PaintNCSkin(reinterpret_cast<HDC>(message.WParam), true);
-        message.Result = kFramePaintAnswer;
-      }
-      return;
-    case CM_BENCPAINT:
-      if (message.LParam != kBackgroundFramePaint) break;
-      if (message.WParam != 0 && skinBevel_) PaintNCSkin(reinterpret_cast<HDC>(message.WParam), true);
-      message.Result = kBackgroundFramePaint;
       return;
     default:
       break;

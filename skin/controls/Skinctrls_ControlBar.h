@@ -41,7 +41,6 @@ class TspSkinControlBar : public TCustomControlBar, public IspSkinControl {
   void PaintControlFrame(TCanvas* canvas, TControl* control, TRect& rect) override;
 
  private:
-  void WMNCCalcSize(TMessage& message, const TspDataSkinControlBar& look);
   void PaintStretchedBackground(const TspDataSkinControlBar& look);
   void PaintTiledBackground(const TspDataSkinControlBar& look);
   void PaintBandFrames(TCanvas* canvas);

@@ -5,16 +5,10 @@
 #include "skin/controls/Skinmenus_Host.h"
 #include "skin/data/Skindata_SkinData.h"
 #include "skin/data/Skindata_Strings.h"
-#include "skin/data/Spconst.h"
 
 namespace {
 
-// A menu caption: the skin's string table's text for `key` when the form's skinning
-// component has one, else the built-in text.
-AnsiString MenuCaption(TspResourceStrData* strings, const char* key, const TspResourceString& builtIn) {
-  return strings != nullptr ? strings->GetResStr(key) : builtIn.Text();
-}
-
+// The skin's string table of the form's skinning component, if it has one.
 TspResourceStrData* FormStrings(TCustomForm* form) {
   IspSkinMenuHost* host = form != nullptr ? FindSkinMenuHost(form) : nullptr;
   TspSkinData* skin = host != nullptr ? host->SkinData() : nullptr;
@@ -83,10 +77,14 @@ void TspCustomEdit::Change() {
   RedrawWhenTransparent();
 }
 
+// Enter and Escape serve the dialog: the form's key preview sees them first, then the
+// edit's own handler; a key either of them takes goes no further.
 void TspCustomEdit::ForwardDialogKey(TMessage& message) {
   char key = static_cast<char>(message.WParam);
-  OnKeyPress(this, key);
-  if (TCustomForm* form = GetParentForm(this)) form->Perform(CM_DIALOGKEY, message.WParam, message.LParam);
+  TCustomForm* form = GetParentForm(this);
+  if (form != nullptr && form->KeyPreview()) form->KeyPress(key);
+  if (key != 0) OnKeyPress(this, key);
+  if (key != 0 && form != nullptr) form->Perform(CM_DIALOGKEY, message.WParam, message.LParam);
   message.Result = 0;
 }
 
@@ -197,50 +195,19 @@ void TspCustomEdit::Dispatch(TMessage& message) {
   }
 }
 
-TPoint TspCustomEdit::MenuPoint(const TMessage& message) {
-  const TPoint at = Point(static_cast<short>(LOWORD(message.LParam)), static_cast<short>(HIWORD(message.LParam)));
-  if (at.X >= 0 && at.Y >= 0) return at;
-  const TPoint origin = ClientToScreen(Point(0, 0));
-  return Point(origin.X + Width() / 2, origin.Y + Height() / 2);
-}
-
 void TspCustomEdit::ShowContextMenu(TMessage& message) {
   if (PopupMenu() != nullptr) {
     TCustomMaskEdit::Dispatch(message);
     return;
   }
   CreateSysPopupMenu();
-  const TPoint at = MenuPoint(message);
+  const TPoint at = EditMenuPoint(this, message.LParam);
   sysPopupMenu_->Popup2(this, at.X, at.Y);
   message.Result = 1;
 }
 
-void TspCustomEdit::AddMenuItem(const AnsiString& caption, bool enabled, void (TspCustomEdit::*action)(TObject*)) {
-  auto* item = new TMenuItem(sysPopupMenu_.get());
-  item->SetCaption(caption);
-  item->SetEnabled(enabled);
-  if (action != nullptr) item->OnClick = TNotifyEvent(this, action);
-  sysPopupMenu_->Items()->Add(item);
-}
-
 void TspCustomEdit::CreateSysPopupMenu() {
   sysPopupMenu_.reset();
-  sysPopupMenu_ = std::make_unique<TspSkinPopupMenu>(nullptr);
   TCustomForm* form = GetParentForm(this);
-  sysPopupMenu_->SetHostForm(form);
-  TspResourceStrData* strings = FormStrings(form);
-  DWORD start = 0, end = 0;
-  SendMessageA(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-  const bool selection = start < end;
-  const bool all = start == 0 && static_cast<int>(end) == Text().Length();
-  const bool canPaste = !Clipboard()->AsText().IsEmpty();
-  AddMenuItem(MenuCaption(strings, "EDIT_UNDO", SP_Edit_Undo), CanUndo(), &TspCustomEdit::UndoClick);
-  AddMenuItem("-", true, nullptr);
-  AddMenuItem(MenuCaption(strings, "EDIT_CUT", SP_Edit_Cut), selection && !readOnly_, &TspCustomEdit::CutClick);
-  AddMenuItem(MenuCaption(strings, "EDIT_COPY", SP_Edit_Copy), selection, &TspCustomEdit::CopyClick);
-  AddMenuItem(MenuCaption(strings, "EDIT_PASTE", SP_Edit_Paste), canPaste && !readOnly_, &TspCustomEdit::PasteClick);
-  AddMenuItem(MenuCaption(strings, "EDIT_DELETE", SP_Edit_Delete), selection && !readOnly_,
-              &TspCustomEdit::DeleteClick);
-  AddMenuItem("-", true, nullptr);
-  AddMenuItem(MenuCaption(strings, "EDIT_SELECTALL", SP_Edit_SelectAll), !all, &TspCustomEdit::SelectAllClick);
+  sysPopupMenu_ = CreateEditMenu(this, readOnly_, FormStrings(form), form);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "classlib/stdctrls/MaskEdit.h"
-#include "skin/controls/Skinmenus_Popup.h"
+#include "skin/controls/Skinctrls_EditMenu.h"
 
 using TControlEvent = TEvent<TControl*>;
 
@@ -58,16 +58,6 @@ class TspCustomEdit : public TCustomMaskEdit {
   void Paste(TMessage& message);
   bool AnswerColor(TMessage& message);
   void ShowContextMenu(TMessage& message);
-  // The context menu's point for the message's screen position: the control's centre
-  // when it was opened by the keyboard.
-  TPoint MenuPoint(const TMessage& message);
-  void AddMenuItem(const AnsiString& caption, bool enabled, void (TspCustomEdit::*action)(TObject*));
-  void UndoClick(TObject*) { DoUndo(); }
-  void CutClick(TObject*) { DoCut(); }
-  void CopyClick(TObject*) { DoCopy(); }
-  void PasteClick(TObject*) { DoPaste(); }
-  void DeleteClick(TObject*) { DoDelete(); }
-  void SelectAllClick(TObject*) { DoSelectAll(); }
 
   bool leftButtonDown_ = false;
   bool readOnly_ = false;

@@ -36,7 +36,6 @@ void RegisterEdits() {
 
 const TIdentTable kUpDownOrientations("TspUpDownOrientation",
                                        {{"udHorizontal", udHorizontal}, {"udVertical", udVertical}});
-const TIdentTable kValueTypes("TspValueType", {{"vtInteger", vtInteger}, {"vtFloat", vtFloat}});
 
 void RegisterUpDown() {
   using C = TspSkinUpDown;
@@ -56,7 +55,7 @@ void RegisterSpinEdit() {
       C::StaticClass(),
       {ColorProperty<C>("DefaultColor", &C::SetDefaultColor, clWindow),
        BoolProperty<C>("UseSkinSize", &C::SetUseSkinSize, true),
-       EnumProperty<C, TspValueType>("ValueType", &C::SetValueType, kValueTypes, "vtInteger"),
+       EnumProperty<C, TspValueType>("ValueType", &C::SetValueType, ValueTypeIdents(), "vtInteger"),
        IntegerProperty<C>("Decimal",
                           [](C* spin, int value) {
                             if (value < 0 || value > 255) throw EFormValueError("Decimal must lie between 0 and 255");
@@ -71,6 +70,11 @@ void RegisterSpinEdit() {
 }
 
 }  // namespace
+
+const TIdentTable& ValueTypeIdents() {
+  static const TIdentTable table("TspValueType", {{"vtInteger", vtInteger}, {"vtFloat", vtFloat}});
+  return table;
+}
 
 void RegisterSkinEdits() {
   RegisterEdits();

@@ -13,10 +13,7 @@ TspSkinMenuButton::TspSkinMenuButton(TComponent* owner) : TspSkinButton(owner) {
 
 void TspSkinMenuButton::SetSkinPopupMenu(TspSkinPopupMenu* value) { ReplaceReference(*this, popupMenu_, value); }
 
-void TspSkinMenuButton::SetTrackButtonMode(bool value) {
-  trackMode_ = value;
-  if (lookIndex_ == -1) Repaint();
-}
+void TspSkinMenuButton::SetTrackButtonMode(bool value) { MenuTrack::SetTrackButtonMode(*this, value); }
 
 void TspSkinMenuButton::Notification(TComponent* component, TOperation operation) {
   TspSkinButton::Notification(component, operation);
@@ -26,16 +23,10 @@ void TspSkinMenuButton::Notification(TComponent* component, TOperation operation
 // The drop-down part
 
 bool TspSkinMenuButton::CanMenuTrack(int X, int Y) const {
-  if (!MenuTrack::HasMenu(*this)) return false;
-  if (!trackMode_) return true;
-  if (lookIndex_ != -1 && TrackFaceWay(SkinDataName()) == TspTrackFaceWay::Other)
-    return InsideInclusive(GetNewTrackButtonRect(), X, Y);
-  return InsideInclusive(Rect(Width() - kTrackPartWidth, 0, Width(), Height()), X, Y);
+  return MenuTrack::CanMenuTrack(*this, X, Y, Rect(Width() - kTrackPartWidth, 0, Width(), Height()));
 }
 
-TRect TspSkinMenuButton::GetNewTrackButtonRect() const {
-  return MovedTrackRect(trackRect_, ResizeMode, SR, Width(), Height());
-}
+TRect TspSkinMenuButton::GetNewTrackButtonRect() const { return MenuTrack::NewTrackButtonRect(*this); }
 
 void TspSkinMenuButton::TrackMenu() {
   MenuTrack::TrackMenu(*this, TNotifyEvent(this, &TspSkinMenuButton::ImagesMenuClosed));
@@ -52,20 +43,18 @@ void TspSkinMenuButton::ImagesMenuClosed(TObject* sender) {
 
 void TspSkinMenuButton::GetSkinData() {
   TspSkinButton::GetSkinData();
-  if (lookIndex_ == -1) return;
-  if (auto* data = dynamic_cast<const TspDataSkinMenuButtonControl*>(skinData_->CtrlList[lookIndex_].get()))
-    trackRect_ = data->TrackButtonRect;
+  MenuTrack::ReadTrackRect(*this);
 }
 
 // Mouse and keys
 
 void TspSkinMenuButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (button == mbLeft && MenuTrack::Press(*this, CanMenuTrack(x, y))) return;
+  if (MenuTrack::MouseDown(*this, button, x, y)) return;
   TspSkinButton::MouseDown(button, shift, x, y);
 }
 
 void TspSkinMenuButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (!menuOpen_) TspSkinButton::MouseUp(button, shift, x, y);
+  if (MenuTrack::ReleaseIsTheButtons(*this)) TspSkinButton::MouseUp(button, shift, x, y);
 }
 
 bool TspSkinMenuButton::MenuKey(const TMessage& message) {

@@ -27,10 +27,7 @@ void TspSkinMenuSpeedButton::SetTrackPosition(TspTrackPosition value) {
 
 void TspSkinMenuSpeedButton::SetSkinPopupMenu(TspSkinPopupMenu* value) { ReplaceReference(*this, popupMenu_, value); }
 
-void TspSkinMenuSpeedButton::SetTrackButtonMode(bool value) {
-  trackMode_ = value;
-  if (lookIndex_ == -1) Repaint();
-}
+void TspSkinMenuSpeedButton::SetTrackButtonMode(bool value) { MenuTrack::SetTrackButtonMode(*this, value); }
 
 void TspSkinMenuSpeedButton::SetArrowMode(bool on, int code) {
   arrowMode_ = on;
@@ -56,16 +53,10 @@ TRect TspSkinMenuSpeedButton::ContentRect() const {
 }
 
 bool TspSkinMenuSpeedButton::CanMenuTrack(int X, int Y) const {
-  if (!MenuTrack::HasMenu(*this)) return false;
-  if (!trackMode_) return true;
-  if (lookIndex_ != -1 && TrackFaceWay(SkinDataName()) == TspTrackFaceWay::Other)
-    return InsideInclusive(GetNewTrackButtonRect(), X, Y);
-  return InsideInclusive(TrackStrip(), X, Y);
+  return MenuTrack::CanMenuTrack(*this, X, Y, TrackStrip());
 }
 
-TRect TspSkinMenuSpeedButton::GetNewTrackButtonRect() const {
-  return MovedTrackRect(trackRect_, ResizeMode, SR, Width(), Height());
-}
+TRect TspSkinMenuSpeedButton::GetNewTrackButtonRect() const { return MenuTrack::NewTrackButtonRect(*this); }
 
 void TspSkinMenuSpeedButton::TrackMenu() {
   MenuTrack::TrackMenu(*this, TNotifyEvent(this, &TspSkinMenuSpeedButton::ImagesMenuClosed));
@@ -78,20 +69,18 @@ void TspSkinMenuSpeedButton::ImagesMenuClosed(TObject* sender) {
 
 void TspSkinMenuSpeedButton::GetSkinData() {
   TspSkinSpeedButton::GetSkinData();
-  if (lookIndex_ == -1) return;
-  if (auto* data = dynamic_cast<const TspDataSkinMenuButtonControl*>(skinData_->CtrlList[lookIndex_].get()))
-    trackRect_ = data->TrackButtonRect;
+  MenuTrack::ReadTrackRect(*this);
 }
 
 // Mouse
 
 void TspSkinMenuSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (button == mbLeft && MenuTrack::Press(*this, CanMenuTrack(x, y))) return;
+  if (MenuTrack::MouseDown(*this, button, x, y)) return;
   TspSkinSpeedButton::MouseDown(button, shift, x, y);
 }
 
 void TspSkinMenuSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (!menuOpen_) TspSkinSpeedButton::MouseUp(button, shift, x, y);
+  if (MenuTrack::ReleaseIsTheButtons(*this)) TspSkinSpeedButton::MouseUp(button, shift, x, y);
 }
 
 void TspSkinMenuSpeedButton::Dispatch(TMessage& message) {

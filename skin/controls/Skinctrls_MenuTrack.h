@@ -10,6 +10,7 @@
 #include "skin/controls/Skinimagesmenu.h"
 #include "skin/controls/Skinmenus_Popup.h"
 #include "skin/data/Skindata_Buttons.h"
+#include "skin/data/Skindata_SkinData.h"
 
 // The drop-down part's width wherever the look does not give it.
 inline constexpr int kTrackPartWidth = 15;
@@ -55,11 +56,48 @@ void DrawTrackPart(TCanvas* target, const TRect& dest, TspTrackFaceWay way, cons
 // corner) copied onto `dest` of the face.
 void CopyTrackDownPart(TCanvas* face, TBitmap* picture, const TRect& track, const TRect& downRect, const TRect& dest);
 
-// Opening and closing the menus of a drop-down button `B`, which names this helper a
-// friend and has popupMenu_, menuOpen_, mouseIn_, SkinImagesMenu(), SetDown, Repaint and
-// the events OnShowTrackMenu and OnHideTrackMenu.
+// The drop-down part, its look and the menus of a drop-down button `B` (the menu button
+// over the push button, the menu speed button over the speed button), which names this
+// helper a friend and has popupMenu_, trackMode_, trackRect_, menuOpen_, mouseIn_, the
+// look members of its base, CanMenuTrack, TrackMenu, SkinImagesMenu(), SetDown, Repaint
+// and the events OnShowTrackMenu and OnHideTrackMenu.
 template <class B>
 struct TspMenuTrack {
+  static void SetTrackButtonMode(B& b, bool value) {
+    b.trackMode_ = value;
+    if (b.lookIndex_ == -1) b.Repaint();
+  }
+
+  // The look's track rectangle at the button's size.
+  static TRect NewTrackButtonRect(const B& b) {
+    return MovedTrackRect(b.trackRect_, b.ResizeMode, b.SR, b.Width(), b.Height());
+  }
+
+  // Does a press at `x`, `y` open the menu? Anywhere in plain mode; in track mode inside
+  // the look's track rectangle for a look of its own, else inside `strip`.
+  static bool CanMenuTrack(const B& b, int x, int y, const TRect& strip) {
+    if (!HasMenu(b)) return false;
+    if (!b.trackMode_) return true;
+    if (b.lookIndex_ != -1 && TrackFaceWay(b.SkinDataName()) == TspTrackFaceWay::Other)
+      return InsideInclusive(NewTrackButtonRect(b), x, y);
+    return InsideInclusive(strip, x, y);
+  }
+
+  // After the base has read its look: the look's track rectangle.
+  static void ReadTrackRect(B& b) {
+    if (b.lookIndex_ == -1) return;
+    if (auto* data = dynamic_cast<const TspDataSkinMenuButtonControl*>(b.skinData_->CtrlList[b.lookIndex_].get()))
+      b.trackRect_ = data->TrackButtonRect;
+  }
+
+  // A press the menu takes (true) or leaves to the button (false).
+  static bool MouseDown(B& b, TMouseButton button, int x, int y) {
+    return button == mbLeft && Press(b, b.CanMenuTrack(x, y));
+  }
+
+  // While the menu is open the release is not the button's.
+  static bool ReleaseIsTheButtons(const B& b) { return !b.menuOpen_; }
+
   // Opens the popup menu and then the images menu under the button (both when both are
   // set), firing OnShowTrackMenu before each.
   static void TrackMenu(B& b, const TNotifyEvent& imagesMenuClosed) {

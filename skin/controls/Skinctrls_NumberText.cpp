@@ -49,3 +49,10 @@ AnsiString FormatNumberText(double value, bool isFloat, int decimals) {
   if (isFloat) return FloatToStrF(value, ffFixed, 15, decimals);
   return IntToStr(Round(value));
 }
+
+bool BoundedAwayFromZero(double typed, double bounded, double minValue, double maxValue) {
+  const double v = typed;
+  const double c = bounded;
+  return (c < v && (c >= 0 || v >= 0)) || (c > v && c < 0 && v < 0) || (v < 0 && minValue > 0) ||
+         (v > 0 && maxValue < 0);
+}

@@ -19,3 +19,15 @@ std::optional<double> ReadNumberText(const AnsiString& text, bool isFloat);
 // `isFloat`: fixed point with `decimals` digits after the decimal separator; else the
 // value rounded to the nearest integer (halves to even).
 AnsiString FormatNumberText(double value, bool isFloat, int decimals);
+// `value` kept within `minValue`..`maxValue`: below the minimum the minimum, above the maximum
+// the maximum; equal bounds keep nothing.
+template <class T>
+T BoundedValue(T value, T minValue, T maxValue) {
+  if (minValue == maxValue) return value;
+  if (value < minValue) return minValue;
+  if (value > maxValue) return maxValue;
+  return value;
+}
+// Whether a typed number `typed`, bounded to `bounded` by `minValue`..`maxValue`, must be
+// shown bounded at once: it lies beyond the range on the side away from zero.
+bool BoundedAwayFromZero(double typed, double bounded, double minValue, double maxValue);

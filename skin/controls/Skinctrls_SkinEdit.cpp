@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/windowing/ControlMessages.h"
+#include "skin/controls/Skinctrls_EditLook.h"
 #include "skin/controls/Skinctrls_FrameMessages.h"
 #include "skin/data/Skindata_Lists.h"
 #include "skin/data/Skindata_SkinData.h"
@@ -42,17 +43,10 @@ void TspSkinCustomEdit::GetSkinData() {
   if (!Skinned()) return;
   const auto* data = dynamic_cast<const TspDataSkinEditControl*>(skinData_->CtrlList[static_cast<size_t>(lookIndex_)].get());
   if (data == nullptr) return;
-  look_.LOffset = data->LeftTopPoint.X;
-  look_.ROffset = data->SkinRect.Width() - data->RightTopPoint.X;
+  CopyEditTextLook(look_, *data);
   look_.ClRect = data->ClientRect;
   look_.SkinRect = data->SkinRect;
   look_.ActiveSkinRect = data->ActiveSkinRect.IsEmpty() ? data->SkinRect : data->ActiveSkinRect;
-  look_.FontName = data->FontName;
-  look_.FontStyle = data->FontStyle;
-  look_.FontHeight = data->FontHeight;
-  look_.FontColor = data->FontColor;
-  look_.DisabledFontColor = data->DisabledFontColor;
-  look_.ActiveFontColor = data->ActiveFontColor;
   look_.ButtonRect = data->ButtonRect;
   look_.ActiveButtonRect = data->ActiveButtonRect;
   look_.DownButtonRect = data->DownButtonRect.IsEmpty() ? data->ActiveButtonRect : data->DownButtonRect;
@@ -64,6 +58,16 @@ void TspSkinCustomEdit::GetSkinData() {
 TFontCharset TspSkinCustomEdit::Charset() const {
   if (skinData_ != nullptr && skinData_->ResourceStrData() != nullptr) return skinData_->ResourceStrData()->CharSet();
   return defaultFont_->Charset();
+}
+
+void TspSkinCustomEdit::ShowGuardedText(const AnsiString& text, bool& guard) {
+  const bool guarded = guard;
+  guard = true;
+  const bool changed = text != Text();
+  SetText(text);
+  if (changed) Change();
+  if (HandleAllocated()) SetSelStart(Text().Length());
+  guard = guarded;
 }
 
 TColor TspSkinCustomEdit::TextColor(bool withFocus) const {

@@ -91,6 +91,10 @@ class TspSkinCustomEdit : public TspCustomEdit, public TspSkinLink {
   void DrawEditBackGround(TCanvas* canvas);
   // The colour the text takes for the enabled state, focus and hover.
   TColor TextColor(bool withFocus) const;
+  // Shows `text` with `guard` set while the change handling runs (the multi-line system
+  // edit does not notify text set by the program, so it runs here); the caret goes to
+  // the end so that typing goes on after a corrected number.
+  void ShowGuardedText(const AnsiString& text, bool& guard);
   bool Active() const { return mouseIn_ || Focused(); }
 
   TspEditLook look_;

@@ -2,6 +2,7 @@
 
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/windowing/ControlMessages.h"
+#include "skin/controls/Skinctrls_EditLook.h"
 #include "skin/controls/Skinctrls_NumberText.h"
 #include "skin/data/Skindata_Lists.h"
 #include "skin/data/Skindata_SkinData.h"
@@ -111,9 +112,7 @@ void TspSkinSpinEdit::ReadTypedText() {
     value_ = c;
     Change();
   }
-  const bool beyondAwayFromZero = (c < v && (c >= 0 || v >= 0)) || (c > v && c < 0 && v < 0) ||
-                                  (v < 0 && minValue_ > 0) || (v > 0 && maxValue_ < 0);
-  if (beyondAwayFromZero) ShowText(FormatNumberText(c, valueType_ == vtFloat, decimal_));
+  if (BoundedAwayFromZero(v, c, minValue_, maxValue_)) ShowText(FormatNumberText(c, valueType_ == vtFloat, decimal_));
 }
 
 void TspSkinSpinEdit::SetValueType(TspValueType value) {
@@ -189,20 +188,13 @@ void TspSkinSpinEdit::GetSkinData() {
       dynamic_cast<const TspDataSkinSpinEditControl*>(skinData_->CtrlList[static_cast<size_t>(lookIndex_)].get());
   if (data == nullptr) return;
   look_.ActiveSkinRect = data->ActiveSkinRect;
-  look_.FontName = data->FontName;
-  look_.FontStyle = data->FontStyle;
-  look_.FontHeight = data->FontHeight;
-  look_.FontColor = data->FontColor;
-  look_.DisabledFontColor = data->DisabledFontColor;
-  look_.ActiveFontColor = data->ActiveFontColor;
+  CopyEditTextLook(look_, *data);
   look_.UpButtonRect = data->UpButtonRect;
   look_.ActiveUpButtonRect = data->ActiveUpButtonRect;
   look_.DownUpButtonRect = data->DownUpButtonRect.IsEmpty() ? data->ActiveUpButtonRect : data->DownUpButtonRect;
   look_.DownButtonRect = data->DownButtonRect;
   look_.ActiveDownButtonRect = data->ActiveDownButtonRect;
   look_.DownDownButtonRect = data->DownDownButtonRect.IsEmpty() ? data->ActiveDownButtonRect : data->DownDownButtonRect;
-  look_.LOffset = data->LeftTopPoint.X;
-  look_.ROffset = data->SkinRect.Width() - data->RightTopPoint.X;
 }
 
 void TspSkinSpinEdit::ApplyEditorFont() {

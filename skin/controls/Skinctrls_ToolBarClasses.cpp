@@ -3,6 +3,7 @@
 #include "skin/controls/Skinctrls_Classes.h"
 #include "skin/controls/Skinctrls_ButtonsBar.h"
 #include "skin/controls/Skinctrls_ControlBar.h"
+#include "skin/controls/Skinctrls_CoolBar.h"
 #include "skin/controls/Skinctrls_ToolBar.h"
 #include "skin/data/Skindata_SkinData.h"
 
@@ -32,6 +33,15 @@ void RegisterControlBar() {
   using C = TspSkinControlBar;
   // SkinBevel has no fixed default: it is always stored.
   TPropertyInfo skinBevel = BoolProperty<C>("SkinBevel", &C::SetSkinBevel, false);
+  skinBevel.defaultValue = AnsiString();
+  RegisterClassProperties(C::StaticClass(),
+                          {StringProperty<C>("SkinDataName", &C::SetSkinDataName, "controlbar"),
+                           ReferenceProperty<C, TspSkinData>("SkinData", &C::SetSkinData), skinBevel});
+}
+
+void RegisterCoolBar() {
+  using C = TspSkinCoolBar;
+  TPropertyInfo skinBevel = BoolProperty<C>("SkinBevel", &C::SetSkinBevel, true);
   skinBevel.defaultValue = AnsiString();
   RegisterClassProperties(C::StaticClass(),
                           {StringProperty<C>("SkinDataName", &C::SetSkinDataName, "controlbar"),
@@ -78,5 +88,6 @@ void RegisterButtonsBar() {
 void RegisterSkinToolBars() {
   RegisterToolBar();
   RegisterControlBar();
+  RegisterCoolBar();
   RegisterButtonsBar();
 }

@@ -5,6 +5,7 @@
 list(APPEND SKIN_CONTROLS_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Skinctrls_Edit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Skinctrls_EditClasses.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Skinctrls_EditMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Skinctrls_NumberText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Skinctrls_NumEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Skinctrls_ResizeButton.cpp

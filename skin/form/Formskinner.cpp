@@ -5,7 +5,10 @@
 #include "classlib/formres/PropertyBinders.h"
 #include "skin/controls/Skinctrls_StatusBar.h"
 #include "skin/controls/Skinhint.h"
+#include "skin/form/Formskinner_MainMenu.h"
+#include "skin/form/Formskinner_SkinFrame.h"
 #include "skin/form/Skinmessage.h"
+#include "skin/form/Sptrayicon.h"
 
 namespace {
 
@@ -55,6 +58,7 @@ void RegisterFormSkinner() {
        BoolProperty<S>("Magnetic", Store<&S::Magnetic>(), false),
        IntegerProperty<S>("MagneticSize", Store<&S::MagneticSize>(), 10),
        ReferenceProperty<S, TPopupMenu>("SystemMenu", &S::SetSystemMenu),
+       ReferenceProperty<S, TMainMenu>("MainMenu", &S::SetMainMenu),
        BoolProperty<S>("UseDefaultSysMenu", Store<&S::UseDefaultSysMenu>(), true),
        BoolProperty<S>("ShowIcon", &S::SetShowIcon, false),
        BoolProperty<S>("UseSkinFontInMenu", &S::SetUseSkinFontInMenu, true),
@@ -85,7 +89,13 @@ void RegisterFormSkinner() {
        EventProperty("OnSkinMenuClose", &S::OnSkinMenuClose),
        EventProperty("OnMainMenuEnter", &S::OnMainMenuEnter),
        EventProperty("OnMainMenuExit", &S::OnMainMenuExit),
-       EventProperty("OnShortCut", &S::OnShortCut)});
+       EventProperty("OnShortCut", &S::OnShortCut),
+       ReferenceProperty<S, TspTrayIcon>("TrayIcon", &S::SetTrayIcon),
+       BoolProperty<S>("AlwaysShowInTray", Store<&S::AlwaysShowInTray>(), false),
+       BoolProperty<S>("AlwaysMinimizeToTray", Store<&S::AlwaysMinimizeToTray>(), false),
+       EventProperty("OnChangeRollUpState", &S::OnChangeRollUpState),
+       EventProperty("OnMinimizeToTray", &S::OnMinimizeToTray),
+       EventProperty("OnRestoreFromTray", &S::OnRestoreFromTray)});
   RegisterClassProperties(
       TspSkinComponent::StaticClass(),
       {ReferenceProperty<TspSkinComponent, TspSkinData>("SkinData", &TspSkinComponent::SetSkinData)});
@@ -98,5 +108,8 @@ void InitializeFormSkinner() {
   if (done) return;
   done = true;
   RegisterFormSkinner();
+  RegisterMainMenuClasses();
   RegisterSkinMessage();
+  RegisterSkinFrame();
+  RegisterTrayIcon();
 }

@@ -20,8 +20,10 @@
 // (labels, picture-font labels, captions), Formskinner_Translucency.cpp (alpha
 // blending, fade-in, shadow), Formskinner_Menus.cpp (the menu controller, popping menus
 // up, the open-menu bookkeeping and the application hook), Formskinner_SystemMenu.cpp
-// (the system and tray menus) and Formskinner_ShortCuts.cpp (the form's shortcuts and
-// the keys of an open menu).
+// (the system and tray menus), Formskinner_MainMenu.cpp (the main menu in the caption),
+// Formskinner_ShortCuts.cpp (the form's shortcuts and the keys of an open menu),
+// Formskinner_RollUp.cpp (the roll-up) and Formskinner_Tray.cpp (minimising to the
+// notification area through a TspTrayIcon, Sptrayicon.h).
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +34,7 @@
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/Menus.h"
 #include "classlib/windowing/Timer.h"
+#include "skin/controls/Skinctrls_FrameMessages.h"  // CM_SENCPAINT, CM_BENCPAINT
 #include "skin/controls/Skinctrls_Link.h"
 #include "skin/controls/Skinmenus_Host.h"
 #include "skin/data/Skindata.h"
@@ -41,8 +44,6 @@
 
 // Messages a skinned form answers besides the platform's.
 constexpr UINT CM_SKINFORMQUERY = 45490;   // answers kSkinnedFormAnswer while skinned
-constexpr UINT CM_SENCPAINT = 45513;       // paints the frame into the DC in wParam
-constexpr UINT CM_BENCPAINT = 48203;       // the same, when lParam is kBENCPaintTag
 constexpr LRESULT kSkinnedFormAnswer = 12853;
 constexpr LRESULT kUnskinnedFormAnswer = 12852;
 constexpr LRESULT kSENCPaintAnswer = 12851;
@@ -76,6 +77,9 @@ class TspSkinHint;
 class TspSkinStatusBar;
 class TspSkinMenu;
 class TspSkinPopupMenu;
+class TspSkinMainMenuItem;
+class TspTrayIcon;
+class TspWindowProcLink;
 
 // A control pinned to a skin area: the area's rectangle in picture coordinates.
 struct TspAreaLink {
@@ -186,6 +190,24 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   TNotifyEvent OnMainMenuExit;
   // Asked first on every shortcut key of the form (it replaces the form's own event).
   TShortCutEvent OnShortCut;
+  // The main menu shown in the skinned caption (Formskinner_MainMenu.cpp).
+  TMainMenu* MainMenu() const { return mainMenu_; }
+  void SetMainMenu(TMainMenu* value);
+
+  // Roll-up and the notification area (Formskinner_RollUp.cpp, Formskinner_Tray.cpp).
+  TspTrayIcon* TrayIcon() const { return trayIcon_; }
+  void SetTrayIcon(TspTrayIcon* value);
+  bool AlwaysShowInTray = false;
+  bool AlwaysMinimizeToTray = false;  // every minimise of the caption and menus goes there
+  TNotifyEvent OnChangeRollUpState;
+  TNotifyEvent OnMinimizeToTray;
+  TNotifyEvent OnRestoreFromTray;
+  // Rolls the form up to its caption (client mode: to the skin's roll-up picture) or
+  // down again; ignored without biRollUp, while minimised, and for the present state.
+  void SetRollUpState(bool value);
+  void MinimizeToTray();
+  void RestoreFromTray();
+  void TrayIconDBLCLK(TObject* sender);
 
   // Members the other parts of the component rely on.
   TCustomForm* OwnerForm = nullptr;
@@ -199,6 +221,11 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   TspWindowState WindowState = spwsNormal;
   TRect RestoreBounds;  // null while nothing is saved
   bool RollUpState = false;
+  bool RolledUpWhileMaximized = false;
+  bool RolledUpBeforeMaximize = false;
+  int RollUpSavedHeight = 0;
+  // The child controls a client-mode roll-up hid (not owned); empty while unrolled.
+  std::vector<TControl*> RollUpHiddenControls;
   bool InSizeMove = false;
   bool FullDragg = false;
   bool MouseTracking = false;
@@ -224,6 +251,7 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   bool SkinMenuOpened = false;
   bool MainMenuActive = false;
   bool AppHooked = false;
+  bool MenuShortCutDone = false;  // the last key ran a shortcut of the main menu
   TMessageEvent OldAppMessage;  // the application's handler while hooked
 
   // Geometry for the current size (window coordinates; client ones in client mode).
@@ -269,6 +297,8 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void DrawFormIcon(TCanvas* canvas, int x, int y);
   bool GetAutoRenderingInActiveImage() const;
   void SetDefaultCaptionText(const AnsiString& caption);
+  // The height the form has unrolled.
+  int GetRealHeight() const;
 
   // The default look (Formskinner_Default.cpp): a 3-pixel border, a striped caption of
   // GetDefCaptionHeight() and caption buttons of GetDefButtonSize().
@@ -377,6 +407,14 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void DoNormalize();
   TPoint GetMinimizeCoord() const;
 
+  // The roll-up (Formskinner_RollUp.cpp): client mode shrinks to the roll-up picture,
+  // non-client mode to the frame without its client part.
+  void CreateRollUpForm();
+  void RestoreRollUpForm();
+  void CreateRollUpForm2();
+  void RestoreRollUpForm2();
+  void SetRollUpFormRegion();
+
   // The replacement window procedure (Formskinner_WndProc.cpp).
   void NewWndProc(TMessage& message);
 
@@ -423,6 +461,19 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void ActivateMenu();
   void KeyMenu();
 
+  // The main menu in the caption (Formskinner_MainMenu.cpp): its item objects, made from
+  // the skin's "MAINMENUITEM" look, and the keys of main-menu mode.
+  void CreateMainMenu();
+  void UpdateMainMenu(bool repaint);
+  // Gives the button object (or button-style animation) named idName a menu to drop.
+  void LinkMenu(const AnsiString& idName, TMenu* menu, bool popupUp);
+  bool FindHotKeyItem(int key);
+  bool CheckReturnKey();
+  bool CanNextMainMenuItem() const;
+  bool CanPriorMainMenuItem() const;
+  void NextMainMenuItem();
+  void PriorMainMenuItem();
+
  protected:
   void Notification(TComponent* component, TOperation operation) override;
 
@@ -438,6 +489,14 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   TMenuItem* MakeStandardItem(int entry);
   bool StandardItemShown(int entry) const;
   bool HandleMenuMessage(TMessage& message);
+  // The roll-up picture keeps its ends and repeats its middle to the form's width.
+  bool RollUpStretchable() const;
+  // The roll-up picture or mask at the form's width (unchanged when not stretchable).
+  void WidenRollUpImage(TBitmap* source, TBitmap* dest) const;
+  void PlaceRollUpObjects(int shift);
+  void StopObjectTracking();
+  void StartObjectTracking();
+  void DetachTrayIcon();
   void RepaintFrame();
   void RepaintForm();
   void SetRegion(HRGN region);
@@ -486,6 +545,10 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
       object->SetValue(value);
     }
   }
+  // Enabled items that fit, in list order.
+  std::vector<TspSkinMainMenuItem*> MainMenuCandidates() const;
+  TspSkinMainMenuItem* FirstMainMenuItem(bool (*test)(const TspSkinMainMenuItem&)) const;
+  void StepMainMenuItem(bool forward);
   bool NearEdge(const TPoint& p) const;
   int EdgeZone(const TPoint& p) const;
   bool MinimizedSlotTaken(const TPoint& slot) const;
@@ -521,7 +584,10 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   TspSkinStatusBar* statusBar_ = nullptr;
   TspSkinMenu* skinMenu_ = nullptr;
   TPopupMenu* systemMenu_ = nullptr;
+  TMainMenu* mainMenu_ = nullptr;
   bool showIcon_ = false;
+  TspTrayIcon* trayIcon_ = nullptr;
+  std::unique_ptr<TspWindowProcLink> procLink_;
 };
 
 class TspEffectBmp;
@@ -531,5 +597,6 @@ void ApplyInactiveEffect(TspEffectBmp& bitmap, TspInActiveEffect effect);
 // The first TspFormSkinner the form owns (in component order), or null.
 TspFormSkinner* GetFormSkinnerComponent(TCustomForm* form);
 
-// Registers the component, TspSkinComponent and TspSkinMessage for form resources (once).
+// Registers the component, TspSkinComponent, TspSkinMessage and TspTrayIcon for form
+// resources (once).
 void InitializeFormSkinner();

@@ -267,8 +267,9 @@ void TspSkinStdButtonObject::DblClick() {
   if (Command == cmSysMenu) DoClose();
 }
 
-// The system menu, roll-up and tray commands come with the form menus, the roll-up and
-// the notification-area icon.
+// The window commands of caption buttons and button-style animations; the system-menu
+// command opens a menu and is the caller's. With AlwaysMinimizeToTray a minimise goes to
+// the notification area.
 void CarryOutWindowCommand(TspFormSkinner* form, TStdCommand command) {
   switch (command) {
     case cmClose: form->OwnerForm->Close(); break;
@@ -276,10 +277,16 @@ void CarryOutWindowCommand(TspFormSkinner* form, TStdCommand command) {
       form->SetWindowState(form->WindowState == spwsMaximized ? spwsNormal : spwsMaximized);
       break;
     case cmMinimize: {
+      if (form->AlwaysMinimizeToTray) {
+        form->MinimizeToTray();
+        break;
+      }
       const bool restore = form->SupportNCArea() && form->WindowState == spwsMinimized;
       form->SetWindowState(restore ? spwsNormal : spwsMinimized);
       break;
     }
+    case cmRollUp: form->SetRollUpState(!form->RollUpState); break;
+    case cmMinimizeToTray: form->MinimizeToTray(); break;
     default: break;
   }
 }

@@ -9,6 +9,8 @@
 #include "skin/controls/Skinhint.h"
 #include "skin/data/Sputils_System.h"
 #include "skin/form/Formskinner.h"
+#include "skin/form/Sptrayicon.h"
+#include "skin/form/Spwindowproclink.h"
 
 namespace {
 
@@ -55,17 +57,16 @@ TspFormSkinner::TspFormSkinner(TComponent* owner)
 }
 
 TspFormSkinner::~TspFormSkinner() {
-  if (!Designing() && OwnerForm->WindowProc == TWndMethod(this, &TspFormSkinner::NewWndProc)) {
-    OwnerForm->WindowProc = OldWindowProc;
-  }
+  procLink_.reset();
+  DetachTrayIcon();
   if (OwnerForm->OnShortCut == TShortCutEvent(this, &TspFormSkinner::FormShortCut)) OwnerForm->OnShortCut = nullptr;
   ClearObjects();
   FreeMenus();
 }
 
 void TspFormSkinner::TakeOverWindowProc() {
-  OldWindowProc = OwnerForm->WindowProc;
-  OwnerForm->WindowProc = TWndMethod(this, &TspFormSkinner::NewWndProc);
+  procLink_ = std::make_unique<TspWindowProcLink>(OwnerForm, TWndMethod(this, &TspFormSkinner::NewWndProc),
+                                                  &OldWindowProc);
   OwnerForm->RecreateWnd();
 }
 
@@ -73,12 +74,19 @@ void TspFormSkinner::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation != opRemove) return;
   std::erase_if(AreaLinks, [component](const TspAreaLink& link) { return link.Control == component; });
+  std::erase(RollUpHiddenControls, component);
   if (component == skinData_) {
     skinData_ = nullptr;
   } else if (component == menusSkinData_) {
     menusSkinData_ = nullptr;
   } else if (component == systemMenu_) {
     systemMenu_ = nullptr;
+  } else if (component == trayIcon_) {
+    trayIcon_ = nullptr;
+  } else if (component == mainMenu_) {
+    // Its items go with it; the objects standing for them must not outlive them.
+    mainMenu_ = nullptr;
+    UpdateMainMenu(false);
   }
   if (component == skinHint_) {
     skinHint_ = nullptr;

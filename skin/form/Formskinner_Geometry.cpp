@@ -16,15 +16,6 @@ bool InZone(const TRect& zone, int x, int y) {
   return x >= zone.Left && x < zone.Right && y >= zone.Top && y < zone.Bottom;
 }
 
-// The region of a mask band placed at (x, y), or none for an empty band.
-TspRegion BandRegion(TBitmap* band, int x, int y) {
-  std::vector<uint8_t> data;
-  const int size = CreateRgnFromBmp(band, x, y, data);
-  if (size == 0) return TspRegion();
-  return TspRegion(
-      RegionCalls().ExtCreateRegion(nullptr, static_cast<DWORD>(size), reinterpret_cast<const RGNDATA*>(data.data())));
-}
-
 // The visible caption buttons and animations of `command` whose face lies in a picture,
 // in list order.
 std::vector<TspActiveSkinObject*> PictureButtons(const std::vector<std::unique_ptr<TspActiveSkinObject>>& objects,
@@ -114,7 +105,10 @@ TRect TspFormSkinner::CalcRealObjectRect(const TRect& r) const {
 }
 
 void TspFormSkinner::CalcAllRealObjectRect() {
-  for (const auto& object : ObjectList) object->ObjectRect = CalcRealObjectRect(object->SkinRect);
+  // Objects of the rolled-up look lie in the roll-up picture: the roll-up places them.
+  for (const auto& object : ObjectList) {
+    if (!object->RollUp) object->ObjectRect = CalcRealObjectRect(object->SkinRect);
+  }
   NewSizeGripRect = SkinDataUsable() && !IsNullRect(skinData_->SizeGripArea)
                         ? CalcRealObjectRect(skinData_->SizeGripArea)
                         : NullRect();
@@ -204,7 +198,7 @@ void TspFormSkinner::CreateNewRegion(bool scale) {
   }
   const TspSkinData& s = *skinData_;
   if (!scale) {
-    TspRegion whole = BandRegion(s.MaskPicture.get(), 0, 0);
+    TspRegion whole = MaskRegion(s.MaskPicture.get(), 0, 0);
     if (whole) SetRegion(whole.Release());
     return;
   }
@@ -213,9 +207,9 @@ void TspFormSkinner::CreateNewRegion(bool scale) {
                  LeftMask.get(), RightMask.get(), BottomMask.get(), NewFormWidth, NewFormHeight);
   const TRect& area = NewMaskRectArea;
   TspRegion region(RegionCalls().CreateRectRgn(area.Left, area.Top, area.Right, area.Bottom));
-  if (TopMask->Height() > 0) region.Unite(BandRegion(TopMask.get(), 0, 0));
-  if (BottomMask->Height() > 0) region.Unite(BandRegion(BottomMask.get(), 0, area.Bottom));
-  if (LeftMask->Width() > 0) region.Unite(BandRegion(LeftMask.get(), 0, area.Top));
-  if (RightMask->Width() > 0) region.Unite(BandRegion(RightMask.get(), area.Right, area.Top));
+  if (TopMask->Height() > 0) region.Unite(MaskRegion(TopMask.get(), 0, 0));
+  if (BottomMask->Height() > 0) region.Unite(MaskRegion(BottomMask.get(), 0, area.Bottom));
+  if (LeftMask->Width() > 0) region.Unite(MaskRegion(LeftMask.get(), 0, area.Top));
+  if (RightMask->Width() > 0) region.Unite(MaskRegion(RightMask.get(), area.Right, area.Top));
   SetRegion(region.Release());
 }

@@ -5,6 +5,7 @@
 #include "skin/data/Sputils_Geometry.h"
 #include "skin/form/Formskinner.h"
 #include "skin/form/Formskinner_AnimateObject.h"
+#include "skin/form/Formskinner_MainMenu.h"
 
 void TspFormSkinner::CreateMenus() {
   BuiltInSysMenu = new TPopupMenu(this);
@@ -81,10 +82,16 @@ void TspFormSkinner::SkinMenuOpen() {
 
 void TspFormSkinner::SkinMenuClose() {
   SkinMenuOpened = false;
-  // The menu button that opened the menu comes up; an animation that dropped it plays
-  // back to its first frame.
+  // The main-menu item or menu button that opened the menu comes up; an animation that
+  // dropped it plays back to its first frame.
   for (const auto& object : ObjectList) {
-    if (auto* button = dynamic_cast<TspSkinButtonObject*>(object.get())) {
+    if (auto* item = dynamic_cast<TspSkinMainMenuItem*>(object.get())) {
+      if (item->Down) {
+        item->Active = false;
+        item->SetDown(false);
+        break;
+      }
+    } else if (auto* button = dynamic_cast<TspSkinButtonObject*>(object.get())) {
       if (button->MenuItem != nullptr && button->Down) {
         button->SetDown(false);
         break;
@@ -103,14 +110,22 @@ void TspFormSkinner::SkinMenuClose() {
   OnMainMenuExit(this);
 }
 
+// The item whose menu closed stays highlighted.
 void TspFormSkinner::SkinMenuClose2() {
   SkinMenuOpened = false;
+  if (TspSkinMainMenuItem* item = FirstMainMenuItem([](const TspSkinMainMenuItem& i) { return i.Down; })) {
+    item->SetDown(false);
+    item->MouseEnter();
+  }
   OnSkinMenuClose(this);
 }
 
 void TspFormSkinner::SkinMainMenuClose() {
   MainMenuActive = false;
   if (skinMenu_->Visible()) skinMenu_->Hide();
+  if (TspSkinMainMenuItem* item = FirstMainMenuItem([](const TspSkinMainMenuItem& i) { return i.Active; })) {
+    item->MouseLeave();
+  }
   UnHookApp();
   OnMainMenuExit(this);
 }

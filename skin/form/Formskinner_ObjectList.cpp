@@ -81,6 +81,7 @@ void TspFormSkinner::LoadObjects() {
   for (const auto& data : skinData_->ObjectList) {
     if (auto object = MakeObject(this, data.get())) ObjectList.push_back(std::move(object));
   }
+  CreateMainMenu();
 }
 
 // Caption buttons and button-style animations follow BorderIcons; close commands stay as

@@ -137,7 +137,10 @@ void TspFormSkinner::Paint(HDC dc) {
   TBitmap face;
   const TPoint lt = s.LeftTopPoint;
   const TPoint rb = s.RightBottomPoint;
-  if (lt.X != 0 || lt.Y != 0 || rb.X != 0 || rb.Y != 0) {
+  TBitmap* rollUp = s.RollUpPicture.get();
+  if (RollUpState && !rollUp->Empty()) {
+    WidenRollUpImage(rollUp, &face);
+  } else if (lt.X != 0 || lt.Y != 0 || rb.X != 0 || rb.Y != 0) {
     CreateRealBitMap(&face, s.Picture.get());
   } else {
     face.Assign(s.Picture.get());
@@ -145,7 +148,7 @@ void TspFormSkinner::Paint(HDC dc) {
   for (const auto& object : ObjectList) {
     if (object->RollUp == RollUpState && object->Visible) object->Draw(face.Canvas(), false);
   }
-  if (WindowState == spwsNormal) DrawSizeGrip(&face);
+  if (WindowState == spwsNormal && !RollUpState) DrawSizeGrip(&face);
   BitBlt(dc, 0, 0, face.Width(), face.Height(), face.Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 

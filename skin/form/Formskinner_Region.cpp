@@ -1,6 +1,9 @@
 #include "skin/form/Formskinner_Region.h"
 
 #include <utility>
+#include <vector>
+
+#include "skin/data/Sputils_Regions.h"
 
 TspRegionCalls& RegionCalls() {
   static TspRegionCalls calls;
@@ -35,4 +38,12 @@ bool TspRegion::HandTo(HWND window, bool redraw) {
   if (RegionCalls().SetWindowRgn(window, handle_, redraw ? TRUE : FALSE) == 0) return false;
   handle_ = nullptr;
   return true;
+}
+
+TspRegion MaskRegion(TBitmap* mask, int x, int y) {
+  std::vector<uint8_t> data;
+  const int size = CreateRgnFromBmp(mask, x, y, data);
+  if (size == 0) return TspRegion();
+  return TspRegion(
+      RegionCalls().ExtCreateRegion(nullptr, static_cast<DWORD>(size), reinterpret_cast<const RGNDATA*>(data.data())));
 }

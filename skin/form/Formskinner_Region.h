@@ -1,6 +1,8 @@
 #pragma once
 #include "classlib/runtime/WinApi.h"
 
+class TBitmap;
+
 // The system calls a skinned form makes its window region with. A region handed to
 // SetWindowRgn belongs to the system once the call succeeds; every other one is deleted
 // by its maker. Tests replace the entries to count what is made, handed over and deleted.
@@ -38,3 +40,7 @@ class TspRegion {
  private:
   HRGN handle_;
 };
+
+// The region of the black pixels of a mask placed at (x, y), or none for a mask without
+// any.
+TspRegion MaskRegion(TBitmap* mask, int x, int y);

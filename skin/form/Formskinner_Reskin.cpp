@@ -84,6 +84,10 @@ void TspFormSkinner::ChangeSkinDataNC() {
   }
   ApplyingSkin = true;
   FitMinimumSize();
+  if ((RollUpState || WindowState == spwsMinimized) && OwnerForm->Height() != GetMinHeight()) {
+    OwnerForm->SetHeight(GetMinHeight());
+  }
+  if (WindowState == spwsMinimized && OwnerForm->Width() != GetMinWidth()) OwnerForm->SetWidth(GetMinWidth());
   NewFormWidth = OwnerForm->Width();
   NewFormHeight = OwnerForm->Height();
   if (SkinUsable) CreateNewForm(true);
@@ -92,7 +96,7 @@ void TspFormSkinner::ChangeSkinDataNC() {
   MouseTimer->SetEnabled(true);
   OnChangeSkinData(this);
   ApplyingSkin = false;
-  ApplyClientSize();
+  if (!RollUpState) ApplyClientSize();
 }
 
 // Raises the form to the minimum size; otherwise a real size change lays it out anew.
@@ -129,14 +133,23 @@ void TspFormSkinner::RecalcFrame() {
                SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// A rolled-up form is rolled up again from the new skin, or rolled down when the new skin
+// has no roll-up picture.
 void TspFormSkinner::ChangeSkinDataClient() {
   const bool scale = CanScale();
-  CheckSize();
+  if (RollUpState && skinData_->RollUpPicture->Empty()) {
+    RollUpState = false;
+    RestoreRollUpForm();
+  }
+  if (!RollUpState) CheckSize();
   LoadObjects();
   CheckObjects();
+  if (RollUpState) CreateRollUpForm();
   ApplyingSkin = true;
   OnChangeSkinData(this);
-  if (scale) {
+  if (RollUpState) {
+    // The strip is in place already.
+  } else if (scale) {
     CreateNewForm(true);
   } else if (OwnerForm->ClientWidth() == skinData_->Picture->Width() &&
              OwnerForm->ClientHeight() == skinData_->Picture->Height()) {

@@ -1,6 +1,8 @@
-// The form's keys: its shortcut handler (Alt+Space pops the system menu), the keys that
-// reach an open menu through the application hook, and the menu key (F10 or Alt).
+// The form's keys: its shortcut handler (Alt+Space pops the system menu, Alt+letter the
+// main menu's items), the keys that reach an open menu or main-menu mode through the
+// application hook, and the menu key (F10 or Alt).
 #include "skin/controls/Skinmenus.h"
+#include "classlib/windowing/ShortCut.h"
 #include "skin/form/Formskinner.h"
 
 namespace {
@@ -13,30 +15,61 @@ bool ExactlyAlt(const MSG& message) {
 
 }  // namespace
 
-// The form's main menus answer their shortcuts after this handler (the form's own
-// dispatch); Alt+F4 is none of ours and goes on to the platform's close command.
+// Alt+Space pops the system menu; an Alt+letter of a main-menu item opens it; the other
+// keys are offered to the main menu's shortcuts. Alt+F4 is none of ours and goes on to
+// the platform's close command (its key code is also the character code of "s").
 void TspFormSkinner::FormShortCut(MSG& message, bool& handled) {
   OnShortCut(message, handled);
   if (handled) return;
-  if (ExactlyAlt(message) && message.wParam == VK_SPACE) {
+  const bool alt = ExactlyAlt(message);
+  const WORD key = static_cast<WORD>(message.wParam);
+  if (alt && key == VK_SPACE) {
     PopupSystemMenu();
+    MenuShortCutDone = false;
     handled = true;
+    return;
   }
+  if (MenuShortCutDone) {
+    MenuShortCutDone = false;
+    handled = false;
+  }
+  if (mainMenu_ == nullptr) return;
+  if (alt && key != VK_F4 && FindHotKeyItem(key)) {
+    handled = true;
+    return;
+  }
+  MenuShortCutDone = mainMenu_->IsShortCut(ShortCutOfKey(key));
+  handled = MenuShortCutDone;
 }
 
+// In main-menu mode a plain letter picks an item, Escape leaves the mode, the arrows move
+// along the main menu and Return or Down press the highlighted item; every other key (and
+// an arrow the open popup needs) goes to the innermost popup window.
 void TspFormSkinner::FormKeyDown(const MSG& message) {
   const int key = LOWORD(message.wParam);
+  if (MainMenuActive && FindHotKeyItem(key)) return;
+  if (key == VK_ESCAPE && MainMenuActive && !SkinMenuOpened) {
+    SkinMainMenuClose();
+    return;
+  }
+  if (key == VK_LEFT && MainMenuActive && CanPriorMainMenuItem()) {
+    PriorMainMenuItem();
+    return;
+  }
+  if (key == VK_RIGHT && MainMenuActive && CanNextMainMenuItem()) {
+    NextMainMenuItem();
+    return;
+  }
+  const bool pressKey = key == VK_RETURN || key == VK_DOWN;
+  if (pressKey && CheckReturnKey()) return;
   if (skinMenu_->Visible() && skinMenu_->LastWindow() != nullptr) skinMenu_->LastWindow()->PopupKeyDown(key);
-  if (key != VK_ESCAPE || skinMenu_->WindowCount() > 0) return;
+  if (pressKey || key != VK_ESCAPE || skinMenu_->WindowCount() > 0) return;
   if (MainMenuActive) {
     SkinMenuClose2();
   } else {
     SkinMenuClose();
   }
 }
-
-// Without main-menu items there is nothing to highlight: main-menu mode does not begin.
-void TspFormSkinner::ActivateMenu() { OnMainMenuEnter(this); }
 
 // The menu key: an open menu closes (its closing message ends menu mode), then the main
 // menu is entered, or left when it was active.

@@ -34,7 +34,7 @@ int TspFormSkinner::GetMinHeight() const {
   if (supportNCArea_) {
     const int frame = SkinUsable ? skinData_->Picture->Height() - RectHeight(skinData_->ClientRect)
                                  : GetDefCaptionHeight() + 6;
-    return frame >= MinHeight || WindowState == spwsMinimized ? frame : MinHeight;
+    return frame >= MinHeight || RollUpState || WindowState == spwsMinimized ? frame : MinHeight;
   }
   if (!SkinUsable) return 0;
   const int pictureHeight = skinData_->Picture->Height();

@@ -135,11 +135,13 @@ void TspFormSkinner::CreateSysTrayMenu() {
   items->Add(MakeStandardItem(seTrayClose));
 }
 
-// Minimising to the tray and rolling up come with their own area; until then the
-// minimise item minimises and the roll-up items do nothing.
 void TspFormSkinner::SM_Min(TObject* sender) {
   (void)sender;
-  SetWindowState(spwsMinimized);
+  if (AlwaysMinimizeToTray) {
+    MinimizeToTray();
+  } else {
+    SetWindowState(spwsMinimized);
+  }
 }
 
 void TspFormSkinner::SM_Max(TObject* sender) {
@@ -147,21 +149,35 @@ void TspFormSkinner::SM_Max(TObject* sender) {
   SetWindowState(spwsMaximized);
 }
 
+// A form rolled up in the normal state (or while maximised) rolls down first.
 void TspFormSkinner::SM_Restore(TObject* sender) {
   (void)sender;
-  SetWindowState(spwsNormal);
+  if (RolledUpWhileMaximized || (RollUpState && WindowState == spwsNormal)) {
+    SetRollUpState(false);
+  } else {
+    SetWindowState(spwsNormal);
+  }
 }
 
-void TspFormSkinner::SM_RollUp(TObject* sender) { (void)sender; }
+void TspFormSkinner::SM_RollUp(TObject* sender) {
+  (void)sender;
+  SetRollUpState(true);
+}
 
-void TspFormSkinner::SM_MinToTray(TObject* sender) { (void)sender; }
+void TspFormSkinner::SM_MinToTray(TObject* sender) {
+  (void)sender;
+  MinimizeToTray();
+}
 
 void TspFormSkinner::SM_Close(TObject* sender) {
   (void)sender;
   OwnerForm->Close();
 }
 
-void TspFormSkinner::TSM_Restore(TObject* sender) { (void)sender; }
+void TspFormSkinner::TSM_Restore(TObject* sender) {
+  (void)sender;
+  RestoreFromTray();
+}
 
 void TspFormSkinner::TSM_Close(TObject* sender) {
   (void)sender;

@@ -24,19 +24,32 @@ bool IsPrimaryMonitor(HWND window) {
 
 void TspFormSkinner::CheckWindowState() {
   if (dynamic_cast<TspSkinCaptionObject*>(Object(ActiveObject)) == nullptr) return;
-  // A rolled-up form rolls down and a fixed one rolls up: both wait for the roll-up steps.
-  if (RollUpState || !Sizeable) return;
-  SetWindowState(WindowState == spwsNormal ? spwsMaximized : spwsNormal);
+  if (RollUpState) {
+    SetRollUpState(false);
+  } else if (Sizeable) {
+    SetWindowState(WindowState == spwsNormal ? spwsMaximized : spwsNormal);
+  } else {
+    SetRollUpState(true);
+  }
 }
 
 void TspFormSkinner::SetWindowState(TspWindowState value) {
   if (value == WindowState) return;
+  const TspWindowState old = WindowState;
   const bool minimizesApplication = value == spwsMinimized && OwnerForm == Application->MainForm();
   if (!minimizesApplication) WindowState = value;
   switch (value) {
-    case spwsNormal: DoNormalize(); break;
+    case spwsNormal:
+      // Rolled up while maximised: the way back unrolls.
+      if (old == spwsMaximized && RollUpState && !RolledUpBeforeMaximize) SetRollUpState(false);
+      RolledUpBeforeMaximize = false;
+      DoNormalize();
+      break;
     case spwsMinimized: DoMinimize(); break;
-    case spwsMaximized: DoMaximize(); break;
+    case spwsMaximized:
+      RolledUpBeforeMaximize = RollUpState;
+      DoMaximize();
+      break;
   }
 }
 
@@ -95,6 +108,7 @@ void TspFormSkinner::DoMaximize() {
 
 // Without saved bounds (a form minimised through the application) the bounds stay.
 void TspFormSkinner::DoNormalize() {
+  RolledUpWhileMaximized = false;
   if (IsNullRect(RestoreBounds)) {
     Application->Restore();
   } else if (supportNCArea_) {

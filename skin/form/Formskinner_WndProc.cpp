@@ -38,6 +38,14 @@ void TspFormSkinner::NewWndProc(TMessage& message) {
       OldWindowProc(message);
       WMSize();
       return;
+    case WM_SYNCPAINT:
+      if (RollUpState && supportNCArea_ && skinnableForm_) {
+        RepaintFrame();
+        message.Result = 0;
+      } else {
+        OldWindowProc(message);
+      }
+      return;
     case WM_ERASEBKGND:
       PaintBackground(reinterpret_cast<HDC>(message.WParam));
       message.Result = 1;
@@ -358,15 +366,20 @@ void TspFormSkinner::DispatchNCMouse(const TMessage& message) {
   }
 }
 
-// A double click on the caption maximises a sizeable form, or restores a maximised or
-// minimised one. (Rolling up comes with the roll-up.)
+// A double click on the caption restores a minimised sizeable form, maximises a normal
+// one and restores a maximised one (unless it was rolled up while maximised); every other
+// case toggles the roll-up.
 void TspFormSkinner::CaptionDoubleClick() {
   CaptureObject = -1;
-  if (!Sizeable) return;
-  if (WindowState == spwsMinimized || WindowState == spwsMaximized) {
+  if (Sizeable && WindowState == spwsMinimized) {
     SetWindowState(spwsNormal);
-  } else if (BorderIcons.Contains(TspBorderIcon::biMaximize)) {
+  } else if (Sizeable && WindowState != spwsMaximized && !RollUpState &&
+             BorderIcons.Contains(TspBorderIcon::biMaximize)) {
     SetWindowState(spwsMaximized);
+  } else if (Sizeable && WindowState == spwsMaximized && !RolledUpWhileMaximized) {
+    SetWindowState(spwsNormal);
+  } else {
+    SetRollUpState(!RollUpState);
   }
 }
 
@@ -379,6 +392,8 @@ void TspFormSkinner::WMSize() {
   if (SkinUsable) {
     if (supportNCArea_) {
       if (NewFormWidth >= GetMinWidth() && NewFormHeight >= GetMinHeight()) CreateNewForm(true);
+    } else if (RollUpState) {
+      // The roll-up keeps its own strip.
     } else if (CanScale()) {
       CreateNewForm(true);
     } else if (OwnerForm->ClientWidth() == skinData_->Picture->Width() &&

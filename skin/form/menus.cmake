@@ -1,6 +1,7 @@
 # The form's menus: the menu controller and the popup routines, the open-menu bookkeeping
-# with the application hook, the system and tray menus, the shortcuts and menu keys.
+# with the application hook, the main menu in the caption, the system and tray menus, the shortcuts and menu keys.
 list(APPEND SKIN_FORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Formskinner_MainMenu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Formskinner_Menus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Formskinner_ShortCuts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Formskinner_SystemMenu.cpp)

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 #include "classlib/formres/Filer.h"
 #include "classlib/formres/FormError.h"
 #include "classlib/windowing/ControlMessages.h"
+#include "skin/shell/Skingrids_Editor.h"
 
 namespace {
 
@@ -25,8 +27,11 @@ TspSkinCustomGrid::TspSkinCustomGrid(TComponent* owner) : TspSkinControl(owner) 
 }
 
 TspSkinCustomGrid::~TspSkinCustomGrid() {
+  Destroying();  // no editor is made again while the window goes
   SetHScrollBar(nullptr);
   SetVScrollBar(nullptr);
+  // Forgotten before it goes: its window's end moves the focus, which the grid answers.
+  delete std::exchange(inplaceEdit_, nullptr);
 }
 
 void TspSkinCustomGrid::CreateParams(TCreateParams& params) {
@@ -103,6 +108,7 @@ void TspSkinCustomGrid::ApplySize(int oldColCount, int oldRowCount, const TGridD
   } else {
     InvalidateFrom(*oldInfo);
   }
+  UpdateScrollRange();
   SizeChanged(oldColCount, oldRowCount);
 }
 
@@ -259,6 +265,8 @@ void TspSkinCustomGrid::AdjustSize(int index, int amount, bool rows) {
     throw;
   }
   ScrollMovedCells(moveRect, movement, rows);
+  // The pixels carried along show the cells' old states; the selection now lies on others.
+  InvalidateRect(Selection());
   if (!(newCurrent == current_)) MoveCurrent(newCurrent.X, newCurrent.Y, true, true);
 }
 
@@ -291,6 +299,8 @@ void TspSkinCustomGrid::ScrollMovedCells(const TGridRect& moveRect, int64_t move
   ::UpdateWindow(Handle());
 }
 
+void TspSkinCustomGrid::ColWidthsChanged() { UpdateScrollRange(); }
+void TspSkinCustomGrid::RowHeightsChanged() { UpdateScrollRange(); }
 void TspSkinCustomGrid::ColumnMoved(int, int) {}
 void TspSkinCustomGrid::RowMoved(int, int) {}
 void TspSkinCustomGrid::SizeChanged(int, int) {}
@@ -309,6 +319,13 @@ void TspSkinCustomGrid::SetOptions(TGridOptions value) {
   if (value == options_) return;
   if (value.Contains(goRowSelect)) value.Exclude(goAlwaysShowEditor);
   options_ = value;
+  if (!editorMode_) {
+    if (options_.Contains(goAlwaysShowEditor)) {
+      ShowEditor();
+    } else {
+      HideEditor();
+    }
+  }
   if (options_.Contains(goRowSelect)) MoveCurrent(current_.X, current_.Y, true, false);
   InvalidateGrid();
 }
@@ -340,42 +357,6 @@ TGridRect TspSkinCustomGrid::Selection() const {
           std::max(anchor_.Y, current_.Y)};
 }
 
-// `show` (scroll the cell into view) takes effect once the grid scrolls; the old and the
-// new selection are repainted whole.
-void TspSkinCustomGrid::MoveCurrent(int col, int row, bool moveAnchor, bool show) {
-  (void)show;
-  if (col < 0 || row < 0 || col >= colCount_ || row >= rowCount_) InvalidOp("Grid index out of range");
-  if (!SelectCell(col, row)) return;
-  const TGridRect oldSelection = Selection();
-  const TGridCoord oldCurrent = current_;
-  current_ = {col, row};
-  if (moveAnchor || !options_.Contains(goRangeSelect)) {
-    anchor_ = current_;
-    if (options_.Contains(goRowSelect)) anchor_.X = colCount_ - 1;
-  }
-  if (options_.Contains(goRowSelect)) current_.X = fixedCols_;
-  InvalidateRect(oldSelection);
-  InvalidateRect(Selection());
-  InvalidateCell(oldCurrent.X, oldCurrent.Y);
-  InvalidateCell(current_.X, current_.Y);
-}
-
-void TspSkinCustomGrid::MoveAnchor(const TGridCoord& cell) {
-  if (!options_.Contains(goRangeSelect) || options_.Contains(goEditing)) {
-    MoveCurrent(cell.X, cell.Y, true, true);
-    return;
-  }
-  const TGridRect oldSelection = Selection();
-  anchor_ = cell;
-  if (options_.Contains(goRowSelect)) anchor_.X = colCount_ - 1;
-  InvalidateRect(oldSelection);
-  InvalidateRect(Selection());
-}
-
-bool TspSkinCustomGrid::IsActiveControl() const {
-  const TCustomForm* form = GetParentForm(this);
-  return form != nullptr && form->ActiveControl() == this && Focused();
-}
 
 // ---- geometry ----
 
@@ -458,23 +439,40 @@ void TspSkinCustomGrid::AttachScrollBar(TspSkinScrollBar*& bar, TspSkinScrollBar
   bar->SetVisible(false);
 }
 
-void TspSkinCustomGrid::SetHScrollBar(TspSkinScrollBar* value) { AttachScrollBar(hScrollBar_, value); }
+// The horizontal bar reports its thumb at the end of a drag; the vertical one while the
+// thumb moves when goThumbTracking is set at the time it is attached.
+void TspSkinCustomGrid::SetHScrollBar(TspSkinScrollBar* value) {
+  AttachScrollBar(hScrollBar_, value);
+  if (value == nullptr || hScrollBar_ != value) return;
+  value->OnPageUp = TNotifyEvent(this, &TspSkinCustomGrid::OnHScrollBarPageUp);
+  value->OnPageDown = TNotifyEvent(this, &TspSkinCustomGrid::OnHScrollBarPageDown);
+  value->OnUpButtonClick = TNotifyEvent(this, &TspSkinCustomGrid::OnHScrollBarUpButtonClick);
+  value->OnDownButtonClick = TNotifyEvent(this, &TspSkinCustomGrid::OnHScrollBarDownButtonClick);
+  value->OnLastChange = TNotifyEvent(this, &TspSkinCustomGrid::OnHScrollBarChange);
+  UpdateScrollRange();
+}
 
-void TspSkinCustomGrid::SetVScrollBar(TspSkinScrollBar* value) { AttachScrollBar(vScrollBar_, value); }
+void TspSkinCustomGrid::SetVScrollBar(TspSkinScrollBar* value) {
+  AttachScrollBar(vScrollBar_, value);
+  if (value == nullptr || vScrollBar_ != value) return;
+  value->OnPageUp = TNotifyEvent(this, &TspSkinCustomGrid::OnVScrollBarPageUp);
+  value->OnPageDown = TNotifyEvent(this, &TspSkinCustomGrid::OnVScrollBarPageDown);
+  value->OnUpButtonClick = TNotifyEvent(this, &TspSkinCustomGrid::OnVScrollBarUpButtonClick);
+  value->OnDownButtonClick = TNotifyEvent(this, &TspSkinCustomGrid::OnVScrollBarDownButtonClick);
+  const TNotifyEvent change(this, &TspSkinCustomGrid::OnVScrollBarChange);
+  if (options_.Contains(goThumbTracking)) {
+    value->OnChange = change;
+  } else {
+    value->OnLastChange = change;
+  }
+  UpdateScrollRange();
+}
 
 void TspSkinCustomGrid::Notification(TComponent* component, TOperation operation) {
   TspSkinControl::Notification(component, operation);
   if (operation != opRemove) return;
   if (component == hScrollBar_) hScrollBar_ = nullptr;
   if (component == vScrollBar_) vScrollBar_ = nullptr;
-}
-
-void TspSkinCustomGrid::Dispatch(TMessage& message) {
-  TspSkinControl::Dispatch(message);
-  if (message.Msg != CM_VISIBLECHANGED) return;
-  for (TspSkinScrollBar* bar : {hScrollBar_, vScrollBar_}) {
-    if (bar != nullptr) bar->SetVisible(Visible());
-  }
 }
 
 // ---- reading from a form ----

@@ -15,6 +15,7 @@
 #include "skin/shell/Skingrids_Geometry.h"
 
 class TValueReader;
+class TspSkinInplaceEdit;
 
 enum TGridOption {
   goFixedVertLine,
@@ -114,10 +115,23 @@ class TspSkinCustomGrid : public TspSkinControl {
   int Row() const { return current_.Y; }
   int LeftCol() const { return topLeft_.X; }
   int TopRow() const { return topLeft_.Y; }
+  // Make another cell current (anchor with it), scrolled into view, and click.
+  void SetCol(int value);
+  void SetRow(int value);
+  void SetLeftCol(int value) { MoveTopLeft(value, topLeft_.Y); }
+  void SetTopRow(int value) { MoveTopLeft(topLeft_.X, value); }
   // The rectangle spanned by the anchor and the current cell.
   TGridRect Selection() const;
+  // Left and Top become the anchor, Right and Bottom the current cell.
+  void SetSelection(const TGridRect& value);
+  // The horizontal pixel offset of a grid of one column.
+  int ColOffset() const { return colOffset_; }
   TGridState GridState() const { return gridState_; }
   bool EditorMode() const { return editorMode_; }
+  // On: the editor shows on the current cell with its text unselected; off: it hides.
+  void SetEditorMode(bool value);
+  // The in-place editor, once it was first needed.
+  TspSkinInplaceEdit* InplaceEditor() const { return inplaceEdit_; }
 
   // ---- geometry ----
   TGridDrawInfo CalcDrawInfo() const;
@@ -164,6 +178,13 @@ class TspSkinCustomGrid : public TspSkinControl {
   void DefineProperties(TFiler* filer) override;
   void Dispatch(TMessage& message) override;
 
+  // Scrolls as a scroll message asks (code SB_*, position 0..127; pixels for the columns
+  // of a one-column grid).
+  void ModifyScrollBar(int bar, int code, int position, bool useRightToLeft);
+  // Fits both bars' ranges, small changes and visibility to what can scroll.
+  void UpdateScrollRange();
+  void UpdateScrollPos();
+
  protected:
   void CreateParams(TCreateParams& params) override;
   void Notification(TComponent* component, TOperation operation) override;
@@ -173,6 +194,40 @@ class TspSkinCustomGrid : public TspSkinControl {
   // "Grid index out of range" outside the grid.
   virtual void MoveCurrent(int col, int row, bool moveAnchor, bool show);
   void MoveAnchor(const TGridCoord& cell);
+  void MoveColRow(int col, int row, bool moveAnchor, bool show) { MoveCurrent(col, row, moveAnchor, show); }
+  void FocusCell(int col, int row, bool moveAnchor);
+  // Repaints only what differs between the old and the present selection.
+  void SelectionMoved(const TGridRect& oldSelection);
+  // Scrolls so that the cell is shown whole.
+  void ClampInView(const TGridCoord& cell);
+  void MoveTopLeft(int col, int row);
+  // Scrolls the pixels the top-left change carries and repaints the rest.
+  void TopLeftMoved(const TGridCoord& oldTopLeft);
+  // The editor follows its cell.
+  virtual void TopLeftChanged();
+  void ScrollData(int dx, int dy) { ScrollDataInfo(dx, dy, CalcDrawInfo()); }
+  void ScrollDataInfo(int dx, int dy, const TGridDrawInfo& info);
+  void KeyDown(WORD& key, TShiftState shift) override;
+  void KeyPress(char& key) override;
+  bool DoMouseWheelDown(TShiftState shift, const TPoint& mousePos) override;
+  bool DoMouseWheelUp(TShiftState shift, const TPoint& mousePos) override;
+  virtual bool CanGridAcceptKey(WORD key, TShiftState shift);
+  // Whether a sizing line lies under the point: the state it starts and the line's index,
+  // position and offset from the point.
+  virtual void CalcSizingState(int x, int y, TGridState& state, int& index, int& sizingPos, int& sizingOfs,
+                               TGridDrawInfo& info);
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  // Moves the anchor one cell towards each direction (sdLeft, sdRight, sdUp, sdDown).
+  virtual void TimedScroll(bool left, bool right, bool up, bool down);
+  void CancelMode();
+  virtual bool BeginColumnDrag(int& origin, int& destination, const TPoint& mousePt);
+  virtual bool BeginRowDrag(int& origin, int& destination, const TPoint& mousePt);
+  virtual bool CheckColumnDrag(int& origin, int& destination, const TPoint& mousePt);
+  virtual bool CheckRowDrag(int& origin, int& destination, const TPoint& mousePt);
+  virtual bool EndColumnDrag(int& origin, int& destination, const TPoint& mousePt);
+  virtual bool EndRowDrag(int& origin, int& destination, const TPoint& mousePt);
   // Counts changed to new values (FixedCols/FixedRows follow); when any step raises, the
   // old counts come back and the exception goes on.
   void ChangeSize(int newColCount, int newRowCount);
@@ -187,12 +242,38 @@ class TspSkinCustomGrid : public TspSkinControl {
   virtual void SizeChanged(int oldColCount, int oldRowCount);
   virtual void ColumnMoved(int fromIndex, int toIndex);
   virtual void RowMoved(int fromIndex, int toIndex);
-  virtual void ColWidthsChanged() {}
-  virtual void RowHeightsChanged() {}
+  virtual void ColWidthsChanged();
+  virtual void RowHeightsChanged();
   virtual void ResizeCol(int index, int oldSize, int newSize);
   virtual void ResizeRow(int index, int oldSize, int newSize);
-  bool CanEditModify() const { return canEditModify_; }
-  bool IsActiveControl() const;
+  bool IsActiveControl();
+  // Mirrored (right-to-left) or normal mapping of the canvas.
+  void ChangeGridOrientation(bool rightToLeft);
+
+  // ---- the in-place editor ----
+  virtual TspSkinInplaceEdit* CreateEditor();
+  // goEditing without goRowSelect, editor mode on, a window, and the grid active or
+  // goAlwaysShowEditor.
+  virtual bool CanEditShow();
+  virtual bool CanEditAcceptKey(char key);
+  virtual bool CanEditModify() { return canEditModify_; }
+  virtual AnsiString GetEditText(int col, int row);
+  virtual void SetEditText(int col, int row, const AnsiString& value);
+  virtual AnsiString GetEditMask(int col, int row);
+  // The editor's maximum length: 0 none, -1 the cell may not change.
+  virtual int GetEditLimit();
+  // Shows the editor on the current cell (refilled when it sat on another).
+  void UpdateEdit();
+  // Writes the editor's text back and hides it; the editor mode stays.
+  void HideEdit();
+  void HideEditor();
+  void ShowEditor();
+  // Shows the editor and types `ch` into it.
+  void ShowEditorChar(char ch);
+  // Refills the editor from the current cell.
+  void InvalidateEditor();
+  void UpdateText();
+  void DoExit() override;
 
  private:
   struct TGridLineColors {
@@ -206,7 +287,43 @@ class TspSkinCustomGrid : public TspSkinControl {
     TGridDrawState state;
   };
 
+  // Bars to show (true) or hide (false) once the ranges are set.
+  struct TBarMarks {
+    int h = -1;
+    int v = -1;
+  };
+
   TGridAxisDrawInfo AxisInfo(bool columns) const;
+  void InvalidateScreenRect(const TRect& rect, bool erase);
+  int ScrollDistance(const TGridAxisDrawInfo& axis, int oldFirst, int newFirst, bool& fits);
+  void RepaintUncovered(const TGridDrawInfo& info);
+  int StepFirstCell(int value, int code, int position, int f, bool columns, const TGridDrawInfo& info,
+                    const TGridCoord& maxTopLeft);
+  void ModifyPixelScroll(int code, int position, int f, const TGridDrawInfo& info);
+  void UpdateHorzRange(TBarMarks& marks);
+  void UpdateAxisRange(bool columns, TBarMarks& marks);
+  void ApplyBarMarks(const TBarMarks& marks);
+  void Tab(TGridCoord& cell, bool backward);
+  void OnVScrollBarChange(TObject* sender);
+  void OnHScrollBarChange(TObject* sender);
+  void OnVScrollBarUpButtonClick(TObject* sender);
+  void OnVScrollBarDownButtonClick(TObject* sender);
+  void OnHScrollBarUpButtonClick(TObject* sender);
+  void OnHScrollBarDownButtonClick(TObject* sender);
+  void OnVScrollBarPageUp(TObject* sender);
+  void OnVScrollBarPageDown(TObject* sender);
+  void OnHScrollBarPageUp(TObject* sender);
+  void OnHScrollBarPageDown(TObject* sender);
+  friend class TspSkinInplaceEdit;
+  void FillEditor();
+  void WMGetDlgCode(TMessage& message);
+  void WMTimer();
+  void WMSetCursor(TMessage& message);
+  void DrawSizingLine(const TGridDrawInfo& info);
+  void DrawMove();
+  void MoveAndScroll(int mouse, int cellHit, TGridDrawInfo& info, bool columns, const TPoint& mousePt);
+  void StartTimer();
+  void StopTimer();
   void UpdateExtents();
   template <class T>
   void StoreAndInvalidate(T& field, T value);
@@ -220,9 +337,10 @@ class TspSkinCustomGrid : public TspSkinControl {
   void ScrollMovedCells(const TGridRect& moveRect, int64_t movement, bool rows);
   void AttachScrollBar(TspSkinScrollBar*& bar, TspSkinScrollBar* value);
   void ReadExtents(const TValueReader& value, bool columns);
-  void ChangeGridOrientation(bool rightToLeft);
   void TakeLook(const TspDataSkinGridControl& entry);
   void SetCellFont(bool fixed, TColor color);
+  // The look's font (fixed or scrollable cells) or the grid's, in `color`, into `font`.
+  void ApplyLookFont(TFont* font, bool fixed, TColor color);
   void PaintBackground();
   void PaintWallPaper(TCanvas* canvas);
   // Fills `image` (the control's size) with what lies under the grid, when Transparent.
@@ -270,5 +388,13 @@ class TspSkinCustomGrid : public TspSkinControl {
   TGridState gridState_ = gsNormal;
   bool saveCellExtents_ = true;
   bool rightToLeft_ = false;
+  bool scrollGuard_ = false;  // on while the bars' visibility changes
+  int sizingIndex_ = -1;
+  int sizingPos_ = 0;
+  int sizingOfs_ = 0;
+  int moveIndex_ = 0;
+  int movePos_ = 0;
+  TPoint hitTest_;  // the last hit-tested point, client coordinates
   TspGridLook look_;
+  TspSkinInplaceEdit* inplaceEdit_ = nullptr;
 };

@@ -98,9 +98,10 @@ TRect TspSkinCustomGrid::GetNewTextRect(const TRect& cellRect, TGridDrawState st
 
 // The skin's font of fixed or other cells (or the grid's font) in `color`, in the charset
 // of the skin's texts when it has a string table.
-void TspSkinCustomGrid::SetCellFont(bool fixed, TColor color) {
+void TspSkinCustomGrid::SetCellFont(bool fixed, TColor color) { ApplyLookFont(Canvas()->Font(), fixed, color); }
+
+void TspSkinCustomGrid::ApplyLookFont(TFont* font, bool fixed, TColor color) {
   const TspDataSkinGridControl& entry = *look_.Entry;
-  TFont* font = Canvas()->Font();
   if (useSkinFont_) {
     font->SetName(fixed ? entry.FixedFontName : entry.FontName);
     font->SetHeight(fixed ? entry.FixedFontHeight : entry.FontHeight);

@@ -305,6 +305,19 @@ void TspSkinTabs<Base>::WndProc(TMessage& message) {
         }
       }
       return;
+    case TCM_INSERTITEMA:
+    case TCM_INSERTITEMW:
+    case TCM_DELETEITEM:
+    case TCM_DELETEALLITEMS:
+    case TCM_SETITEMA:
+    case TCM_SETITEMW:
+    case TCM_SETITEMSIZE:
+      // A row that changes without a resize (tabs added to a narrow control, captions
+      // renamed, a window re-created in multi-line mode) may start or stop overflowing: the
+      // system would show its own arrows, or a scroller would be left over.
+      Base::WndProc(message);
+      CheckScroll();
+      return;
     case WM_ERASEBKGND:
       EraseBackground(message);
       return;
@@ -418,6 +431,8 @@ void TspSkinTabs<Base>::CheckScroll() {
   if (scroller_ == nullptr) ShowSkinUpDown();
   if (scroller_ == nullptr) return;
   scroller_->SetMax(hidden);
+  // Item changes pass through passing states of the row: the scroller follows where it stands.
+  SetScrollerPosition(GetPosition());
   PlaceScroller();
 }
 

@@ -1,5 +1,7 @@
 #include "skin/shell/Spskinshellctrls.h"
 #include "skin/shell/Skintabs.h"
+#include "skin/shell/Skingrids_StringGrid.h"
+#include "skin/shell/Spfilectrl.h"
 
 #include <memory>
 
@@ -21,6 +23,8 @@ void CreateDesktopShellFolder() {
 void InitializeShellControls() {
   if (g_lock) return;
   RegisterSkinTabs();
+  RegisterSkinFileControls();
+  RegisterSkinGrids();
   g_oleStarted = SUCCEEDED(OleInitialize(nullptr));
   try {
     CreateDesktopShellFolder();

@@ -15,3 +15,21 @@ converter_test(skin_boxes_tests skin
   SERIAL TIMEOUT 120)
 target_include_directories(skin_boxes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controls ${CMAKE_CURRENT_LIST_DIR}/ranges)
 add_form_resources(skin_boxes_tests ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxForm.form)
+
+# The skinned combo boxes: the drop-down list with real mouse input and keys, type-ahead
+# and completion, the faces in both looks, the translucent list's fade, the image and
+# most-recently-used combo boxes and a form resource.
+converter_test(skin_combos_tests skin
+  SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/controls/SkinControlsFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxEditTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxFaceTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxFadeTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxExTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxFormTest.cpp
+  LIBS skin_boxes skin_test_support window_test_support classlib_formres
+  SERIAL TIMEOUT 120)
+target_include_directories(skin_combos_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controls)
+add_form_resources(skin_combos_tests ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxForm.form)

@@ -118,6 +118,29 @@ TEST_P(EditDialogKeyTest, TheKeyGivesItsButtonsModalResult) {
 INSTANTIATE_TEST_SUITE_P(Keys, EditDialogKeyTest,
                          testing::Values(TDialogKeyCase{VK_RETURN, mrOk}, TDialogKeyCase{VK_ESCAPE, mrCancel}));
 
+// A form previewing keys sees Enter and Escape before the edit; a key it takes goes no further.
+TEST_F(EditLookTest, AFormsKeyPreviewSeesEnterAndEscapeFirst) {
+  TspSkinEdit* edit = AddEdit(true);
+  std::string previewed;
+  struct TTakeEscape {
+    std::string* keys;
+    void KeyPressed(TObject*, char& key) {
+      *keys += key;
+      if (key == VK_ESCAPE) key = 0;
+    }
+  } preview{&previewed};
+  form_->SetKeyPreview(true);
+  form_->OnKeyPress = TKeyPressEvent(&preview, &TTakeEscape::KeyPressed);
+  TEventLog log;
+  edit->OnKeyPress = log.KeyEvent();
+  testsupport::PressKey(VK_ESCAPE);
+  testsupport::PressKey(VK_RETURN);
+  form_->SetKeyPreview(false);
+  testsupport::PressKey(VK_ESCAPE);
+  EXPECT_EQ("\x1b\r", previewed);
+  EXPECT_EQ("\r\x1b", log.keys);
+}
+
 using EditInputTest = EditsTest;
 
 TEST_F(EditInputTest, AReadOnlyEditRefusesEveryChangeButCopies) {

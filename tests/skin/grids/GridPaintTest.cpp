@@ -8,6 +8,7 @@
 #include "GridFixture.h"
 #include "TestSkin.h"
 #include "skin/data/Skindata_SkinData.h"
+#include "skin/shell/Skingrids_Editor.h"
 #include "window_support.h"
 
 namespace gridtest {
@@ -184,6 +185,30 @@ TEST_F(GridPaint, ABackgroundPictureShowsUnderPlainCellsAndTheFreeArea) {
   EXPECT_EQ(Rgb(PictureColour(skintest::piActive0, 25, 5)), CellPixel(2, 1));  // selected: its part
 }
 
+TEST_F(GridPaint, AnEditorOverALookWithAPictureLetsThePictureShowBehindIt) {
+  skin = LoadGridSkin("grid_editor", {{"grid/bgpictureindex", "1"}});
+  grid->SetSkinData(skin.get());
+  grid->SetOptions(grid->Options() + TGridOptions{goEditing, goAlwaysShowEditor});
+  grid->SetFocus();
+  Redraw();
+  TspSkinInplaceEdit* editor = grid->InplaceEditor();
+  ASSERT_NE(nullptr, editor);
+  EXPECT_TRUE(editor->Transparent());
+  RedrawWindow(editor->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  testsupport::ServeApplication(20);
+  const TRect cell = grid->CellRect(1, 1);
+  for (TPoint at : {Point(20, 10), Point(40, 5)}) {
+    SCOPED_TRACE(std::to_string(at.X) + "," + std::to_string(at.Y));
+    const int x = cell.Left + at.X, y = cell.Top + at.Y;
+    EXPECT_EQ(Rgb(PictureColour(skintest::piActive1, x % 32, y % 32)),
+              testsupport::ControlPixel(editor, at.X, at.Y));
+  }
+  grid->SetSkinData(nullptr);  // without a look the editor is opaque in the window colour
+  grid->SetEditorMode(false);
+  grid->SetEditorMode(true);
+  EXPECT_FALSE(editor->Transparent());
+}
+
 TEST_F(GridPaint, TransparentWithoutLookFillsOnlySelectedAndFixedCells) {
   form->SetColor(clAqua);
   grid->SetTransparent(true);
@@ -198,8 +223,9 @@ TEST_F(GridPaint, TransparentWithoutLookFillsOnlySelectedAndFixedCells) {
 TEST_F(GridPaint, EveryShownCellIsDrawnOnceWithItsState) {
   grid->SetColCount(3);
   grid->SetRowCount(3);
-  grid->SetColWidths(2, 400);  // wider than the grid: drawn cut
   SelectTwoCells();
+  grid->SetColWidths(2, 400);  // wider than the grid: drawn cut (set after the selection,
+                               // which would scroll the column into view)
   grid->SetFocus();
   testsupport::ServeApplication(30);
   grid->drawn.clear();

@@ -116,6 +116,63 @@ TEST_F(PageControl, NoTabIsPaintedWhileTheRowIsHidden) {
   EXPECT_EQ(0, CountColour(pages.get(), row, frame));
 }
 
+
+// The control's children of the system's up-down class that are visible.
+int VisibleSystemArrows(TWinControl* control) {
+  int count = 0;
+  for (HWND child = GetWindow(control->Handle(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, UPDOWN_CLASSA) == 0 && IsWindowVisible(child)) ++count;
+  }
+  return count;
+}
+
+// Six tabs of about 58 pixels fit 400 pixels and are cut at 150, whether the control was
+// narrowed after its tabs were added or had its tabs added while narrow.
+TEST_F(PageControl, ACutRowShowsTheSkinnedScrollerAtTheRightEdgeAndNoSystemArrows) {
+  struct Case {
+    TTabPosition position;
+    bool narrowedLater;
+  };
+  for (const Case& c : {Case{tpTop, true}, Case{tpTop, false}, Case{tpBottom, true}, Case{tpBottom, false}}) {
+    SCOPED_TRACE(std::string(c.position == tpTop ? "top" : "bottom") + (c.narrowedLater ? " narrowed" : " narrow"));
+    MakePages(6, c.position, c.narrowedLater ? 400 : 150, 160);
+    if (c.narrowedLater) {
+      EXPECT_EQ(nullptr, pages->Scroller());
+      pages->SetBounds(10, 10, 150, 160);
+      Redraw(pages.get());
+    }
+    TspSkinUpDown* scroller = pages->Scroller();
+    ASSERT_NE(nullptr, scroller);
+    EXPECT_EQ(40, scroller->Width());
+    EXPECT_EQ(20, scroller->Height());
+    EXPECT_EQ(pages->ClientWidth() - 40, scroller->Left());
+    EXPECT_EQ(c.position == tpTop ? 0 : pages->ClientHeight() - 20, scroller->Top());
+    EXPECT_TRUE(scroller->HandleAllocated() && IsWindowVisible(scroller->Handle()));
+    EXPECT_EQ(0, VisibleSystemArrows(pages.get()));
+  }
+}
+
+TEST_F(PageControl, ClickingTheScrollerScrollsTheRowAndWideningRemovesIt) {
+  MakePages(6, tpTop, 150, 160);
+  TspSkinUpDown* scroller = pages->Scroller();
+  ASSERT_NE(nullptr, scroller);
+  ASSERT_GT(pages->GetItemRect(0).Right, 0);
+  ASSERT_EQ(0, scroller->Position());
+  // The right half steps forward: the first tab leaves the row.
+  testsupport::Click(scroller, scroller->Width() - 5, scroller->Height() / 2);
+  testsupport::ServeApplication(50);
+  EXPECT_EQ(1, scroller->Position());
+  EXPECT_LE(pages->GetItemRect(0).Right, 0);
+  EXPECT_GT(pages->GetItemRect(1).Right, 0);
+  pages->SetBounds(10, 10, 400, 160);
+  Redraw(pages.get());
+  EXPECT_EQ(nullptr, pages->Scroller());
+  EXPECT_EQ(0, VisibleSystemArrows(pages.get()));
+  EXPECT_GT(pages->GetItemRect(0).Right, 0);
+}
+
 TEST_F(PageControl, MultiLineTabsShowNoScroller) {
   MakePages(8, tpTop, 150, 160);
   pages->SetMultiLine(true);

@@ -1,12 +1,27 @@
 // The tab control: close states per tab index, closing the selected line, indexes out of
 // range, and the background its children ask for.
 #include "TabsFixture.h"
+#include "skin/controls/Skinctrls_UpDown.h"
 #include "skin/data/Sputils_ParentImage.h"
+
+#include <commctrl.h>
 
 namespace tabstest {
 namespace {
 
 using TabControl = TabsTest;
+
+// Tabs added to a narrow tab control get its own, smaller scroller at the top right.
+TEST_F(TabControl, ACutRowShowsAThirtySixByEighteenScroller) {
+  MakeTabs(6, 150, 160);
+  TspSkinUpDown* scroller = tabs->Scroller();
+  ASSERT_NE(nullptr, scroller);
+  EXPECT_EQ(36, scroller->Width());
+  EXPECT_EQ(18, scroller->Height());
+  EXPECT_EQ(tabs->ClientWidth() - 36, scroller->Left());
+  EXPECT_EQ(0, scroller->Top());
+  EXPECT_EQ(nullptr, FindWindowExA(tabs->Handle(), nullptr, UPDOWN_CLASSA, nullptr));
+}
 
 TEST_F(TabControl, TurningCloseButtonsOnAgainClearsEveryCloseState) {
   MakeTabs(3);

@@ -83,5 +83,58 @@ TEST_F(TabPaint, ALookWithItsOwnBackgroundDrawsNoFrame) {
   EXPECT_EQ(expected, Pixel(pages.get(), 33, 33));
 }
 
+// A look without close rectangles borrows the "resizetoolbutton" button, composed at the
+// close size (14); a skin without that look draws and records none.
+TEST_F(TabPaint, WithoutCloseRectanglesTheCloseButtonComesFromTheResizeToolButtonLook) {
+  for (bool withLook : {true, false}) {
+    SCOPED_TRACE(withLook ? "with the look" : "without the look");
+    skin = withLook ? LoadTabSkinWithCloseLook("tabs_closelook") : LoadTabSkin("tabs_nocloselook");
+    MakePages(3);
+    pages->SetSkinData(skin.get());
+    pages->SetShowCloseButtons(true);
+    Redraw(pages.get());
+    const TRect button = pages->CloseState(0)->Rect;
+    if (!withLook) {
+      EXPECT_TRUE(IsRectEmpty(button.AsRECT()));
+      continue;
+    }
+    ASSERT_EQ(14, button.Width());
+    ASSERT_EQ(14, button.Height());
+    const TRect tab = pages->GetItemRect(0);
+    const int x = tab.Left + button.Left;
+    const int y = tab.Top + button.Top;
+    // The corners are kept: the normal face's, then the hot one's under the pointer.
+    EXPECT_EQ(PictureRgb(0, 0), Pixel(pages.get(), x, y));
+    EXPECT_EQ(PictureRgb(15, 11), Pixel(pages.get(), x + 13, y + 13));
+    testsupport::MoveMouse(pages.get(), x + 7, y + 7);
+    testsupport::ServeApplication(50);
+    EXPECT_EQ(PictureRgb(16, 0), Pixel(pages.get(), x, y));
+    testsupport::MoveMouse(form, 5, 280);
+    testsupport::ServeApplication(50);
+  }
+}
+
+// With a tab height of its own the chosen picture part is stretched into the face with
+// fixed ends: 3 pixels left and right, a quarter of the tab picture's height (4) at the
+// top and bottom. The selected tab takes the active part (40,16)-(60,34), two rows taller.
+TEST_F(TabPaint, WithATabHeightTheFaceIsStretchedBetweenFixedEnds) {
+  skin = LoadTabSkin("tabs_stretched");
+  MakePages(3);
+  pages->SetSkinData(skin.get());
+  pages->SetTabHeight(30);
+  pages->SetActivePageIndex(1);
+  Redraw(pages.get());
+  const TRect tab = pages->GetItemRect(1);
+  ASSERT_GT(tab.Height(), 20);
+  const int h = tab.Height() + 2;
+  const int left = tab.Left;
+  const int top = tab.Top;
+  EXPECT_EQ(PictureRgb(41, 17), Pixel(pages.get(), left + 1, top + 1));
+  EXPECT_EQ(PictureRgb(58, 17), Pixel(pages.get(), left + tab.Width() - 2, top + 1));
+  // The bottom rows end the part, however tall the face.
+  EXPECT_EQ(PictureRgb(41, 33), Pixel(pages.get(), left + 1, top + h - 1));
+  EXPECT_EQ(PictureRgb(41, 31), Pixel(pages.get(), left + 1, top + h - 3));
+}
+
 }  // namespace
 }  // namespace tabstest

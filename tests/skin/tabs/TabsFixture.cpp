@@ -2,12 +2,22 @@
 
 #include <commctrl.h>
 
+#include "classlib/runtime/IniFiles.h"
+
 namespace tabstest {
 
 TForm* TabsTest::form = nullptr;
 
-std::unique_ptr<TspSkinData> LoadTabSkin(const std::string& folder,
-                                         const std::map<std::string, std::string>& overrides) {
+namespace {
+
+std::unique_ptr<TspSkinData> LoadSkin(const std::string& path) {
+  auto skin = std::make_unique<TspSkinData>(nullptr);
+  skin->LoadFromFile(path.c_str());
+  return skin;
+}
+
+// The description of the test skin with the "tab" look.
+std::string WriteTabSkin(const std::string& folder, const std::map<std::string, std::string>& overrides) {
   std::map<std::string, std::string> values = {
       {"tab/pictureindex", "0"},           {"tab/skinrect", "0,0,40,40"},
       {"tab/clientrect", "4,4,36,36"},     {"tab/lefttoppoint", "4,4"},
@@ -27,9 +37,33 @@ std::unique_ptr<TspSkinData> LoadTabSkin(const std::string& folder,
       {"tab/closebuttondownrect", "0,0,0,0"}, {"tab/buttontransparent", "0"},
   };
   for (const auto& [key, value] : overrides) values[key] = value;
-  auto skin = std::make_unique<TspSkinData>(nullptr);
-  skin->LoadFromFile(skintest::WriteTestSkin(folder, values).c_str());
-  return skin;
+  return skintest::WriteTestSkin(folder, values);
+}
+
+}  // namespace
+
+std::unique_ptr<TspSkinData> LoadTabSkin(const std::string& folder,
+                                         const std::map<std::string, std::string>& overrides) {
+  return LoadSkin(WriteTabSkin(folder, overrides));
+}
+
+std::unique_ptr<TspSkinData> LoadTabSkinWithCloseLook(const std::string& folder) {
+  const std::string path = WriteTabSkin(folder, {});
+  {
+    TMemIniFile ini(path.c_str());
+    const int count = ini.ReadInteger("SKINCONTROLS", "count", 0);
+    ini.WriteString("SKINCONTROLS", std::to_string(count).c_str(), "resizetoolbutton:button");
+    ini.WriteInteger("SKINCONTROLS", "count", count + 1);
+    const std::map<std::string, std::string> look = {
+        {"pictureindex", "0"},        {"maskpictureindex", "-1"},      {"skinrect", "0,0,16,12"},
+        {"clientrect", "3,3,13,9"},   {"lefttoppoint", "3,3"},         {"righttoppoint", "13,3"},
+        {"leftbottompoint", "3,9"},   {"rightbottompoint", "13,9"},    {"activeskinrect", "16,0,32,12"},
+        {"downskinrect", "32,0,48,12"}, {"fontcolor", "0"},           {"activefontcolor", "16777215"},
+        {"downfontcolor", "16777215"}};
+    for (const auto& [key, value] : look) ini.WriteString("resizetoolbutton", key.c_str(), value.c_str());
+    ini.UpdateFile();
+  }
+  return LoadSkin(path);
 }
 
 COLORREF Rgb(TColor color) { return static_cast<COLORREF>(ColorToRGB(color)); }

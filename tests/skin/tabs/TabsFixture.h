@@ -21,6 +21,10 @@ namespace tabstest {
 std::unique_ptr<TspSkinData> LoadTabSkin(const std::string& folder,
                                          const std::map<std::string, std::string>& overrides = {});
 
+// The same skin with a "resizetoolbutton" button look added: faces on active picture 0 at
+// normal (0,0,16,12), hot (16,0,32,12) and down (32,0,48,12), cut in nine parts.
+std::unique_ptr<TspSkinData> LoadTabSkinWithCloseLook(const std::string& folder);
+
 COLORREF Rgb(TColor color);
 // The colour of pixel (x, y) of active picture 0.
 COLORREF PictureRgb(int x, int y);

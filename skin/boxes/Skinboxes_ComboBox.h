@@ -1,0 +1,309 @@
+#pragma once
+// The skinned combo box: a face drawn from the "combobox" look (or the built-in look)
+// that drops down a skinned list box shown as a pop-up window, which never takes the
+// activation or the focus from the form. In the fixed style the face shows the selected
+// item and typed letters search the list; in the edit style an inner editor shows and
+// edits the text and completes it from the list. The combo box keeps no copy of the
+// items or of the selection: both live in the drop-down list.
+#include "skin/boxes/Skinboxes_ListBox.h"
+#include "skin/controls/Skinctrls_Edit.h"
+
+class TspSkinCustomComboBox;
+class TspDataSkinComboBox;
+class TspDataSkinButtonControl;
+
+enum TspSkinCustomComboBoxStyle { spcbEditStyle, spcbFixedStyle };
+
+// The drop-down list: a skinned list box in a WS_POPUP tool window (its parent control
+// is the combo box, its window owned by the form) that answers MA_NOACTIVATE. It may be
+// translucent and fade in; the fade runs on a window timer, so closing the list or
+// freeing the combo box while it runs simply ends it.
+class TspPopupListBox : public TspSkinListBox {
+  CLASSLIB_CLASS(TspPopupListBox, TspSkinListBox)
+ public:
+  explicit TspPopupListBox(TComponent* owner);
+
+  // Shows the window at P (screen coordinates) without activating it.
+  void Show(const TPoint& P);
+  void Hide();
+
+  // The opacity last set on the layered window by Show (0 while a fade runs), and
+  // whether the window carries WS_EX_LAYERED by Show's decision.
+  int AppliedOpacity() const { return appliedOpacity_; }
+  bool LayeredFlag() const { return layered_; }
+  bool Fading() const { return fadeTarget_ >= 0; }
+  // One fade step: the opacity grows by 10 up to the target; the last step ends the fade.
+  void FadeStep();
+  // The opacity the fade reached so far.
+  int FadeOpacity() const { return fadeOpacity_; }
+
+  void ListBoxMouseMove(TShiftState shift, int x, int y) override;
+  void ListBoxWProc(TMessage& message, bool& passOn) override;
+  void Dispatch(TMessage& message) override;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+
+ private:
+  TspSkinCustomComboBox* Combo() const;
+  void StopFade();
+
+  bool layered_ = false;
+  int appliedOpacity_ = 0;
+  int fadeOpacity_ = 0;
+  int fadeTarget_ = -1;  // -1: no fade running
+};
+
+// The values of a "combobox" look the combo box keeps (picture coordinates).
+struct TspComboBoxLook {
+  TRect ActiveSkinRect, ItemRect, ActiveItemRect, FocusItemRect;
+  int ItemLeftOffset = 0, ItemRightOffset = 0;
+  TRect ItemTextRect;
+  AnsiString FontName = "Arial";
+  TFontStyles FontStyle;
+  int FontHeight = 14;
+  TColor FontColor = clBlack, ActiveFontColor = clBlack, FocusFontColor = clBlack;
+  TRect ButtonRect, ActiveButtonRect, DownButtonRect, UnEnabledButtonRect;
+  AnsiString ListBoxName;
+  bool ItemStretchEffect = false, FocusItemStretchEffect = false, ShowFocus = false;
+
+  void CopyFrom(const TspDataSkinComboBox& look);
+};
+
+class TspSkinCustomComboBox : public TspSkinCustomControl {
+  CLASSLIB_CLASS(TspSkinCustomComboBox, TspSkinCustomControl)
+ public:
+  explicit TspSkinCustomComboBox(TComponent* owner);
+  ~TspSkinCustomComboBox() override;
+
+  // Runs after OnClick whenever a selection is taken, and after every text change made
+  // through the editor.
+  virtual void Change() {}
+
+  TspSkinCustomComboBoxStyle Style() const { return style_; }
+  void SetStyle(TspSkinCustomComboBoxStyle value);
+  TspPopupListBox* ListBox() const { return listBox_; }
+  TspCustomEdit* Editor() const { return editor_; }
+
+  TStrings* Items() const { return listBox_->Items(); }
+  TStrings* GetItems() const { return Items(); }
+  void SetItems(TStrings* value) { listBox_->SetItems(value); }
+  int ItemIndex() const { return listBox_->ItemIndex(); }
+  int GetItemIndex() const { return ItemIndex(); }
+  void SetItemIndex(int value);
+  int DropDownCount() const { return dropDownCount_; }
+  void SetDropDownCount(int value) {
+    if (value >= 1) dropDownCount_ = value;
+  }
+  int ListBoxWidth() const { return listBoxWidth_; }
+  void SetListBoxWidth(int value) { listBoxWidth_ = value; }
+  bool AutoComplete() const { return autoComplete_; }
+  void SetAutoComplete(bool value) { autoComplete_ = value; }
+  bool HideSelection() const { return hideSelection_; }
+  void SetHideSelection(bool value) { hideSelection_ = value; }
+  TEditCharCase CharCase() const { return charCase_; }
+  void SetCharCase(TEditCharCase value);
+  TColor DefaultColor() const { return defaultColor_; }
+  void SetDefaultColor(TColor value);
+  bool UseSkinSize() const { return useSkinSize_; }
+  void SetUseSkinSize(bool value);
+  bool ToolButtonStyle() const { return toolButtonStyle_; }
+  void SetToolButtonStyle(bool value);
+
+  // The drop-down list's properties.
+  bool Sorted() const { return listBox_->Sorted(); }
+  void SetSorted(bool value) { listBox_->SetSorted(value); }
+  bool HorizontalExtent() const { return listBox_->HorizontalExtent(); }
+  void SetHorizontalExtent(bool value) { listBox_->SetHorizontalExtent(value); }
+  TCustomImageList* Images() const { return listBox_->Images(); }
+  void SetImages(TCustomImageList* value);
+  int ImageIndex() const { return listBox_->ImageIndex(); }
+  void SetImageIndex(int value);
+  TStrings* TabWidths() const { return listBox_->TabWidths(); }
+  void SetTabWidths(TStrings* value) { listBox_->SetTabWidths(value); }
+  bool ListBoxAlphaBlend() const { return listAlphaBlend_; }
+  void SetListBoxAlphaBlend(bool value) { listAlphaBlend_ = value; }
+  bool ListBoxAlphaBlendAnimation() const { return listAlphaAnimation_; }
+  void SetListBoxAlphaBlendAnimation(bool value) { listAlphaAnimation_ = value; }
+  int ListBoxAlphaBlendValue() const { return listAlphaValue_; }
+  void SetListBoxAlphaBlendValue(int value) { listAlphaValue_ = static_cast<BYTE>(value); }
+  AnsiString ListBoxCaption() const { return listBox_->Caption(); }
+  void SetListBoxCaption(const AnsiString& value) { listBox_->SetCaption(value); }
+  bool ListBoxCaptionMode() const { return listBox_->CaptionMode(); }
+  void SetListBoxCaptionMode(bool value) { listBox_->SetCaptionMode(value); }
+  TAlignment ListBoxCaptionAlignment() const { return listBox_->Alignment(); }
+  void SetListBoxCaptionAlignment(TAlignment value) { listBox_->SetAlignment(value); }
+  bool ListBoxUseSkinFont() const { return listBox_->UseSkinFont(); }
+  void SetListBoxUseSkinFont(bool value) { listBox_->SetUseSkinFont(value); }
+  bool ListBoxUseSkinItemHeight() const { return listBox_->UseSkinItemHeight(); }
+  void SetListBoxUseSkinItemHeight(bool value) { listBox_->SetUseSkinItemHeight(value); }
+  TFont* ListBoxDefaultFont() const { return listBox_->DefaultFont(); }
+  TFont* ListBoxDefaultCaptionFont() const { return listBox_->DefaultCaptionFont(); }
+  int ListBoxDefaultItemHeight() const { return listBox_->DefaultItemHeight(); }
+  void SetListBoxDefaultItemHeight(int value) { listBox_->SetDefaultItemHeight(value); }
+
+  // Stores the handler and installs it as the list's item painter.
+  void SetListBoxDrawItem(const TspDrawSkinItemEvent& value);
+  const TspDrawSkinItemEvent& OnListBoxDrawItem() const { return onListBoxDrawItem_; }
+
+  void DropDown();
+  void CloseUp(bool accept);
+  bool IsPopupVisible() const { return listBox_ != nullptr && listBox_->Visible(); }
+  bool CanCancelDropDown();
+  int SelStart();
+  void SetSelStart(int value);
+  int SelLength();
+  void SetSelLength(int value);
+
+  // Layout (control coordinates), see CalcRects.
+  TRect ButtonRect() const { return buttonRect_; }
+  TRect ItemRect() const { return itemRect_; }
+  void CalcRects();
+  const TspComboBoxLook& Look() const { return look_; }
+  // The item the face shows: the index saved at opening while the list is shown.
+  int FaceIndex() const { return IsPopupVisible() ? savedIndex_ : ItemIndex(); }
+  int SavedIndex() const { return savedIndex_; }
+  int ScrollMode() const { return scrollMode_; }
+  bool Dropped() const { return dropped_; }
+
+  // What the drop-down list hands on: the pointer over it, its messages, its caption's
+  // check button.
+  void ListBoxMouseMove(int x, int y);
+  void ListBoxWindowProcHook(TMessage& message, bool& passOn);
+  void CheckButtonClick(TObject* sender);
+  // One tick of the 25 ms scroll timer while tracking above or below the list.
+  void ScrollTick();
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnCloseUp;
+  TNotifyEvent OnDropDown;
+  TspDrawSkinItemEvent OnComboBoxDrawItem;
+
+  void GetSkinData() override;
+  void ChangeSkinData() override;
+  void DefaultFontChange() override;
+  void CalcSize(int& W, int& H) override;
+  void SetControlRegion() override;
+  void Invalidate() override;
+  void Dispatch(TMessage& message) override;
+
+ protected:
+  // The tick source of the type-ahead and completion limits.
+  virtual DWORD TickCount() const { return GetTickCount(); }
+  // Whether the editor's character set is a double-byte one (completion then follows
+  // every key but Delete and Backspace).
+  BYTE EditorCharset() const;
+  // The numeric-editor flag: the editor made by ShowEditor is a numeric one.
+  bool numEdit_ = false;
+
+  void CreateControlDefaultImage(TBitmap* bitmap) override;
+  void CreateControlSkinImage(TBitmap* bitmap) override;
+  void Notification(TComponent* component, TOperation operation) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void KeyDown(WORD& key, TShiftState shift) override;
+  void KeyPress(char& key) override;
+  void Loaded() override;
+
+ private:
+  // Selection steps: `take` goes through SetItemIndex, otherwise only the highlight moves.
+  void EditUp1(bool take);
+  void EditDown1(bool take);
+  void EditPageUp1(bool take);
+  void EditPageDown1(bool take);
+  void StepTo(int index, bool take);
+  void EditUp(bool take);
+  void EditDown(bool take);
+  void EditStepTo(int index, bool take);
+  int FindString(const AnsiString& text, bool fromCurrent);
+  void FindLBItem(const AnsiString& text);
+  void FindLBItemFromEdit();
+  void ProcessListBox();
+  void StartTimer();
+  void StopTimer();
+  void Wheel(TMessage& message, bool editor);
+  bool IsListPart(TControl* control) const;
+
+  // The inner editor.
+  void ShowEditor();
+  void HideEditor();
+  void EditWindowProcHook(TMessage& message);
+  void EditKeyUp(TMessage& message);
+  void EditChange(TObject* sender);
+  void EditCancelMode(TControl* sender);
+  void EditKeyDown(TObject* sender, WORD& key, TShiftState shift) { OnKeyDown(this, key, shift); }
+  void EditKeyPress(TObject* sender, char& key) { OnKeyPress(this, key); }
+  void EditKeyUpEvent(TObject* sender, WORD& key, TShiftState shift) { OnKeyUp(this, key, shift); }
+  void SetEditorFontColor(TColor color);
+  bool HasActiveSkin() const;
+  void FocusChanged(bool focused);
+  void HotChanged(bool hot);
+  void EnabledChanged();
+  void TextChanged(TMessage& message);
+  void EraseBackground(TMessage& message);
+  TColor DisabledFontColor() const;
+
+  // Painting.
+  bool FaceActive();
+  void DrawButton(TCanvas* canvas);
+  void DrawResizeButton(TCanvas* canvas);
+  void DrawDefaultItem(TCanvas* canvas);
+  void DrawSkinItem(TCanvas* canvas);
+  void DrawResizeSkinItem(TCanvas* canvas);
+  void DrawItemContent(TCanvas* canvas, int W, int H, TRect textRect);
+  void SetItemFont(TFont* font) const;
+  void CreateControlToolDefaultImage(TBitmap* bitmap);
+  void CreateControlToolSkinImage(TBitmap* bitmap);
+  // The tool-button face's item and arrow area: the skin button look's drop-down marker
+  // when it has one, otherwise the track arrow in `color`.
+  void DrawToolItem(TCanvas* canvas, TColor color, const TspDataSkinButtonControl* look);
+
+  TspPopupListBox* listBox_;
+  TspCustomEdit* editor_ = nullptr;
+  TWndMethod savedEditorProc_;
+  TspDrawSkinItemEvent onListBoxDrawItem_;
+  TspComboBoxLook look_;
+  TRect buttonRect_, itemRect_;
+  AnsiString searchBuffer_;
+  DWORD lastSearchTick_ = 0;
+  TspSkinCustomComboBoxStyle style_ = spcbFixedStyle;
+  TEditCharCase charCase_ = ecNormal;
+  TColor defaultColor_ = clWindow;
+  TOwnerDrawState drawState_;
+  int dropDownCount_ = 8;
+  int listBoxWidth_ = 0;
+  int savedIndex_ = -1;
+  int scrollMode_ = 0;
+  BYTE listAlphaValue_ = 200;
+  bool listAlphaBlend_ = false;
+  bool listAlphaAnimation_ = false;
+  bool autoComplete_ = true;
+  bool hideSelection_ = true;
+  bool useSkinSize_ = true;
+  bool toolButtonStyle_ = false;
+  bool dropped_ = false;
+  bool hot_ = false;
+  bool buttonHot_ = false;
+  bool buttonPressed_ = false;
+  bool tracking_ = false;
+  bool enteredList_ = false;
+  bool editorChanging_ = false;
+  // Enter or Escape that closed the list from the editor: its character is dropped.
+  WORD closingKey_ = 0;
+};
+
+class TspSkinComboBox : public TspSkinCustomComboBox {
+  CLASSLIB_CLASS(TspSkinComboBox, TspSkinCustomComboBox)
+ public:
+  using TspSkinCustomComboBox::TspSkinCustomComboBox;
+};
+
+// A combo box whose items are a most-recently-used list.
+class TspSkinMRUComboBox : public TspSkinComboBox {
+  CLASSLIB_CLASS(TspSkinMRUComboBox, TspSkinComboBox)
+ public:
+  using TspSkinComboBox::TspSkinComboBox;
+  // Puts S at the top: inserted when absent, moved there when present; "" does nothing.
+  void AddMRUItem(const AnsiString& S);
+};
