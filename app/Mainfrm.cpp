@@ -1,21 +1,74 @@
 #include "app/Mainfrm.h"
 
+#include "app/Aboutfrm.h"
 #include "app/Dropshadow.h"
 #include "app/Lastsettings.h"
+#include "app/Resourcefrm.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/SystemActions.h"
 #include "classlib/windowing/Application.h"
-#include "engine/Quorinvcenvloader.h"
+#include "engine/Quorinvccommon.h"
 
 TMainForm* MainForm = nullptr;
 
+namespace {
+
+// The skin objects that act as the window's buttons, as UpdateControls switches them.
+constexpr std::initializer_list<const char*> kEditingObjects = {
+    "StartPoint", "EndPoint", "Jump", "Preview", "Add Files", "Add Folder", "Clear Jobs",
+    "Browse", "EditProfile", "StopPreview", "PausePreview", "DeleteFiles", "Up", "Down"};
+
+// The job list's columns that only a filled list shows, and their widths then.
+constexpr int kFirstJobOnlyColumn = 5;
+constexpr int kJobOnlyColumnWidths[] = {140, 200, 250};
+
+}  // namespace
+
+TOutputProfileEntry::~TOutputProfileEntry() = default;
+
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
+  PopupMenuAt = [](TPopupMenu* menu, int x, int y) { menu->Popup(x, y); };
   ReadFormResource(this, StaticClass());
-  SetCaption(EnvLoader.ApplicationName);
-  Application->SetTitle(EnvLoader.ApplicationName);
-  outputFolder_ = ReadSetting(lastsettings::OutputFolder);
-  previewMovie_ = ReadSetting(lastsettings::PreviewMovie);
+  // The skin was applied while the resource was read, before the handlers were bound.
+  DSFChangeSkinData(DSF);
+  DSF->ControlsToAreas();
+  DragAcceptFiles(lvFileList->Handle(), TRUE);
+  PlaceClipMarks();
+  ReadLastSettings();
+  lblHintMessage->SetCaption("");
+  Application->OnHint = TNotifyEvent(this, &TMainForm::ApplicationHint);
+  InitFromEnvironment();
+  UpdateControls();
+  cbOutputProfile->OnCloseUp = TNotifyEvent(this, &TMainForm::ApplyOutputProfile);
+}
+
+TMainForm::~TMainForm() {
+  // OnDestroy needs the jobs and the profile entries, which go before the base class.
+  BeforeDestruction();
+  if (Application->OnHint == TNotifyEvent(this, &TMainForm::ApplicationHint)) Application->OnHint = TNotifyEvent();
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::PlaceClipMarks() {
+  imgStartTime->SetTop(tbPreview->Top() + imgStartTime->Height() + 6);
+  imgStartTime->SetLeft(tbPreview->Left());
+  imgEndTime->SetTop(imgStartTime->Top());
+  imgEndTime->SetLeft(tbPreview->Left() + tbPreview->Width() - imgEndTime->Width());
+}
+
+void TMainForm::ReadLastSettings() {
+  edtOutputFolder->SetText(ReadSetting(lastsettings::OutputFolder));
+  chkPreviewMovie->SetChecked(ReadSetting(lastsettings::PreviewMovie));
+  const AnsiString folder = edtOutputFolder->Text();
+  ForceDirectories(folder);
+  ForceDirectories(ExecutableFolder() + "Logs");
+  CurrentOutputFolder = folder;
+  if (CurrentOutputFolder.IsEmpty() || CurrentOutputFolder[CurrentOutputFolder.Length()] != '\\') {
+    CurrentOutputFolder += "\\";
+  }
 }
 
 void TMainForm::CreateParams(TCreateParams& params) {
@@ -23,17 +76,263 @@ void TMainForm::CreateParams(TCreateParams& params) {
   AddDropShadow(params);
 }
 
+void TMainForm::FormCreate(TObject*) {
+  FileListBackgroundPanel->SetParent(lvFileList);
+  FileListBackgroundPanel->SetLeft(0);
+  FileListBackgroundPanel->SetWidth(Width());
+  // The header counts also while the window is not shown yet.
+  RECT header{};
+  GetWindowRect(lvFileList->HeaderHandle(), &header);
+  FileListBackgroundPanel->SetTop(header.bottom - header.top);
+}
+
+void TMainForm::InitFromEnvironment() {
+  actWeb->SetCaption(EnvLoader.ApplicationName + " On The Web");
+  mnuWeb->SetCaption(actWeb->Caption());
+  actAbout->SetCaption("&About " + EnvLoader.ApplicationName);
+  mnuAbout->SetCaption(actAbout->Caption());
+  SetCaption(EnvLoader.ApplicationName);
+  Application->SetTitle(EnvLoader.ApplicationName);
+  const AnsiString background = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.MainFormFileListBackgroundFile;
+  if (FileExists(background)) FileListBackgroundImage->Picture()->LoadFromFile(background);
+  if (DSF->SkinData() != nullptr) ConvertInfoPanel->SetColor(DSF->SkinData()->SkinColors->Window);
+  startMarkLeft_ = EnvLoader.MainFormStarTimeTagLeft;
+  endMarkLeft_ = EnvLoader.MainFormEndTimeTagLeft;
+  IconImageList->SetPngWidth(EnvLoader.MainFormProfileListIconWidth);
+  IconImageList->SetPngHeight(EnvLoader.MainFormProfileListIconHeight);
+  FillOutputProfiles();
+}
+
+void TMainForm::DSFChangeSkinData(TObject*) {
+  DSF->LinkControlToArea("OutputFolder", edtOutputFolder);
+  DSF->LinkControlToArea("PreviewArea", PreviewPanel);
+  DSF->LinkControlToArea("HintMessageArea", lblHintMessage);
+  DSF->LinkControlToArea("ConvertInfoArea", ConvertInfoPanel);
+  if (DSF->SkinData() != nullptr) ConvertInfoPanel->SetColor(DSF->SkinData()->SkinColors->Window);
+}
+
+void TMainForm::SetSkinObjectsEnabled(std::initializer_list<const char*> names, bool enabled) {
+  for (const char* name : names) DSF->SetEnabled(name, enabled);
+}
+
+void TMainForm::SetListHandlers(bool attached) {
+  lvFileList->OnDblClick = attached ? TNotifyEvent(this, &TMainForm::lvFileListDblClick) : TNotifyEvent();
+  lvFileList->OnSelectItem =
+      attached ? TLVSelectItemEvent(this, &TMainForm::lvFileListSelectItem) : TLVSelectItemEvent();
+  lvFileList->SetPopupMenu(attached ? FileListPopupMenu : nullptr);
+}
+
+void TMainForm::HideClipMarks() {
+  imgStartTime->SetVisible(false);
+  imgEndTime->SetVisible(false);
+  StartEndTimeShape->SetVisible(false);
+}
+
+void TMainForm::UpdateControls() {
+  const bool empty = jobs_.empty();
+  FileListBackgroundPanel->SetVisible(empty);
+  for (int i = 0; i < 3; ++i) {
+    lvFileList->Columns()->Items(kFirstJobOnlyColumn + i)->SetWidth(empty ? 0 : kJobOnlyColumnWidths[i]);
+  }
+  if (converting_) {
+    UpdateConvertingControls();
+  } else {
+    UpdateIdleControls();
+  }
+  Repaint();
+}
+
+void TMainForm::UpdateConvertingControls() {
+  DSF->SetEnabled("Stop", true);
+  SetSkinObjectsEnabled({"Go"}, false);
+  SetSkinObjectsEnabled(kEditingObjects, false);
+  // Only stopping and the help commands stay: every other command would reach the batch
+  // from inside its message loop.
+  for (int i = 0; i < ActionList->ActionCount(); ++i) {
+    TCustomAction* action = ActionList->Actions(i);
+    action->SetEnabled(action == actStop || action == actHelp || action == actWeb || action == actSupport ||
+                       action == actAbout);
+  }
+  cbOutputProfile->SetEnabled(false);
+  PreviewPanel->SetVisible(false);
+  tbPreview->SetEnabled(false);
+  HideClipMarks();
+  SetListHandlers(false);
+}
+
+void TMainForm::UpdateIdleControls() {
+  for (int i = 0; i < ActionList->ActionCount(); ++i) ActionList->Actions(i)->SetEnabled(true);
+  SetSkinObjectsEnabled(kEditingObjects, true);
+  const int selected = lvFileList->SelCount();
+  DSF->SetEnabled("DeleteFiles", selected > 0);
+  cbOutputProfile->SetEnabled(selected > 0);
+  const bool single = selected == 1;
+  SetSkinObjectsEnabled({"Up", "Down", "Preview", "Jump"}, single);
+  for (TAction* action : {actEditTitleInfo, actAdvance, actPreview, actDirectShowMode, actBuiltInDecoderMode}) {
+    action->SetEnabled(single);
+  }
+  mnuDecoderMode->SetEnabled(single);
+  const std::vector<TConvertJob*> chosen = SelectedJobs();
+  const bool builtIn = single && chosen.front()->Reader.GetDecoderKind() == dkBuiltIn;
+  actBuiltInDecoderMode->SetChecked(single && builtIn);
+  actDirectShowMode->SetChecked(single && !builtIn);
+  DSF->SetEnabled("Go", !jobs_.empty());
+  actGo->SetEnabled(!jobs_.empty());
+  DSF->SetEnabled("Stop", false);
+  actStop->SetEnabled(false);
+  UpdatePreviewControls();
+  SetListHandlers(true);
+}
+
+void TMainForm::UpdatePreviewControls() {
+  const bool previewing = previewDecoder_ != nullptr;
+  PreviewPanel->SetVisible(previewing);
+  DSF->SetEnabled("SaveBmp", previewing);
+  tbPreview->SetEnabled(previewing);
+  for (TAction* action : {actSetStartTime, actSetEndTime, actStopPreview, actPausePreview}) {
+    action->SetEnabled(previewing);
+  }
+  SetSkinObjectsEnabled({"StopPreview", "PausePreview"}, previewing);
+  if (!previewing || previewDecoder_->GetState() == dsStopped) HideClipMarks();
+}
+
+void TMainForm::DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TRect&, TMouseButton button) {
+  if (button != mbLeft) return;
+  if (idName == "Menu" || idName == "iPodMenu") {
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    PopupMenuAt(idName == "Menu" ? HelpPopupMenu : iPodMenuPopupMenu, window.left + x, window.top + y);
+    return;
+  }
+  const struct {
+    const char* name;
+    TAction* TMainForm::*action;
+  } areas[] = {{"Add Files", &TMainForm::actAddFiles},   {"Add Folder", &TMainForm::actAddFolder},
+               {"Clear Jobs", &TMainForm::actClearTasks}, {"Browse", &TMainForm::actBrowse},
+               {"Setting", &TMainForm::actSetting},       {"EditProfile", &TMainForm::actEditProfile},
+               {"Preview", &TMainForm::actPreview},       {"StopPreview", &TMainForm::actStopPreview},
+               {"PausePreview", &TMainForm::actPausePreview}, {"StartPoint", &TMainForm::actSetStartTime},
+               {"EndPoint", &TMainForm::actSetEndTime},   {"DeleteFiles", &TMainForm::actDelete},
+               {"Up", &TMainForm::actUp},                 {"Down", &TMainForm::actDown},
+               {"Jump", &TMainForm::actAdvance},          {"Go", &TMainForm::actGo},
+               {"Stop", &TMainForm::actStop},             {"Option", &TMainForm::actOption},
+               {"Transfer", &TMainForm::actTransfer}};
+  for (const auto& area : areas) {
+    if (idName == area.name) {
+      (this->*area.action)->Execute();
+      return;
+    }
+  }
+}
+
+void TMainForm::ApplicationHint(TObject*) { lblHintMessage->SetCaption(GetLongHint(Application->Hint())); }
+
+void TMainForm::AddJob(std::unique_ptr<TConvertJob> job) {
+  jobs_.push_back(std::move(job));
+  lvFileList->Items()->SetCount(JobCount());
+  UpdateControls();
+}
+
+void TMainForm::ClearJobs() {
+  lvFileList->Items()->SetCount(0);
+  jobs_.clear();
+}
+
+std::vector<TConvertJob*> TMainForm::SelectedJobs() {
+  std::vector<TConvertJob*> selected;
+  for (int i = 0; i < JobCount(); ++i) {
+    if (lvFileList->IsSelected(i)) selected.push_back(Job(i));
+  }
+  return selected;
+}
+
+void TMainForm::OpenLink(const AnsiString& target, int show) {
+  TShellOpenRequest request;
+  request.Owner = Handle();
+  request.Verb = "open";
+  request.File = target;
+  request.Show = show;
+  ShellOpen(request);
+}
+
+void TMainForm::actHelpExecute(TObject*) { OpenLink(EnvLoader.HelpFile, SW_SHOWNORMAL); }
+void TMainForm::actWebExecute(TObject*) { OpenLink(EnvLoader.WebSiteURL, SW_SHOWMAXIMIZED); }
+void TMainForm::actSupportExecute(TObject*) { OpenLink(EnvLoader.SupportURL, SW_SHOWMAXIMIZED); }
+
+void TMainForm::actAboutExecute(TObject*) {
+  std::unique_ptr<TAboutForm> about(NewForm<TAboutForm>(this));
+  about->ShowModal();
+}
+
+void TMainForm::actSelectAllExecute(TObject*) { lvFileList->SelectAll(); }
+
+void TMainForm::Button2Click(TObject*) { actTransfer->Execute(); }
+
+void TMainForm::PreviewImageDblClick(TObject*) { actAdvance->Execute(); }
+
+void TMainForm::lvFileListDblClick(TObject*) {
+  if (lvFileList->SelCount() == 1) actSetting->Execute();
+}
+
+void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
+  UpdateControls();
+  const std::vector<TConvertJob*> chosen = SelectedJobs();
+  if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
+}
+
 void TMainForm::FormDestroy(TObject*) {
+  if (previewDecoder_ != nullptr) {
+    previewDecoder_->Stop();
+    previewDecoder_.reset();
+  }
+  ClearJobs();
+  ClearOutputProfiles();
   // A settings file that cannot be written is reported; the program still ends.
   try {
-    WriteSetting(lastsettings::OutputFolder, outputFolder_);
-    WriteSetting(lastsettings::PreviewMovie, previewMovie_);
+    WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
+    WriteSetting(lastsettings::PreviewMovie, chkPreviewMovie->Checked());
   } catch (const Exception&) {
     Application->HandleException(this);
   }
-  if (MainForm == this) MainForm = nullptr;
 }
 
 void RegisterMainForm() {
-  RegisterFormClass(TMainForm::StaticClass(), {Handler("FormDestroy", &TMainForm::FormDestroy)}, {});
+  using M = TMainForm;
+  RegisterFormClass(
+      M::StaticClass(),
+      {Handler("FormCreate", &M::FormCreate), Handler("FormDestroy", &M::FormDestroy),
+       Handler("DSFChangeSkinData", &M::DSFChangeSkinData), Handler("DSFMouseUpEvent", &M::DSFMouseUpEvent),
+       Handler("cbOutputProfileChange", &M::cbOutputProfileChange), Handler("Button2Click", &M::Button2Click),
+       Handler("PreviewImageDblClick", &M::PreviewImageDblClick),
+       Handler("lvFileListDblClick", &M::lvFileListDblClick), Handler("lvFileListSelectItem", &M::lvFileListSelectItem), Handler("actHelpExecute", &M::actHelpExecute),
+       Handler("actWebExecute", &M::actWebExecute), Handler("actSupportExecute", &M::actSupportExecute),
+       Handler("actAboutExecute", &M::actAboutExecute), Handler("actSelectAllExecute", &M::actSelectAllExecute)},
+      {Field("DSF", &M::DSF), Field("spSkinHint", &M::spSkinHint), Field("IconImageList", &M::IconImageList),
+       Field("SkinPanelFileList", &M::SkinPanelFileList), Field("lvFileList", &M::lvFileList),
+       Field("FileListBackgroundPanel", &M::FileListBackgroundPanel),
+       Field("FileListBackgroundImage", &M::FileListBackgroundImage), Field("edtOutputFolder", &M::edtOutputFolder),
+       Field("lblHintMessage", &M::lblHintMessage), Field("tbPreview", &M::tbPreview),
+       Field("imgStartTime", &M::imgStartTime), Field("imgEndTime", &M::imgEndTime),
+       Field("StartEndTimeShape", &M::StartEndTimeShape), Field("PreviewPanel", &M::PreviewPanel),
+       Field("PreviewImage", &M::PreviewImage), Field("ConvertInfoPanel", &M::ConvertInfoPanel),
+       Field("chkPreviewMovie", &M::chkPreviewMovie), Field("chkAutoShutdown", &M::chkAutoShutdown),
+       Field("cbOutputProfile", &M::cbOutputProfile), Field("ActionList", &M::ActionList),
+       Field("actHelp", &M::actHelp), Field("actWeb", &M::actWeb), Field("actSupport", &M::actSupport),
+       Field("actAbout", &M::actAbout), Field("actAddFiles", &M::actAddFiles),
+       Field("actAddFolder", &M::actAddFolder), Field("actClearTasks", &M::actClearTasks),
+       Field("actBrowse", &M::actBrowse), Field("actSetting", &M::actSetting), Field("actDelete", &M::actDelete),
+       Field("actSetStartTime", &M::actSetStartTime), Field("actSetEndTime", &M::actSetEndTime),
+       Field("actUp", &M::actUp), Field("actDown", &M::actDown), Field("actAdvance", &M::actAdvance),
+       Field("actGo", &M::actGo), Field("actStop", &M::actStop), Field("actSelectAll", &M::actSelectAll),
+       Field("actEditTitleInfo", &M::actEditTitleInfo), Field("actEditProfile", &M::actEditProfile),
+       Field("actPreview", &M::actPreview), Field("actPausePreview", &M::actPausePreview),
+       Field("actStopPreview", &M::actStopPreview), Field("actDirectShowMode", &M::actDirectShowMode),
+       Field("actBuiltInDecoderMode", &M::actBuiltInDecoderMode), Field("actAllProfile", &M::actAllProfile),
+       Field("actOption", &M::actOption), Field("actTransfer", &M::actTransfer),
+       Field("HelpPopupMenu", &M::HelpPopupMenu), Field("FileListPopupMenu", &M::FileListPopupMenu),
+       Field("iPodMenuPopupMenu", &M::iPodMenuPopupMenu), Field("mnuWeb", &M::mnuWeb),
+       Field("mnuAbout", &M::mnuAbout), Field("mnuDecoderMode", &M::mnuDecoderMode),
+       Field("PreviewTimer", &M::PreviewTimer), Field("ConvertInfoTimer", &M::ConvertInfoTimer),
+       Field("DisplayTimer", &M::DisplayTimer), Field("OpenDialog", &M::OpenDialog),
+       Field("SaveDialog", &M::SaveDialog), Field("Button1", &M::Button1), Field("Button2", &M::Button2)});
 }

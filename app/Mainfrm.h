@@ -1,25 +1,206 @@
 #pragma once
-#include "classlib/windowing/Forms.h"
+#include <functional>
+#include <memory>
+#include <vector>
 
-// The main window as far as start-up and shut-down need it: titled after the
-// application, it remembers the output folder and the "Preview Movie" choice across
-// runs. Its job list, preview and skin come with the converter's windows.
+#include "classlib/graphics/Types.h"
+#include "classlib/stdctrls/FileDialogs.h"
+#include "classlib/stdctrls/Image.h"
+#include "classlib/stdctrls/Panel.h"
+#include "classlib/stdctrls/Shape.h"
+#include "classlib/windowing/Action.h"
+#include "classlib/windowing/Button.h"
+#include "classlib/windowing/Forms.h"
+#include "classlib/windowing/Menus.h"
+#include "classlib/windowing/Timer.h"
+#include "engine/Convertjob.h"
+#include "engine/Decderwarpper.h"
+#include "engine/Quorinvcenvloader.h"
+#include "framed/FrLabel.h"
+#include "framed/FrPanel.h"
+#include "imaging/Bitmap32_Image.h"
+#include "skin/boxes/Skinboxes_ComboBoxEx.h"
+#include "skin/controls/Skinctrls_CheckRadio.h"
+#include "skin/controls/Skinctrls_Panel.h"
+#include "skin/controls/Skinctrls_ListView.h"
+#include "skin/controls/Skinctrls_SkinEdit.h"
+#include "skin/controls/Skinctrls_TrackBar.h"
+#include "skin/controls/Skinhint.h"
+#include "skin/controls/Skinmenus_Popup.h"
+#include "skin/data/Sppngimagelist.h"
+#include "skin/form/Formskinner.h"
+
+class TAudioEncoderScheme;
+class PresetBase;
+class TVideoProfile;
+
+// What one entry of the output profile box stands for: a video profile (a clone owned by
+// the entry) or an audio preset (a scheme owned by the entry).
+struct TOutputProfileEntry {
+  enum TKind { Video = 0, Audio = 1 };
+  TKind Kind = Video;
+  AnsiString Caption;
+  int ImageIndex = -1;
+  std::unique_ptr<TVideoProfile> Profile;
+  std::unique_ptr<TAudioEncoderScheme> Scheme;
+  ~TOutputProfileEntry();
+};
+
+// The main window: a borderless form drawn by its form skinner from the main skin, whose
+// skin objects act as buttons. It owns the job list, the output profile box's entries
+// and the actions, menus and timers that the converter's commands hang on; its controls
+// are enabled after the current state (idle, previewing or converting).
 class TMainForm : public TForm {
   CLASSLIB_CLASS(TMainForm, TForm)
  public:
   explicit TMainForm(TComponent* owner);
+  ~TMainForm() override;
 
+  void FormCreate(TObject* sender);
   void FormDestroy(TObject* sender);
 
-  AnsiString OutputFolder() const { return outputFolder_; }
-  bool PreviewMovie() const { return previewMovie_; }
+  // Captions, pictures and layout from the environment, then the profile box.
+  void InitFromEnvironment();
+  // The enabled and visible state of every control after the current state.
+  void UpdateControls();
+  void DSFChangeSkinData(TObject* sender);
+  void DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TRect& objectRect, TMouseButton button);
+  void ApplicationHint(TObject* sender);
+
+  // The job list (in list order, owned).
+  void AddJob(std::unique_ptr<TConvertJob> job);
+  int JobCount() const { return static_cast<int>(jobs_.size()); }
+  TConvertJob* Job(int index) const { return jobs_.at(static_cast<size_t>(index)).get(); }
+  void ClearJobs();
+  // Jobs of the selected rows, in list order.
+  std::vector<TConvertJob*> SelectedJobs();
+
+  // The batch run sets this while it converts.
+  bool Converting() const { return converting_; }
+  void SetConverting(bool value) { converting_ = value; }
+  // The preview's decoder (owned) or null.
+  DecoderBase* PreviewDecoder() const { return previewDecoder_.get(); }
+  void SetPreviewDecoder(std::unique_ptr<DecoderBase> decoder) { previewDecoder_ = std::move(decoder); }
+
+  int StartMarkLeft() const { return startMarkLeft_; }
+  int EndMarkLeft() const { return endMarkLeft_; }
+
+  // The output profile box.
+  void FillOutputProfiles();
+  void ClearOutputProfiles();
+  void ApplyOutputProfile(TObject* sender);
+  void cbOutputProfileChange(TObject* sender);
+  void ShowJobProfile(TConvertJob* job, bool selected);
+  const std::vector<std::unique_ptr<TOutputProfileEntry>>& ProfileEntries() const { return profileEntries_; }
+
+  // Opens a popup menu at a screen point; replaceable where no menu may open.
+  std::function<void(TPopupMenu* menu, int x, int y)> PopupMenuAt;
+
+  // Simple actions (the other actions' handlers come with their commands).
+  void actHelpExecute(TObject* sender);
+  void actWebExecute(TObject* sender);
+  void actSupportExecute(TObject* sender);
+  void actAboutExecute(TObject* sender);
+  void actSelectAllExecute(TObject* sender);
+  void Button2Click(TObject* sender);
+  void PreviewImageDblClick(TObject* sender);
+  void lvFileListDblClick(TObject* sender);
+  void lvFileListSelectItem(TObject* sender, TListItem* item, bool selected);
+
+  // Parts of the window (from the form resource).
+  TspFormSkinner* DSF = nullptr;
+  TspSkinHint* spSkinHint = nullptr;
+  TspPNGImageList* IconImageList = nullptr;
+  TspSkinPanel* SkinPanelFileList = nullptr;
+  TspSkinListView* lvFileList = nullptr;
+  TPanel* FileListBackgroundPanel = nullptr;
+  TImage* FileListBackgroundImage = nullptr;
+  TspSkinEdit* edtOutputFolder = nullptr;
+  TFrLabel* lblHintMessage = nullptr;
+  TspSkinTrackBar* tbPreview = nullptr;
+  TImage* imgStartTime = nullptr;
+  TImage* imgEndTime = nullptr;
+  TShape* StartEndTimeShape = nullptr;
+  TFrPanel* PreviewPanel = nullptr;
+  imaging::TImage32* PreviewImage = nullptr;
+  TPanel* ConvertInfoPanel = nullptr;
+  TspSkinCheckRadioBox* chkPreviewMovie = nullptr;
+  TspSkinCheckRadioBox* chkAutoShutdown = nullptr;
+  TspSkinComboBoxEx* cbOutputProfile = nullptr;
+  TActionList* ActionList = nullptr;
+  TAction* actHelp = nullptr;
+  TAction* actWeb = nullptr;
+  TAction* actSupport = nullptr;
+  TAction* actAbout = nullptr;
+  TAction* actAddFiles = nullptr;
+  TAction* actAddFolder = nullptr;
+  TAction* actClearTasks = nullptr;
+  TAction* actBrowse = nullptr;
+  TAction* actSetting = nullptr;
+  TAction* actDelete = nullptr;
+  TAction* actSetStartTime = nullptr;
+  TAction* actSetEndTime = nullptr;
+  TAction* actUp = nullptr;
+  TAction* actDown = nullptr;
+  TAction* actAdvance = nullptr;
+  TAction* actGo = nullptr;
+  TAction* actStop = nullptr;
+  TAction* actSelectAll = nullptr;
+  TAction* actEditTitleInfo = nullptr;
+  TAction* actEditProfile = nullptr;
+  TAction* actPreview = nullptr;
+  TAction* actPausePreview = nullptr;
+  TAction* actStopPreview = nullptr;
+  TAction* actDirectShowMode = nullptr;
+  TAction* actBuiltInDecoderMode = nullptr;
+  TAction* actAllProfile = nullptr;
+  TAction* actOption = nullptr;
+  TAction* actTransfer = nullptr;
+  TspSkinPopupMenu* HelpPopupMenu = nullptr;
+  TspSkinPopupMenu* FileListPopupMenu = nullptr;
+  TspSkinPopupMenu* iPodMenuPopupMenu = nullptr;
+  TMenuItem* mnuWeb = nullptr;
+  TMenuItem* mnuAbout = nullptr;
+  TMenuItem* mnuDecoderMode = nullptr;
+  TTimer* PreviewTimer = nullptr;
+  TTimer* ConvertInfoTimer = nullptr;
+  TTimer* DisplayTimer = nullptr;
+  TOpenDialog* OpenDialog = nullptr;
+  TSaveDialog* SaveDialog = nullptr;
+  TButton* Button1 = nullptr;
+  TButton* Button2 = nullptr;
 
  protected:
   void CreateParams(TCreateParams& params) override;
 
  private:
-  AnsiString outputFolder_;
-  bool previewMovie_ = true;
+  void PlaceClipMarks();
+  void ReadLastSettings();
+  void UpdateConvertingControls();
+  void UpdateIdleControls();
+  void UpdatePreviewControls();
+  void SetSkinObjectsEnabled(std::initializer_list<const char*> names, bool enabled);
+  void SetListHandlers(bool attached);
+  void HideClipMarks();
+  void OpenLink(const AnsiString& target, int show);
+  // The profile box's parts.
+  int AddFormatIcon(TOutputCategory category);
+  void AddProfileItems(int formatCode, int iconIndex);
+  void AddPresetItems(const PresetBase& preset, int iconIndex);
+  void AddProfileEntry(std::unique_ptr<TOutputProfileEntry> entry);
+  void ApplyEntry(const TOutputProfileEntry& entry, TConvertJob& job);
+  int EntryIndexOf(const TConvertJob& job) const;
+  void SetProfileIndexQuietly(int index);
+
+  std::vector<std::unique_ptr<TConvertJob>> jobs_;
+  std::vector<std::unique_ptr<TOutputProfileEntry>> profileEntries_;
+  std::unique_ptr<DecoderBase> previewDecoder_;
+  TConvertJob* previewJob_ = nullptr;
+  int currentJobIndex_ = 0;
+  bool converting_ = false;
+  int startMarkLeft_ = 541;
+  int endMarkLeft_ = 711;
+  bool fillingProfiles_ = false;
 };
 
 // The application's main form, from start-up until it is destroyed.

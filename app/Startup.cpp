@@ -1,7 +1,10 @@
 #include "app/Startup.h"
 
+#include "app/Aboutfrm.h"
 #include "app/Coverfrm.h"
+#include "app/Editprofilefrm.h"
 #include "app/Mainfrm.h"
+#include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
@@ -100,8 +103,11 @@ void RegisterConverterForms() {
   if (registered) return;
   registered = true;
   RegisterCoverForm();
+  RegisterEditProfileForm();
   RegisterResourceForm();
   RegisterMainForm();
+  RegisterAboutForm();
+  RegisterOutputSettingsForm();
 }
 
 int RunConverter() {

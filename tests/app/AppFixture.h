@@ -8,7 +8,11 @@
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
 #include "imaging/Imaging.h"
+#include "framed/FrCommon.h"
+#include "skin/boxes/Skinboxes_ListBox.h"
+#include "skin/controls/Skinctrls_Classes.h"
 #include "skin/data/Skindata.h"
+#include "skin/form/Formskinner.h"
 
 // The converter's windows in a test program: the libraries and form classes registered
 // once, the environment of the build's program folder loaded, and every change a case
@@ -23,6 +27,10 @@ class AppFixture : public ::testing::Test {
       InitializeControlClasses();
       imaging::InitializeImaging();
       InitializeSkinData();
+      InitializeSkinControls();
+      InitializeSkinBoxes();
+      InitializeFormSkinner();
+      InitializeFramed();
       RegisterConverterForms();
       ASSERT_TRUE(EnvLoader.LoadFromFile(ExecutableFolder() + "ZediruVeze.EDF"));
     }

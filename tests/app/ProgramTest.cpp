@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "program_driver.h"
+#include "window_support.h"
 
 namespace {
 
@@ -94,6 +95,69 @@ TEST(ConverterProgram, StartsWithoutIconAndCoverPictureAndShutsDownMainWindowFir
                      line.compare(line.size() - 11, 11, "\\My Videos\\") == 0;
             }));
   EXPECT_TRUE(run.ActionsLog().empty()) << "no box, no other action";
+}
+
+// A pixel of a picture file of the staged skin.
+COLORREF SkinPicturePixel(const std::string& file, int x, int y) {
+  HBITMAP picture = static_cast<HBITMAP>(LoadImageA(nullptr, file.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  EXPECT_NE(nullptr, picture) << file;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, picture);
+  const COLORREF pixel = GetPixel(dc, x, y);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  DeleteObject(picture);
+  return pixel;
+}
+
+// What the window shows at a point of its client area.
+COLORREF ShownPixel(HWND window, int x, int y) {
+  return testsupport::CaptureWindow(window)->Canvas()->Pixels(x, y) & 0xFFFFFF;
+}
+
+// Skin objects of the idle main window with an empty list: an enabled button shows the
+// face picture, a disabled one the states picture's disabled band (1042 rows down).
+void ExpectSkinObjectsFromTheirPictures(HWND main, const std::string& skinFolder) {
+  const struct {
+    const char* object;
+    int x, y;
+    const char* picture;
+    int pictureY;
+  } points[] = {{"Add Files", 54, 69, "MainFace.bmp", 69},
+                {"Go", 635, 330, "MainStates.bmp", 330 + 1042},
+                {"DeleteFiles", 32, 112, "MainStates.bmp", 112 + 1042}};
+  RECT frame{};
+  GetWindowRect(main, &frame);
+  SetCursorPos(frame.right + 5, frame.bottom + 5);  // no object is hot
+  SetForegroundWindow(main);
+  for (const auto& point : points) {
+    const COLORREF expected = SkinPicturePixel(skinFolder + point.picture, point.x, point.pictureY);
+    testsupport::ServeUntil([&] { return ShownPixel(main, point.x, point.y) == expected; }, 3000);
+    EXPECT_EQ(expected, ShownPixel(main, point.x, point.y)) << point.object;
+  }
+}
+
+TEST(ConverterProgram, TheMainWindowHasItsSkinnedSizeAndShadowAndALogsFolderBesideTheProgramAndDrawsItsSkinObjects) {
+  const std::string folder = StageProgram(kProgram);
+  UseTestPlugins(folder);
+  TProgramRun run(folder, kProgram);
+  HWND main = run.WaitWindow("TMainForm", kMainCaption);
+  ASSERT_NE(nullptr, main);
+  RECT client{};
+  GetClientRect(main, &client);
+  EXPECT_EQ(785, client.right - client.left);
+  EXPECT_EQ(521, client.bottom - client.top);
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  ASSERT_TRUE(GetVersionExA(&version));
+  const bool shadow = version.dwPlatformId == VER_PLATFORM_WIN32_NT &&
+                      ((version.dwMajorVersion > 4 && version.dwMinorVersion > 0) || version.dwMajorVersion > 5);
+  EXPECT_EQ(shadow, (GetClassLongPtrA(main, GCL_STYLE) & 0x20000) != 0);
+  const DWORD logs = GetFileAttributesA((folder + "Logs").c_str());
+  EXPECT_TRUE(logs != INVALID_FILE_ATTRIBUTES && (logs & FILE_ATTRIBUTE_DIRECTORY) != 0);
+  ExpectSkinObjectsFromTheirPictures(main, folder + "Skin\\Quorin\\");
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, run.ExitCode());
 }
 
 }  // namespace

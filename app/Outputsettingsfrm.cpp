@@ -1,0 +1,487 @@
+#include "app/Outputsettingsfrm.h"
+
+#include "app/Detachedevent.h"
+#include "app/Dropshadow.h"
+#include "app/Lastsettings.h"
+#include "app/Resourcefrm.h"
+#include "classlib/formres/FormResource.h"
+#include "classlib/formres/PropertyBinders.h"
+#include "classlib/graphics/Cursors.h"
+#include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileUtils.h"
+#include "engine/Quorinvccommon.h"
+#include "engine/Quorinvcenvloader.h"
+#include "engine/Standinsettingbaseform.h"
+#include "engine/Videoprofilekinds.h"
+
+namespace {
+
+constexpr int kFirstAudioCategory = 8;
+constexpr char kNoProfileEntry[] = "No Profile in this category";
+constexpr char kCustomEntry[] = "Custom...";
+constexpr int kTallExtra = 517;
+constexpr int kShortExtra = 222;
+
+// A video category's profile kind: a new profile with the kind's defaults, and the editor's
+// reading of the kind's page into one.
+struct TVideoKind {
+  std::unique_ptr<TVideoProfile> (*Make)(const AnsiString& name, const AnsiString& filePath);
+  void (*Read)(TEditProfileForm& editor, TVideoProfile* profile);
+  TspSkinPanel* TEditProfileForm::*Panel;
+};
+
+template <class P>
+std::unique_ptr<TVideoProfile> MakeProfile(const AnsiString& name, const AnsiString& filePath) {
+  return std::make_unique<P>(name, filePath);
+}
+
+template <class P, void (TEditProfileForm::*ReadPage)(P*)>
+void ReadProfile(TEditProfileForm& editor, TVideoProfile* profile) {
+  (editor.*ReadPage)(static_cast<P*>(profile));
+}
+
+template <class P, void (TEditProfileForm::*ReadPage)(P*)>
+constexpr TVideoKind VideoKind(TspSkinPanel* TEditProfileForm::*panel) {
+  return {&MakeProfile<P>, &ReadProfile<P, ReadPage>, panel};
+}
+
+// One output category, by code: where the environment describes it, its list title, its
+// word in the name of a new profile (video) and its output extension (audio).
+struct TCategory {
+  TOutputCategory Layout;
+  const char* Title;
+  const char* KindName;
+  const char* Extension;
+  TVideoKind Video;
+};
+
+using E = TEditProfileForm;
+const TCategory kCategories[TOutputSettingsForm::kCategoryCount] = {
+    {ocThreeGP, "3GP Video Settings", "3GP", "", VideoKind<T3GPProfile, &E::Read3GPProfile>(&E::My3GPPanel)},
+    {ocAVI, "AVI Video Settings", "AVI", "", VideoKind<TAVIProfile, &E::ReadAVIProfile>(&E::AVIPanel)},
+    {ocMPEG, "MPEG Video Settings", "MPEG", "", VideoKind<TMPEGProfile, &E::ReadMPEGProfile>(&E::MPEGPanel)},
+    {ocMP4, "MP4 Video Settings", "MP4", "", VideoKind<TMP4Profile, &E::ReadMP4Profile>(&E::MP4Panel)},
+    {ocWMV, "WMV Video Settings", "WMV", "", VideoKind<TWMVProfile, &E::ReadWMVProfile>(&E::WMVPanel)},
+    {ocREAL, "Real Video Settings", "Real", "", VideoKind<TRealProfile, &E::ReadRealProfile>(&E::RealPanel)},
+    {ocMOV, "MOV Video Settings", "MOV", "", VideoKind<TMOVProfile, &E::ReadMOVProfile>(&E::MOVPanel)},
+    {ocFLV, "FLV Video Settings", "FLV", "", VideoKind<TFLVProfile, &E::ReadFLVProfile>(&E::FLVPanel)},
+    {ocMP3, "MP3 Settings", "", "mp3", {}},
+    {ocWMA, "WMA Settings", "", "wma", {}},
+    {ocWAV, "WAV Settings", "", "wav", {}},
+    {ocRA, "RA Settings", "", "ra", {}},
+    {ocOGG, "OGG Settings", "", "ogg", {}},
+    {ocAAC, "AAC Settings", "", "aac", {}},
+    {ocAPE, "APE Settings", "", "ape", {}},
+    {ocMPC, "MPC Settings", "", "mpc", {}},
+    {ocFLAC, "FLAC Settings", "", "flac", {}},
+};
+
+bool IsVideo(int code) { return code >= 0 && code < kFirstAudioCategory; }
+bool IsCategory(int code) { return code >= 0 && code < TOutputSettingsForm::kCategoryCount; }
+
+void PlaceAt(TControl* control, const RECT& r) {
+  control->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+AnsiString SelectedText(const TspSkinComboBox* list) {
+  const int index = list->ItemIndex();
+  return index < 0 ? AnsiString() : list->Items()->Strings(index);
+}
+
+}  // namespace
+
+TOutputSettingsForm::TOutputSettingsForm(TComponent* owner) : TForm(owner) {
+  ReadFormResource(this, StaticClass());
+  LinkIconsToRadios();
+  InitCommon();
+  LayoutIcons();
+  LoadLastSettings();
+}
+
+TOutputSettingsForm::TOutputSettingsForm(TComponent* owner, const TConvertJob& job) : TForm(owner) {
+  ReadFormResource(this, StaticClass());
+  LinkIconsToRadios();
+  InitCommon();
+  LayoutIcons();
+  ShowJob(job);
+}
+
+// The borrowed panels sit in VideoPanel; the editor that owns them goes first, so they
+// leave with it and nothing is freed twice.
+TOutputSettingsForm::~TOutputSettingsForm() {
+  profileEditor_.reset();
+  job_.reset();
+  FreePreset();
+}
+
+void TOutputSettingsForm::CreateParams(TCreateParams& params) {
+  TForm::CreateParams(params);
+  AddDropShadow(params);
+}
+
+TspSkinCheckRadioBox* TOutputSettingsForm::CategoryRadio(int code) const {
+  TspSkinCheckRadioBox* const radios[kCategoryCount] = {rb3GP, rbAVI, rbMPEG, rbMP4, rbWMV, rbReal,
+                                                        rbMOV, rbFLV, rbMP3, rbWMA, rbWAV, rbRA,
+                                                        rbOGG, rbAAC, rbAPE, rbMPC, rbFLAC};
+  return radios[code];
+}
+
+TImage* TOutputSettingsForm::CategoryImage(int code) const {
+  TImage* const images[kCategoryCount] = {Image3GP, ImageAVI, ImageMPEG, ImageMP4, ImageWMV, ImageReal,
+                                          ImageMov, ImageFLV, ImageMP3, ImageWMA, ImageWAV, ImageRA,
+                                          ImageOGG, ImageAAC, ImageAPE, ImageMPC, ImageFLAC};
+  return images[code];
+}
+
+int TOutputSettingsForm::CurrentCategory() const {
+  for (int code = 0; code < kCategoryCount; ++code) {
+    if (CategoryRadio(code)->Checked()) return code;
+  }
+  return kNoCategory;
+}
+
+// ---- construction
+
+// A click area's Tag holds its category's code (a pointer does not fit a Tag everywhere).
+void TOutputSettingsForm::LinkIconsToRadios() {
+  for (int code = 0; code < kCategoryCount; ++code) CategoryImage(code)->SetTag(code);
+}
+
+void TOutputSettingsForm::InitCommon() {
+  ShowCustom = ReadSetting(lastsettings::ShowCustom) != 0;
+  btnCustom->SetDown(ShowCustom);
+  MyCursor hourglass(crHourGlass);
+  profileEditor_.reset(NewForm<TEditProfileForm>(this));
+  job_ = std::make_unique<TConvertJob>("");
+}
+
+void TOutputSettingsForm::LayoutIcons() {
+  const AnsiString background = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.OutputSettingsIconsBackgroundFile;
+  if (FileExists(background)) BackgroundIconImage->Picture()->LoadFromFile(background);
+  PlaceAt(BackgroundIconImage, EnvLoader.IconsBackgroundRect);
+  TallHeight = EnvLoader.IconsPanelHeight + kTallExtra;
+  ShortHeight = EnvLoader.IconsPanelHeight + kShortExtra;
+  SetDialogHeight(TallHeight);
+  IconsPanel->SetHeight(EnvLoader.IconsPanelHeight);
+  int first = kNoCategory;
+  for (int layout = 0; layout < kCategoryCount; ++layout) {
+    int code = 0;
+    while (kCategories[code].Layout != layout) ++code;
+    const OutputFormatEntry& entry = EnvLoader.FormatEntries[layout];
+    CategoryImage(code)->SetVisible(entry.Show);
+    PlaceAt(CategoryImage(code), entry.IconRect);
+    TspSkinCheckRadioBox* radio = CategoryRadio(code);
+    radio->SetVisible(entry.Show);
+    radio->SetCaption(entry.Text);
+    PlaceAt(radio, entry.TextRect);
+    if (entry.Show && first == kNoCategory) first = code;
+  }
+  if (first != kNoCategory) {
+    CategoryRadio(first)->SetChecked(true);
+  } else {
+    for (int code = 0; code < kCategoryCount; ++code) CategoryRadio(code)->SetChecked(false);
+  }
+}
+
+void TOutputSettingsForm::LoadLastSettings() {
+  try {
+    chkFixAspectRatio->SetChecked(ReadSetting(lastsettings::FixAspectRatio) != 0);
+    for (int code = 0; code < kCategoryCount; ++code) {
+      LastProfileNames[code] = ReadSetting(lastsettings::LastProfile[code]);
+    }
+    const int code = ReadSetting(lastsettings::LastFormat);
+    if (!IsCategory(code)) return;
+    CheckCategory(code);
+    rb3GPClick(nullptr);
+    SelectProfileByName(LastProfileNames[code]);
+    if (!IsVideo(code)) {
+      TakeSelectedPresetParams();
+      return;
+    }
+    const AnsiString last = ExecutableFolder() + EnvLoader.LastVideoProfileFileName;
+    if (!FileExists(last)) return;
+    // The page shows the last customised profile while the list shows the remembered name.
+    std::unique_ptr<TVideoProfile> profile = kCategories[code].Video.Make(LastProfileNames[code], last);
+    // A file of another kind or one that cannot be read leaves the listed profile shown.
+    if (profile->LoadFromFile()) profileEditor_->ShowProfile(profile.get());
+  } catch (const Exception&) {
+    // What was set so far stays; the dialog opens with it.
+  }
+}
+
+void TOutputSettingsForm::ShowJob(const TConvertJob& job) {
+  chkFixAspectRatio->SetChecked(job.FixAspectRatio);
+  chkDisableAudio->SetChecked(job.DisableAudio);
+  job_->SetProfile(job.GetProfile() != nullptr ? job.GetProfile()->Clone() : nullptr);
+  if (TVideoProfile* profile = job_->GetProfile()) {
+    CheckCategory(profile->FormatCode());
+    SelectProfileByName(profile->ProfileName);
+    profileEditor_->ShowProfile(profile);
+    return;
+  }
+  const TAudioEncoderScheme* scheme = job.GetAudioScheme();
+  if (scheme == nullptr) return;
+  for (int code = kFirstAudioCategory; code < kCategoryCount; ++code) {
+    if (scheme->Extension != kCategories[code].Extension) continue;
+    CheckCategory(code);
+    rb3GPClick(nullptr);
+    const int index = cbProfiles->Items()->IndexOf(scheme->PresetName);
+    if (index >= 0 && cbProfiles->Items()->Strings(index) == scheme->PresetName) {
+      SelectEntry(index);
+      cbProfilesChange(cbProfiles);
+    }
+    return;
+  }
+}
+
+// ---- choosing a category
+
+void TOutputSettingsForm::CheckCategory(int code) { CategoryRadio(code)->SetChecked(true); }
+
+void TOutputSettingsForm::rb3GPClick(TObject*) {
+  FreePreset();
+  const int code = CurrentCategory();
+  if (IsVideo(code)) {
+    ChooseVideoCategory(code);
+  } else if (IsCategory(code)) {
+    ChooseAudioCategory(code);
+  }
+  chkFixAspectRatio->SetVisible(IsVideo(code));
+  chkDisableAudio->SetVisible(IsVideo(code));
+  FillProfileList();
+}
+
+void TOutputSettingsForm::ChooseVideoCategory(int code) {
+  for (int other = 0; other < kFirstAudioCategory; ++other) {
+    if (other != code) (profileEditor_.get()->*kCategories[other].Video.Panel)->SetVisible(false);
+  }
+  TspSkinPanel* panel = profileEditor_.get()->*kCategories[code].Video.Panel;
+  panel->SetParent(VideoPanel);
+  panel->SetAlign(alClient);
+  panel->SetVisible(true);
+  btnCustom->SetEnabled(true);
+  btnCustom->SetDown(ShowCustom);
+  btnCustomClick(btnCustom);
+  lblSettingsTitle->SetCaption(kCategories[code].Title);
+}
+
+void TOutputSettingsForm::ChooseAudioCategory(int code) {
+  lblSettingsTitle->SetCaption(kCategories[code].Title);
+  preset_ = CreatePresetForExtension(kCategories[code].Extension);
+  // A new category starts without the pairs of the one before.
+  scheme_.Params = EncoderParamBlock{};
+  btnCustom->SetDown(false);
+  btnCustom->SetEnabled(preset_->HasSettingsDialog());
+  // With the button up the parameter page and its title go, as a click would take them.
+  VideoPanel->SetVisible(false);
+  lblSettingsTitle->SetVisible(false);
+  SetDialogHeight(ShortHeight);
+}
+
+void TOutputSettingsForm::FreePreset() { preset_.reset(); }
+
+void TOutputSettingsForm::FillProfileList() {
+  if (filling_) return;
+  filling_ = true;
+  TDetachedEvent<TNotifyEvent> detached(cbProfiles->OnChange);
+  cbProfiles->Items()->Clear();
+  listedProfiles_.clear();
+  const int code = CurrentCategory();
+  if (IsVideo(code)) {
+    ListProfilesOfFormat(code, cbProfiles->Items(), listedProfiles_);
+    if (!listedProfiles_.empty()) {
+      SelectProfileByName(LastProfileNames[code]);
+      ShowSelectedProfile();
+    } else {
+      cbProfiles->Items()->Add(kNoProfileEntry);
+      SelectEntry(0);
+      profileEditor_->ShowProfile(nullptr);
+    }
+  } else if (preset_ != nullptr) {
+    FillPresetList();
+    SelectProfileByName(LastProfileNames[code]);
+    TakeSelectedPresetParams();
+  }
+  filling_ = false;
+}
+
+void TOutputSettingsForm::FillPresetList() {
+  for (int i = 0; i < preset_->GetPresetCount(); ++i) cbProfiles->Items()->Add(preset_->GetPresetName(i).c_str());
+  cbProfiles->Items()->Add(kCustomEntry);
+  SelectEntry(0);
+}
+
+void TOutputSettingsForm::SelectProfileByName(const AnsiString& name) {
+  SelectEntry(ListedProfileIndex(cbProfiles->Items(), name));
+}
+
+// The skinned combo box runs OnChange for a selection from code too.
+void TOutputSettingsForm::SelectEntry(int index) {
+  TDetachedEvent<TNotifyEvent> detached(cbProfiles->OnChange);
+  cbProfiles->SetItemIndex(index);
+}
+
+void TOutputSettingsForm::ShowSelectedProfile() {
+  const int index = cbProfiles->ItemIndex();
+  if (index >= 0 && index < static_cast<int>(listedProfiles_.size())) {
+    profileEditor_->ShowProfile(listedProfiles_[static_cast<size_t>(index)]);
+  }
+}
+
+// "Custom..." stands one past the presets, so it asks for index GetPresetCount.
+void TOutputSettingsForm::TakeSelectedPresetParams() {
+  if (preset_ == nullptr) return;
+  const int index = cbProfiles->ItemIndex();
+  if (index < 0) {
+    scheme_.Params.count = 0;
+    return;
+  }
+  preset_->GetPresetParams(index, scheme_.Params);
+}
+
+void TOutputSettingsForm::RememberProfileName(const AnsiString& name) {
+  const int code = CurrentCategory();
+  if (IsCategory(code)) LastProfileNames[code] = name;
+}
+
+void TOutputSettingsForm::cbProfilesChange(TObject*) {
+  if (IsVideo(CurrentCategory())) {
+    ShowSelectedProfile();
+  } else {
+    TakeSelectedPresetParams();
+  }
+  RememberProfileName(SelectedText(cbProfiles));
+}
+
+// ---- the click areas
+
+void TOutputSettingsForm::ImageAVIClick(TObject* sender) {
+  const auto* image = dynamic_cast<TComponent*>(sender);
+  if (image == nullptr || !IsCategory(image->Tag())) return;
+  TspSkinCheckRadioBox* radio = CategoryRadio(image->Tag());
+  radio->SetChecked(true);
+  if (radio->CanFocus()) radio->SetFocus();
+  rb3GPClick(radio);
+}
+
+void TOutputSettingsForm::Image3GPClick(TObject*) { ImageAVIClick(Image3GP); }
+
+// ---- the Custom button
+
+void TOutputSettingsForm::SetDialogHeight(int height) { SetHeight(height); }
+
+void TOutputSettingsForm::btnCustomClick(TObject*) {
+  const bool down = btnCustom->Down();
+  lblSettingsTitle->SetVisible(down);
+  const int code = CurrentCategory();
+  if (IsVideo(code)) {
+    ShowCustom = down;
+    VideoPanel->SetVisible(down);
+    SetDialogHeight(down ? TallHeight : ShortHeight);
+    return;
+  }
+  SetDialogHeight(ShortHeight);
+  VideoPanel->SetVisible(false);
+  lblSettingsTitle->SetVisible(false);
+  if (preset_ != nullptr && preset_->HasSettingsDialog()) RunSettingsDialog();
+}
+
+// A missing dialog counts as Cancel.
+void TOutputSettingsForm::RunSettingsDialog() {
+  std::unique_ptr<TSettingBaseForm> dialog(preset_->CreateSettingsDialog());
+  const int result = dialog != nullptr ? dialog->ShowModal() : mrCancel;
+  if (result != mrOk) {
+    SelectEntry(0);
+    cbProfilesChange(cbProfiles);
+    return;
+  }
+  SelectEntry(cbProfiles->Items()->Count() - 1);
+  scheme_.Params.count = dialog->GetParams(scheme_.Params);
+}
+
+// ---- what the callers take
+
+TVideoProfile* TOutputSettingsForm::GetSelectedProfile() {
+  const int code = CurrentCategory();
+  if (!IsVideo(code)) {
+    job_->SetProfile(nullptr);
+    return nullptr;
+  }
+  const TVideoKind& kind = kCategories[code].Video;
+  if (listedProfiles_.empty()) {
+    job_->SetProfile(kind.Make(AnsiString("New ") + kCategories[code].KindName + " Profile", ""));
+  } else {
+    std::unique_ptr<TVideoProfile> profile = kind.Make("", "");
+    kind.Read(*profileEditor_, profile.get());
+    job_->SetProfile(std::move(profile));
+  }
+  return job_->GetProfile();
+}
+
+TAudioEncoderScheme* TOutputSettingsForm::GetSelectedAudioScheme() {
+  if (preset_ == nullptr) {
+    job_->SetAudioScheme(nullptr);
+    return nullptr;
+  }
+  scheme_.PluginPath = preset_->GetPluginPath().c_str();
+  scheme_.Extension = preset_->GetExtension().c_str();
+  scheme_.PresetName = SelectedText(cbProfiles);
+  job_->SetAudioScheme(&scheme_);
+  return job_->GetAudioScheme();
+}
+
+// ---- closing
+
+void TOutputSettingsForm::btnOkClick(TObject*) {
+  job_->DisableAudio = chkDisableAudio->Checked();
+  job_->FixAspectRatio = chkFixAspectRatio->Checked();
+  if (GetSelectedProfile() == nullptr) GetSelectedAudioScheme();
+  SaveLastSettings();
+  SetModalResult(mrOk);
+}
+
+// The last profile file is replaced only by a successful save: a failing one keeps the
+// file of the run before.
+void TOutputSettingsForm::SaveLastSettings() {
+  WriteSetting(lastsettings::ShowCustom, ShowCustom ? 1 : 0);
+  WriteSetting(lastsettings::FixAspectRatio, chkFixAspectRatio->Checked() ? 1 : 0);
+  for (int code = 0; code < kCategoryCount; ++code) WriteSetting(lastsettings::LastProfile[code], LastProfileNames[code]);
+  const int code = CurrentCategory();
+  WriteSetting(lastsettings::LastFormat, IsCategory(code) ? code : EnvLoader.nDefaultFormat);
+  if (IsVideo(code)) {
+    GetSelectedProfile()->SaveToFile(ExecutableFolder() + EnvLoader.LastVideoProfileFileName);
+  } else if (const TAudioEncoderScheme* scheme = GetSelectedAudioScheme()) {
+    WriteSetting(lastsettings::LastAudioScheme, scheme->PresetName);
+  }
+}
+
+void TOutputSettingsForm::FormKeyPress(TObject*, char& key) {
+  if (key == VK_ESCAPE) SetModalResult(mrCancel);
+}
+
+void RegisterOutputSettingsForm() {
+  using F = TOutputSettingsForm;
+  RegisterFormClass(
+      F::StaticClass(),
+      {Handler("rb3GPClick", &F::rb3GPClick), Handler("ImageAVIClick", &F::ImageAVIClick),
+       Handler("Image3GPClick", &F::Image3GPClick), Handler("cbProfilesChange", &F::cbProfilesChange),
+       Handler("btnCustomClick", &F::btnCustomClick), Handler("btnOkClick", &F::btnOkClick),
+       Handler("FormKeyPress", &F::FormKeyPress)},
+      {Field("FormSkinner", &F::FormSkinner), Field("MainPanel", &F::MainPanel), Field("IconsPanel", &F::IconsPanel),
+       Field("BackgroundIconImage", &F::BackgroundIconImage), Field("Image3GP", &F::Image3GP),
+       Field("ImageAVI", &F::ImageAVI), Field("ImageMPEG", &F::ImageMPEG), Field("ImageMP4", &F::ImageMP4),
+       Field("ImageWMV", &F::ImageWMV), Field("ImageReal", &F::ImageReal), Field("ImageMov", &F::ImageMov),
+       Field("ImageFLV", &F::ImageFLV), Field("ImageMP3", &F::ImageMP3), Field("ImageWMA", &F::ImageWMA),
+       Field("ImageWAV", &F::ImageWAV), Field("ImageRA", &F::ImageRA), Field("ImageOGG", &F::ImageOGG),
+       Field("ImageAAC", &F::ImageAAC), Field("ImageAPE", &F::ImageAPE), Field("ImageMPC", &F::ImageMPC),
+       Field("ImageFLAC", &F::ImageFLAC), Field("rb3GP", &F::rb3GP), Field("rbAVI", &F::rbAVI),
+       Field("rbMPEG", &F::rbMPEG), Field("rbMP4", &F::rbMP4), Field("rbWMV", &F::rbWMV), Field("rbReal", &F::rbReal),
+       Field("rbMOV", &F::rbMOV), Field("rbFLV", &F::rbFLV), Field("rbMP3", &F::rbMP3), Field("rbWMA", &F::rbWMA),
+       Field("rbWAV", &F::rbWAV), Field("rbRA", &F::rbRA), Field("rbOGG", &F::rbOGG), Field("rbAAC", &F::rbAAC),
+       Field("rbAPE", &F::rbAPE), Field("rbMPC", &F::rbMPC), Field("rbFLAC", &F::rbFLAC),
+       Field("ButtonsPanel", &F::ButtonsPanel), Field("btnOk", &F::btnOk), Field("btnCancel", &F::btnCancel),
+       Field("SettingsPanel", &F::SettingsPanel), Field("lblProfileText", &F::lblProfileText),
+       Field("cbProfiles", &F::cbProfiles), Field("btnCustom", &F::btnCustom),
+       Field("chkFixAspectRatio", &F::chkFixAspectRatio), Field("chkDisableAudio", &F::chkDisableAudio),
+       Field("lblSettingsTitle", &F::lblSettingsTitle), Field("VideoPanel", &F::VideoPanel)});
+}
