@@ -13,5 +13,5 @@ if(TARGET skin_controls)
   add_dependencies(skin_benchmark skin_views_bench_run)
   add_test(NAME skin.ViewsBench.QuickRun COMMAND ${WINE_RUN} $<TARGET_FILE:skin_views_bench> 200
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
-  set_tests_properties(skin.ViewsBench.QuickRun PROPERTIES TIMEOUT 300 RESOURCE_LOCK display)
+  set_tests_properties(skin.ViewsBench.QuickRun PROPERTIES TIMEOUT 300 RESOURCE_LOCK display0)
 endif()

@@ -21,7 +21,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUN})
 # over several displays, each a Wine environment of its own (prefix, wineserver, Xvfb):
 # display 0 is the tree's own environment, display N (N > 0) lives in wine-display<N>/ with
 # the wrapper wine-run-display<N>. Each program always gets the same display, and the
-# programs of one display run one at a time. wine-displays lists the environments for
+# programs of one display run one at a time (CTest lock display<N>: a test of its own that
+# needs display 0 through WINE_RUN takes the lock display0). wine-displays lists the environments for
 # scripts/test, which starts them while the tree builds and stops them at the end.
 # Such programs mostly wait on timers, fades and the X server (a tenth or so of a core
 # each), so even a 2-core machine runs four of them side by side.
