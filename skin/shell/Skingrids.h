@@ -4,6 +4,8 @@
 // the skin's "grid" look or, without a usable look, from system colours. Descendants draw
 // the cells' content (DrawCell).
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/runtime/Sets.h"
@@ -49,6 +51,17 @@ struct TspGridLook {
   TBitmap* BGPicture = nullptr;  // tiled behind the cells, or none
   TRect SelectCellRect;          // the focused-cell part when the skin gives none
   TRect FocusCellRect;           // the selected-cell part when the skin gives none
+
+  // The cell faces composed so far, by part and size: a paint composes each size once,
+  // not once a cell. They go with the look when the skin changes.
+  enum class TCellPart { Fixed, Focus, Select };
+  struct TFaceKey {
+    TCellPart Part;
+    int Width, Height;
+    bool SkinHeight;  // composed at the part's own height (UseSkinCellHeight)
+    auto operator<=>(const TFaceKey&) const = default;
+  };
+  std::map<TFaceKey, std::unique_ptr<TBitmap>> Faces;
 };
 
 class TspSkinCustomGrid : public TspSkinControl {
@@ -355,6 +368,7 @@ class TspSkinCustomGrid : public TspSkinControl {
   void FillCell(const TRect& where, TColor color);
   void DrawPlainCell(const TRect& where, TGridDrawState state, TColor color);
   void DrawSkinCell(const TRect& where, TGridDrawState state);
+  TBitmap& CellFace(TspGridLook::TCellPart part, int width, int height);
   void PaintFreeArea(const TGridDrawInfo& info);
 
   bool useSkinFont_ = true;

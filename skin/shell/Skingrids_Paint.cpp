@@ -279,40 +279,62 @@ void TspSkinCustomGrid::DrawPlainCell(const TRect& where, TGridDrawState state, 
 // A selected, focused or fixed cell: its part of the skin picture composed at the cell's
 // width (and at the part's own height with UseSkinCellHeight, else stretched to the cell).
 void TspSkinCustomGrid::DrawSkinCell(const TRect& where, TGridDrawState state) {
-  const int width = where.Width(), height = where.Height();
+  using TCellPart = TspGridLook::TCellPart;
   const bool focused = state.Contains(gdFocused), rowSelect = options_.Contains(goRowSelect);
   const TspDataSkinGridControl& entry = *look_.Entry;
-  const TRect* part = &look_.SelectCellRect;
-  int leftOffset = entry.CellLeftOffset, rightOffset = entry.CellRightOffset;
-  bool stretch = entry.CellStretchEffect;
+  TCellPart part = TCellPart::Select;
   if (state.Contains(gdFixed)) {
-    part = &entry.FixedCellRect;
-    leftOffset = entry.FixedCellLeftOffset;
-    rightOffset = entry.FixedCellRightOffset;
-    stretch = entry.FixedCellStretchEffect;
+    part = TCellPart::Fixed;
     SetCellFont(true, entry.FixedFontColor);
   } else if (focused || rowSelect) {
-    part = &look_.FocusCellRect;
+    part = TCellPart::Focus;
     SetCellFont(false, entry.FocusFontColor);
   } else {
     SetCellFont(false, entry.SelectFontColor);
   }
+  TBitmap& face = CellFace(part, where.Width(), where.Height());
+  if (!(entry.ShowFocus && focused && !rowSelect)) {
+    Canvas()->Draw(where.Left, where.Top, &face);
+    return;
+  }
   TBitmap cell;
+  cell.SetSize(face.Width(), face.Height());
+  cell.Canvas()->Draw(0, 0, &face);
+  cell.Canvas()->Brush()->SetStyle(bsSolid);
+  cell.Canvas()->Brush()->SetColor(skinData_->SkinColors->BtnFace);
+  cell.Canvas()->DrawFocusRect(Rect(0, 0, cell.Width(), cell.Height()));
+  cell.Canvas()->Brush()->SetStyle(bsClear);
+  Canvas()->Draw(where.Left, where.Top, &cell);
+}
+
+TBitmap& TspSkinCustomGrid::CellFace(TspGridLook::TCellPart part, int width, int height) {
+  using TCellPart = TspGridLook::TCellPart;
+  // Columns and rows of many sizes would otherwise keep every face ever painted.
+  constexpr std::size_t kMostFaces = 64;
+  std::unique_ptr<TBitmap>& face = look_.Faces[{part, width, height, useSkinCellHeight_}];
+  if (face != nullptr) return *face;
+  if (look_.Faces.size() > kMostFaces) {
+    look_.Faces.clear();
+    return CellFace(part, width, height);
+  }
+  const TspDataSkinGridControl& entry = *look_.Entry;
+  const TRect* rect = part == TCellPart::Fixed   ? &entry.FixedCellRect
+                      : part == TCellPart::Focus ? &look_.FocusCellRect
+                                                 : &look_.SelectCellRect;
+  const bool fixed = part == TCellPart::Fixed;
+  const int leftOffset = fixed ? entry.FixedCellLeftOffset : entry.CellLeftOffset;
+  const int rightOffset = fixed ? entry.FixedCellRightOffset : entry.CellRightOffset;
+  const bool stretch = fixed ? entry.FixedCellStretchEffect : entry.CellStretchEffect;
+  face = std::make_unique<TBitmap>();
   if (useSkinCellHeight_) {
-    CreateHSkinImage(leftOffset, rightOffset, &cell, look_.Picture, *part, width, height, stretch);
+    CreateHSkinImage(leftOffset, rightOffset, face.get(), look_.Picture, *rect, width, height, stretch);
   } else {
     TBitmap composed;
-    CreateHSkinImage(leftOffset, rightOffset, &composed, look_.Picture, *part, width, height, stretch);
-    cell.SetSize(width, height);
-    cell.Canvas()->StretchDraw(Rect(0, 0, width, height), &composed);
+    CreateHSkinImage(leftOffset, rightOffset, &composed, look_.Picture, *rect, width, height, stretch);
+    face->SetSize(width, height);
+    face->Canvas()->StretchDraw(Rect(0, 0, width, height), &composed);
   }
-  if (entry.ShowFocus && focused && !rowSelect) {
-    cell.Canvas()->Brush()->SetStyle(bsSolid);
-    cell.Canvas()->Brush()->SetColor(skinData_->SkinColors->BtnFace);
-    cell.Canvas()->DrawFocusRect(Rect(0, 0, cell.Width(), cell.Height()));
-    cell.Canvas()->Brush()->SetStyle(bsClear);
-  }
-  Canvas()->Draw(where.Left, where.Top, &cell);
+  return *face;
 }
 
 // What the cells leave free right of and below them, unless a picture or the parent shows.

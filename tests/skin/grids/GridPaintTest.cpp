@@ -111,6 +111,23 @@ TEST_F(GridPaint, TheLookDrawsCellPartsLinesAndBackground) {
   EXPECT_EQ(Rgb(clLime), Pixel(327, 5));  // right of the last column
 }
 
+// Faces are composed once per part and size: a wider column and a new skin each get
+// faces of their own, not the ones painted before.
+TEST_F(GridPaint, CellFacesFollowAWiderColumnAndANewSkin) {
+  skin = LoadGridSkin("grid_faces");
+  grid->SetSkinData(skin.get());
+  Redraw();
+  ASSERT_EQ(Rgb(PictureColour(skintest::piActive0, 5, 5)), CellPixel(1, 0));
+  grid->SetColWidths(1, 100);
+  Redraw();
+  EXPECT_EQ(Rgb(PictureColour(skintest::piActive0, 10, 5)), CellPixel(1, 0, 90, 5));  // tiled on
+  auto moved = LoadGridSkin("grid_faces_moved", {{"grid/fixedcellrect", "40,0,60,20"}});
+  grid->SetSkinData(moved.get());
+  Redraw();
+  EXPECT_EQ(Rgb(PictureColour(skintest::piActive0, 45, 5)), CellPixel(1, 0));
+  EXPECT_EQ(Rgb(PictureColour(skintest::piActive0, 50, 5)), CellPixel(1, 0, 90, 5));
+}
+
 TEST_F(GridPaint, UseSkinCellHeightTakesTheSelectedPartsHeightOnASkinChange) {
   struct Case {
     const char* name;
