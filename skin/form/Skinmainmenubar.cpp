@@ -400,7 +400,10 @@ void TspSkinMainMenuBar::MouseDown(TMouseButton button, TShiftState shift, int x
   if (TspMenuBarObject* object = ObjectAt(activeIndex_)) {
     pressedIndex_ = activeIndex_;
     object->MouseDown(x, y, button);
-    if (shift.Contains(ssDouble)) object->DblClick();
+    // The command the press ran may have rebuilt the objects.
+    if (TspMenuBarObject* pressed = ObjectAt(pressedIndex_); pressed != nullptr && shift.Contains(ssDouble)) {
+      pressed->DblClick();
+    }
   } else if (itemsHidden_ && ScrollMenu && Contains(GetMarkerRect(), x, y)) {
     TrackScrollMenu();
   }
