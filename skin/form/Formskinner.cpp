@@ -7,6 +7,7 @@
 #include "skin/controls/Skinhint.h"
 #include "skin/form/Formskinner_MainMenu.h"
 #include "skin/form/Formskinner_SkinFrame.h"
+#include "skin/form/Skinmainmenubar.h"
 #include "skin/form/Skinmessage.h"
 #include "skin/form/Sptrayicon.h"
 
@@ -59,6 +60,7 @@ void RegisterFormSkinner() {
        IntegerProperty<S>("MagneticSize", Store<&S::MagneticSize>(), 10),
        ReferenceProperty<S, TPopupMenu>("SystemMenu", &S::SetSystemMenu),
        ReferenceProperty<S, TMainMenu>("MainMenu", &S::SetMainMenu),
+       ReferenceProperty<S, TspSkinMainMenuBar>("MainMenuBar", &S::SetMainMenuBar),
        BoolProperty<S>("UseDefaultSysMenu", Store<&S::UseDefaultSysMenu>(), true),
        BoolProperty<S>("ShowIcon", &S::SetShowIcon, false),
        BoolProperty<S>("UseSkinFontInMenu", &S::SetUseSkinFontInMenu, true),
@@ -109,6 +111,7 @@ void InitializeFormSkinner() {
   done = true;
   RegisterFormSkinner();
   RegisterMainMenuClasses();
+  RegisterMainMenuBar();
   RegisterSkinMessage();
   RegisterSkinFrame();
   RegisterTrayIcon();

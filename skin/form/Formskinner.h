@@ -78,6 +78,7 @@ class TspSkinStatusBar;
 class TspSkinMenu;
 class TspSkinPopupMenu;
 class TspSkinMainMenuItem;
+class TspSkinMainMenuBar;
 class TspTrayIcon;
 class TspWindowProcLink;
 
@@ -193,6 +194,10 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   // The main menu shown in the skinned caption (Formskinner_MainMenu.cpp).
   TMainMenu* MainMenu() const { return mainMenu_; }
   void SetMainMenu(TMainMenu* value);
+  // A separate main-menu bar: when set, the hot keys, arrows and Return of main-menu mode
+  // act on its items.
+  TspSkinMainMenuBar* MainMenuBar() const { return mainMenuBar_; }
+  void SetMainMenuBar(TspSkinMainMenuBar* value);
 
   // Roll-up and the notification area (Formskinner_RollUp.cpp, Formskinner_Tray.cpp).
   TspTrayIcon* TrayIcon() const { return trayIcon_; }
@@ -489,6 +494,9 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   TMenuItem* MakeStandardItem(int entry);
   bool StandardItemShown(int entry) const;
   bool HandleMenuMessage(TMessage& message);
+  // An Alt hot key of the main menu's items (true: the key is done), else the shortcut
+  // dispatch of `menu`.
+  bool MenuShortCut(TMainMenu* menu, const MSG& message, bool& handled);
   // The roll-up picture keeps its ends and repeats its middle to the form's width.
   bool RollUpStretchable() const;
   // The roll-up picture or mask at the form's width (unchanged when not stretchable).
@@ -548,7 +556,6 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   // Enabled items that fit, in list order.
   std::vector<TspSkinMainMenuItem*> MainMenuCandidates() const;
   TspSkinMainMenuItem* FirstMainMenuItem(bool (*test)(const TspSkinMainMenuItem&)) const;
-  void StepMainMenuItem(bool forward);
   bool NearEdge(const TPoint& p) const;
   int EdgeZone(const TPoint& p) const;
   bool MinimizedSlotTaken(const TPoint& slot) const;
@@ -585,6 +592,7 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   TspSkinMenu* skinMenu_ = nullptr;
   TPopupMenu* systemMenu_ = nullptr;
   TMainMenu* mainMenu_ = nullptr;
+  TspSkinMainMenuBar* mainMenuBar_ = nullptr;
   bool showIcon_ = false;
   TspTrayIcon* trayIcon_ = nullptr;
   std::unique_ptr<TspWindowProcLink> procLink_;

@@ -9,6 +9,7 @@
 #include "skin/controls/Skinhint.h"
 #include "skin/data/Sputils_System.h"
 #include "skin/form/Formskinner.h"
+#include "skin/form/Skinmainmenubar.h"
 #include "skin/form/Sptrayicon.h"
 #include "skin/form/Spwindowproclink.h"
 
@@ -87,6 +88,8 @@ void TspFormSkinner::Notification(TComponent* component, TOperation operation) {
     // Its items go with it; the objects standing for them must not outlive them.
     mainMenu_ = nullptr;
     UpdateMainMenu(false);
+  } else if (component == mainMenuBar_) {
+    mainMenuBar_ = nullptr;
   }
   if (component == skinHint_) {
     skinHint_ = nullptr;

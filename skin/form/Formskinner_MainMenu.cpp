@@ -15,7 +15,9 @@
 #include "skin/data/Sputils_Text.h"
 #include "skin/form/Formskinner.h"
 #include "skin/form/Formskinner_AnimateObject.h"
+#include "skin/form/Formskinner_MenuKeys.h"
 #include "skin/form/Formskinner_TextObjects.h"
+#include "skin/form/Skinmainmenubar.h"
 
 namespace {
 
@@ -295,6 +297,12 @@ void TspFormSkinner::SetMainMenu(TMainMenu* value) {
   if (!Designing() && skinData_ != nullptr && !skinData_->Empty) UpdateMainMenu(true);
 }
 
+void TspFormSkinner::SetMainMenuBar(TspSkinMainMenuBar* value) {
+  if (mainMenuBar_ != nullptr) RemoveFreeNotification(mainMenuBar_);
+  mainMenuBar_ = value;
+  if (value != nullptr) FreeNotification(value);
+}
+
 void TspFormSkinner::CreateMainMenu() {
   if (mainMenu_ == nullptr || skinData_ == nullptr) return;
   const int index = skinData_->GetIndex(kMainMenuItemLook);
@@ -348,28 +356,17 @@ TspSkinMainMenuItem* TspFormSkinner::FirstMainMenuItem(bool (*test)(const TspSki
 }
 
 bool TspFormSkinner::FindHotKeyItem(int key) {
-  if (key <= 0 || key > 0xFF) return false;
-  for (TspSkinMainMenuItem* item : MainMenuCandidates()) {
-    if (!IsAccel(static_cast<char>(key), item->MenuItem->Caption())) continue;
-    // With another sub-menu open, coming onto the item opens its own.
-    item->MouseEnter();
-    if (!SkinMenuOpened || item->MenuItem->Count() == 0) item->MouseDown(0, 0, mbLeft);
-    return true;
-  }
-  return false;
+  if (mainMenuBar_ != nullptr) return mainMenuBar_->FindHotKeyItem(key);
+  return menukeys::PressHotKeyItem(MainMenuCandidates(), key, SkinMenuOpened);
 }
 
 bool TspFormSkinner::CheckReturnKey() {
+  if (mainMenuBar_ != nullptr) return mainMenuBar_->CheckReturnKey();
+  std::vector<TspSkinMainMenuItem*> items;
   for (const auto& object : ObjectList) {
-    TspSkinMainMenuItem* item = AsMainMenuItem(object);
-    if (item == nullptr) continue;
-    if ((item->Down && item->MenuItem->Count() == 0) || (item->Active && !SkinMenuOpened)) {
-      item->Active = false;
-      item->MouseDown(0, 0, mbLeft);
-      return true;
-    }
+    if (TspSkinMainMenuItem* item = AsMainMenuItem(object)) items.push_back(item);
   }
-  return false;
+  return menukeys::PressReturnItem(items, SkinMenuOpened);
 }
 
 // Right goes to the open popup instead when its selected entry has a sub-menu to enter.
@@ -382,24 +379,21 @@ bool TspFormSkinner::CanNextMainMenuItem() const {
 // Left goes to the open popup instead while it shows a nested sub-menu.
 bool TspFormSkinner::CanPriorMainMenuItem() const { return skinMenu_->WindowCount() <= 1; }
 
-void TspFormSkinner::StepMainMenuItem(bool forward) {
-  std::vector<TspSkinMainMenuItem*> candidates = MainMenuCandidates();
-  if (candidates.empty()) return;
-  if (!forward) std::reverse(candidates.begin(), candidates.end());
-  const auto current =
-      std::find_if(candidates.begin(), candidates.end(), [](const TspSkinMainMenuItem* i) { return i->Active || i->Down; });
-  if (current == candidates.end()) {
-    candidates.front()->MouseEnter();
-    return;
+void TspFormSkinner::NextMainMenuItem() {
+  if (mainMenuBar_ != nullptr) {
+    mainMenuBar_->NextMainMenuItem();
+  } else {
+    menukeys::StepHighlight(MainMenuCandidates(), true);
   }
-  // The current item keeps Down through its MouseLeave: the next one then takes its menu over.
-  (*current)->MouseLeave();
-  const auto next = current + 1 == candidates.end() ? candidates.begin() : current + 1;
-  (*next)->MouseEnter();
 }
 
-void TspFormSkinner::NextMainMenuItem() { StepMainMenuItem(true); }
-void TspFormSkinner::PriorMainMenuItem() { StepMainMenuItem(false); }
+void TspFormSkinner::PriorMainMenuItem() {
+  if (mainMenuBar_ != nullptr) {
+    mainMenuBar_->PriorMainMenuItem();
+  } else {
+    menukeys::StepHighlight(MainMenuCandidates(), false);
+  }
+}
 
 // The item to highlight is the one already active, else the first, enabled or not.
 void TspFormSkinner::ActivateMenu() {

@@ -6,6 +6,7 @@
 #include "skin/form/Formskinner.h"
 #include "skin/form/Formskinner_AnimateObject.h"
 #include "skin/form/Formskinner_MainMenu.h"
+#include "skin/form/Skinmainmenubar.h"
 
 void TspFormSkinner::CreateMenus() {
   BuiltInSysMenu = new TPopupMenu(this);
@@ -107,13 +108,16 @@ void TspFormSkinner::SkinMenuClose() {
   OnSkinMenuClose(this);
   if (!MainMenuActive) return;
   MainMenuActive = false;
+  if (mainMenuBar_ != nullptr) mainMenuBar_->MenuExit();
   OnMainMenuExit(this);
 }
 
 // The item whose menu closed stays highlighted.
 void TspFormSkinner::SkinMenuClose2() {
   SkinMenuOpened = false;
-  if (TspSkinMainMenuItem* item = FirstMainMenuItem([](const TspSkinMainMenuItem& i) { return i.Down; })) {
+  if (mainMenuBar_ != nullptr) {
+    mainMenuBar_->MenuClose();
+  } else if (TspSkinMainMenuItem* item = FirstMainMenuItem([](const TspSkinMainMenuItem& i) { return i.Down; })) {
     item->SetDown(false);
     item->MouseEnter();
   }
@@ -123,7 +127,9 @@ void TspFormSkinner::SkinMenuClose2() {
 void TspFormSkinner::SkinMainMenuClose() {
   MainMenuActive = false;
   if (skinMenu_->Visible()) skinMenu_->Hide();
-  if (TspSkinMainMenuItem* item = FirstMainMenuItem([](const TspSkinMainMenuItem& i) { return i.Active; })) {
+  if (mainMenuBar_ != nullptr) {
+    mainMenuBar_->MenuExit();
+  } else if (TspSkinMainMenuItem* item = FirstMainMenuItem([](const TspSkinMainMenuItem& i) { return i.Active; })) {
     item->MouseLeave();
   }
   UnHookApp();

@@ -4,6 +4,7 @@
 #include "skin/controls/Skinmenus.h"
 #include "classlib/windowing/ShortCut.h"
 #include "skin/form/Formskinner.h"
+#include "skin/form/Skinmainmenubar.h"
 
 namespace {
 
@@ -33,13 +34,22 @@ void TspFormSkinner::FormShortCut(MSG& message, bool& handled) {
     MenuShortCutDone = false;
     handled = false;
   }
-  if (mainMenu_ == nullptr) return;
-  if (alt && key != VK_F4 && FindHotKeyItem(key)) {
+  TMainMenu* menu = mainMenuBar_ != nullptr && mainMenuBar_->MainMenu() != nullptr ? mainMenuBar_->MainMenu() : mainMenu_;
+  if (menu != nullptr && MenuShortCut(menu, message, handled)) return;
+  // A key the form's menu did not take goes to the child menu merged into the bar.
+  TMainMenu* child = mainMenuBar_ != nullptr && !MenuShortCutDone ? mainMenuBar_->GetChildMainMenu() : nullptr;
+  if (child != nullptr) MenuShortCut(child, message, handled);
+}
+
+bool TspFormSkinner::MenuShortCut(TMainMenu* menu, const MSG& message, bool& handled) {
+  const WORD key = static_cast<WORD>(message.wParam);
+  if (ExactlyAlt(message) && key != VK_F4 && FindHotKeyItem(key)) {
     handled = true;
-    return;
+    return true;
   }
-  MenuShortCutDone = mainMenu_->IsShortCut(ShortCutOfKey(key));
+  MenuShortCutDone = menu->IsShortCut(ShortCutOfKey(key));
   handled = MenuShortCutDone;
+  return false;
 }
 
 // In main-menu mode a plain letter picks an item, Escape leaves the mode, the arrows move
@@ -79,5 +89,9 @@ void TspFormSkinner::KeyMenu() {
     return;
   }
   if (skinMenu_->Visible()) skinMenu_->Hide();
-  ActivateMenu();
+  if (mainMenuBar_ != nullptr) {
+    mainMenuBar_->MenuEnter();
+  } else {
+    ActivateMenu();
+  }
 }

@@ -5,3 +5,7 @@ list(APPEND SKIN_FORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Formskinner_Menus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Formskinner_ShortCuts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Formskinner_SystemMenu.cpp)
+# The main-menu bar and its items and buttons.
+list(APPEND SKIN_FORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Skinmainmenubar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Skinmainmenubar_Objects.cpp)
