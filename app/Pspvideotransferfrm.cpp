@@ -118,7 +118,7 @@ void TPSPVideoTransferForm::LoadSettings() {
     TDetachedEvent<TNotifyEvent> detached(cbPSPVideoFormat->OnChange);
     cbPSPVideoFormat->SetItemIndex(0);
   }
-  edtVideoFolder->SetText(CurrentOutputFolder);
+  SetVideoFolder(CurrentOutputFolder);
   edtPSPOutputIndex->SetValue(ReadSetting(lastsettings::PSPOutputIndex));
   BuildFolderList();
 }
@@ -159,6 +159,7 @@ void TPSPVideoTransferForm::BuildFolderList() {
 void TPSPVideoTransferForm::SelectDrive(int index) {
   TDetachedEvent<TNotifyEvent> detached(cbPSPMovieFolder->OnChange);
   cbPSPMovieFolder->SetItemIndex(index);
+  if (index < 0) cbPSPMovieFolder->SetText(AnsiString());
 }
 
 void TPSPVideoTransferForm::ShowPlayerAt(const AnsiString& root) {
@@ -356,10 +357,16 @@ void TPSPVideoTransferForm::actRefreshExecute(TObject*) {
 
 void TPSPVideoTransferForm::edtVideoFolderChange(TObject*) { edtVideoFolder->SetHint(edtVideoFolder->Text()); }
 
+// The skinned edit does not report a text set from code, so the hint is set with it.
+void TPSPVideoTransferForm::SetVideoFolder(const AnsiString& folder) {
+  edtVideoFolder->SetText(folder);
+  edtVideoFolderChange(edtVideoFolder);
+}
+
 void TPSPVideoTransferForm::btnBrowseClick(TObject*) {
   AnsiString folder;
   if (!SelectDirectory("Select Video Folder", folder)) return;
-  edtVideoFolder->SetText(IncludeTrailingPathDelimiter(folder));
+  SetVideoFolder(IncludeTrailingPathDelimiter(folder));
   RefreshPCList();
 }
 
@@ -465,10 +472,15 @@ TPSPVideoTransferForm::TCopyResult TPSPVideoTransferForm::CopyBlocks(TTransferFi
   }
 }
 
+// The video has arrived by now: a thumbnail that cannot be made or written is left out.
 void TPSPVideoTransferForm::SaveThumbnail(const AnsiString& source, const AnsiString& target) {
-  TJPEGImage thumbnail;
-  MakeThumbnail(source, &thumbnail);
-  if (!thumbnail.Empty()) thumbnail.SaveToFile(target);
+  try {
+    TJPEGImage thumbnail;
+    MakeThumbnail(source, &thumbnail);
+    if (!thumbnail.Empty()) thumbnail.SaveToFile(target);
+  } catch (const Exception&) {
+    DeleteFileA(target);
+  }
 }
 
 TPSPVideoTransferForm::TCopyResult TPSPVideoTransferForm::CopyMovie(const MovieInfo& movie, bool toPlayer,

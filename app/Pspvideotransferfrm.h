@@ -154,6 +154,7 @@ class TPSPVideoTransferForm : public TForm {
 
   void AddMovieGlyph();
   void LoadSettings();
+  void SetVideoFolder(const AnsiString& folder);
   int VideoFormat() const;
   void ShowPlayerAt(const AnsiString& root);
   void ShowNoPlayer(bool clearDrive);

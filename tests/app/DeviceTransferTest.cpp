@@ -379,7 +379,8 @@ TEST_F(DeviceTransfer, WithoutThePlayerFolderNothingIsDetectedListedOrTransferre
     EXPECT_EQ(0, dialog->Gauge->Value());
     EXPECT_TRUE(dialog->PlayerMovies.empty());
     EXPECT_EQ(0, dialog->lvFileListPSP->Items()->Count());
-    recorded_.reset(new TRecordedActions);
+    recorded_.reset();  // the recorder before goes first: it puts back the handlers it found
+    recorded_ = std::make_unique<TRecordedActions>();
     SelectPC(dialog, {"mpeg4_320x240_2997.mp4"});
     dialog->btnTransferToPSP->ButtonClick();
     dialog->btnTransferToPC->ButtonClick();
@@ -605,6 +606,7 @@ TEST_F(DeviceTransfer, DeleteAsksAndOnYesRemovesTheVideosWithTheirThumbnails) {
   PutOnComputer({"mpeg4_320x240_2997"});
   WriteBytes(pcFolder_ + "mpeg4_320x240_2997.THM", "thumbnail");
   F* dialog = Show();
+  recorded_.reset();
   recorded_ = std::make_unique<TRecordedActions>(std::vector<int>{IDNO, IDYES, IDYES});
   auto selectPlayerRow = [&](const char* name) {
     dialog->lvFileListPSP->ClearSelection();

@@ -12,7 +12,8 @@ stick=$5
 . "$root/scripts/target-arch"
 . "$root/scripts/wine-env"
 wine_env_init "$state"
-link="$WINEPREFIX/dosdevices/$letter:"
+# Wine names its drive links in lower case.
+link="$WINEPREFIX/dosdevices/$(printf %s "$letter" | tr A-Z a-z):"
 case $action in
   link)
     wine_env_start
