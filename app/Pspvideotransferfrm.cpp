@@ -39,8 +39,9 @@ constexpr char kThumbnailExtension[] = ".THM";
 constexpr char kPartExtension[] = ".part";
 constexpr int kLastNumber = 99999;
 // Blocks are a multiple of the gauge's kilobyte, so the gauge ends where whole-kilobyte
-// blocks would leave it; one block takes a few milliseconds, so Cancel is seen at once.
+// blocks would leave it; Cancel is seen within one serving interval and one block.
 constexpr int kCopyBlockSize = 64 * 1024;
+constexpr ULONGLONG kServeIntervalMs = 40;
 
 // The player's folder, name pattern and copy-name prefix per video format (item of the
 // format list); H-AVC copies keep their source's name.
@@ -451,25 +452,45 @@ void TPSPVideoTransferForm::LeaveBusy() {
   Copying = false;
 }
 
+void TPSPVideoTransferForm::ShowCopyProgress(int copiedKB) {
+  CopyGauge->SetValue(copiedKB);
+  CopyGauge->SetProgressText(Format("%d KB / %d KB", CopyGauge->Value(), CopyGauge->MaxValue()));
+}
+
+// The gauge (which repaints at once) and the window's messages are served a few times a
+// second, not after every block: both cost far more than copying one block.
 TPSPVideoTransferForm::TCopyResult TPSPVideoTransferForm::CopyBlocks(TTransferFile& source, TTransferFile& target,
                                                                      AnsiString& reason) {
   std::unique_ptr<char[]> buffer(new char[kCopyBlockSize]);
+  int copiedKB = CopyGauge->Value();
+  ULONGLONG lastServed = 0;
+  TCopyResult result = TCopyResult::Copied;
   for (;;) {
     int done = 0;
     if (const DWORD error = source.Read(buffer.get(), kCopyBlockSize, done)) {
       reason = ErrorText(error);
-      return TCopyResult::SourceFailed;
+      result = TCopyResult::SourceFailed;
+      break;
     }
-    if (done == 0) return TCopyResult::Copied;
+    if (done == 0) break;
     if (const DWORD error = target.Write(buffer.get(), done)) {
       reason = ErrorText(error);
-      return TCopyResult::TargetFailed;
+      result = TCopyResult::TargetFailed;
+      break;
     }
-    CopyGauge->SetValue(CopyGauge->Value() + done / 1024);
-    CopyGauge->SetProgressText(Format("%d KB / %d KB", CopyGauge->Value(), CopyGauge->MaxValue()));
-    Application->ProcessMessages();
-    if (btnCancelCopy->Tag() == 1) return TCopyResult::Cancelled;
+    copiedKB += done / 1024;
+    if (GetTickCount64() - lastServed >= kServeIntervalMs) {
+      ShowCopyProgress(copiedKB);
+      Application->ProcessMessages();
+      lastServed = GetTickCount64();
+    }
+    if (btnCancelCopy->Tag() == 1) {
+      result = TCopyResult::Cancelled;
+      break;
+    }
   }
+  ShowCopyProgress(copiedKB);
+  return result;
 }
 
 // The video has arrived by now: a thumbnail that cannot be made or written is left out.

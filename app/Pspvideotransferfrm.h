@@ -172,6 +172,7 @@ class TPSPVideoTransferForm : public TForm {
   // every file arrived, after showing the box of those that did not.
   bool RunTransfer(const std::vector<MovieInfo>& movies, bool toPlayer);
   TCopyResult CopyMovie(const MovieInfo& movie, bool toPlayer, AnsiString& reason);
+  void ShowCopyProgress(int copiedKB);
   TCopyResult CopyBlocks(TTransferFile& source, TTransferFile& target, AnsiString& reason);
   void SaveThumbnail(const AnsiString& source, const AnsiString& target);
   bool PlayerAnswers() const;
