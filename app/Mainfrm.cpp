@@ -3,6 +3,7 @@
 #include "app/Aboutfrm.h"
 #include "app/Dropshadow.h"
 #include "app/Lastsettings.h"
+#include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
@@ -264,6 +265,11 @@ void TMainForm::actAboutExecute(TObject*) {
   about->ShowModal();
 }
 
+void TMainForm::actTransferExecute(TObject*) {
+  std::unique_ptr<TPSPVideoTransferForm> transfer(NewForm<TPSPVideoTransferForm>(this));
+  transfer->ShowModal();
+}
+
 void TMainForm::actSelectAllExecute(TObject*) { lvFileList->SelectAll(); }
 
 void TMainForm::Button2Click(TObject*) { actTransfer->Execute(); }
@@ -306,7 +312,8 @@ void RegisterMainForm() {
        Handler("PreviewImageDblClick", &M::PreviewImageDblClick),
        Handler("lvFileListDblClick", &M::lvFileListDblClick), Handler("lvFileListSelectItem", &M::lvFileListSelectItem), Handler("actHelpExecute", &M::actHelpExecute),
        Handler("actWebExecute", &M::actWebExecute), Handler("actSupportExecute", &M::actSupportExecute),
-       Handler("actAboutExecute", &M::actAboutExecute), Handler("actSelectAllExecute", &M::actSelectAllExecute)},
+       Handler("actAboutExecute", &M::actAboutExecute),
+       Handler("actTransferExecute", &M::actTransferExecute), Handler("actSelectAllExecute", &M::actSelectAllExecute)},
       {Field("DSF", &M::DSF), Field("spSkinHint", &M::spSkinHint), Field("IconImageList", &M::IconImageList),
        Field("SkinPanelFileList", &M::SkinPanelFileList), Field("lvFileList", &M::lvFileList),
        Field("FileListBackgroundPanel", &M::FileListBackgroundPanel),

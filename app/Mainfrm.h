@@ -101,6 +101,7 @@ class TMainForm : public TForm {
   void actWebExecute(TObject* sender);
   void actSupportExecute(TObject* sender);
   void actAboutExecute(TObject* sender);
+  void actTransferExecute(TObject* sender);
   void actSelectAllExecute(TObject* sender);
   void Button2Click(TObject* sender);
   void PreviewImageDblClick(TObject* sender);

@@ -5,6 +5,7 @@
 #include "app/Editprofilefrm.h"
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
+#include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
@@ -108,6 +109,7 @@ void RegisterConverterForms() {
   RegisterMainForm();
   RegisterAboutForm();
   RegisterOutputSettingsForm();
+  RegisterPSPVideoTransferForm();
 }
 
 int RunConverter() {

@@ -292,3 +292,14 @@ TDateTime StrToDate(const AnsiString& text, const TFormatSettings& settings) {
   if (!TryStrToDate(text, date, settings)) throw EConvertError("'" + text + "' is not a valid date");
   return date;
 }
+
+TDateTime FileDateToDateTime(int fileDate) {
+  const auto packed = static_cast<unsigned>(fileDate);
+  const unsigned date = packed >> 16;
+  const unsigned time = packed & 0xFFFF;
+  const TDateTime day = EncodeDate(static_cast<int>((date >> 9) + 1980), static_cast<int>((date >> 5) & 15),
+                                   static_cast<int>(date & 31));
+  const TDateTime clock = EncodeTime(static_cast<int>(time >> 11), static_cast<int>((time >> 5) & 63),
+                                     static_cast<int>((time & 31) * 2), 0);
+  return day + clock;  // DOS dates start in 1980: never before the base date
+}

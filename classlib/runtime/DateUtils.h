@@ -24,6 +24,10 @@ TDateTime Now();
 TDateTime Date();
 TDateTime Time();
 
+// A packed local DOS date-time (date << 16 | time, as TSearchRec::Time holds it) as a
+// date and time; raises EConvertError when it names no valid date or time.
+TDateTime FileDateToDateTime(int fileDate);
+
 // Formats with these tokens (letters in either case): d, dd (day), ddd, dddd (day
 // names), m, mm (month; minutes right after an hour token), mmm, mmmm (month names),
 // yy, yyyy (year), h, hh (hour), n, nn (minute), s, ss (second), z, zzz (millisecond),

@@ -105,3 +105,18 @@ TEST(Dates, TwoDigitYearsFallInTheCenturyWindow) {
   DecodeDate(StrToDate("1.1.99", fs), year, m, d);
   EXPECT_EQ(year, thisYear / 100 * 100 + 99);
 }
+
+TEST(Dates, PackedFileDatesUnpackWithTheirTwoSecondSteps) {
+  // 2026-12-12 13:45:58: date (46 << 9 | 12 << 5 | 12), time (13 << 11 | 45 << 5 | 29).
+  const int packed = static_cast<int>((((46u << 9) | (12u << 5) | 12u) << 16) | ((13u << 11) | (45u << 5) | 29u));
+  EXPECT_DOUBLE_EQ(EncodeDate(2026, 12, 12) + EncodeTime(13, 45, 58, 0), FileDateToDateTime(packed));
+  EXPECT_DOUBLE_EQ(EncodeDate(1980, 1, 1), FileDateToDateTime(static_cast<int>(((0u << 9) | (1u << 5) | 1u) << 16)));
+  // A top year bit makes the packed value negative as an int.
+  EXPECT_DOUBLE_EQ(EncodeDate(2107, 12, 31) + EncodeTime(23, 59, 58, 0),
+                   FileDateToDateTime(static_cast<int>((((127u << 9) | (12u << 5) | 31u) << 16) |
+                                                       ((23u << 11) | (59u << 5) | 29u))));
+  EXPECT_THROW(FileDateToDateTime(0), EConvertError) << "month 0";
+  EXPECT_THROW(FileDateToDateTime(static_cast<int>((((46u << 9) | (2u << 5) | 30u) << 16))), EConvertError);
+  EXPECT_THROW(FileDateToDateTime(static_cast<int>((((46u << 9) | (1u << 5) | 1u) << 16) | (24u << 11))),
+               EConvertError);
+}
