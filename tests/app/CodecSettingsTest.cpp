@@ -165,12 +165,18 @@ TEST_F(CodecSettings, SixKindsHaveADialogOfTheirOwnAndTheOthersNone) {
     const char* Extension;
     TClass Class;
     int Width, Height;
+    const char* Title;
   };
   const TCase cases[] = {
-      {"mp3", TLameSettingForm::StaticClass(), 666, 511},    {"wav", TWaveSettingForm::StaticClass(), 264, 190},
-      {"aac", TAACSettingForm::StaticClass(), 424, 250},     {"ogg", TOggSettingForm::StaticClass(), 398, 259},
-      {"ape", TAPESettingForm::StaticClass(), 320, 192},     {"mpc", TMusePackSettingForm::StaticClass(), 383, 197},
-      {"flac", nullptr, 0, 0}, {"ra", nullptr, 0, 0}, {"wma", nullptr, 0, 0}};
+      {"mp3", TLameSettingForm::StaticClass(), 666, 511, "Lame(MP3) Encoder Settings:"},
+      {"wav", TWaveSettingForm::StaticClass(), 264, 190, "Wave File Encoder Settings:"},
+      {"aac", TAACSettingForm::StaticClass(), 424, 250, "AAC/MP4 Encoder Settings:"},
+      {"ogg", TOggSettingForm::StaticClass(), 398, 259, "OGG Vorbis Encoder Settings:"},
+      {"ape", TAPESettingForm::StaticClass(), 320, 192, "Monkey's Audio(APE) Encoder Settings:"},
+      {"mpc", TMusePackSettingForm::StaticClass(), 383, 197, "Musepack(MPC) Encoder Settings:"},
+      {"flac", nullptr, 0, 0, nullptr},
+      {"ra", nullptr, 0, 0, nullptr},
+      {"wma", nullptr, 0, 0, nullptr}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Extension);
     std::unique_ptr<PresetBase> preset = CreatePresetForExtension(c.Extension);
@@ -188,7 +194,46 @@ TEST_F(CodecSettings, SixKindsHaveADialogOfTheirOwnAndTheOthersNone) {
     EXPECT_EQ(bsDialog, dialog->BorderStyle());
     EXPECT_EQ(c.Width, dialog->ClientWidth());
     EXPECT_EQ(c.Height, dialog->ClientHeight());
+    auto* title = dynamic_cast<TFrLabel*>(dialog->FindComponent("lblTitle"));
+    ASSERT_NE(nullptr, title);
+    EXPECT_EQ(std::string(c.Title), title->Caption().c_str());
+    EXPECT_EQ(41, title->Parent()->Height());
+    auto* ok = dynamic_cast<TButton*>(dialog->FindComponent("btnOK"));
+    auto* cancel = dynamic_cast<TButton*>(dialog->FindComponent("btnCancel"));
+    ASSERT_NE(nullptr, ok);
+    ASSERT_NE(nullptr, cancel);
+    EXPECT_EQ(40, ok->Parent()->Height());
+    EXPECT_EQ(std::string("OK"), ok->Caption().c_str());
+    EXPECT_TRUE(ok->Default());
+    EXPECT_EQ(mrOk, ok->ModalResult());
+    EXPECT_EQ(std::string("Cancel"), cancel->Caption().c_str());
+    EXPECT_EQ(mrCancel, cancel->ModalResult());
   }
+}
+
+// Texts with control characters and the program's own spellings, as they stand.
+TEST_F(CodecSettings, TextsKeepTheirControlCharactersAndSpellings) {
+  std::unique_ptr<TSettingBaseForm> wav(CreatePresetForExtension("wav")->CreateSettingsDialog());
+  EXPECT_EQ((std::vector<std::string>{"Auto\t\t\t", "Stereo", "Mono"}),
+            Items(static_cast<TWaveSettingForm*>(wav.get())->cbChannelMode));
+  std::unique_ptr<TSettingBaseForm> ogg(CreatePresetForExtension("ogg")->CreateSettingsDialog());
+  const std::pair<const char*, const char*> oggTexts[] = {
+      {"lblMinBitrate", "Minimun\rBitrate"}, {"lblNominalBitrate", "Nominal\rBitrate"},
+      {"lblMaxBitrate", "Maximum\rBitrate"}, {"rbQualitySettings", "Quality Settings:"}};
+  for (const auto& [name, text] : oggTexts) {
+    auto* control = dynamic_cast<TControl*>(ogg->FindComponent(name));
+    ASSERT_NE(nullptr, control) << name;
+    EXPECT_EQ(std::string(text), control->Caption().c_str());
+  }
+  std::unique_ptr<TSettingBaseForm> mp3(CreatePresetForExtension("mp3")->CreateSettingsDialog());
+  auto* lame = static_cast<TLameSettingForm*>(mp3.get());
+  EXPECT_EQ("0 (Hightest)", Items(lame->cbVBRQualityLevel).front());
+  EXPECT_EQ("9 (Lowest)", Items(lame->cbVBRQualityLevel).back());
+  EXPECT_EQ(std::string("Write \"VBR Info\" Tag"), lame->chkWriteVBRInfoTag->Caption().c_str());
+  EXPECT_EQ(2, lame->rgVBRMethod->Columns());
+  std::unique_ptr<TSettingBaseForm> mpc(CreatePresetForExtension("mpc")->CreateSettingsDialog());
+  EXPECT_EQ("Braindead - Extreme high quality(232...278 kbps)",
+            Items(static_cast<TMusePackSettingForm*>(mpc.get())->cbQualityPresets).back());
 }
 
 // ---- what each dialog writes
