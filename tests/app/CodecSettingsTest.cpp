@@ -381,7 +381,7 @@ TEST_F(CodecSettings, MusepackQualityAndPresetsFollowEachOther) {
 TEST_F(CodecSettings, OggEstimateFollowsItsFourRangesCutToOneDecimal) {
   const std::pair<double, double> cases[] = {{0.01, 64.1}, {1.0, 80.0},  {4.0, 128.0}, {4.05, 128.8},
                                              {4.1, 131.2}, {8.0, 256.0}, {8.1, 262.4}, {9.0, 320.0},
-                                             {9.1, 334.8}, {10.0, 500.0}};
+                                             {9.5, 410.0}, {10.0, 500.0}};
   for (const auto& [quality, kbps] : cases) EXPECT_NEAR(kbps, EstimateOggBitrate(quality), 1e-9) << quality;
 }
 
