@@ -679,15 +679,20 @@ class CodecSettingsCustom : public CodecSettings {
     return output_.get();
   }
 
+  enum TClose { ByOk, ByCancel, ByEsc };
   // "Custom" pressed; the codec dialog of class F that it shows modally is filled by
-  // `fill` and closed by a click on `button` ("OK" or "Cancel").
+  // `fill` and closed by a click on "OK" or "Cancel", or by Esc.
   template <class F>
-  static void RunCustom(TOutputSettingsForm* output, std::function<void(F*)> fill, bool ok) {
+  static void RunCustom(TOutputSettingsForm* output, std::function<void(F*)> fill, TClose close) {
     auto watch = OnNextModal<F>([&](F* dialog) {
       SetForegroundWindow(dialog->Handle());
       ServeUntil([&] { return dialog->Visible(); });
       fill(dialog);
-      TButton* button = ok ? dialog->btnOK : dialog->btnCancel;
+      if (close == ByEsc) {
+        PressKey(VK_ESCAPE);
+        return;
+      }
+      TButton* button = close == ByOk ? dialog->btnOK : dialog->btnCancel;
       Click(button, button->Width() / 2, button->Height() / 2);
     });
     output->btnCustom->SetDown(!output->btnCustom->Down());
@@ -719,20 +724,24 @@ void FillMonoCbr192(TLameSettingForm* mp3) {
 TEST_F(CodecSettingsCustom, OkHandsTheDialogsPairsToTheSchemeAndCancelTheFirstPresets) {
   TOutputSettingsForm* output = Output(8);
   output->cbProfiles->SetItemIndex(5);
-  RunCustom<TLameSettingForm>(output, FillMonoCbr192, true);
+  RunCustom<TLameSettingForm>(output, FillMonoCbr192, ByOk);
   EXPECT_EQ("Custom...", std::string(output->cbProfiles->Items()->Strings(output->cbProfiles->ItemIndex()).c_str()));
   const EncoderParamBlock& custom = output->GetSelectedAudioScheme()->Params;
   EXPECT_EQ(24, custom.count);
   EXPECT_EQ(Joined({{0, 0}, {1, 192}, {10, 0}, {6, 3}, {7, 2}, {8, -1}}, LameFlagPairs()), Pairs(custom, custom.count));
 
-  RunCustom<TLameSettingForm>(output, FillMonoCbr192, false);
   LamePreset mp3;
   EncoderParamBlock first{};
   mp3.GetPresetParams(0, first);
-  EXPECT_EQ(0, output->cbProfiles->ItemIndex());
-  const EncoderParamBlock& cancelled = output->GetSelectedAudioScheme()->Params;
-  EXPECT_EQ(first.count, cancelled.count);
-  EXPECT_EQ(Pairs(first, first.count), Pairs(cancelled, cancelled.count));
+  for (TClose close : {ByCancel, ByEsc}) {
+    SCOPED_TRACE(close == ByEsc ? "Esc" : "Cancel");
+    output->cbProfiles->SetItemIndex(5);
+    RunCustom<TLameSettingForm>(output, FillMonoCbr192, close);
+    EXPECT_EQ(0, output->cbProfiles->ItemIndex());
+    const EncoderParamBlock& cancelled = output->GetSelectedAudioScheme()->Params;
+    EXPECT_EQ(first.count, cancelled.count);
+    EXPECT_EQ(Pairs(first, first.count), Pairs(cancelled, cancelled.count));
+  }
 }
 
 // ---- jobs with the schemes the dialogs make
@@ -748,7 +757,7 @@ TEST_F(CodecSettingsCustom, JobsConvertWithTheSchemesTheDialogsMake) {
   };
   const TRow rows[] = {
       {"mp3_cbr192_mono", 8, "noise_48000_stereo.wav",
-       [](TOutputSettingsForm* o) { RunCustom<TLameSettingForm>(o, FillMonoCbr192, true); }},
+       [](TOutputSettingsForm* o) { RunCustom<TLameSettingForm>(o, FillMonoCbr192, ByOk); }},
       {"wav_alaw_22050_mono", 10, "bars_h264_aac.mp4",
        [](TOutputSettingsForm* o) {
          RunCustom<TWaveSettingForm>(
@@ -758,7 +767,7 @@ TEST_F(CodecSettingsCustom, JobsConvertWithTheSchemesTheDialogsMake) {
                Choose(wav->cbSamplerate, "2");
                Choose(wav->cbChannelMode, "M");
              },
-             true);
+             ByOk);
        }},
       {"ogg_abr160", 12, "noise_48000_stereo.wav",
        [](TOutputSettingsForm* o) {
@@ -768,11 +777,11 @@ TEST_F(CodecSettingsCustom, JobsConvertWithTheSchemesTheDialogsMake) {
                ClickBox(ogg->rbABR);
                Choose(ogg->cbNominalBitrate, "16");
              },
-             true);
+             ByOk);
        }},
       {"aac_ltp", 13, "bars_h264_aac.mp4",
        [](TOutputSettingsForm* o) {
-         RunCustom<TAACSettingForm>(o, [](TAACSettingForm* aac) { Choose(aac->cbAACObjectType, "LT"); }, true);
+         RunCustom<TAACSettingForm>(o, [](TAACSettingForm* aac) { Choose(aac->cbAACObjectType, "LT"); }, ByOk);
        }},
   };
   const AnsiString folder = ExecutableFolder() + "codec-dialog-output\\";
