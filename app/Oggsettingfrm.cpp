@@ -61,7 +61,8 @@ void TOggSettingForm::rbQualitySettingsClick(TObject*) {
   cbMaxBitrate->SetEnabled(rbVBR->GetChecked());
   cbNominalBitrate->SetEnabled(rbABR->GetChecked() || rbCBR->GetChecked());
   if (rbVBR->GetChecked()) {
-    SelectBitrates(k64, cbNominalBitrate->ItemIndex(), k256);
+    SelectQuietly(cbMinBitrate, k64);
+    SelectQuietly(cbMaxBitrate, k256);
   } else if (rbABR->GetChecked()) {
     SelectBitrates(kNone, k128, kNone);
   } else if (rbCBR->GetChecked()) {
