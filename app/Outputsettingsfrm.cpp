@@ -11,7 +11,7 @@
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
-#include "engine/Standinsettingbaseform.h"
+#include "app/Settingbasefrm.h"
 #include "engine/Videoprofilekinds.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Aboutfrm.h"
+#include "app/Codecsettingdialogs.h"
 #include "app/Coverfrm.h"
 #include "app/Editprofilefrm.h"
 #include "app/Mainfrm.h"
@@ -39,6 +40,7 @@ void InitializeLibraries() {
   InitializeShellControls();
   InitializeFramed();
   RegisterConverterForms();
+  RegisterCodecSettingsDialogs();
 }
 
 void FinalizeLibraries() {

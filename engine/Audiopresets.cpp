@@ -6,7 +6,6 @@
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/runtime/WinApi.h"
 #include "engine/Quorinvcenvloader.h"
-#include "engine/Standinsettingbaseform.h"
 
 namespace {
 

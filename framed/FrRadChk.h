@@ -5,11 +5,10 @@
 // whole control is composed off screen and copied in one piece.
 #include <vector>
 
+#include "classlib/stdctrls/CheckBoxState.h"
 #include "classlib/windowing/ControlActionLink.h"
 #include "framed/FrButton.h"
 #include "framed/FrCommon_FrameController.h"
-
-enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 class TFrCustomGlyphButton : public TFrCustomButton, public IFrameControllerClient {
   CLASSLIB_CLASS(TFrCustomGlyphButton, TFrCustomButton)

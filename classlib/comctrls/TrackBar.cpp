@@ -17,7 +17,8 @@ void TTrackBar::CreateParams(TCreateParams& params) {
   InitializeCommonControls();
   TWinControl::CreateParams(params);
   CreateSubClass(params, TRACKBAR_CLASSA);
-  params.Style |= WS_TABSTOP | TBS_AUTOTICKS | (orientation_ == trVertical ? TBS_VERT : TBS_HORZ);
+  params.Style |= WS_TABSTOP | (tickStyle_ == tsNone ? TBS_NOTICKS : TBS_AUTOTICKS) |
+                  (orientation_ == trVertical ? TBS_VERT : TBS_HORZ);
 }
 
 void TTrackBar::CreateHandleState() {
@@ -54,6 +55,12 @@ void TTrackBar::SetPosition(int value) {
 void TTrackBar::SetFrequency(int value) {
   frequency_ = std::max(value, 1);
   if (HandleAllocated()) SendMessageA(Handle(), TBM_SETTICFREQ, static_cast<WPARAM>(frequency_), 0);
+}
+
+void TTrackBar::SetTickStyle(TTickStyle value) {
+  if (value == tickStyle_) return;
+  tickStyle_ = value;
+  RecreateWnd();
 }
 
 void TTrackBar::SetOrientation(TTrackBarOrientation value) {

@@ -2,6 +2,8 @@
 #include "classlib/windowing/WinControl.h"
 
 enum TTrackBarOrientation { trHorizontal, trVertical };
+// Tick marks: none, or one every Frequency positions.
+enum TTickStyle { tsNone, tsAuto };
 
 // A slider over the system track bar. Position stays within Min..Max; OnChange follows
 // every change of the position, by the user or by code (not while the control is loaded,
@@ -22,6 +24,8 @@ class TTrackBar : public TWinControl {
   void SetFrequency(int value);
   TTrackBarOrientation Orientation() const { return orientation_; }
   void SetOrientation(TTrackBarOrientation value);
+  TTickStyle TickStyle() const { return tickStyle_; }
+  void SetTickStyle(TTickStyle value);
 
   TNotifyEvent OnChange;
   void Dispatch(TMessage& message) override;
@@ -40,4 +44,5 @@ class TTrackBar : public TWinControl {
   int position_ = 0;
   int frequency_ = 1;
   TTrackBarOrientation orientation_ = trHorizontal;
+  TTickStyle tickStyle_ = tsAuto;
 };

@@ -20,6 +20,7 @@ const TIdentTable kHeaderStyles("THeaderStyle", {{"hsButtons", hsButtons}, {"hsF
 const TIdentTable kViewStyles("TViewStyle", {{"vsIcon", vsIcon}, {"vsSmallIcon", vsSmallIcon}, {"vsList", vsList},
                                              {"vsReport", vsReport}});
 const TIdentTable kOrientations("TTrackBarOrientation", {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}});
+const TIdentTable kTickStyles("TTickStyle", {{"tsNone", tsNone}, {"tsAuto", tsAuto}});
 
 void RegisterTabs() {
   RegisterClassProperties(
@@ -185,6 +186,7 @@ void RegisterComControlClasses() {
        IntegerProperty<TTrackBar>("Frequency", &TTrackBar::SetFrequency, 1),
        EnumProperty<TTrackBar, TTrackBarOrientation>("Orientation", &TTrackBar::SetOrientation, kOrientations,
                                                      "trHorizontal"),
+       EnumProperty<TTrackBar, TTickStyle>("TickStyle", &TTrackBar::SetTickStyle, kTickStyles, "tsAuto"),
        BoolProperty<TTrackBar>("TabStop", &TTrackBar::SetTabStop, true),
        ColorProperty<TTrackBar>("Color", &TTrackBar::SetColor, clBtnFace),
        EventProperty<TTrackBar>("OnChange", &TTrackBar::OnChange)});

@@ -171,7 +171,8 @@ void TCustomComboBox::CNCommand(TMessage& message) {
     case CBN_CLOSEUP:
       CloseUp();
       break;
-    case CBN_SELCHANGE:
+    case CBN_SELCHANGE:  // the user's choice in the list is a click on the box
+      Click();
       Select();
       break;
     case CBN_EDITCHANGE:

@@ -7,12 +7,11 @@
 #include <memory>
 
 #include "classlib/graphics/ImageList.h"
+#include "classlib/stdctrls/CheckBoxState.h"
 #include "classlib/windowing/Timer.h"
 #include "skin/controls/Skinctrls_Bases.h"
 #include "skin/controls/Skinctrls_Faces.h"
 #include "skin/data/Skindata_Buttons.h"
-
-enum TCheckBoxState { cbUnchecked, cbChecked, cbGrayed };
 
 class TspSkinCheckRadioBox : public TspSkinCustomControl {
   CLASSLIB_CLASS(TspSkinCheckRadioBox, TspSkinCustomControl)

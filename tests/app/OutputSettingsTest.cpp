@@ -17,7 +17,7 @@
 #include "engine/Audiopresets.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
-#include "engine/Standinsettingbaseform.h"
+#include "app/Settingbasefrm.h"
 #include "engine/Videoprofilekinds.h"
 #include "skin/shell/Spskinshellctrls.h"
 #include "import_hook.h"

@@ -86,15 +86,29 @@ TEST_F(TrackBarTest, WithFrequency100TheSystemsTicksAre100Apart) {
   EXPECT_EQ(9, SendMessageA(bar->Handle(), TBM_GETNUMTICS, 0, 0) - 2);  // both ends count too
 }
 
+TEST_F(TrackBarTest, WithoutTickStyleTheWindowIsRemadeWithoutTicksAndKeepsItsPosition) {
+  bar->SetFrequency(100);
+  bar->SetPosition(700);
+  bar->SetTickStyle(tsNone);
+  EXPECT_NE(0, GetWindowLongA(bar->Handle(), GWL_STYLE) & TBS_NOTICKS);
+  EXPECT_EQ(700, SendMessageA(bar->Handle(), TBM_GETPOS, 0, 0));
+  bar->SetTickStyle(tsAuto);
+  const LONG style = GetWindowLongA(bar->Handle(), GWL_STYLE);
+  EXPECT_EQ(0, style & TBS_NOTICKS);
+  EXPECT_NE(0, style & TBS_AUTOTICKS);
+}
+
 TEST(TrackBarDefaults, RegisteredDefaultsAreTheStateOfANewTrackBar) {
   InitializeControlClasses();
   TTrackBar bar(nullptr), fresh(nullptr);
-  ApplyDefaults(&bar, {"Min", "Max", "Position", "Frequency", "Orientation", "TabStop", "Color"});
+  bar.SetTickStyle(tsNone);
+  ApplyDefaults(&bar, {"Min", "Max", "Position", "Frequency", "Orientation", "TickStyle", "TabStop", "Color"});
   EXPECT_EQ(fresh.Min(), bar.Min());
   EXPECT_EQ(fresh.Max(), bar.Max());
   EXPECT_EQ(fresh.Position(), bar.Position());
   EXPECT_EQ(fresh.Frequency(), bar.Frequency());
   EXPECT_EQ(fresh.Orientation(), bar.Orientation());
+  EXPECT_EQ(fresh.TickStyle(), bar.TickStyle());
   EXPECT_EQ(fresh.Color(), bar.Color());
 }
 

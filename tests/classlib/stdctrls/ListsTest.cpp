@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "../windowing/WindowingFixtures.h"
@@ -184,6 +185,34 @@ TEST_F(ListsTest, TheComboPartsProceduresSeeTheirMessagesAndEachCloseIsOneCloseU
   ServeApplication(60);
   Press('X');
   EXPECT_EQ('x', combo->editChars.back());
+}
+
+// Records the order of a combo box's events.
+class TComboEvents : public TObject {
+ public:
+  std::vector<std::string> seen;
+  void Clicked(TObject*) { seen.push_back("click"); }
+  void Selected(TObject*) { seen.push_back("select"); }
+  void Changed(TObject*) { seen.push_back("change"); }
+};
+
+TEST_F(ListsTest, AChoiceInTheListClicksThenSelectsAndChangesWhileCodeFiresNothing) {
+  auto* combo = new TComboBox(form.get());
+  combo->SetStyle(csDropDownList);
+  combo->SetBounds(10, 10, 150, 21);
+  combo->SetParent(form.get());
+  for (const char* item : {"one", "two", "three"}) combo->Items()->Add(item);
+  TComboEvents events;
+  combo->OnClick = TNotifyEvent(&events, &TComboEvents::Clicked);
+  combo->OnSelect = TNotifyEvent(&events, &TComboEvents::Selected);
+  combo->OnChange = TNotifyEvent(&events, &TComboEvents::Changed);
+  combo->SetItemIndex(0);
+  EXPECT_TRUE(events.seen.empty());
+  combo->SetFocus();
+  ServeApplication(60);
+  Press(VK_DOWN);
+  EXPECT_EQ(1, combo->ItemIndex());
+  EXPECT_EQ((std::vector<std::string>{"click", "select", "change"}), events.seen);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Audiopresets.h"
-#include "engine/Standinsettingbaseform.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -136,24 +135,26 @@ TEST(AudioPresets, ListedKindsOfferTheLinesOfTheirListFile) {
   EXPECT_EQ(missing.GetExtension(), "ra");
 }
 
-TSettingBaseForm* MakeBaseDialog() { return new TSettingBaseForm(nullptr); }
+// The dialogs themselves are the program's; the registry only hands out what a factory makes.
+int g_dialogsMade = 0;
+TSettingBaseForm* CountingFactory() {
+  ++g_dialogsMade;
+  return nullptr;
+}
 
 TEST(AudioPresets, SettingsDialogsComeFromTheFactoryRegisteredForTheKind) {
   const LamePreset mp3;
   const OggPreset ogg;
   EXPECT_FALSE(mp3.HasSettingsDialog());
   EXPECT_EQ(mp3.CreateSettingsDialog(), nullptr);
-  const TSettingsDialogFactory previous = RegisterSettingsDialog(TAudioKind::Mp3, &MakeBaseDialog);
+  g_dialogsMade = 0;
+  const TSettingsDialogFactory previous = RegisterSettingsDialog(TAudioKind::Mp3, &CountingFactory);
   EXPECT_TRUE(mp3.HasSettingsDialog());
   EXPECT_FALSE(ogg.HasSettingsDialog());
-  std::unique_ptr<TSettingBaseForm> dialog(mp3.CreateSettingsDialog());
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_EQ(std::string(dialog->Caption().c_str()), "Encoder Settings");
-  EncoderParamBlock block{};
-  block.pairs[3] = {5, 5};
-  EXPECT_EQ(dialog->GetParams(block), 0);
-  EXPECT_EQ(block.pairs[3].id, 0);
-  EXPECT_EQ(RegisterSettingsDialog(TAudioKind::Mp3, previous), &MakeBaseDialog);
+  EXPECT_EQ(mp3.CreateSettingsDialog(), nullptr);
+  EXPECT_EQ(ogg.CreateSettingsDialog(), nullptr);
+  EXPECT_EQ(g_dialogsMade, 1) << "only the registered kind's factory runs";
+  EXPECT_EQ(RegisterSettingsDialog(TAudioKind::Mp3, previous), &CountingFactory);
   EXPECT_FALSE(mp3.HasSettingsDialog());
 }
 
