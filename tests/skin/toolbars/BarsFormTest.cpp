@@ -95,6 +95,7 @@ TColor Shown(TControl* control, int x, int y) {
 // origin), the control bar's band frame corner, the cool bar's grip column.
 void ExpectFacesFromPicture(TBarsForm& form, int picture) {
   const TColor origin = PictureAt(picture, 0, 0);
+  ASSERT_FALSE(form.Outline->SectionButtons().empty());
   for (TControl* button : std::initializer_list<TControl*>{form.Open, form.Recent, form.Actions, form.Gradient,
                                                            form.Outline->SectionButtons().front()}) {
     SCOPED_TRACE(button->Name().c_str());
