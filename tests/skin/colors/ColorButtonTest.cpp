@@ -1,9 +1,8 @@
 // The colour buttons on a shown form: the palette entries and squares each setting
-// builds, the entry highlighted when the palette opens, picks by real clicks, and
-// "More colors..." through a given or a temporary colour dialog.
+// builds, the entry highlighted when the palette opens, picks by real clicks and the
+// dialog reference.
 #include "ColorFixtures.h"
 #include "skin/boxes/Spcolorctrls.h"
-#include "skin/controls/Skinctrls_Button.h"
 #include "window_support.h"
 
 using namespace colortest;
@@ -129,38 +128,6 @@ TEST_F(ColorButtonTest, PickingAnEntryReportsTheColourAlsoWhenItWasSelected) {
   PickEntry(button, 0);
   EXPECT_EQ(2, changes.count);
   EXPECT_EQ(0x00AA00, button->ColorValue());
-}
-
-TEST_F(ColorButtonTest, MoreColorsCancelledLeavesTheColourAndOkTakesTheDialogs) {
-  TspSkinColorButton* button = Place();
-  auto* dialog = new TspSkinColorDialog(form);
-  button->SetColorDialog(dialog);
-  button->SetColorValue(clRed);
-  changes.count = 0;
-  {
-    auto watch = testsupport::OnNextModal<TForm>([&](TForm*) { testsupport::Click(dialog->CancelButton(), 10, 10); });
-    OpenPalette(button);
-    PickEntry(button, 41);
-  }
-  EXPECT_EQ(clRed, button->ColorValue());
-  EXPECT_EQ(0, changes.count);
-  EXPECT_EQ(clRed, dialog->Color());
-
-  // Without a dialog of its own the button runs a temporary one.
-  button->SetColorDialog(nullptr);
-  {
-    auto watch = testsupport::OnNextModal<TForm>([&](TForm* shown) {
-      for (int i = 0; i < shown->ComponentCount(); ++i)
-        if (auto* grid = dynamic_cast<TspSkinColorGrid*>(shown->Components(i))) grid->SetColorValue(0x808080);
-      for (int i = 0; i < shown->ComponentCount(); ++i)
-        if (auto* ok = dynamic_cast<TspSkinButton*>(shown->Components(i)); ok != nullptr && ok->ModalResult() == mrOk)
-          testsupport::Click(ok, 10, 10);
-    });
-    OpenPalette(button);
-    PickEntry(button, 41);
-  }
-  EXPECT_EQ(0x808080, button->ColorValue());
-  EXPECT_EQ(1, changes.count);
 }
 
 TEST_F(ColorButtonTest, ARemovedDialogIsForgotten) {

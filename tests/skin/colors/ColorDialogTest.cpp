@@ -103,7 +103,8 @@ TEST_F(ColorDialogTest, TypedValuesKeepTheOtherEditsTheSwatchAndTheWheelInStep) 
   EXPECT_EQ(static_cast<TColor>(RGB(255, 128, 0)), orange);
   EXPECT_EQ((std::vector<int>{255, 128, 0, 30, 100, 100}), afterG);
   EXPECT_NE(ringBefore.X, ringAfter.X);
-  EXPECT_NE(squareBefore.X, squareAfter.X);
+  // Red and orange share saturation and lightness: only the ring cursor moves.
+  EXPECT_EQ(squareBefore.X, squareAfter.X);
   EXPECT_EQ(static_cast<TColor>(RGB(0, 255, 0)), green);
   EXPECT_EQ((std::vector<int>{0, 255, 0, 120, 100, 100}), afterHSL);
   EXPECT_EQ((std::vector<int>{128, 128, 128, 120, 0, 50}), afterGrey);

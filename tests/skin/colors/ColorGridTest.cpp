@@ -56,7 +56,10 @@ TEST_F(ColorGridTest, ADefaultGridShowsTheFortyEightColoursInTwelveColumnsAndFou
     }
   }
   EXPECT_EQ(grid->CellRect(1).Bottom + 2, grid->CellRect(13).Top);
-  EXPECT_EQ(0, CursorPixels(grid));
+  // The default colour, black, is cell 1's: the cursor frames it.
+  const TRect first = grid->CellRect(1);
+  EXPECT_EQ(kCursorFrame, FacePixel(*face, first.Left - 1, first.Top - 1));
+  EXPECT_EQ(kCursorFill, FacePixel(*face, first.Left + 1, first.Top + 1));
 }
 
 TEST_F(ColorGridTest, ClickingACellPicksItsColourAndFramesIt) {
