@@ -4,6 +4,7 @@
 #include "classlib/windowing/Menus.h"
 #include "skin/boxes/Skinboxes_ComboBoxEx.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
+#include "skin/boxes/Spcolorctrls.h"
 
 namespace {
 
@@ -102,4 +103,5 @@ void InitializeSkinBoxes() {
   done = true;
   RegisterListBox();
   RegisterComboBox();
+  RegisterColorControls();
 }

@@ -5,7 +5,7 @@
 #include "skin/data/Skindata_SkinData.h"
 #include "skin/data/Sputils_Glyphs.h"
 
-TspSkinMenuButton::TspSkinMenuButton(TComponent* owner) : TspSkinButton(owner) {
+TspSkinMenuButton::TspSkinMenuButton(TComponent* owner) : TspMenuTrackButton(owner) {
   SetSkinDataName("toolmenubutton");
   // Space opens the menu instead of pressing the button.
   spaceDown_ = false;
@@ -41,21 +41,7 @@ void TspSkinMenuButton::ImagesMenuClosed(TObject* sender) {
   if (OnHideTrackMenu) OnHideTrackMenu(this);
 }
 
-void TspSkinMenuButton::GetSkinData() {
-  TspSkinButton::GetSkinData();
-  MenuTrack::ReadTrackRect(*this);
-}
-
-// Mouse and keys
-
-void TspSkinMenuButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (MenuTrack::MouseDown(*this, button, x, y)) return;
-  TspSkinButton::MouseDown(button, shift, x, y);
-}
-
-void TspSkinMenuButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (MenuTrack::ReleaseIsTheButtons(*this)) TspSkinButton::MouseUp(button, shift, x, y);
-}
+// Keys
 
 bool TspSkinMenuButton::MenuKey(const TMessage& message) {
   if (!CanFocused() || popupMenu_ == nullptr || message.WParam != VK_SPACE) return false;
@@ -85,10 +71,8 @@ bool TspSkinMenuButton::AccelOpensMenu(TMessage& message) {
 }
 
 void TspSkinMenuButton::Dispatch(TMessage& message) {
+  if (MenuStateMessage(message)) return;
   switch (message.Msg) {
-    case WM_CLOSESKINMENU:
-      MenuTrack::Closed(*this);
-      return;
     case WM_KEYDOWN:
     case WM_KEYUP:
       // Enter clicks once, through the push button's key down.
@@ -99,13 +83,9 @@ void TspSkinMenuButton::Dispatch(TMessage& message) {
       break;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
+      // On a design surface the pointer leaves the face alone.
       if (ComponentState().Contains(csDesigning)) {
         TspSkinCustomControl::Dispatch(message);
-        return;
-      }
-      if (menuOpen_) {
-        TspSkinCustomControl::Dispatch(message);
-        mouseIn_ = message.Msg == CM_MOUSEENTER;
         return;
       }
       break;

@@ -6,7 +6,7 @@
 #include "skin/controls/Skinctrls_Button.h"
 #include "skin/controls/Skinctrls_MenuTrack.h"
 
-class TspSkinMenuButton : public TspSkinButton {
+class TspSkinMenuButton : public TspMenuTrackButton<TspSkinMenuButton, TspSkinButton, TspSkinCustomControl> {
   CLASSLIB_CLASS(TspSkinMenuButton, TspSkinButton)
   template <class> friend struct TspMenuTrack;
   using MenuTrack = TspMenuTrack<TspSkinMenuButton>;
@@ -29,7 +29,6 @@ class TspSkinMenuButton : public TspSkinButton {
   // Opens the popup menu and then the images menu (both when both are set).
   void TrackMenu();
 
-  void GetSkinData() override;
   void Dispatch(TMessage& message) override;
 
   // Fired just before each menu opens, and when the menu has closed.
@@ -40,8 +39,6 @@ class TspSkinMenuButton : public TspSkinButton {
   void Notification(TComponent* component, TOperation operation) override;
   void CreateControlDefaultImage(TBitmap* bitmap) override;
   void CreateButtonImage(TBitmap* B, const TRect& R, bool ADown, bool AMouseIn) override;
-  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
  private:
   // Keys while focusable with a popup menu; answers true when the key was consumed.

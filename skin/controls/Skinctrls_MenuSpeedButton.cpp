@@ -11,7 +11,7 @@ constexpr const char* kNewStyleLook = "resizetoolbutton";
 
 }  // namespace
 
-TspSkinMenuSpeedButton::TspSkinMenuSpeedButton(TComponent* owner) : TspSkinSpeedButton(owner) {
+TspSkinMenuSpeedButton::TspSkinMenuSpeedButton(TComponent* owner) : TspMenuTrackButton(owner) {
   SetSkinDataName("toolmenubutton");
 }
 
@@ -67,39 +67,10 @@ void TspSkinMenuSpeedButton::ImagesMenuClosed(TObject* sender) {
   MenuTrack::Closed(*this);
 }
 
-void TspSkinMenuSpeedButton::GetSkinData() {
-  TspSkinSpeedButton::GetSkinData();
-  MenuTrack::ReadTrackRect(*this);
-}
-
-// Mouse
-
-void TspSkinMenuSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  if (MenuTrack::MouseDown(*this, button, x, y)) return;
-  TspSkinSpeedButton::MouseDown(button, shift, x, y);
-}
-
-void TspSkinMenuSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (MenuTrack::ReleaseIsTheButtons(*this)) TspSkinSpeedButton::MouseUp(button, shift, x, y);
-}
+// Messages
 
 void TspSkinMenuSpeedButton::Dispatch(TMessage& message) {
-  switch (message.Msg) {
-    case WM_CLOSESKINMENU:
-      MenuTrack::Closed(*this);
-      return;
-    case CM_MOUSEENTER:
-    case CM_MOUSELEAVE:
-      if (menuOpen_ && !ComponentState().Contains(csDesigning)) {
-        TspGraphicSkinCustomControl::Dispatch(message);
-        mouseIn_ = message.Msg == CM_MOUSEENTER;
-        return;
-      }
-      break;
-    default:
-      break;
-  }
-  TspSkinSpeedButton::Dispatch(message);
+  if (!MenuStateMessage(message)) TspSkinSpeedButton::Dispatch(message);
 }
 
 // Painting

@@ -9,7 +9,8 @@
 
 enum TspTrackPosition { sptpRight, sptpBottom };
 
-class TspSkinMenuSpeedButton : public TspSkinSpeedButton {
+class TspSkinMenuSpeedButton
+    : public TspMenuTrackButton<TspSkinMenuSpeedButton, TspSkinSpeedButton, TspGraphicSkinCustomControl> {
   CLASSLIB_CLASS(TspSkinMenuSpeedButton, TspSkinSpeedButton)
   template <class> friend struct TspMenuTrack;
   using MenuTrack = TspMenuTrack<TspSkinMenuSpeedButton>;
@@ -36,7 +37,6 @@ class TspSkinMenuSpeedButton : public TspSkinSpeedButton {
   TRect GetNewTrackButtonRect() const;
   void TrackMenu();
 
-  void GetSkinData() override;
   void Dispatch(TMessage& message) override;
 
   TNotifyEvent OnShowTrackMenu;
@@ -47,8 +47,6 @@ class TspSkinMenuSpeedButton : public TspSkinSpeedButton {
   void Paint() override;
   void CreateControlDefaultImage(TBitmap* bitmap) override;
   void CreateButtonImage(TBitmap* B, const TRect& R, bool ADown, bool AMouseIn) override;
-  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
  private:
   bool BottomTrack() const { return newStyle_ && trackPosition_ == sptpBottom; }

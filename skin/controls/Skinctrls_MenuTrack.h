@@ -139,3 +139,47 @@ struct TspMenuTrack {
     if (component != nullptr && component == b.popupMenu_) b.popupMenu_ = nullptr;
   }
 };
+
+// The handlers a drop-down button overrides alike over its base button `Base`: the look's
+// track rectangle read after the base's look, a left press that opens the menu instead
+// of pressing, the release ignored while the menu is open, the menu's close message and
+// the pointer tracked without the base's hot handling while the menu is open. `Derived`
+// is the drop-down button (a friend of TspMenuTrack<Derived>); `Grand` is the base's own
+// base, which handles the pointer while the menu is open.
+template <class Derived, class Base, class Grand>
+class TspMenuTrackButton : public Base {
+ public:
+  using Base::Base;
+
+  void GetSkinData() override {
+    Base::GetSkinData();
+    TspMenuTrack<Derived>::ReadTrackRect(Self());
+  }
+
+ protected:
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override {
+    if (TspMenuTrack<Derived>::MouseDown(Self(), button, x, y)) return;
+    Base::MouseDown(button, shift, x, y);
+  }
+
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override {
+    if (TspMenuTrack<Derived>::ReleaseIsTheButtons(Self())) Base::MouseUp(button, shift, x, y);
+  }
+
+  // Handles the menu's close and the pointer while the menu is open; answers false for
+  // every other message.
+  bool MenuStateMessage(TMessage& message) {
+    if (message.Msg == WM_CLOSESKINMENU) {
+      TspMenuTrack<Derived>::Closed(Self());
+      return true;
+    }
+    const bool pointer = message.Msg == CM_MOUSEENTER || message.Msg == CM_MOUSELEAVE;
+    if (!pointer || !Self().MenuOpen() || this->ComponentState().Contains(csDesigning)) return false;
+    Grand::Dispatch(message);
+    this->mouseIn_ = message.Msg == CM_MOUSEENTER;
+    return true;
+  }
+
+ private:
+  Derived& Self() { return static_cast<Derived&>(*this); }
+};

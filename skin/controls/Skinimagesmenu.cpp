@@ -17,6 +17,7 @@ void TspImagesMenuItem::Assign(TPersistent* source) {
   button_ = item->Button();
   header_ = item->Header();
   hint_ = item->Hint();
+  itemColor_ = item->ItemColor();
 }
 
 TspImagesMenuItems::TspImagesMenuItems(TspSkinImagesMenu* menu)

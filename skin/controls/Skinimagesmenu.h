@@ -19,7 +19,7 @@ class TspImagesMenuItem : public TCollectionItem {
   CLASSLIB_CLASS(TspImagesMenuItem, TCollectionItem)
  public:
   explicit TspImagesMenuItem(TCollection* collection);
-  // Copies ImageIndex, Caption, Button, Header and Hint of another item.
+  // Copies ImageIndex, Caption, Button, Header, Hint and ItemColor of another item.
   void Assign(TPersistent* source) override;
 
   int ImageIndex() const { return imageIndex_; }
@@ -33,6 +33,9 @@ class TspImagesMenuItem : public TCollectionItem {
   void SetHeader(bool value) { header_ = value; }
   AnsiString Hint() const { return hint_; }
   void SetHint(const AnsiString& value) { hint_ = value; }
+  // The colour the item stands for in a colour palette.
+  TColor ItemColor() const { return itemColor_; }
+  void SetItemColor(TColor value) { itemColor_ = value; }
   // Runs when the item is chosen (sender: the menu).
   TNotifyEvent OnClick;
 
@@ -45,6 +48,7 @@ class TspImagesMenuItem : public TCollectionItem {
   bool button_ = false;
   bool header_ = false;
   AnsiString hint_;
+  TColor itemColor_ = clBlack;
 };
 
 class TspImagesMenuItems : public TOwnedCollection {

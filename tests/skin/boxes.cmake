@@ -1,6 +1,7 @@
 # The skinned list box on the display: the row, column and horizontal bars mirroring the
 # inner list, wheel and keys, the forwarded events, item faces in both looks, images and
-# tab stops, the caption strip and the height for a number of rows.
+# tab stops, the caption strip and the height for a number of rows. The colour controls:
+# conversions, grids, the colour dialog driven while shown and the colour buttons.
 converter_test(skin_boxes_tests skin
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/controls/SkinControlsFixtures.cpp
@@ -11,9 +12,15 @@ converter_test(skin_boxes_tests skin
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxItemsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxCaptionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxFormTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/colors/ColorFixtures.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/colors/ColorValueTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/colors/ColorGridTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/colors/ColorDialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/colors/ColorButtonTest.cpp
   LIBS skin_boxes skin_test_support window_test_support classlib_formres
-  SERIAL TIMEOUT 120)
-target_include_directories(skin_boxes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controls ${CMAKE_CURRENT_LIST_DIR}/ranges)
+  SERIAL TIMEOUT 180)
+target_include_directories(skin_boxes_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/controls ${CMAKE_CURRENT_LIST_DIR}/ranges
+                                                    ${CMAKE_CURRENT_LIST_DIR}/colors)
 add_form_resources(skin_boxes_tests ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxForm.form)
 
 # The skinned combo boxes: the drop-down list with real mouse input and keys, type-ahead

@@ -29,6 +29,8 @@ void MouseButtonInput(DWORD flags) {
   SendInput(1, &input, sizeof(input));
 }
 
+}  // namespace
+
 TLookKeys ButtonLookKeys(const TLookKeys& changes) {
   TLookKeys look = {{"pictureindex", "0"},       {"maskpictureindex", "-1"},   {"cursorindex", "-1"},
                     {"skinrect", "0,0,16,12"},    {"clientrect", "2,2,14,10"}, {"lefttoppoint", "0,0"},
@@ -42,8 +44,6 @@ TLookKeys ButtonLookKeys(const TLookKeys& changes) {
   for (const auto& [key, value] : changes) look[key] = value;
   return look;
 }
-
-}  // namespace
 
 std::string WriteSkinWithLook(const std::string& name, const std::string& look, const TLookKeys& keys) {
   std::map<std::string, std::string> overrides;

@@ -26,6 +26,10 @@ constexpr int kFrames = 3;
 
 using TLookKeys = std::map<std::string, std::string>;
 
+// The keys of the button look above (fixed size, faces side by side on active picture 0),
+// `changes` applied.
+TLookKeys ButtonLookKeys(const TLookKeys& changes = {});
+
 // Writes the test skin with the keys of `look` set as given; answers the description's
 // path. Loaded, once per look and keys for the whole program (loading is slow).
 std::string WriteSkinWithLook(const std::string& name, const std::string& look, const TLookKeys& keys);
