@@ -405,9 +405,10 @@ Bytes ImageData(const Bytes& file) {
   return data;
 }
 
-// Where our decoding time goes, against the whole of libpng's: making the storage,
-// our CRC over the file (zlib's crc32 beside it) and zlib inflating the image data;
-// the rest is chunk handling, row filters and the copy into the storage.
+// Where our decoding time goes, against the whole of libpng's: our CRC over the file
+// (zlib's crc32 beside it) and zlib inflating the image data; the rest is chunk handling,
+// row filters and the copy into the storage. Making a new storage is shown apart: a
+// picture that reads again keeps its storage while the layout stays, as in the runs timed.
 void PrintDecodeBreakdown(const Settings& settings, const PngInput& input, TPNGObject& ours, double oursMs) {
   const TChunkIHDR& header = *ours.GetHeader();
   const double storageMs = MedianMs(settings, [&] {
@@ -425,8 +426,8 @@ void PrintDecodeBreakdown(const Settings& settings, const PngInput& input, TPNGO
     if (uncompress(inflated.data(), &size, compressed.data(), static_cast<uLong>(compressed.size())) != Z_OK)
       Fail(input.name + ": zlib cannot inflate the image data");
   });
-  std::printf("  %-12s storage %7.3f  crc %7.3f (zlib's %6.3f)  inflate %7.3f  rest %7.3f ms\n", input.name.c_str(),
-              storageMs, crcMs, zlibCrcMs, inflateMs, oursMs - storageMs - crcMs - inflateMs);
+  std::printf("  %-12s crc %7.3f (zlib's %6.3f)  inflate %7.3f  rest %7.3f ms; a new storage %7.3f ms\n",
+              input.name.c_str(), crcMs, zlibCrcMs, inflateMs, oursMs - crcMs - inflateMs, storageMs);
 }
 
 void BenchDecoding(const Settings& settings, const std::vector<PngInput>& inputs) {

@@ -9,32 +9,28 @@ namespace imaging {
 
 TInterpolator Interpolator = InterpolatorPlain;
 
+TColor32 InterpolatorStepPlain(TColor32 a, TColor32 b, uint32_t w) {
+  return CombineReg(a, b, static_cast<int32_t>(std::min<uint32_t>(w, 255)));
+}
+
+// The byte lanes of the multimedia form: (a * w + b * (256 - w)) shr 8. With w at most
+// 256 a lane never passes 16 bits, so two lanes at a time in plain integers give the
+// same bytes.
+TColor32 InterpolatorStepMmx(TColor32 a, TColor32 b, uint32_t w) {
+  w = std::min<uint32_t>(w, 256);
+  constexpr uint32_t kLanes = 0x00FF00FF;
+  const uint32_t even = ((a & kLanes) * w + (b & kLanes) * (256 - w)) >> 8;
+  const uint32_t odd = ((a >> 8) & kLanes) * w + ((b >> 8) & kLanes) * (256 - w);
+  return (even & kLanes) | (odd & ~kLanes);
+}
+
 TColor32 InterpolatorPlain(uint32_t wx, uint32_t wy, const TColor32* top, const TColor32* bottom) {
-  const auto x = static_cast<int32_t>(std::min<uint32_t>(wx, 255));
-  const auto y = static_cast<int32_t>(std::min<uint32_t>(wy, 255));
-  const TColor32 upper = CombineReg(top[0], top[1], x);
-  const TColor32 lower = CombineReg(bottom[0], bottom[1], x);
-  return CombineReg(upper, lower, y);
+  return InterpolatorStepPlain(InterpolatorStepPlain(top[0], top[1], wx), InterpolatorStepPlain(bottom[0], bottom[1], wx),
+                               wy);
 }
-
-namespace {
-
-// One byte lane of the multimedia form: (a * w + b * (256 - w)) shr 8. With w at most
-// 256 the 16-bit lane never wraps, so plain integer arithmetic gives the same bytes.
-uint32_t MixLane(uint32_t a, uint32_t b, uint32_t w) { return ((a * w + b * (256 - w)) >> 8) & 0xFF; }
-
-TColor32 MixBytes(TColor32 a, TColor32 b, uint32_t w) {
-  TColor32 result = 0;
-  for (int shift = 0; shift < 32; shift += 8) result |= MixLane((a >> shift) & 0xFF, (b >> shift) & 0xFF, w) << shift;
-  return result;
-}
-
-}  // namespace
 
 TColor32 InterpolatorMmx(uint32_t wx, uint32_t wy, const TColor32* top, const TColor32* bottom) {
-  const uint32_t x = std::min<uint32_t>(wx, 256);
-  const uint32_t y = std::min<uint32_t>(wy, 256);
-  return MixBytes(MixBytes(top[0], top[1], x), MixBytes(bottom[0], bottom[1], x), y);
+  return InterpolatorStepMmx(InterpolatorStepMmx(top[0], top[1], wx), InterpolatorStepMmx(bottom[0], bottom[1], wx), wy);
 }
 
 void BindInterpolator() { Interpolator = (HasMMX() || Has3DNow()) ? InterpolatorMmx : InterpolatorPlain; }

@@ -18,6 +18,11 @@ extern TInterpolator Interpolator;
 TColor32 InterpolatorPlain(uint32_t wx, uint32_t wy, const TColor32* top, const TColor32* bottom);
 TColor32 InterpolatorMmx(uint32_t wx, uint32_t wy, const TColor32* top, const TColor32* bottom);
 
+// One mixing step of each form: a weighted by w, b by the rest. Each form mixes the two
+// rows by wx, then the two results by wy.
+TColor32 InterpolatorStepPlain(TColor32 a, TColor32 b, uint32_t w);
+TColor32 InterpolatorStepMmx(TColor32 a, TColor32 b, uint32_t w);
+
 // Binds Interpolator by the processor tests.
 void BindInterpolator();
 

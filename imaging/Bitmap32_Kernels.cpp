@@ -1,10 +1,14 @@
 #include "imaging/Bitmap32_Kernels.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "classlib/formres/PropertyBinders.h"
 #include "imaging/Bitmap32_Rounding.h"
+#include "imaging/Bitmap32_System.h"
 
 namespace imaging {
 
@@ -231,6 +235,8 @@ TMappingTable MakeMappingTable(int32_t dstLo, int32_t dstHi, int32_t clipLo, int
 
 // --- Separable resampling ---------------------------------------------------------------------
 
+TAccumulateLine AccumulateLine = AccumulateLinePlain;
+
 namespace {
 
 void AddWeighted(TBufferEntry& sum, TColor32 color, int32_t weight) {
@@ -246,6 +252,38 @@ void AddWeighted(TBufferEntry& sum, const TBufferEntry& entry, int32_t weight) {
   sum.R += weight * entry.R;
   sum.A += weight * entry.A;
 }
+
+}  // namespace
+
+void AccumulateLinePlain(TBufferEntry* sums, const TColor32* line, int32_t count, int32_t weight) {
+  for (int32_t i = 0; i < count; ++i) AddWeighted(sums[i], line[i], weight);
+}
+
+// Each channel widened to 32 bits beside a zero half, so that one multiply-add of 16-bit
+// halves gives channel * weight exactly; weights beyond 16 bits take the plain way.
+void AccumulateLineSse2(TBufferEntry* sums, const TColor32* line, int32_t count, int32_t weight) {
+  if (weight < INT16_MIN || weight > INT16_MAX) return AccumulateLinePlain(sums, line, count, weight);
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weights = _mm_set1_epi32(weight & 0xFFFF);
+  const auto add = [&](TBufferEntry* sum, __m128i channels) {
+    auto* at = reinterpret_cast<__m128i*>(sum);
+    _mm_storeu_si128(at, _mm_add_epi32(_mm_loadu_si128(at), _mm_madd_epi16(channels, weights)));
+  };
+  int32_t i = 0;
+  for (; i + 4 <= count; i += 4) {
+    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(line + i));
+    const __m128i low = _mm_unpacklo_epi8(pixels, zero), high = _mm_unpackhi_epi8(pixels, zero);
+    add(sums + i, _mm_unpacklo_epi16(low, zero));
+    add(sums + i + 1, _mm_unpackhi_epi16(low, zero));
+    add(sums + i + 2, _mm_unpacklo_epi16(high, zero));
+    add(sums + i + 3, _mm_unpackhi_epi16(high, zero));
+  }
+  AccumulateLinePlain(sums + i, line + i, count - i, weight);
+}
+
+void BindKernelRoutines() { AccumulateLine = HasSSE2() ? AccumulateLineSse2 : AccumulateLinePlain; }
+
+namespace {
 
 // Bits 16-23 of a 16.16 sum, clamped to 0 .. 0xFF0000 first when asked.
 TColor32 UnpackChannel(int32_t value, bool rangeCheck) {
@@ -287,12 +325,11 @@ void KernelResample(TBitmap32* dst, const TRect& dstRect, const TRect& dstClip, 
   Positions(mapX, mapXLo, mapXHi);
   std::vector<TBufferEntry> buffer(static_cast<size_t>(mapXHi - mapXLo + 1));
   for (int32_t y = dstClip.Top; y < dstClip.Bottom; ++y) {
-    const TCluster& clusterY = mapY[y - dstClip.Top];
-    for (int32_t x = mapXLo; x <= mapXHi; ++x) {
-      TBufferEntry& entry = buffer[x - mapXLo];
-      entry = EMPTY_ENTRY;
-      for (const TPointRec& row : clusterY) AddWeighted(entry, src->GetPixel(x, row.Pos), row.Weight);
-    }
+    // The vertical pass runs along the source rows, each entry taking the rows in the
+    // cluster's order.
+    std::fill(buffer.begin(), buffer.end(), EMPTY_ENTRY);
+    for (const TPointRec& row : mapY[y - dstClip.Top])
+      AccumulateLine(buffer.data(), src->GetPixelPtr(mapXLo, row.Pos), static_cast<int32_t>(buffer.size()), row.Weight);
     TColor32* d = dst->GetPixelPtr(dstClip.Left, y);
     for (int32_t x = dstClip.Left; x < dstClip.Right; ++x, ++d) {
       TBufferEntry sums;

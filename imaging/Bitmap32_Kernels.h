@@ -195,6 +195,16 @@ using TMappingTable = std::vector<TCluster>;
 TMappingTable MakeMappingTable(int32_t dstLo, int32_t dstHi, int32_t clipLo, int32_t clipHi, int32_t srcLo,
                                int32_t srcHi, const TCustomKernel& kernel);
 
+// Adds `weight` times each channel of `count` pixels from `line` to the matching
+// accumulators of `sums` (32-bit integers, so any order of rows gives the same sums).
+using TAccumulateLine = void (*)(TBufferEntry* sums, const TColor32* line, int32_t count, int32_t weight);
+// Bound by the processor tests (BindKernelRoutines): the SSE2 form, which takes four
+// pixels at a time, or the plain one.
+extern TAccumulateLine AccumulateLine;
+void AccumulateLinePlain(TBufferEntry* sums, const TColor32* line, int32_t count, int32_t weight);
+void AccumulateLineSse2(TBufferEntry* sums, const TColor32* line, int32_t count, int32_t weight);
+void BindKernelRoutines();
+
 // Separable resampling of srcRect into dstRect within dstClip (already clipped to dst
 // and dstRect): a vertical pass per destination row over just the source columns the
 // row needs, then a horizontal one. Reads nothing outside srcRect.

@@ -13,6 +13,14 @@ namespace imaging {
 TBoxAverage BoxAverage = BoxAveragePlain;
 TBilinearMix BilinearMix = BilinearMixPlain;
 
+namespace {
+
+// Whether BilinearMix is bound to the multimedia form; LinearStretch takes that form's
+// mixing steps a row at a time.
+bool multimediaMix = false;
+
+}  // namespace
+
 // --- Per-pixel routines ---------------------------------------------------------------------
 
 TColor32 BoxAveragePlain(int32_t dx, int32_t dy, const TColor32* block, int32_t rowBytes) {
@@ -49,6 +57,7 @@ void BindLinearResamplerRoutines() {
   const bool multimedia = Has3DNow() || HasMMX();
   BoxAverage = multimedia ? BoxAverageMmx : BoxAveragePlain;
   BilinearMix = multimedia ? BilinearMixMmx : BilinearMixPlain;
+  multimediaMix = multimedia;
 }
 
 // --- Bilinear stretch -------------------------------------------------------------------------
@@ -80,6 +89,44 @@ std::vector<TLinearMapEntry> LinearMap(int32_t dstLo, int32_t dstSize, int32_t c
   return map;
 }
 
+using TLinearStep = TColor32 (*)(TColor32 a, TColor32 b, uint32_t w);
+
+// Mixes the pairs of `row` that `map` names, each by its weight.
+template <TLinearStep Step>
+void MixRow(const TColor32* row, const std::vector<TLinearMapEntry>& map, std::vector<TColor32>& out) {
+  for (size_t i = 0; i < map.size(); ++i) out[i] = Step(row[map[i].pos], row[map[i].pos + 1], map[i].weight & 0xFFFF);
+}
+
+// The bilinear mix of each destination pixel as BilinearMix makes it: the two source rows
+// mixed across, then the two results down. Destination rows between the same two
+// source rows share the mixed rows.
+template <TLinearStep Step>
+void StretchRows(TBitmap32* dst, const TRect& dstClip, TBitmap32* src, const std::vector<TLinearMapEntry>& mapX,
+                 const std::vector<TLinearMapEntry>& mapY, TDrawMode combineOp,
+                 const TPixelCombineEvent& combineCallBack) {
+  std::vector<TColor32> upper(mapX.size()), lower(mapX.size());
+  int32_t mixedPos = -2;
+  for (size_t j = 0; j < mapY.size(); ++j) {
+    const int32_t pos = mapY[j].pos;
+    if (pos == mixedPos + 1) {
+      upper.swap(lower);
+      MixRow<Step>(src->GetScanLine(pos + 1), mapX, lower);
+    } else if (pos != mixedPos) {
+      MixRow<Step>(src->GetScanLine(pos), mapX, upper);
+      MixRow<Step>(src->GetScanLine(pos + 1), mapX, lower);
+    }
+    mixedPos = pos;
+    const uint32_t weight = mapY[j].weight & 0xFFFF;
+    TColor32* d = dst->GetPixelPtr(dstClip.Left, dstClip.Top + static_cast<int32_t>(j));
+    if (combineOp == dmOpaque) {
+      for (size_t i = 0; i < mapX.size(); ++i) d[i] = Step(upper[i], lower[i], weight);
+    } else {
+      for (size_t i = 0; i < mapX.size(); ++i)
+        CombinePixel(Step(upper[i], lower[i], weight), d[i], src, combineOp, combineCallBack);
+    }
+  }
+}
+
 }  // namespace
 
 void LinearStretch(TBitmap32* dst, const TRect& dstRect, const TRect& dstClip, TBitmap32* src, const TRect& srcRect,
@@ -92,15 +139,10 @@ void LinearStretch(TBitmap32* dst, const TRect& dstRect, const TRect& dstClip, T
                               srcRect.Right, src->Width());
   const auto mapY = LinearMap(dstRect.Top, dstRect.Bottom - dstRect.Top, dstClip.Top, clipH, srcRect.Top,
                               srcRect.Bottom, src->Height());
-  for (int32_t j = 0; j < clipH; ++j) {
-    const TColor32* row = src->GetScanLine(mapY[j].pos);
-    TColor32* d = dst->GetPixelPtr(dstClip.Left, dstClip.Top + j);
-    for (int32_t i = 0; i < clipW; ++i) {
-      const TColor32* top = row + mapX[i].pos;
-      CombinePixel(BilinearMix(mapX[i].weight, mapY[j].weight, top, top + src->Width()), d[i], src, combineOp,
-                   combineCallBack);
-    }
-  }
+  if (multimediaMix)
+    StretchRows<InterpolatorStepMmx>(dst, dstClip, src, mapX, mapY, combineOp, combineCallBack);
+  else
+    StretchRows<InterpolatorStepPlain>(dst, dstClip, src, mapX, mapY, combineOp, combineCallBack);
 }
 
 // --- Box averaging -------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "imaging/Bitmap32_Colors.h"
 #include "imaging/Bitmap32_Image.h"
 #include "imaging/Bitmap32_Interpolator.h"
+#include "imaging/Bitmap32_Kernels.h"
 #include "imaging/Bitmap32_LinearResamplers.h"
 #include "imaging/Bitmap32_LowLevel.h"
 #include "imaging/Bitmap32_RangeBars.h"
@@ -25,6 +26,7 @@ void BindProcessorRoutines() {
   BindLowLevelRoutines();
   BindInterpolator();
   BindLinearResamplerRoutines();
+  BindKernelRoutines();
 }
 
 }  // namespace
@@ -38,6 +40,7 @@ void InitializeImaging() {
   SetGamma(0.7f);
   InitializeBitmap32();
   BindLinearResamplerRoutines();
+  BindKernelRoutines();
   InitializeResamplers();
   InitializeRasterizers();
   RegisterBitmap32Collections();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "imaging/Pngcrc.h"
@@ -192,6 +193,7 @@ void TChunkIHDR::PrepareImageData() {
   info.biCompression = BI_RGB;
   bytesPerRow_ = static_cast<int>(((uint64_t{Width()} * bits + 31) / 32) * 4);
   try {
+    if (AdoptPreviousStorage()) return;
     if (HasAlpha(ColorType())) CreateAlphaPlane(0);
     if (BitDepth() == 16) extraImageData_ = AllocatePlane(uint64_t(bytesPerRow_) * Height(), 0);
     CreateStorage();
@@ -205,13 +207,7 @@ void TChunkIHDR::CreateStorage() {
   if (uint64_t(bytesPerRow_) * Height() > 0x7FFFFFFFu) RaiseOutOfMemory();
   HDC dc = CreateCompatibleDC(nullptr);
   if (dc == nullptr) RaiseOutOfMemory();
-  if (hasPalette_) {
-    const int count = 1 << StorageBits();
-    imagePalette_ = ColorType() == COLOR_PALETTE ? CreateHalftonePalette(dc)
-                                                 : CreateGrayscalePalette(BitDepth());
-    ResizePalette(imagePalette_, count);
-    PaletteToDIB(imagePalette_);
-  }
+  if (hasPalette_) imagePalette_ = CreateStoragePalette(dc);
   void* bits = nullptr;
   imageHandle_ = CreateDIBSection(dc, reinterpret_cast<BITMAPINFO*>(&bitmapInfo_), DIB_RGB_COLORS,
                                   &bits, nullptr, 0);
@@ -222,6 +218,51 @@ void TChunkIHDR::CreateStorage() {
   imageData_ = static_cast<uint8_t*>(bits);
   SelectInto(dc, imageHandle_);
   std::memset(imageData_, 0, size_t(bytesPerRow_) * Height());
+}
+
+HPALETTE TChunkIHDR::CreateStoragePalette(HDC dc) {
+  HPALETTE palette = ColorType() == COLOR_PALETTE ? CreateHalftonePalette(dc) : CreateGrayscalePalette(BitDepth());
+  ResizePalette(palette, 1u << StorageBits());
+  PaletteToDIB(palette);
+  return palette;
+}
+
+bool TChunkIHDR::StorageFits(const TChunkIHDR& header) const {
+  const BITMAPINFOHEADER& mine = bitmapInfo_.bmiHeader;
+  const BITMAPINFOHEADER& wanted = header.bitmapInfo_.bmiHeader;
+  return imageHandle_ != nullptr && mine.biWidth == wanted.biWidth && mine.biHeight == wanted.biHeight &&
+         mine.biBitCount == wanted.biBitCount && hasPalette_ == header.hasPalette_ &&
+         (imageAlpha_ != nullptr) == HasAlpha(header.ColorType()) &&
+         (extraImageData_ != nullptr) == (header.BitDepth() == 16);
+}
+
+// Reading pictures of one size again and again (previews, image lists) then costs no new
+// system bitmap: making one and touching its fresh pages outweighs decoding into it.
+bool TChunkIHDR::AdoptPreviousStorage() {
+  TChunkIHDR* previous = Owner()->previousHeader_.get();
+  if (previous == nullptr || previous == this || !previous->StorageFits(*this)) return false;
+  imageDC_ = std::exchange(previous->imageDC_, nullptr);
+  oldBitmap_ = std::exchange(previous->oldBitmap_, nullptr);
+  imageHandle_ = std::exchange(previous->imageHandle_, nullptr);
+  imageData_ = std::exchange(previous->imageData_, nullptr);
+  imageAlpha_ = std::exchange(previous->imageAlpha_, nullptr);
+  extraImageData_ = std::exchange(previous->extraImageData_, nullptr);
+  // The previous palette goes, as with a new context.
+  const HPALETTE previousPalette = std::exchange(previous->imagePalette_, nullptr);
+  const HGDIOBJ contextPalette = std::exchange(previous->oldPalette_, nullptr);
+  if (contextPalette != nullptr) SelectPalette(imageDC_, static_cast<HPALETTE>(contextPalette), FALSE);
+  if (previousPalette != nullptr) DeleteObject(previousPalette);
+  TCanvas* canvas = Owner()->Canvas();
+  if (canvas->HandleAllocated() && canvas->Handle() == imageDC_) canvas->SetHandle(nullptr);
+  if (hasPalette_) {
+    SetImagePalette(CreateStoragePalette(imageDC_));
+    UpdateColorTable();
+  }
+  canvas->SetHandle(imageDC_);
+  std::memset(imageData_, 0, size_t(bytesPerRow_) * Height());
+  if (imageAlpha_ != nullptr) std::memset(imageAlpha_, 0, size_t{Width()} * Height());
+  if (extraImageData_ != nullptr) std::memset(extraImageData_, 0, size_t(bytesPerRow_) * Height());
+  return true;
 }
 
 bool TChunkIHDR::LoadFromStream(TStream* stream, const char* name, uint32_t length) {

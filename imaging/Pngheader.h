@@ -57,7 +57,8 @@ class TChunkIHDR : public TChunk {
   bool SaveToStream(TStream* stream) override;
 
   // Builds an empty storage (all samples and alpha 0) for the current header fields;
-  // EPNGOutMemory, with no storage left, when it cannot be made.
+  // EPNGOutMemory, with no storage left, when it cannot be made. While the owner reads a
+  // stream, the storage of its previous image is taken over when its layout fits.
   void PrepareImageData();
   void FreeImageData();
   // A grey ramp of 2^depth entries (16 counts as 8) through the owner's gamma table.
@@ -97,6 +98,13 @@ class TChunkIHDR : public TChunk {
  private:
   friend class TPNGObject;
   void CreateStorage();
+  // The palette of an indexed storage made in `dc`, its colours copied into the colour
+  // table of the bitmap information.
+  HPALETTE CreateStoragePalette(HDC dc);
+  // Whether this header holds a storage of the layout `header` needs.
+  bool StorageFits(const TChunkIHDR& header) const;
+  // Takes over the owner's previous storage when it fits, cleared; false otherwise.
+  bool AdoptPreviousStorage();
   void SelectInto(HDC dc, HBITMAP bitmap);
   void DeleteImageDC();
   void CreateAlphaPlane(uint8_t fill);

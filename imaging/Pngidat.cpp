@@ -193,15 +193,17 @@ void CopyGrayscale16(const uint8_t* source, const TRowTarget& t) {
   }
 }
 
-// Red, green and blue samples of `bytes` bytes each, `stride` bytes per pixel.
-template <int Bytes, int Stride>
+// Red, green and blue samples of `bytes` bytes each, `stride` bytes per pixel, through the
+// gamma table unless it is `Identity`.
+template <int Bytes, int Stride, bool Identity = false>
 void CopyColor(const uint8_t* source, const TRowTarget& t) {
+  const auto level = [&](uint8_t sample) { return Identity ? sample : t.gamma[sample]; };
   for (int k = 0; k < t.columns; ++k) {
     const uint8_t* pixel = source + Stride * k;
     uint8_t* out = t.row + 3 * t.column(k);
     for (int channel = 0; channel < 3; ++channel) {
-      out[2 - channel] = t.gamma[pixel[channel * Bytes]];
-      if constexpr (Bytes == 2) t.extra[3 * t.column(k) + 2 - channel] = t.gamma[pixel[channel * Bytes + 1]];
+      out[2 - channel] = level(pixel[channel * Bytes]);
+      if constexpr (Bytes == 2) t.extra[3 * t.column(k) + 2 - channel] = level(pixel[channel * Bytes + 1]);
     }
     if constexpr (Stride == 4 * Bytes) t.alpha[t.column(k)] = pixel[3 * Bytes];
   }
@@ -217,7 +219,15 @@ void CopyGrayscaleAlpha(const uint8_t* source, const TRowTarget& t) {
   }
 }
 
-TCopyRoutine CopyRoutineFor(uint8_t colorType, uint8_t bitDepth) {
+bool IsIdentity(const uint8_t* gamma) {
+  for (int i = 0; i < 256; ++i)
+    if (gamma[i] != i) return false;
+  return true;
+}
+
+// Colour samples skip a gamma table that changes nothing (no gAMA read).
+TCopyRoutine CopyRoutineFor(uint8_t colorType, uint8_t bitDepth, const uint8_t* gamma) {
+  const bool identity = IsIdentity(gamma);
   switch (colorType) {
     case COLOR_GRAYSCALE:
     case COLOR_PALETTE:
@@ -228,9 +238,13 @@ TCopyRoutine CopyRoutineFor(uint8_t colorType, uint8_t bitDepth) {
         case 8: return &CopyPalette148<8>;
         default: return &CopyGrayscale16;
       }
-    case COLOR_RGB: return bitDepth == 8 ? &CopyColor<1, 3> : &CopyColor<2, 6>;
+    case COLOR_RGB:
+      if (bitDepth == 8) return identity ? &CopyColor<1, 3, true> : &CopyColor<1, 3>;
+      return identity ? &CopyColor<2, 6, true> : &CopyColor<2, 6>;
     case COLOR_GRAYSCALEALPHA: return bitDepth == 8 ? &CopyGrayscaleAlpha<1> : &CopyGrayscaleAlpha<2>;
-    default: return bitDepth == 8 ? &CopyColor<1, 4> : &CopyColor<2, 8>;
+    default:
+      if (bitDepth == 8) return identity ? &CopyColor<1, 4, true> : &CopyColor<1, 4>;
+      return identity ? &CopyColor<2, 8, true> : &CopyColor<2, 8>;
   }
 }
 
@@ -238,7 +252,7 @@ TCopyRoutine CopyRoutineFor(uint8_t colorType, uint8_t bitDepth) {
 class TImageDecoder {
  public:
   TImageDecoder(TChunkIHDR& header, TIdatReader& reader)
-      : header_(header), reader_(reader), copy_(CopyRoutineFor(header.ColorType(), header.BitDepth())) {}
+      : header_(header), reader_(reader), copy_(CopyRoutineFor(header.ColorType(), header.BitDepth(), header.Owner()->GammaTable)) {}
 
   void DecodeNonInterlaced() { DecodePass(0, 1, 0, 1); }
 

@@ -92,6 +92,14 @@ void TPNGObject::GetPixelInfo(uint32_t& rowBytes, uint32_t& offset) const {
 // ---- reading and writing ----
 
 void TPNGObject::LoadFromStream(TStream* stream) {
+  if (HeaderPresent()) {
+    previousHeader_.reset(RequireHeader());
+    chunks_.Remove(previousHeader_.get());
+  }
+  struct TPreviousHeaderGuard {
+    std::unique_ptr<TChunkIHDR>& header;
+    ~TPreviousHeaderGuard() { header.reset(); }
+  } guard{previousHeader_};
   ClearChunks();
   try {
     ReadChunks(stream);

@@ -4,6 +4,7 @@
 // unknown ancillary ones, raw), draws itself with bit or partial transparency and offers
 // its pixels and rows. Registered with TPicture for ".png" by the library's start-up.
 #include <cstdint>
+#include <memory>
 
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Colors.h"
@@ -117,6 +118,7 @@ class TPNGObject : public TGraphic {
   void AssignTo(TPersistent* dest) override;
 
  private:
+  friend class TChunkIHDR;
   void CreateBlank(unsigned colorType, unsigned bitDepth, int width, int height);
   void ReadChunks(TStream* stream);
   bool ReadChunk(TStream* stream, bool& imageDataSeen);
@@ -128,6 +130,9 @@ class TPNGObject : public TGraphic {
 
   TCanvas* canvas_;
   TPNGList chunks_;
+  // The header of the image before, while a stream is read: the new header takes over its
+  // storage when the layout is the same.
+  std::unique_ptr<TChunkIHDR> previousHeader_;
   int maxIdatSize_ = 65535;
   bool beingCreated_ = false;
 };

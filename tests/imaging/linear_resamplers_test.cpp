@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "bitmap_fixtures.h"
+#include "imaging/Bitmap32_Interpolator.h"
 #include "imaging/Bitmap32_LinearResamplers.h"
+#include "imaging/Bitmap32_Rounding.h"
 #include "imaging/Imaging.h"
 
 using namespace imaging;
@@ -206,6 +211,115 @@ TEST(BilinearMix, FullWeightReturnsThePixel) {
   for (TBilinearMix mix : {BilinearMixPlain, BilinearMixMmx}) {
     EXPECT_EQ(mix(256u << 16 | 256u, 256u << 16 | 256u, top, bottom), top[0]);
     EXPECT_EQ(mix(0, 0, top, bottom), bottom[1]);
+  }
+}
+
+// Each byte lane: (a * w + b * (256 - w)) shr 8, with w at most 256.
+TEST(BilinearMix, MultimediaStepMixesEachByteLane) {
+  const auto colours = Noise(8, 2, 31);
+  for (uint32_t w : {0u, 1u, 77u, 128u, 255u, 256u, 300u})
+    for (int i = 0; i < 8; ++i) {
+      const TColor32 a = colours->GetPixel(i, 0), b = colours->GetPixel(i, 1);
+      const uint32_t weight = std::min(w, 256u);
+      TColor32 expected = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        expected |= ((((a >> shift) & 0xFF) * weight + ((b >> shift) & 0xFF) * (256 - weight)) >> 8) << shift;
+      EXPECT_EQ(InterpolatorStepMmx(a, b, w), expected) << w << " " << i;
+    }
+}
+
+// --- Exact sums and mixes ---------------------------------------------------------------------
+
+// One channel at `shift` of a destination pixel: the source weighed by both clusters in
+// 32-bit integers, clamped when the kernel asks, bits 16-23 taken.
+TColor32 ClusterSum(const TBitmap32& src, const TCluster& columns, const TCluster& rows, bool rangeCheck) {
+  TColor32 result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    int32_t sum = 0;
+    for (const TPointRec& column : columns) {
+      int32_t down = 0;
+      for (const TPointRec& row : rows)
+        down += row.Weight * static_cast<int32_t>((src.GetPixel(column.Pos, row.Pos) >> shift) & 0xFF);
+      sum += column.Weight * down;
+    }
+    if (rangeCheck) sum = std::clamp(sum, 0, 0xFF0000);
+    result |= ((static_cast<uint32_t>(sum) >> 16) & 0xFF) << shift;
+  }
+  return result;
+}
+
+// Widths that are no multiple of four leave pixels for the single-pixel tail.
+TEST(KernelResample, EveryPixelIsTheSumOverItsClustersInBothForms) {
+  const struct {
+    const char* kernel;
+    int srcW, srcH, dstW, dstH;
+    Rect srcRect, clip;
+  } cases[] = {
+      {"TLinearKernel", 67, 41, 21, 13, {0, 0, 67, 41}, {0, 0, 21, 13}},
+      {"TLinearKernel", 67, 41, 21, 13, {5, 3, 60, 40}, {2, 1, 19, 12}},
+      {"TLanczosKernel", 37, 29, 17, 45, {0, 0, 37, 29}, {0, 0, 17, 45}},
+      {"TCubicKernel", 9, 30, 22, 7, {1, 2, 9, 30}, {3, 0, 22, 6}},
+  };
+  for (bool plain : {false, true}) {
+    std::unique_ptr<TPlainForms> forms(plain ? new TPlainForms : nullptr);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.kernel) + (plain ? " plain " : " bound ") + std::to_string(c.srcW));
+      const auto src = Noise(c.srcW, c.srcH, 17);
+      std::unique_ptr<TCustomKernel> kernel(static_cast<TCustomKernel*>(KernelList->Find(c.kernel)->Create()));
+      const Rect dstRect{0, 0, c.dstW, c.dstH};
+      const auto dst = Filled(c.dstW, c.dstH, 0);
+      KernelResample(dst.get(), dstRect, c.clip, src.get(), c.srcRect, *kernel, dmOpaque, {});
+      const TMappingTable columns =
+          MakeMappingTable(0, c.dstW, c.clip.Left, c.clip.Right, c.srcRect.Left, c.srcRect.Right, *kernel);
+      const TMappingTable rows =
+          MakeMappingTable(0, c.dstH, c.clip.Top, c.clip.Bottom, c.srcRect.Top, c.srcRect.Bottom, *kernel);
+      for (int y = c.clip.Top; y < c.clip.Bottom; ++y)
+        for (int x = c.clip.Left; x < c.clip.Right; ++x)
+          ASSERT_EQ(dst->GetPixel(x, y),
+                    ClusterSum(*src, columns[x - c.clip.Left], rows[y - c.clip.Top], kernel->RangeCheck()))
+              << x << "," << y;
+    }
+  }
+}
+
+TEST(AccumulateLine, FormsAgreeForEveryWeightRange) {
+  const auto src = Noise(11, 1, 23);
+  for (int32_t weight : {0, 1, 255, 256, -77, 32767, -32768, 40000, -70000}) {
+    std::vector<TBufferEntry> plain(11, TBufferEntry{5, -6, 7, -8}), sse2 = plain;
+    AccumulateLinePlain(plain.data(), src->Bits(), 11, weight);
+    AccumulateLineSse2(sse2.data(), src->Bits(), 11, weight);
+    EXPECT_EQ(plain, sse2) << weight;
+    EXPECT_EQ(plain[10].R, 7 + weight * static_cast<int32_t>((src->GetPixel(10, 0) >> 16) & 0xFF)) << weight;
+  }
+}
+
+// Where destination position i of `size` falls on a source of `count` pixels: the left
+// (top) pixel and its weight, the last pixel taken whole through the pair before it.
+std::pair<int32_t, uint32_t> Tap(int i, int size, int count) {
+  const float scale = static_cast<float>(static_cast<double>(count) / size);
+  const float t = std::clamp(-0.5f + static_cast<float>(i + 0.5f) * scale, 0.0f, static_cast<float>(count - 1));
+  const int32_t pos = Floor(t);
+  if (pos == count - 1) return {pos - 1, 0};
+  return {pos, static_cast<uint32_t>(256 - Round((t - static_cast<float>(pos)) * 256.0f))};
+}
+
+// Mixing a row at a time and sharing rows gives each pixel BilinearMix's own value.
+TEST(LinearStretch, EveryPixelIsTheBilinearMixOfItsBlock) {
+  for (bool plain : {false, true}) {
+    std::unique_ptr<TPlainForms> forms(plain ? new TPlainForms : nullptr);
+    const auto src = Noise(7, 5, 29);
+    const int width = 30, height = 23;
+    const auto dst = Filled(width, height, 0);
+    const Rect dstRect{0, 0, width, height};
+    LinearStretch(dst.get(), dstRect, dstRect, src.get(), src->BoundsRect(), dmOpaque, {});
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const auto [column, wx] = Tap(x, width, 7);
+        const auto [row, wy] = Tap(y, height, 5);
+        const TColor32* top = src->GetPixelPtr(column, row);
+        ASSERT_EQ(dst->GetPixel(x, y), BilinearMix(wx << 16 | wx, wy << 16 | wy, top, top + 7))
+            << (plain ? "plain " : "bound ") << x << "," << y;
+      }
   }
 }
 

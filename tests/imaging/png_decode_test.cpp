@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <string>
+#include <vector>
 
+#include "classlib/runtime/Streams.h"
 #include "png_test_support.h"
 
 using namespace pngtest;
@@ -148,6 +151,49 @@ TEST(PngDecode, GammaValueZeroLeavesTheTablesIdentity) {
                                   Bytes(bytes.begin() + 33, bytes.end())});
   const auto png = LoadBytes(withGamma);
   for (int i = 0; i < 256; ++i) ASSERT_EQ(png->GammaTable[i], i);
+}
+
+// The whole image a picture holds: rows, alpha, low bytes and the colour tables of the
+// bitmap information and of the system bitmap itself.
+void ExpectSameImage(const TPNGObject& a, const TPNGObject& b, const std::string& name) {
+  const TChunkIHDR* ha = a.GetHeader();
+  const TChunkIHDR* hb = b.GetHeader();
+  ASSERT_EQ(a.Width(), b.Width()) << name;
+  ASSERT_EQ(a.Height(), b.Height()) << name;
+  ASSERT_EQ(ha->StorageBits(), hb->StorageBits()) << name;
+  const auto same = [&](const uint8_t* x, const uint8_t* y, size_t size) {
+    return (x == nullptr) == (y == nullptr) && (x == nullptr || std::memcmp(x, y, size) == 0);
+  };
+  for (int y = 0; y < a.Height(); ++y) {
+    ASSERT_TRUE(same(a.GetScanline(y), b.GetScanline(y), size_t(ha->BytesPerRow()))) << name << " row " << y;
+    ASSERT_TRUE(same(a.GetAlphaScanline(y), b.GetAlphaScanline(y), size_t(a.Width()))) << name << " alpha " << y;
+    ASSERT_TRUE(same(a.GetExtraScanline(y), b.GetExtraScanline(y), size_t(ha->BytesPerRow()))) << name << " low " << y;
+  }
+  ASSERT_EQ(ha->BitmapInfoPtr()->bmiHeader.biClrUsed, hb->BitmapInfoPtr()->bmiHeader.biClrUsed) << name;
+  EXPECT_EQ(std::memcmp(ha->BitmapInfoPtr()->bmiColors, hb->BitmapInfoPtr()->bmiColors, sizeof(RGBQUAD) * 256), 0)
+      << name;
+  RGBQUAD ta[256] = {}, tb[256] = {};
+  const UINT na = GetDIBColorTable(ha->ImageDC(), 0, 256, ta);
+  ASSERT_EQ(na, GetDIBColorTable(hb->ImageDC(), 0, 256, tb)) << name;
+  EXPECT_EQ(std::memcmp(ta, tb, sizeof(RGBQUAD) * na), 0) << name;
+}
+
+// A picture that reads one stream after another (taking over the storage of the image
+// before when the layout fits) holds what a new picture reads from each.
+TEST(PngDecode, ReadingAgainGivesWhatANewPictureReads) {
+  std::vector<std::string> order = DecodableFixtures();
+  // A full picture, then one of the same layout whose compressed data ends early.
+  order.insert(order.end(), {"filter0", "early_zlib_end", "filter0"});
+  TPNGObject again;
+  for (const std::string& name : order) {
+    const Bytes bytes = FixtureBytes(name);
+    TMemoryStream stream;
+    stream.Write(bytes.data(), static_cast<int>(bytes.size()));
+    stream.SetPosition(0);
+    again.LoadFromStream(&stream);
+    ExpectSameImage(again, *LoadFixture(name), name);
+    ASSERT_EQ(again.Canvas()->Handle(), again.GetHeader()->ImageDC()) << name;
+  }
 }
 
 }  // namespace
