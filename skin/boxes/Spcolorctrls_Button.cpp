@@ -39,7 +39,11 @@ TspColorMenuButton::TspColorMenuButton(TComponent* owner, std::span<const TColor
     : TspSkinMenuSpeedButton(owner),
       palette_(palette),
       colorMenu_(new TspSkinImagesMenu(this)),
-      colorImages_(new TImageList(this)) {
+      colorImages_(new TImageList(this)),
+      moreColorsTimer_(new TTimer(this)) {
+  moreColorsTimer_->SetEnabled(false);
+  moreColorsTimer_->SetInterval(1);
+  moreColorsTimer_->OnTimer = TNotifyEvent(this, &TspColorMenuButton::OnMoreColorsTimer);
   SetDrawColorMarker(true);
   TspSkinMenuSpeedButton::SetColorValue(clBlack);
   colorMenu_->SetImages(colorImages_);
@@ -139,6 +143,12 @@ void TspColorMenuButton::OnImagesMenuClick(TObject* sender) {
     SetColorValue(colorMenu_->ImagesItems()->Items(index)->ItemColor());
     return;
   }
+  moreColorsTimer_->SetEnabled(true);
+}
+
+void TspColorMenuButton::OnMoreColorsTimer(TObject* sender) {
+  (void)sender;
+  moreColorsTimer_->SetEnabled(false);
   MoreColors();
 }
 

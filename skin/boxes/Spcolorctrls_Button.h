@@ -7,6 +7,7 @@
 #include <span>
 
 #include "classlib/graphics/ImageList.h"
+#include "classlib/windowing/Timer.h"
 #include "skin/controls/Skinctrls_MenuSpeedButton.h"
 
 class TspSkinColorDialog;
@@ -64,10 +65,14 @@ class TspColorMenuButton : public TspSkinMenuSpeedButton {
   void AddEntry(int imageIndex, TColor colour, const AnsiString& caption, bool button);
   AnsiString MenuText(const char* key, const AnsiString& builtIn) const;
   void MoreColors();
+  void OnMoreColorsTimer(TObject* sender);
 
   std::span<const TColor> palette_;
   TspSkinImagesMenu* colorMenu_;
   TImageList* colorImages_;
+  // Opens the dialog once the palette's handlers have returned: a modal dialog run inside
+  // them would free the palette window while its own handler is still running.
+  TTimer* moreColorsTimer_;
   TColor autoColor_ = clBlack;
   bool showAutoColor_ = true;
   bool showMoreColor_ = true;

@@ -130,6 +130,35 @@ TEST_F(ColorButtonTest, PickingAnEntryReportsTheColourAlsoWhenItWasSelected) {
   EXPECT_EQ(0x00AA00, button->ColorValue());
 }
 
+// The dialog runs once the palette's handlers have returned (run inside them, its modal
+// loop freed the palette window under its own handler), with the button's colour, and OK
+// hands its colour back.
+TEST_F(ColorButtonTest, MoreColorsOpensTheDialogOnceThePaletteHasClosed) {
+  TspSkinColorButton* button = Place();
+  auto* dialog = new TspSkinColorDialog(form);
+  button->SetColorDialog(dialog);
+  button->SetColorValue(0x123456);
+  changes.count = 0;
+  TColor shownWith = clNone;
+  bool paletteGone = false;
+  auto watch = testsupport::OnNextModal<TForm>([&](TForm* shown) {
+    if (shown != dialog->DialogForm()) return;
+    shownWith = dialog->Color();
+    paletteGone = button->ColorMenu()->PopupWindow() == nullptr;
+    SetForegroundWindow(shown->Handle());
+    testsupport::ServeApplication(30);
+    testsupport::Click(dialog->OkButton(), 10, 10);
+    if (shown->ModalResult() == mrNone) shown->SetModalResult(mrAbort);
+  });
+  ASSERT_EQ(Entries(button) - 1, OpenPalette(button));
+  PickEntry(button, Entries(button) - 1);
+  testsupport::ServeUntil([&] { return changes.count > 0; }, 3000);
+  EXPECT_EQ(static_cast<TColor>(0x123456), shownWith);
+  EXPECT_TRUE(paletteGone);
+  EXPECT_EQ(1, changes.count);
+  EXPECT_EQ(static_cast<TColor>(0x123456), button->ColorValue());
+}
+
 TEST_F(ColorButtonTest, ARemovedDialogIsForgotten) {
   TspSkinColorButton* button = Place();
   auto* dialog = new TspSkinColorDialog(form);
