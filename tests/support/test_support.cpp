@@ -47,6 +47,22 @@ std::string FreshTempFolder(const std::string& name) {
   return path;
 }
 
+namespace {
+BOOL CALLBACK CountWindow(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+}  // namespace
+
+int WindowsOfThisThread() {
+  int count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&count));
+  for (HWND window = nullptr; (window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) != nullptr;) {
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) ++count;
+  }
+  return count;
+}
+
 std::string EnvironmentValue(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";
