@@ -19,10 +19,9 @@ bool WindowThreadHasWindows();
 // Runs the methods that threads handed to Synchronize, in the order they came, on the
 // window thread (elsewhere it does nothing). Waits up to `timeoutMs` for one to arrive
 // when none is pending. Answers true when a method ran. The application's message loop
-// calls it; once the window thread has a window and a worker thread exists, a hidden
-// runtime window also calls it when a thread posts its wake-up message, so modal loops
-// (message boxes, menus) serve the queue too. A thread without windows runs no modal
-// loop and makes no such window.
+// calls it; so does every other loop reading the window thread's messages (message
+// boxes, menus), woken by a message a thread posts: a thread message while the window
+// thread has no window (no window is made for it then), later a hidden runtime window's.
 bool CheckSynchronize(unsigned timeoutMs = 0);
 
 // A system thread running Execute. It is created suspended: Start (or Resume) lets it
