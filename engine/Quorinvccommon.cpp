@@ -6,7 +6,7 @@
 
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SystemActions.h"
-#include "classlib/runtime/Threads.h"
+#include "classlib/runtime/WindowThread.h"
 #include "classlib/runtime/WinApi.h"
 
 AnsiString CurrentOutputFolder;

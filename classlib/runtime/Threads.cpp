@@ -1,4 +1,5 @@
 #include "classlib/runtime/Threads.h"
+#include "classlib/runtime/WindowThread.h"
 
 #include <process.h>
 

@@ -12,16 +12,11 @@ using TThreadMethod = TEvent<>;
 // The thread the process started on: the window thread, where synchronized methods run.
 DWORD MainThreadID();
 
-// Whether the window thread has made a window (of any kind, also one the system makes
-// for it, such as a message box). Until then it has not touched the display.
-bool WindowThreadHasWindows();
-
 // Runs the methods that threads handed to Synchronize, in the order they came, on the
 // window thread (elsewhere it does nothing). Waits up to `timeoutMs` for one to arrive
 // when none is pending. Answers true when a method ran. The application's message loop
-// calls it; so does every other loop reading the window thread's messages (message
-// boxes, menus), woken by a message a thread posts: a thread message while the window
-// thread has no window (no window is made for it then), later a hidden runtime window's.
+// calls it; the hidden runtime window also calls it when a thread posts its wake-up
+// message, so modal loops (message boxes, menus) serve the queue too.
 bool CheckSynchronize(unsigned timeoutMs = 0);
 
 // A system thread running Execute. It is created suspended: Start (or Resume) lets it

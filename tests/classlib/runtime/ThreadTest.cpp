@@ -8,6 +8,7 @@
 
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/Threads.h"
+#include "classlib/runtime/WindowThread.h"
 #include "test_support.h"
 
 namespace {
