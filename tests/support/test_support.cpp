@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "thread_windows.h"
 
 #include <shellapi.h>
 

@@ -18,9 +18,6 @@ COLORREF ScreenPixel(int x, int y);
 // A folder for the test's files, made empty below the system temporary folder.
 std::string FreshTempFolder(const std::string& name);
 
-// How many windows the calling thread has: top-level and message-only ones.
-int WindowsOfThisThread();
-
 // The value of an environment variable, or "" when it is not set.
 std::string EnvironmentValue(const char* name);
 

@@ -10,6 +10,7 @@
 #include "classlib/runtime/Threads.h"
 #include "classlib/runtime/WindowThread.h"
 #include "test_support.h"
+#include "thread_windows.h"
 
 namespace {
 

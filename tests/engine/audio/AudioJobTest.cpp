@@ -18,6 +18,7 @@
 #include "engine/Convertjob.h"
 #include "tests/engine/conversion/ConversionTestSupport.h"
 #include "tests/support/test_support.h"
+#include "tests/support/thread_windows.h"
 
 using namespace conversiontest;
 
