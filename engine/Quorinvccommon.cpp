@@ -6,6 +6,7 @@
 
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SystemActions.h"
+#include "classlib/runtime/WindowThread.h"
 #include "classlib/runtime/WinApi.h"
 
 AnsiString CurrentOutputFolder;
@@ -35,6 +36,9 @@ const char* SystemCursorName(int cursor) {
 
 void PlainCursorSetter(int cursor) {
   g_screenCursor.store(cursor);
+  // A program without windows shows no cursor of its own; loading one would connect it
+  // to the display for nothing.
+  if (!WindowThreadHasWindows()) return;
   SetCursor(LoadCursorA(nullptr, SystemCursorName(cursor)));
 }
 

@@ -7,8 +7,66 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Icon.h"
+#include "classlib/runtime/Exceptions.h"
 
 namespace {
+
+// The image list routines of the common controls library, which is loaded at the first
+// use of an image list: a program that never uses one (a console program) does not load
+// it, and the library's start-up registers window classes, which connects the process to
+// the display.
+struct TImageListApi {
+  decltype(&ImageList_Create) Create;
+  decltype(&ImageList_Destroy) Destroy;
+  decltype(&ImageList_SetBkColor) SetBkColor;
+  decltype(&ImageList_GetIconSize) GetIconSize;
+  decltype(&ImageList_GetImageCount) GetImageCount;
+  decltype(&ImageList_Add) Add;
+  decltype(&ImageList_AddMasked) AddMasked;
+  decltype(&ImageList_ReplaceIcon) ReplaceIcon;
+  decltype(&ImageList_Copy) Copy;
+  decltype(&ImageList_Replace) Replace;
+  decltype(&ImageList_Remove) Remove;
+  decltype(&ImageList_Draw) Draw;
+  decltype(&ImageList_GetIcon) GetIcon;
+  decltype(&ImageList_DrawEx) DrawEx;
+  decltype(&ImageList_Read) Read;
+  decltype(&ImageList_Write) Write;
+};
+
+template <class Function>
+void Resolve(HMODULE module, const char* name, Function& entry) {
+  entry = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+  if (entry == nullptr) RaiseLastOSError();
+}
+
+TImageListApi LoadImageListApi() {
+  HMODULE module = LoadLibraryA("comctl32.dll");
+  if (module == nullptr) RaiseLastOSError();
+  TImageListApi api{};
+  Resolve(module, "ImageList_Create", api.Create);
+  Resolve(module, "ImageList_Destroy", api.Destroy);
+  Resolve(module, "ImageList_SetBkColor", api.SetBkColor);
+  Resolve(module, "ImageList_GetIconSize", api.GetIconSize);
+  Resolve(module, "ImageList_GetImageCount", api.GetImageCount);
+  Resolve(module, "ImageList_Add", api.Add);
+  Resolve(module, "ImageList_AddMasked", api.AddMasked);
+  Resolve(module, "ImageList_ReplaceIcon", api.ReplaceIcon);
+  Resolve(module, "ImageList_Copy", api.Copy);
+  Resolve(module, "ImageList_Replace", api.Replace);
+  Resolve(module, "ImageList_Remove", api.Remove);
+  Resolve(module, "ImageList_Draw", api.Draw);
+  Resolve(module, "ImageList_GetIcon", api.GetIcon);
+  Resolve(module, "ImageList_DrawEx", api.DrawEx);
+  Resolve(module, "ImageList_Read", api.Read);
+  Resolve(module, "ImageList_Write", api.Write);
+  return api;
+}
+
+const TImageListApi& ImageListApi() {
+  static const TImageListApi api = LoadImageListApi();
+  return api;
+}
 
 HBITMAP ReadyHandle(TBitmap* bitmap) {
   if (bitmap == nullptr) return nullptr;
@@ -38,7 +96,7 @@ TCustomImageList::TCustomImageList(TComponent* owner) : TComponent(owner) {}
 TCustomImageList::~TCustomImageList() { FreeHandle(); }
 
 void TCustomImageList::FreeHandle() {
-  if (handle_ != nullptr && !shareImages_) ImageList_Destroy(handle_);
+  if (handle_ != nullptr && !shareImages_) ImageListApi().Destroy(handle_);
   handle_ = nullptr;
 }
 
@@ -62,16 +120,16 @@ void TCustomImageList::SetMasked(bool masked) {
 void TCustomImageList::SetBkColor(TColor color) {
   bkColor_ = color;
   if (handle_ != nullptr) {
-    ImageList_SetBkColor(handle_, color == clNone ? CLR_NONE : static_cast<COLORREF>(ColorToRGB(color)));
+    ImageListApi().SetBkColor(handle_, color == clNone ? CLR_NONE : static_cast<COLORREF>(ColorToRGB(color)));
   }
   Change();
 }
 
 HIMAGELIST TCustomImageList::Handle() {
   if (handle_ == nullptr) {
-    handle_ = ImageList_Create(width_, height_, ILC_COLOR24 | (masked_ ? ILC_MASK : 0), allocBy_, allocBy_);
+    handle_ = ImageListApi().Create(width_, height_, ILC_COLOR24 | (masked_ ? ILC_MASK : 0), allocBy_, allocBy_);
     if (handle_ == nullptr) throw EOutOfResources("Out of system resources");
-    ImageList_SetBkColor(handle_, bkColor_ == clNone ? CLR_NONE : static_cast<COLORREF>(ColorToRGB(bkColor_)));
+    ImageListApi().SetBkColor(handle_, bkColor_ == clNone ? CLR_NONE : static_cast<COLORREF>(ColorToRGB(bkColor_)));
   }
   return handle_;
 }
@@ -80,18 +138,18 @@ void TCustomImageList::SetHandle(HIMAGELIST handle) {
   if (handle == handle_) return;
   FreeHandle();
   handle_ = handle;
-  if (handle_ != nullptr) ImageList_GetIconSize(handle_, &width_, &height_);
+  if (handle_ != nullptr) ImageListApi().GetIconSize(handle_, &width_, &height_);
   Change();
 }
 
-int TCustomImageList::Count() { return handle_ != nullptr ? ImageList_GetImageCount(handle_) : 0; }
+int TCustomImageList::Count() { return handle_ != nullptr ? ImageListApi().GetImageCount(handle_) : 0; }
 
 void TCustomImageList::CheckIndex(int index, int count) {
   if (index < 0 || index >= count) throw EInvalidOperation("Invalid ImageList Index");
 }
 
 int TCustomImageList::Add(TBitmap* image, TBitmap* mask) {
-  int index = ImageList_Add(Handle(), ReadyHandle(image), ReadyHandle(mask));
+  int index = ImageListApi().Add(Handle(), ReadyHandle(image), ReadyHandle(mask));
   if (index < 0) throw EInvalidOperation("Failed to add image");
   Change();
   return index;
@@ -101,14 +159,14 @@ int TCustomImageList::AddMasked(TBitmap* image, TColor maskColor) {
   // The system blackens the masked pixels of the bitmap it is given: it gets a copy.
   TBitmap copy;
   copy.Assign(image);
-  int index = ImageList_AddMasked(Handle(), ReadyHandle(&copy), static_cast<COLORREF>(ColorToRGB(maskColor)));
+  int index = ImageListApi().AddMasked(Handle(), ReadyHandle(&copy), static_cast<COLORREF>(ColorToRGB(maskColor)));
   if (index < 0) throw EInvalidOperation("Failed to add image");
   Change();
   return index;
 }
 
 int TCustomImageList::AddIcon(TIcon* icon) {
-  int index = ImageList_AddIcon(Handle(), icon->Handle());
+  int index = ImageListApi().ReplaceIcon(Handle(), -1, icon->Handle());
   if (index < 0) throw EInvalidOperation("Failed to add image");
   Change();
   return index;
@@ -134,26 +192,26 @@ void TCustomImageList::InsertMasked(int index, TBitmap* image, TColor maskColor)
 // move up to make room, the second copies fill the room and are then removed.
 void TCustomImageList::MoveAdded(int first, int index) {
   int added = (Count() - first) / 2;
-  for (int at = first - 1; at >= index; --at) ImageList_Copy(handle_, at + added, handle_, at, ILCF_MOVE);
-  for (int i = 0; i < added; ++i) ImageList_Copy(handle_, index + i, handle_, first + added + i, ILCF_MOVE);
-  for (int i = 0; i < added; ++i) ImageList_Remove(handle_, first + added);
+  for (int at = first - 1; at >= index; --at) ImageListApi().Copy(handle_, at + added, handle_, at, ILCF_MOVE);
+  for (int i = 0; i < added; ++i) ImageListApi().Copy(handle_, index + i, handle_, first + added + i, ILCF_MOVE);
+  for (int i = 0; i < added; ++i) ImageListApi().Remove(handle_, first + added);
   Change();
 }
 
 void TCustomImageList::Replace(int index, TBitmap* image, TBitmap* mask) {
   CheckIndex(index, Count());
-  ImageList_Replace(handle_, index, ReadyHandle(image), ReadyHandle(mask));
+  ImageListApi().Replace(handle_, index, ReadyHandle(image), ReadyHandle(mask));
   Change();
 }
 
 void TCustomImageList::Delete(int index) {
   CheckIndex(index, Count());
-  ImageList_Remove(handle_, index);
+  ImageListApi().Remove(handle_, index);
   Change();
 }
 
 void TCustomImageList::Clear() {
-  if (handle_ != nullptr) ImageList_Remove(handle_, -1);
+  if (handle_ != nullptr) ImageListApi().Remove(handle_, -1);
   Change();
 }
 
@@ -161,12 +219,12 @@ void TCustomImageList::GetBitmap(int index, TBitmap* image) {
   CheckIndex(index, Count());
   image->SetPixelFormat(pf24bit);
   image->SetSize(width_, height_);
-  ImageList_Draw(handle_, index, image->Canvas()->Handle(), 0, 0, ILD_NORMAL);
+  ImageListApi().Draw(handle_, index, image->Canvas()->Handle(), 0, 0, ILD_NORMAL);
 }
 
 void TCustomImageList::GetIcon(int index, TIcon* icon) {
   CheckIndex(index, Count());
-  icon->SetHandle(ImageList_GetIcon(handle_, index, ILD_NORMAL));
+  icon->SetHandle(ImageListApi().GetIcon(handle_, index, ILD_NORMAL));
 }
 
 void TCustomImageList::Draw(TCanvas* canvas, int x, int y, int index, bool enabled) {
@@ -186,7 +244,7 @@ void TCustomImageList::DoDraw(int index, TCanvas* canvas, int x, int y, UINT sty
     DrawDisabled(index, canvas, x, y);
     return;
   }
-  ImageList_DrawEx(handle_, index, canvas->Handle(), x, y, 0, 0, CLR_DEFAULT, CLR_DEFAULT, style);
+  ImageListApi().DrawEx(handle_, index, canvas->Handle(), x, y, 0, 0, CLR_DEFAULT, CLR_DEFAULT, style);
 }
 
 // The disabled look: the dark pixels of the image drawn in the button shadow colour, with
@@ -205,10 +263,10 @@ void TCustomImageList::DrawDisabled(int index, TCanvas* canvas, int x, int y) {
   image.SetSize(width_, height_);
   image.Canvas()->Brush()->SetColor(clWhite);
   image.Canvas()->FillRect(Rect(0, 0, width_, height_));
-  ImageList_DrawEx(handle_, index, image.Canvas()->Handle(), 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
+  ImageListApi().DrawEx(handle_, index, image.Canvas()->Handle(), 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_TRANSPARENT);
   TBitmap mask;
   mask.SetSize(width_, height_);
-  ImageList_DrawEx(handle_, index, mask.Canvas()->Handle(), 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_MASK);
+  ImageListApi().DrawEx(handle_, index, mask.Canvas()->Handle(), 0, 0, 0, 0, CLR_NONE, CLR_NONE, ILD_MASK);
 
   TBitmap result;
   result.SetSize(width_ + 1, height_ + 1);
@@ -251,7 +309,7 @@ void TCustomImageList::ReadData(TStream* stream) {
   int read = stream->Read(bytes, size);
   GlobalUnlock(memory);
   GlobalStream source(memory);
-  HIMAGELIST handle = read == size ? ImageList_Read(source.get()) : nullptr;
+  HIMAGELIST handle = read == size ? ImageListApi().Read(source.get()) : nullptr;
   if (handle == nullptr) throw EReadError("Failed to read ImageList data from stream");
   FreeHandle();
   shareImages_ = false;  // the list read is this list's own
@@ -260,7 +318,7 @@ void TCustomImageList::ReadData(TStream* stream) {
 
 void TCustomImageList::WriteData(TStream* stream) {
   GlobalStream target(nullptr);
-  if (!ImageList_Write(Handle(), target.get())) throw EWriteError("Failed to write ImageList data to stream");
+  if (!ImageListApi().Write(Handle(), target.get())) throw EWriteError("Failed to write ImageList data to stream");
   HGLOBAL memory = nullptr;
   GetHGlobalFromStream(target.get(), &memory);
   STATSTG stat{};

@@ -1,4 +1,5 @@
 #include "classlib/runtime/Threads.h"
+#include "classlib/runtime/WindowThread.h"
 
 #include <process.h>
 
@@ -37,7 +38,13 @@ struct SyncRequest {
   std::exception_ptr error;
 };
 
-// The queue of synchronized methods and the hidden window that is woken for them.
+// The queue of synchronized methods and how the window thread is woken for them, also
+// inside modal loops the queue does not run itself (message boxes, menus, window moves).
+// Until the window thread makes its first window, a wake-up is a thread message, which
+// a message hook of the thread serves wherever it is read: a program that never makes a
+// window (a console program) so never connects to the display. Once the thread has a
+// window and a worker thread exists, a hidden window takes over (a thread message is
+// read only once, and hooks cost every message read).
 class SyncQueue {
  public:
   static SyncQueue& Instance() {
@@ -45,10 +52,29 @@ class SyncQueue {
     return queue;
   }
 
-  // Makes the wake-up window when on the window thread and it is missing.
+  // Starts the thread's message queue and hooks (on the window thread, at start-up).
+  void WatchWindowThread() {
+    if (GetCurrentThreadId() != g_mainThreadId || windowWatch_ != nullptr || hasWindows_) return;
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);  // makes the queue thread messages need
+    windowWatch_ = SetWindowsHookExA(WH_CBT, &SyncQueue::WindowWatchHook, nullptr, g_mainThreadId);
+    wakeWatch_ = SetWindowsHookExA(WH_GETMESSAGE, &SyncQueue::WakeWatchHook, nullptr, g_mainThreadId);
+  }
+
+  bool HasWindows() const { return hasWindows_.load(); }
+
+  // A worker thread was made: the window thread may need waking from now on.
+  void NoteThread() {
+    threadsMade_ = true;
+    EnsureWindow();
+  }
+
+  // Makes the wake-up window when on the window thread, it is needed and it is missing.
   void EnsureWindow() {
-    if (GetCurrentThreadId() != g_mainThreadId || window_ != nullptr) return;
+    if (GetCurrentThreadId() != g_mainThreadId || window_ != nullptr || !threadsMade_ || !hasWindows_) return;
     window_.store(AllocateHWnd(TWndMethod(this, &SyncQueue::WindowMethod)));
+    // A request posted before the window existed may have woken nothing.
+    if (!Empty()) PostMessageA(window_.load(), kWakeMessage, 0, 0);
   }
 
   void Post(SyncRequest* request) {
@@ -58,7 +84,11 @@ class SyncQueue {
     }
     SetEvent(signal_.get());
     HWND window = window_.load();
-    if (window != nullptr) PostMessageA(window, kWakeMessage, 0, 0);
+    if (window != nullptr) {
+      PostMessageA(window, kWakeMessage, 0, 0);
+    } else if (!hasWindows_) {
+      PostThreadMessageA(g_mainThreadId, kWakeMessage, 0, 0);
+    }
   }
 
   bool Serve(unsigned timeoutMs) {
@@ -82,6 +112,34 @@ class SyncQueue {
 
  private:
   SyncQueue() = default;
+
+  static LRESULT CALLBACK WindowWatchHook(int code, WPARAM wParam, LPARAM lParam) {
+    SyncQueue& queue = Instance();
+    const LRESULT result = CallNextHookEx(queue.windowWatch_, code, wParam, lParam);
+    if (code == HCBT_CREATEWND) queue.FirstWindowComing();
+    return result;
+  }
+
+  static LRESULT CALLBACK WakeWatchHook(int code, WPARAM wParam, LPARAM lParam) {
+    SyncQueue& queue = Instance();
+    const auto* msg = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && msg->hwnd == nullptr && msg->message == kWakeMessage) queue.Serve(0);
+    return CallNextHookEx(queue.wakeWatch_, code, wParam, lParam);
+  }
+
+  // The window thread makes its first window: the hooks end, and the wake-up window
+  // follows at once when a worker thread exists.
+  void FirstWindowComing() {
+    UnhookWindowsHookEx(windowWatch_);
+    UnhookWindowsHookEx(wakeWatch_);
+    windowWatch_ = wakeWatch_ = nullptr;
+    hasWindows_ = true;
+    try {
+      EnsureWindow();
+    } catch (...) {
+      HandleException(std::current_exception());
+    }
+  }
 
   bool Empty() {
     std::lock_guard guard(lock_);
@@ -112,7 +170,16 @@ class SyncQueue {
   std::deque<SyncRequest*> pending_;
   ScopedEvent signal_{true};
   std::atomic<HWND> window_{nullptr};
+  HHOOK windowWatch_ = nullptr;
+  HHOOK wakeWatch_ = nullptr;
+  std::atomic<bool> hasWindows_{false};
+  std::atomic<bool> threadsMade_{false};
 };
+
+// The watch starts with the process, before any window can be made.
+struct TWindowThreadWatch {
+  TWindowThreadWatch() { SyncQueue::Instance().WatchWindowThread(); }
+} g_windowThreadWatch;
 
 }  // namespace
 
@@ -120,8 +187,10 @@ DWORD MainThreadID() { return g_mainThreadId; }
 
 bool CheckSynchronize(unsigned timeoutMs) { return SyncQueue::Instance().Serve(timeoutMs); }
 
+bool WindowThreadHasWindows() { return SyncQueue::Instance().HasWindows(); }
+
 TThread::TThread() {
-  SyncQueue::Instance().EnsureWindow();
+  SyncQueue::Instance().NoteThread();
   handle_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &TThread::ThreadProc, this, CREATE_SUSPENDED, &threadId_));
   if (handle_ == nullptr) throw EThread("Thread creation error: " + SysErrorMessage(GetLastError()));
 }

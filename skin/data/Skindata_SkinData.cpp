@@ -340,7 +340,7 @@ void TspSkinData::Notification(TComponent* component, TOperation operation) {
 }
 
 void TspSkinData::LoadFromFile(const AnsiString& fileName) {
-  TIniFile ini(fileName);
+  TMemIniFile ini(fileName);  // read once: the system reader opens the file again for every key
   if (!CheckSkinSections(&ini)) return;
   AnsiString folder = ExtractFilePath(fileName);
   TspSkinDataContent loaded;

@@ -1,4 +1,5 @@
 #include "test_support.h"
+#include "thread_windows.h"
 
 #include <shellapi.h>
 
@@ -45,6 +46,22 @@ std::string FreshTempFolder(const std::string& name) {
   CreateDirectoryA((std::string(temp) + "converter-tests").c_str(), nullptr);
   CreateDirectoryA(path.c_str(), nullptr);
   return path;
+}
+
+namespace {
+BOOL CALLBACK CountWindow(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+}  // namespace
+
+int WindowsOfThisThread() {
+  int count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), &CountWindow, reinterpret_cast<LPARAM>(&count));
+  for (HWND window = nullptr; (window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) != nullptr;) {
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) ++count;
+  }
+  return count;
 }
 
 std::string EnvironmentValue(const char* name) {

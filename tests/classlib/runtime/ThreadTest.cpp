@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/Threads.h"
+#include "classlib/runtime/WindowThread.h"
 #include "test_support.h"
+#include "thread_windows.h"
 
 namespace {
 
@@ -78,7 +82,33 @@ class TCallbackThread : public TThread {
   }
 };
 
+// Runs in a process of its own, whose window thread has made no window yet: a worker
+// hands calls to the window thread, then the thread makes its first window; the process
+// ends telling what was served, how many windows the thread had before its own and
+// whether the window was noticed.
+[[noreturn]] void SynchronizeThenExitWithWhatWasMade() {
+  TCountingThread worker(100);
+  worker.Start();
+  worker.WaitFor();
+  const int windows = testsupport::WindowsOfThisThread();
+  const bool noticedEarly = WindowThreadHasWindows();
+  HWND first = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+  std::fprintf(stderr, "served=%zu windows=%d before=%d after=%d\n", worker.order.size(), windows, noticedEarly,
+               WindowThreadHasWindows());
+  std::fflush(stderr);
+  DestroyWindow(first);
+  std::exit(0);
+}
+
 }  // namespace
+
+// A program that makes no window (a console program) gets none for its threads either,
+// so it never connects to the display for them; WaitFor serves their calls.
+TEST(Threads, ThreadsOfAProgramWithoutWindowsMakeNoWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(SynchronizeThenExitWithWhatWasMade(), testing::ExitedWithCode(0),
+              "served=100 windows=0 before=0 after=1");
+}
 
 TEST(Threads, HundredSynchronizeCallsRunInOrderOnTheWindowThreadDuringWaitFor) {
   TCountingThread worker(100);

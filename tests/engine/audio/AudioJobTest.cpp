@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,6 +18,7 @@
 #include "engine/Convertjob.h"
 #include "tests/engine/conversion/ConversionTestSupport.h"
 #include "tests/support/test_support.h"
+#include "tests/support/thread_windows.h"
 
 using namespace conversiontest;
 
@@ -200,6 +203,30 @@ TEST(AudioJob, TheJobKeepsADeepCopyOfItsSchemeAndOneKindOfSettings) {
   EXPECT_EQ(job.GetProfile(), nullptr);
   job.SetAudioScheme(nullptr);
   EXPECT_EQ(job.GetAudioScheme(), nullptr);
+}
+
+// Runs in a process of its own, whose window thread has made no window: converts, then
+// ends the process telling whether the job completed, how many windows the thread has
+// and whether the common controls library (its start-up connects to the display) came.
+[[noreturn]] void ConvertThenExitWithWhatItMade(const std::string& output) {
+  auto job = AudioJob("bars_h264_aac.mp4", Scheme("test_audio_plugin.dll", {}), output);
+  job->Convert();
+  const bool completed = job->State.load() == jsCompleted;
+  job.reset();
+  const int windows = testsupport::WindowsOfThisThread();
+  const bool commonControls = GetModuleHandleA("comctl32.dll") != nullptr;
+  std::fprintf(stderr, "completed=%d windows=%d comctl32=%d\n", completed, windows, commonControls);
+  std::fflush(stderr);
+  std::exit(completed && windows == 0 && !commonControls ? 0 : 1);
+}
+
+// A console program converting on its window thread (as the console driver does) makes
+// no window, not even a hidden one for the decoding thread's wake-ups, and never loads
+// what would connect it to the display.
+TEST(AudioJob, AJobInAProgramWithoutWindowsMakesNoWindow) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::string output = testsupport::FreshTempFolder("audio-no-windows") + "\\out.raw";
+  EXPECT_EXIT(ConvertThenExitWithWhatItMade(output), testing::ExitedWithCode(0), "completed=1 windows=0 comctl32=0");
 }
 
 }  // namespace
