@@ -1,11 +1,14 @@
 #include "app/Startup.h"
 
 #include "app/Aboutfrm.h"
+#include "app/Analysisvideoinfofrm.h"
 #include "app/Coverfrm.h"
 #include "app/Editprofilefrm.h"
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
+#include "app/Selectstreamfrm.h"
+#include "app/Tageditfrm.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
 #include "classlib/runtime/Exceptions.h"
@@ -108,6 +111,11 @@ void RegisterConverterForms() {
   RegisterMainForm();
   RegisterAboutForm();
   RegisterOutputSettingsForm();
+  RegisterAnalysisVideoInfoForm();
+  RegisterSelectStreamForm();
+  RegisterTagEditForm();
+  // Probes ask the user for the streams of a file with several through the dialog.
+  SetStreamChooser(&ChooseStreamsInDialog);
 }
 
 int RunConverter() {
