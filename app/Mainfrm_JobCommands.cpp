@@ -1,5 +1,8 @@
 // The main window's commands on the jobs in the list: other output settings, removing,
 // moving, clearing, another decoder and the tags of one job.
+#include <algorithm>
+#include <utility>
+
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Tageditfrm.h"

@@ -1,7 +1,9 @@
 // The main window's job list: a virtual report view whose rows show the jobs, drawn by
 // the window (row texts, the selected look, the progress cell and the header captions).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 #include "app/Mainfrm.h"
 #include "classlib/graphics/Bitmap.h"

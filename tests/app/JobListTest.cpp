@@ -27,7 +27,7 @@
 namespace {
 
 using testsupport::ServeUntil;
-using Step = TModalSequence;
+using Sequence = TModalSequence;
 using Analysis = TAnalysisVideoInfoForm;
 using Settings = TOutputSettingsForm;
 using Jobs = std::vector<std::unique_ptr<TConvertJob>>;
@@ -79,7 +79,7 @@ struct TAnalysisShown {
   std::string linkCaption, linkTarget;
 };
 TModalSequence::TStep CloseFinishedAnalysis(TAnalysisShown* shown = nullptr) {
-  return Step::Step<Analysis>([shown](Analysis* dialog) {
+  return Sequence::Step<Analysis>([shown](Analysis* dialog) {
     if (!dialog->Finished()) return false;
     if (shown != nullptr) {
       shown->supported = dialog->lblSupportedNum->Caption().c_str();
@@ -96,16 +96,16 @@ TModalSequence::TStep CloseFinishedAnalysis(TAnalysisShown* shown = nullptr) {
   });
 }
 // An analysis that closes by itself needs no answer.
-TModalSequence::TStep AnalysisClosingItself() { return Step::Step<Analysis>([](Analysis*) { return false; }, true); }
+TModalSequence::TStep AnalysisClosingItself() { return Sequence::Step<Analysis>([](Analysis*) { return false; }, true); }
 TModalSequence::TStep ChooseMP4AndOk() {
-  return Step::Step<Settings>([](Settings* dialog) {
+  return Sequence::Step<Settings>([](Settings* dialog) {
     dialog->CategoryRadio(kMP4Category)->SetChecked(true);
     dialog->btnOk->ButtonClick();
     return true;
   });
 }
 TModalSequence::TStep CancelSettings() {
-  return Step::Step<Settings>([](Settings* dialog) {
+  return Sequence::Step<Settings>([](Settings* dialog) {
     dialog->SetModalResult(mrCancel);
     return true;
   });
@@ -531,7 +531,7 @@ TEST_F(AnalysisDialog, AutoCloseClosesAReadableAnalysisAndTheBoxIsRememberedWhen
     EXPECT_EQ(autoClose, dialog->chkAutoClose->Checked());
     bool stayedOpen = false;
     {
-      TModalSequence answers({Step::Step<Analysis>(
+      TModalSequence answers({Sequence::Step<Analysis>(
           [&](Analysis* shown) {
             if (!shown->Finished()) return false;
             stayedOpen = true;
