@@ -43,7 +43,8 @@ void TAnalysisVideoInfoForm::TimerTimer(TObject*) {
 void TAnalysisVideoInfoForm::Analyse() {
   int handled = 0;
   size_t index = 0;
-  while (index < jobs_.size() && !cancelled_) {
+  // A dialog closed meanwhile (its close box) stops after the file in hand, as Cancel does.
+  while (index < jobs_.size() && !cancelled_ && ModalResult() == mrNone) {
     ++handled;
     lblProgress->SetCaption(IntToStr(handled) + " / " + IntToStr(startCount_));
     lblFileName->SetCaption(jobs_[index]->Reader.GetFileName());
@@ -95,8 +96,6 @@ void TAnalysisVideoInfoForm::FormKeyPress(TObject* sender, char& key) {
 }
 
 void TAnalysisVideoInfoForm::FormClose(TObject*, TCloseAction&) {
-  // Closing while files are still probed stops after the file in hand, as Cancel does.
-  cancelled_ = true;
   try {
     WriteSetting(lastsettings::AutoCloseAnalysisForm, chkAutoClose->Checked() ? 1 : 0);
   } catch (const Exception&) {
