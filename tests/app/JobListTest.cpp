@@ -117,10 +117,14 @@ class JobList : public MainWindow {
     MainWindow::SetUp();
     WriteSetting(lastsettings::AutoCloseAnalysisForm, 1);
     WriteSetting(lastsettings::MultiStreamsMethod, 0);
+    firstFolder_ = Form()->edtOutputFolder->Text();
   }
   void TearDown() override {
     SetFileDialogHandler(nullptr);
     SetFolderDialogHandler(nullptr);
+    // The window writes its output folder when it goes: the next case starts from the
+    // folder this one found.
+    if (Form() != nullptr) Form()->edtOutputFolder->SetText(firstFolder_);
     MainWindow::TearDown();
   }
 
@@ -144,6 +148,8 @@ class JobList : public MainWindow {
     return texts;
   }
   std::vector<std::string> Sources() { return Column(0); }
+
+  AnsiString firstFolder_;
 };
 
 TEST_F(JobList, ADropProbesTheFilesDropsTheUnreadableAndQueuesTheRestWithTheChosenOutput) {
@@ -174,7 +180,7 @@ TEST_F(JobList, ADropProbesTheFilesDropsTheUnreadableAndQueuesTheRestWithTheChos
     ASSERT_NE(nullptr, job->GetProfile());
     EXPECT_EQ(kMP4Category, job->GetProfile()->FormatCode());
   }
-  EXPECT_EQ((std::vector<std::string>{"", "Queue", "Queue"}), Column(4));
+  EXPECT_EQ((std::vector<std::string>{"Queue", "Queue", "Queue"}), Column(4));
   EXPECT_EQ((CurrentOutputFolder + "movie.part1.mp4").c_str(), Column(6)[1]);
   EXPECT_EQ((CurrentOutputFolder + "clip.mp4").c_str(), Column(6)[2]);
   EXPECT_TRUE(Form()->Enabled());
