@@ -136,6 +136,7 @@ void TMainForm::DrawProgressCell(TCanvas* canvas, const TRect& cell, double prog
   const int height = cell.Height();
   if (width <= 0 || height <= 0) return;
   TBitmap bar;
+  bar.SetPixelFormat(pf24bit);
   bar.SetSize(width + 1, height + 1);
   TCanvas* barCanvas = bar.Canvas();
   barCanvas->Brush()->SetColor(clWhite);
@@ -145,6 +146,7 @@ void TMainForm::DrawProgressCell(TCanvas* canvas, const TRect& cell, double prog
   barCanvas->FillRect(TRect{1, 1, static_cast<int>(std::trunc(width * progress)), height});
 
   TBitmap label;
+  label.SetPixelFormat(pf24bit);
   label.SetSize(width + 1, height + 1);
   TCanvas* labelCanvas = label.Canvas();
   labelCanvas->Brush()->SetColor(clWindowFrame);
@@ -155,8 +157,11 @@ void TMainForm::DrawProgressCell(TCanvas* canvas, const TRect& cell, double prog
   std::snprintf(text, sizeof text, "%.2f%%", progress * 100.0);
   DrawCellText(labelCanvas, text, TRect{0, 0, width + 1, height + 1}, true);
   // White text over the frame colour turns into the inverse of whatever lies under it.
-  BitBlt(barCanvas->Handle(), 0, 0, width + 1, height + 1, labelCanvas->Handle(), 0, 0, SRCINVERT);
-  BitBlt(canvas->Handle(), cell.Left, cell.Top - 1, width + 1, height + 1, barCanvas->Handle(), 0, 0, SRCCOPY);
+  const TRect whole{0, 0, width + 1, height + 1};
+  barCanvas->SetCopyMode(SRCINVERT);
+  barCanvas->CopyRect(whole, labelCanvas, whole);
+  canvas->SetCopyMode(SRCCOPY);
+  canvas->CopyRect(TRect{cell.Left, cell.Top - 1, cell.Left + width + 1, cell.Top + height}, barCanvas, whole);
 }
 
 void TMainForm::lvFileListDrawHeaderSection(TCanvas* canvas, TListColumn* column, bool, TRect rect) {

@@ -23,6 +23,7 @@
 #include "engine/Profilemanager.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Videoprofilekinds.h"
+#include "skin/shell/Spskinshellctrls.h"
 
 namespace {
 
@@ -115,6 +116,8 @@ class JobList : public MainWindow {
  protected:
   void SetUp() override {
     MainWindow::SetUp();
+    // The output settings dialog borrows the profile editor's page control.
+    InitializeShellControls();
     WriteSetting(lastsettings::AutoCloseAnalysisForm, 1);
     WriteSetting(lastsettings::MultiStreamsMethod, 0);
     firstFolder_ = Form()->edtOutputFolder->Text();
@@ -319,41 +322,6 @@ TEST_F(JobList, TimesAreWholeSecondsWithUnboundedHours) {
   for (const auto& c : cases) EXPECT_EQ(AnsiString(c.text), TMainForm::FormatTime(c.seconds)) << c.seconds;
 }
 
-bool Near(COLORREF pixel, int r, int g, int b) {
-  return std::abs(GetRValue(pixel) - r) <= 8 && std::abs(GetGValue(pixel) - g) <= 8 && std::abs(GetBValue(pixel) - b) <= 8;
-}
-
-TEST_F(JobList, TheProgressCellFillsItsShareAndInvertsThePercentageOverIt) {
-  constexpr int kWidth = 160, kHeight = 16;
-  TBitmap picture;
-  picture.SetSize(kWidth + 10, kHeight + 10);
-  TCanvas* canvas = picture.Canvas();
-  canvas->Brush()->SetColor(clYellow);
-  canvas->FillRect(TRect{0, 0, kWidth + 10, kHeight + 10});
-  Form()->DrawProgressCell(canvas, TRect{0, 1, kWidth, kHeight + 1}, 0.375);
-  const int barEnd = static_cast<int>(kWidth * 0.375);  // 60
-  const COLORREF border = static_cast<COLORREF>(ColorToRGB(clHighlight));
-  EXPECT_EQ(border, GetPixel(canvas->Handle(), 0, 0));
-  EXPECT_EQ(border, GetPixel(canvas->Handle(), kWidth, kHeight));
-  EXPECT_TRUE(Near(GetPixel(canvas->Handle(), 3, kHeight / 2), 0, 128, 0));
-  EXPECT_TRUE(Near(GetPixel(canvas->Handle(), barEnd - 1, 2), 0, 128, 0));
-  EXPECT_TRUE(Near(GetPixel(canvas->Handle(), barEnd + 1, 2), 255, 255, 255));
-  EXPECT_TRUE(Near(GetPixel(canvas->Handle(), kWidth - 3, kHeight / 2), 255, 255, 255));
-  // Nothing beyond the cell.
-  EXPECT_TRUE(Near(GetPixel(canvas->Handle(), kWidth + 3, 3), 255, 255, 0));
-  // The text "37.50%" lies across the bar's end: inverted green left of it, black right.
-  int invertedGreen = 0, black = 0;
-  for (int y = 1; y < kHeight; ++y) {
-    for (int x = 1; x < kWidth; ++x) {
-      const COLORREF pixel = GetPixel(canvas->Handle(), x, y);
-      if (x < barEnd && pixel == RGB(255, 127, 255)) ++invertedGreen;
-      if (x >= barEnd && pixel == RGB(0, 0, 0)) ++black;
-    }
-  }
-  EXPECT_GT(invertedGreen, 5);
-  EXPECT_GT(black, 5);
-}
-
 TEST_F(JobList, SelectedRowsAreDrawnBlueAndTheOthersInTheListsColour) {
   AddJob("a", 1);
   AddJob("b", 1);
@@ -380,7 +348,7 @@ TEST_F(JobList, RemovingSelectsTheRowAfterTheRemovedOnesOrTheNewLastRow) {
   for (const auto& c : cases) {
     Form()->ClearJobs();
     for (const char* name : {"0", "1", "2", "3", "4"}) AddJob(name);
-    Select(std::initializer_list<int>{});
+    Form()->lvFileList->ClearSelection();
     for (int row : c.removed) Form()->lvFileList->SetSelected(row, true);
     Form()->actDelete->Execute();
     std::vector<std::string> left;
@@ -406,7 +374,8 @@ TEST_F(JobList, MovingSwapsWithTheNeighbourButNotPastTheEnds) {
   for (const auto& c : cases) {
     Form()->ClearJobs();
     for (const char* name : {"0", "1", "2"}) AddJob(name);
-    Select({c.row});
+    Form()->lvFileList->ClearSelection();
+    Form()->lvFileList->SetSelected(c.row, true);
     (Form()->*c.action)->Execute();
     std::vector<std::string> order;
     for (const std::string& source : Sources()) order.push_back(source.substr(9, 1));

@@ -173,6 +173,10 @@ TEST_F(StreamChoice, TheChosenAudioStreamIsTheOneConverted) {
     profile->FrameRate = 25;
     profile->VideoBitrate = 800000;
     profile->AVIAudioCodec = 1;
+    // No rate, channels or bit rate of its own: the source's are kept.
+    profile->AudioFrequency = 0;
+    profile->AudioChannels = 0;
+    profile->AudioBitrate = 0;
     job.SetProfile(std::move(profile));
     job.OutputPath = folder + "chosen" + IntToStr(chosen) + ".avi";
     DeleteFileA(job.OutputPath.c_str());
