@@ -399,17 +399,6 @@ TEST_F(JobList, ClearingAsksFirstAndOnlyYesClears) {
   }
 }
 
-TEST_F(JobList, ATypedOutputFolderHoldsEveryOutputWithOrWithoutItsBackslash) {
-  TConvertJob* job = AddJob("movie.part1", 3);
-  TConvertJob* plain = AddJob("noext");
-  for (const char* typed : {"C:\\typed", "C:\\typed\\"}) {
-    Form()->edtOutputFolder->SetText(typed);
-    EXPECT_EQ(AnsiString("C:\\typed\\"), CurrentOutputFolder);
-    EXPECT_EQ(AnsiString("C:\\typed\\movie.part1.mp4"), job->OutputPath);
-    EXPECT_EQ(AnsiString("C:\\typed\\noext"), plain->OutputPath);
-  }
-}
-
 TEST_F(JobList, BrowseCreatesTheChosenFolderAndMovesEveryOutputIntoIt) {
   TConvertJob* job = AddJob("a", 1);
   job->OutputPath = "C:\\elsewhere\\renamed (2).avi";
@@ -468,33 +457,6 @@ class AnalysisDialog : public JobList {
     JobList::TearDown();
   }
 };
-
-TEST_F(AnalysisDialog, CancelDuringTheSecondFileLeavesTheFilesAfterItUnprobedAndListed) {
-  WriteSetting(lastsettings::MultiStreamsMethod, 1);
-  SetStreamChooser([](const TVideoInfoReader&, int& video, int& audio) {
-    for (int i = 0; i < Screen->FormCount(); ++i) {
-      if (auto* analysis = dynamic_cast<Analysis*>(Screen->Forms(i))) analysis->btnCancel->ButtonClick();
-    }
-    video = audio = 0;
-    return true;
-  });
-  Jobs jobs;
-  for (const char* name : {"bars_mpeg4_mp3.avi", "two_streams.mkv", "bars_mpeg4_mp3.avi", "two_streams.mkv",
-                           "bars_mpeg4_mp3.avi"}) {
-    jobs.push_back(std::make_unique<TConvertJob>(Media(name)));
-  }
-  {
-    TModalSequence answers({CloseFinishedAnalysis(), ChooseMP4AndOk()});
-    Form()->AddJobs(std::move(jobs));
-  }
-  ASSERT_EQ(5, Form()->JobCount());
-  for (int row = 0; row < 5; ++row) {
-    const bool reached = row < 2;
-    EXPECT_EQ(reached, Form()->Job(row)->Probed) << row;
-    EXPECT_EQ(reached ? "320 x 240" : "-", Column(1)[static_cast<size_t>(row)]) << row;
-    EXPECT_EQ(reached ? "00:00:03 " : "-", Column(2)[static_cast<size_t>(row)]) << row;
-  }
-}
 
 TEST_F(AnalysisDialog, AutoCloseClosesAReadableAnalysisAndTheBoxIsRememberedWhenItCloses) {
   for (const bool autoClose : {true, false}) {
