@@ -36,7 +36,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   // The skin was applied while the resource was read, before the handlers were bound.
   DSFChangeSkinData(DSF);
   DSF->ControlsToAreas();
-  DragAcceptFiles(lvFileList->Handle(), TRUE);
+  PrepareFileList();
   PlaceClipMarks();
   ReadLastSettings();
   lblHintMessage->SetCaption("");
@@ -49,6 +49,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
 TMainForm::~TMainForm() {
   // OnDestroy needs the jobs and the profile entries, which go before the base class.
   BeforeDestruction();
+  lvFileList->WindowProc = fileListWindowProc_;
   if (Application->OnHint == TNotifyEvent(this, &TMainForm::ApplicationHint)) Application->OnHint = TNotifyEvent();
   if (MainForm == this) MainForm = nullptr;
 }
@@ -239,11 +240,17 @@ void TMainForm::ClearJobs() {
   jobs_.clear();
 }
 
+std::vector<int> TMainForm::SelectedRows() {
+  std::vector<int> rows;
+  for (int i = 0; i < JobCount(); ++i) {
+    if (lvFileList->IsSelected(i)) rows.push_back(i);
+  }
+  return rows;
+}
+
 std::vector<TConvertJob*> TMainForm::SelectedJobs() {
   std::vector<TConvertJob*> selected;
-  for (int i = 0; i < JobCount(); ++i) {
-    if (lvFileList->IsSelected(i)) selected.push_back(Job(i));
-  }
+  for (int row : SelectedRows()) selected.push_back(Job(row));
   return selected;
 }
 
@@ -284,6 +291,7 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   UpdateControls();
   const std::vector<TConvertJob*> chosen = SelectedJobs();
   if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
+  lvFileList->Invalidate();
 }
 
 void TMainForm::FormDestroy(TObject*) {
@@ -313,8 +321,19 @@ void RegisterMainForm() {
        Handler("lvFileListDblClick", &M::lvFileListDblClick), Handler("lvFileListSelectItem", &M::lvFileListSelectItem), Handler("actHelpExecute", &M::actHelpExecute),
        Handler("actWebExecute", &M::actWebExecute), Handler("actSupportExecute", &M::actSupportExecute),
        Handler("actAboutExecute", &M::actAboutExecute),
-       Handler("actTransferExecute", &M::actTransferExecute), Handler("actSelectAllExecute", &M::actSelectAllExecute)},
+       Handler("actTransferExecute", &M::actTransferExecute), Handler("actSelectAllExecute", &M::actSelectAllExecute),
+       Handler("lvFileListData", &M::lvFileListData), Handler("lvFileListDrawItem", &M::lvFileListDrawItem),
+       Handler("edtOutputFolderChange", &M::edtOutputFolderChange),
+       Handler("actAddFilesExecute", &M::actAddFilesExecute), Handler("actClearTasksExecute", &M::actClearTasksExecute),
+       Handler("actBrowseExecute", &M::actBrowseExecute), Handler("actSettingExecute", &M::actSettingExecute),
+       Handler("actDeleteExecute", &M::actDeleteExecute), Handler("actUpExecute", &M::actUpExecute),
+       Handler("actDownExecute", &M::actDownExecute),
+       Handler("actDirectShowModeExecute", &M::actDirectShowModeExecute),
+       Handler("actBuiltInDecoderModeExecute", &M::actBuiltInDecoderModeExecute),
+       Handler("actEditTitleInfoExecute", &M::actEditTitleInfoExecute),
+       Handler("actAllProfileExecute", &M::actAllProfileExecute), Handler("Button1Click", &M::Button1Click)},
       {Field("DSF", &M::DSF), Field("spSkinHint", &M::spSkinHint), Field("IconImageList", &M::IconImageList),
+       Field("ImageList", &M::ImageList),
        Field("SkinPanelFileList", &M::SkinPanelFileList), Field("lvFileList", &M::lvFileList),
        Field("FileListBackgroundPanel", &M::FileListBackgroundPanel),
        Field("FileListBackgroundImage", &M::FileListBackgroundImage), Field("edtOutputFolder", &M::edtOutputFolder),

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "classlib/graphics/ImageList.h"
 #include "classlib/graphics/Types.h"
 #include "classlib/stdctrls/FileDialogs.h"
 #include "classlib/stdctrls/Image.h"
@@ -31,6 +32,7 @@
 #include "skin/form/Formskinner.h"
 
 class TAudioEncoderScheme;
+class TOutputSettingsForm;
 class PresetBase;
 class TVideoProfile;
 
@@ -67,8 +69,24 @@ class TMainForm : public TForm {
   void DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TRect& objectRect, TMouseButton button);
   void ApplicationHint(TObject* sender);
 
-  // The job list (in list order, owned).
+  // The job list (in list order, owned); row i of lvFileList shows job i.
   void AddJob(std::unique_ptr<TConvertJob> job);
+  // The common path of new jobs: the analysis probes them (the unreadable ones go), the
+  // output settings dialog gives them their output, and they join the list with the first
+  // of them selected. Jobs that do not join the list are deleted.
+  void AddJobs(std::vector<std::unique_ptr<TConvertJob>> jobs);
+  // The output folder, the source's name without its last extension and the output's
+  // extension.
+  AnsiString MakeOutputPath(const TConvertJob& job) const;
+  // Row count := job count; the rows are drawn again.
+  void RefreshJobList();
+  // Whole seconds as "hh:mm:ss " (hours not limited to two digits).
+  static AnsiString FormatTime(unsigned seconds);
+  // The texts of a job's row, one per column.
+  std::vector<AnsiString> JobRowTexts(const TConvertJob& job) const;
+  // Paints a progress cell: a green bar over `progress` (0..1) of a white box, and the
+  // percentage inverting what lies under it.
+  void DrawProgressCell(TCanvas* canvas, const TRect& cell, double progress);
   int JobCount() const { return static_cast<int>(jobs_.size()); }
   TConvertJob* Job(int index) const { return jobs_.at(static_cast<size_t>(index)).get(); }
   void ClearJobs();
@@ -108,10 +126,33 @@ class TMainForm : public TForm {
   void lvFileListDblClick(TObject* sender);
   void lvFileListSelectItem(TObject* sender, TListItem* item, bool selected);
 
+  // The job list's view and commands.
+  void FileListWindowProc(TMessage& message);
+  // Files dropped on the list (the drop handle in WParam) become new jobs.
+  void DropFiles(TMessage& message);
+  void lvFileListData(TObject* sender, TListItem* item);
+  void lvFileListDrawItem(TCustomListView* sender, TListItem* item, TRect rect, TOwnerDrawState state);
+  void lvFileListDrawHeaderSection(TCanvas* canvas, TListColumn* column, bool pressed, TRect rect);
+  void edtOutputFolderChange(TObject* sender);
+  void actAddFilesExecute(TObject* sender);
+  void actClearTasksExecute(TObject* sender);
+  void actBrowseExecute(TObject* sender);
+  void actSettingExecute(TObject* sender);
+  void actDeleteExecute(TObject* sender);
+  void actUpExecute(TObject* sender);
+  void actDownExecute(TObject* sender);
+  void actDirectShowModeExecute(TObject* sender);
+  void actBuiltInDecoderModeExecute(TObject* sender);
+  void actEditTitleInfoExecute(TObject* sender);
+  // A test aid: one chosen file queued once for every video profile.
+  void actAllProfileExecute(TObject* sender);
+  void Button1Click(TObject* sender);
+
   // Parts of the window (from the form resource).
   TspFormSkinner* DSF = nullptr;
   TspSkinHint* spSkinHint = nullptr;
   TspPNGImageList* IconImageList = nullptr;
+  TImageList* ImageList = nullptr;
   TspSkinPanel* SkinPanelFileList = nullptr;
   TspSkinListView* lvFileList = nullptr;
   TPanel* FileListBackgroundPanel = nullptr;
@@ -184,6 +225,18 @@ class TMainForm : public TForm {
   void SetListHandlers(bool attached);
   void HideClipMarks();
   void OpenLink(const AnsiString& target, int show);
+  // The job list's parts.
+  void PrepareFileList();
+  void AddFileGlyph();
+  std::vector<int> SelectedRows();
+  void SetSelectHandler(bool attached);
+  void StopRunningPreview();
+  void ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& job);
+  // The output extension of the job's profile or audio scheme, with its dot.
+  static AnsiString OutputExtension(const TConvertJob& job);
+  void MoveSelectedJob(int step);
+  void ReprobeSelectedJob(int decoderKind);
+  void QueueForEveryProfile(bool askForStreams);
   // The profile box's parts.
   int AddFormatIcon(TOutputCategory category);
   void AddProfileItems(int formatCode, int iconIndex);
@@ -194,6 +247,7 @@ class TMainForm : public TForm {
   void SetProfileIndexQuietly(int index);
 
   std::vector<std::unique_ptr<TConvertJob>> jobs_;
+  TWndMethod fileListWindowProc_;
   std::vector<std::unique_ptr<TOutputProfileEntry>> profileEntries_;
   std::unique_ptr<DecoderBase> previewDecoder_;
   TConvertJob* previewJob_ = nullptr;

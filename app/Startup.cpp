@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Aboutfrm.h"
+#include "app/Analysisvideoinfofrm.h"
 #include "app/Codecsettingdialogs.h"
 #include "app/Coverfrm.h"
 #include "app/Editprofilefrm.h"
@@ -8,6 +9,8 @@
 #include "app/Outputsettingsfrm.h"
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
+#include "app/Selectstreamfrm.h"
+#include "app/Tageditfrm.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
 #include "classlib/runtime/Exceptions.h"
@@ -112,6 +115,11 @@ void RegisterConverterForms() {
   RegisterAboutForm();
   RegisterOutputSettingsForm();
   RegisterPSPVideoTransferForm();
+  RegisterAnalysisVideoInfoForm();
+  RegisterSelectStreamForm();
+  RegisterTagEditForm();
+  // Probes ask the user for the streams of a file with several through the dialog.
+  SetStreamChooser(&ChooseStreamsInDialog);
 }
 
 int RunConverter() {

@@ -14,5 +14,5 @@ constexpr const char* kLoadingProfilesText = "Loading Profiles...";
 constexpr const char* kStartingText = "Starting...";
 
 // Registers the form classes of the converter's windows for their form resources
-// (after the libraries' classes).
+// (after the libraries' classes), and the stream choice dialog as the probes' way to ask.
 void RegisterConverterForms();

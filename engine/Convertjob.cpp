@@ -11,11 +11,12 @@
 #include "engine/Quorinvccommon.h"
 #include "engine/Myid3tagimp.h"
 #include "engine/Quorinvcenvloader.h"
-#include "engine/Standinselectstream.h"
 
 std::atomic<TConvertJob*> CurrentConvertJob{nullptr};
 
 namespace {
+
+TStreamChooser Chooser = nullptr;
 
 // The run loop sleeps until input or a job event arrives. Every change that ends the loop
 // signals the event, so the bound only caps how long a missed wake-up could go unnoticed:
@@ -71,17 +72,16 @@ bool TConvertJob::ProbeWithDecoder(int kind) {
 void TConvertJob::ChooseStreams() {
   if (!Reader.IsValid() || (Reader.GetVideoStreamCount() <= 1 && Reader.GetAudioStreamCount() <= 1)) return;
   TIniFile settings(ExecutableFolder() + EnvLoader.ConfigFile);
-  if (settings.ReadInteger("LastSettings", "MultiStreamsMethod", 0) == 0) {
-    VideoStream = 0;
-    AudioStream = 0;
-    return;
-  }
-  TComponent* owner = Application != nullptr ? Application->MainForm() : nullptr;
-  std::unique_ptr<TSelectStreamForm> form(new TSelectStreamForm(owner, &Reader));
-  form->ShowModal();
-  VideoStream = form->cbVideoStream->GetItemIndex();
-  AudioStream = form->cbAudioStream->GetItemIndex();
+  const bool ask = settings.ReadInteger("LastSettings", "MultiStreamsMethod", 0) != 0;
+  int video = 0;
+  int audio = 0;
+  if (!ask || Chooser == nullptr || !Chooser(Reader, video, audio)) video = audio = 0;
+  VideoStream = video;
+  AudioStream = audio;
 }
+
+void SetStreamChooser(TStreamChooser chooser) { Chooser = chooser; }
+TStreamChooser StreamChooser() { return Chooser; }
 
 int TConvertJob::ChosenVideoStream() const { return StreamOrFirst(VideoStream, Reader.GetVideoStreamCount()); }
 int TConvertJob::ChosenAudioStream() const { return StreamOrFirst(AudioStream, Reader.GetAudioStreamCount()); }

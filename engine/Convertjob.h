@@ -210,5 +210,13 @@ class TConvertJob {
   TJobEvent Event;
 };
 
+// Asks the user which streams of a probed file with several to take: answers true and the
+// chosen video and audio stream indexes (-1 for none) once the question was put. The
+// program's windows set it; with none set, or when it answers false, the first streams
+// are taken.
+using TStreamChooser = bool (*)(const TVideoInfoReader& reader, int& videoStream, int& audioStream);
+void SetStreamChooser(TStreamChooser chooser);
+TStreamChooser StreamChooser();
+
 // The job whose Convert is running; the static callbacks forward to it.
 extern std::atomic<TConvertJob*> CurrentConvertJob;

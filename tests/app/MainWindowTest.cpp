@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "AppFixture.h"
+#include "MainWindowFixture.h"
 #include "app/Aboutfrm.h"
 #include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
@@ -26,82 +26,6 @@ namespace {
 using testsupport::ServeApplication;
 using testsupport::ShowForm;
 using Lines = std::vector<std::vector<std::string>>;
-
-// Counts the executions of one action.
-struct TExecutionCounter {
-  std::map<std::string, int>* counts;
-  std::string name;
-  void Executed(TObject*) { ++(*counts)[name]; }
-};
-
-class MainWindow : public AppFixture {
- protected:
-  void SetUp() override {
-    AppFixture::SetUp();
-    if (ResourceForm == nullptr) {
-      ResourceForm = NewForm<TResourceForm>(Application);
-      ResourceForm->LoadMainSkin();
-      ResourceForm->LoadFormSkin();
-      ResourceForm->LoadProfiles();
-    }
-    form_.reset(ShowForm<TMainForm>(nullptr));
-    form_->PopupMenuAt = [this](TPopupMenu* menu, int x, int y) { popups_.push_back({menu, TPoint{x, y}}); };
-  }
-  void TearDown() override {
-    form_.reset();
-    AppFixture::TearDown();
-  }
-
-  TMainForm* Form() const { return form_.get(); }
-
-  // A job of a made-up source, given the first profile entry of `formatCode` when that
-  // is not negative.
-  TConvertJob* AddJob(const char* name, int formatCode = -1) {
-    auto job = std::make_unique<TConvertJob>(AnsiString("C:\\media\\") + name + ".mpg");
-    job->OutputPath = AnsiString("C:\\out\\") + name + ".avi";
-    if (formatCode >= 0) job->SetProfile(FirstVideoEntry(formatCode)->Profile->Clone());
-    TConvertJob* added = job.get();
-    Form()->AddJob(std::move(job));
-    return added;
-  }
-  const TOutputProfileEntry* FirstVideoEntry(int formatCode) const {
-    for (const auto& entry : Form()->ProfileEntries()) {
-      if (entry->Kind == TOutputProfileEntry::Video && entry->Profile->FormatCode() == formatCode) return entry.get();
-    }
-    ADD_FAILURE() << "no profile of format " << formatCode;
-    return Form()->ProfileEntries().front().get();
-  }
-  int EntryIndex(const TOutputProfileEntry* wanted) const {
-    const auto& entries = Form()->ProfileEntries();
-    for (size_t i = 0; i < entries.size(); ++i) {
-      if (entries[i].get() == wanted) return static_cast<int>(i);
-    }
-    return -1;
-  }
-  void Select(std::initializer_list<int> rows) {
-    for (int i = 0; i < Form()->JobCount(); ++i) Form()->lvFileList->SetSelected(i, false);
-    for (int row : rows) Form()->lvFileList->SetSelected(row, true);
-    Form()->UpdateControls();
-  }
-  bool ObjectEnabled(const char* name) const {
-    const int index = Form()->DSF->GetIndex(name);
-    EXPECT_GE(index, 0) << name;
-    return index >= 0 && Form()->DSF->ObjectList[static_cast<size_t>(index)]->Enabled;
-  }
-  // Every action's executions counted by its name.
-  void CountExecutions() {
-    for (int i = 0; i < Form()->ActionList->ActionCount(); ++i) {
-      TCustomAction* action = Form()->ActionList->Actions(i);
-      counters_.push_back(std::make_unique<TExecutionCounter>(TExecutionCounter{&counts_, action->Name().c_str()}));
-      action->SetOnExecute(TNotifyEvent(counters_.back().get(), &TExecutionCounter::Executed));
-    }
-  }
-
-  std::unique_ptr<TMainForm> form_;
-  std::vector<std::pair<TPopupMenu*, TPoint>> popups_;
-  std::map<std::string, int> counts_;
-  std::vector<std::unique_ptr<TExecutionCounter>> counters_;
-};
 
 TEST_F(MainWindow, ControlsOnSkinAreasTakeTheAreasRectangles) {
   TMainForm* f = Form();

@@ -10,7 +10,6 @@ converter_test(engine_conversion_tests engine
     ${conversion_dir}/CodecEncoderObjectTest.cpp
     ${conversion_dir}/ConversionTestSupport.cpp
     ${conversion_dir}/ConvertJobTest.cpp
-    ${conversion_dir}/StreamChoiceTest.cpp
   LIBS engine
   SERIAL
   TIMEOUT 300

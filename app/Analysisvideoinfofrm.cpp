@@ -1,0 +1,117 @@
+#include "app/Analysisvideoinfofrm.h"
+
+#include "app/Dropshadow.h"
+#include "app/Lastsettings.h"
+#include "classlib/formres/FormResource.h"
+#include "classlib/formres/PropertyBinders.h"
+#include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/SysUtils.h"
+#include "classlib/windowing/Application.h"
+#include "engine/Quorinvccommon.h"
+#include "engine/Quorinvcenvloader.h"
+
+namespace {
+
+constexpr int kProbingCursor = -19;
+
+AnsiString FilesText(int count) { return IntToStr(count) + " files"; }
+
+}  // namespace
+
+TAnalysisVideoInfoForm::TAnalysisVideoInfoForm(TComponent* owner, TJobs& jobs)
+    : TForm(owner), jobs_(jobs), startCount_(static_cast<int>(jobs.size())) {
+  ReadFormResource(this, StaticClass());
+  Gauge->SetMaxValue(startCount_);
+  Gauge->SetValue(0);
+  chkAutoClose->SetChecked(ReadSetting(lastsettings::AutoCloseAnalysisForm) != 0);
+  lblDownloadCodecInfo->SetURL(EnvLoader.CodecDownloadURL);
+}
+
+void TAnalysisVideoInfoForm::CreateParams(TCreateParams& params) {
+  TForm::CreateParams(params);
+  AddDropShadow(params);
+}
+
+// The analysis runs in the timer's first tick, once the dialog is on the screen.
+void TAnalysisVideoInfoForm::FormShow(TObject*) { Timer->SetEnabled(true); }
+
+void TAnalysisVideoInfoForm::TimerTimer(TObject*) {
+  Timer->SetEnabled(false);
+  Analyse();
+}
+
+void TAnalysisVideoInfoForm::Analyse() {
+  int handled = 0;
+  size_t index = 0;
+  // A dialog closed meanwhile (its close box) stops after the file in hand, as Cancel does.
+  while (index < jobs_.size() && !cancelled_ && ModalResult() == mrNone) {
+    ++handled;
+    lblProgress->SetCaption(IntToStr(handled) + " / " + IntToStr(startCount_));
+    lblFileName->SetCaption(jobs_[index]->Reader.GetFileName());
+    Application->ProcessMessages();
+    if (ProbeJob(index)) ++index;
+    Gauge->SetValue(Gauge->Value() + 1);
+    Application->ProcessMessages();
+  }
+  Finish();
+}
+
+bool TAnalysisVideoInfoForm::ProbeJob(size_t index) {
+  TConvertJob& job = *jobs_[index];
+  {
+    MyCursor probing(kProbingCursor);
+    job.Probe();
+  }
+  Application->ProcessMessages();
+  const AnsiString source = job.Reader.GetFileName();
+  if (job.Reader.IsValid()) {
+    lbSupported->Items()->Add(source);
+    lblSupportedNum->SetCaption(FilesText(lbSupported->Items()->Count()));
+    job.Probed = true;
+    return true;
+  }
+  lbNotSupported->Items()->Add(source);
+  lblNotSupportedNum->SetCaption(FilesText(lbNotSupported->Items()->Count()));
+  jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(index));
+  lblDownloadCodecInfo->SetVisible(true);
+  return false;
+}
+
+void TAnalysisVideoInfoForm::Finish() {
+  if (chkAutoClose->Checked() && lbNotSupported->Items()->Count() == 0) Close();
+  btnCancel->SetCaption("Close");
+  finished_ = true;
+}
+
+void TAnalysisVideoInfoForm::btnCancelClick(TObject*) {
+  if (finished_) {
+    Close();
+  } else {
+    cancelled_ = true;
+  }
+}
+
+void TAnalysisVideoInfoForm::FormKeyPress(TObject* sender, char& key) {
+  if (key == VK_ESCAPE) btnCancelClick(sender);
+}
+
+void TAnalysisVideoInfoForm::FormClose(TObject*, TCloseAction&) {
+  try {
+    WriteSetting(lastsettings::AutoCloseAnalysisForm, chkAutoClose->Checked() ? 1 : 0);
+  } catch (const Exception&) {
+    Application->HandleException(this);
+  }
+}
+
+void RegisterAnalysisVideoInfoForm() {
+  using A = TAnalysisVideoInfoForm;
+  RegisterFormClass(
+      A::StaticClass(),
+      {Handler("FormShow", &A::FormShow), Handler("FormClose", &A::FormClose), Handler("TimerTimer", &A::TimerTimer),
+       Handler("btnCancelClick", &A::btnCancelClick), Handler("FormKeyPress", &A::FormKeyPress)},
+      {Field("DSF", &A::DSF), Field("lblFileName", &A::lblFileName), Field("lblProgress", &A::lblProgress),
+       Field("Gauge", &A::Gauge), Field("lbSupported", &A::lbSupported), Field("lblSupportedNum", &A::lblSupportedNum),
+       Field("lbNotSupported", &A::lbNotSupported), Field("lblNotSupportedNum", &A::lblNotSupportedNum),
+       Field("lblDownloadCodecInfo", &A::lblDownloadCodecInfo), Field("chkAutoClose", &A::chkAutoClose),
+       Field("btnCancel", &A::btnCancel), Field("Timer", &A::Timer)});
+}

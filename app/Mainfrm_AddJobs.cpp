@@ -1,0 +1,205 @@
+// How jobs come into the main window's list: the file dialog, files dropped on the list
+// and the all-profiles test aid; and where their outputs go (the output folder).
+#include "app/Analysisvideoinfofrm.h"
+#include "app/Mainfrm.h"
+#include "app/Outputsettingsfrm.h"
+#include "app/Resourcefrm.h"
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/stdctrls/FolderBrowser.h"
+#include "classlib/windowing/Application.h"
+#include "engine/Quorinvccommon.h"
+#include "engine/Profilemanager.h"
+
+#include <shellapi.h>
+
+namespace {
+
+constexpr const char* kVideoFileFilter =
+    "All Supported Video Files|*.avi;*.wmv;*.asf;*.mpg;*.mpeg;*.mov;*.qt;*.vob;*.rmvb;*.rm;*.mp4;*.mkv;*.ogm;*.flv"
+    "|AVI Files(*.avi)|*.avi"
+    "|Windows Media Files(*.wmv, *.asf)|*.wmv;*.asf"
+    "|MPEG1/2 Files(*.mpg, *.mpeg)|*.mpg;*.mpeg"
+    "|Quick Time Files(*.mov, *.qt)|*.mov;*.qt"
+    "|DVD Files(*.vob)|*.vob"
+    "|VCD Files(*.dat)|*.dat"
+    "|Real Video(*.rmvb, *.rm)|*.rmvb;*.rm"
+    "|MPEG4 Files(*.mp4)|*.mp4"
+    "|Matroska Files(*.mkv)|*.mkv"
+    "|OGM Files(*.ogm)|*.ogm"
+    "|Flash Video Files(*.flv)|*.flv"
+    "|All Files(*.*)|*.*";
+constexpr const char* kNothingReadable = "These file formats are not supported. There is no video file to be added.";
+
+using TJobs = std::vector<std::unique_ptr<TConvertJob>>;
+
+void FocusIfPossible(TWinControl* control) {
+  if (control->CanFocus()) control->SetFocus();
+}
+
+}  // namespace
+
+void TMainForm::PrepareFileList() {
+  fileListWindowProc_ = lvFileList->WindowProc;
+  lvFileList->WindowProc = TWndMethod(this, &TMainForm::FileListWindowProc);
+  lvFileList->OnDrawHeaderSection = TspDrawHeaderSectionEvent(this, &TMainForm::lvFileListDrawHeaderSection);
+  DragAcceptFiles(lvFileList->Handle(), TRUE);
+  AddFileGlyph();
+  OpenDialog->SetFilter(kVideoFileFilter);
+  OpenDialog->SetFilterIndex(1);
+}
+
+AnsiString TMainForm::OutputExtension(const TConvertJob& job) {
+  if (job.GetProfile() != nullptr) return job.GetProfile()->Extension();
+  if (job.GetAudioScheme() != nullptr) return "." + job.GetAudioScheme()->Extension;
+  return "";
+}
+
+AnsiString TMainForm::MakeOutputPath(const TConvertJob& job) const {
+  AnsiString name = ExtractFileName(job.Reader.GetFileName());
+  const int dot = name.LastDelimiter(".");
+  if (dot > 0) name = name.SubString(1, dot - 1);
+  return CurrentOutputFolder + name + OutputExtension(job);
+}
+
+void TMainForm::ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& job) {
+  job.State = jsQueued;
+  if (const TVideoProfile* profile = dialog.GetSelectedProfile()) {
+    job.SetAudioScheme(nullptr);
+    job.SetProfile(profile->Clone());
+    job.DisableAudio = dialog.chkDisableAudio->Checked();
+  } else {
+    job.SetProfile(nullptr);
+    job.SetAudioScheme(dialog.GetSelectedAudioScheme());
+    job.DisableAudio = false;
+  }
+  job.FixAspectRatio = dialog.chkFixAspectRatio->Checked();
+}
+
+void TMainForm::AddJobs(TJobs jobs) {
+  {
+    std::unique_ptr<TAnalysisVideoInfoForm> analysis(NewForm<TAnalysisVideoInfoForm>(this, jobs));
+    analysis->ShowModal();
+  }
+  if (jobs.empty()) {
+    ShowMessageBox(kNothingReadable, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+    return;
+  }
+  std::unique_ptr<TOutputSettingsForm> settings(NewForm<TOutputSettingsForm>(this));
+  if (settings->ShowModal() != mrOk) return;
+  const int first = JobCount();
+  {
+    MyCursor busy(crHourGlass);
+    for (std::unique_ptr<TConvertJob>& job : jobs) {
+      ApplyOutputSettings(*settings, *job);
+      job->OutputPath = MakeOutputPath(*job);
+      jobs_.push_back(std::move(job));
+    }
+  }
+  settings.reset();
+  RefreshJobList();
+  lvFileList->ClearSelection();
+  lvFileList->SetSelected(first, true);
+}
+
+void TMainForm::actAddFilesExecute(TObject*) {
+  StopRunningPreview();
+  if (!OpenDialog->Execute()) return;
+  TJobs added;
+  for (int i = 0; i < OpenDialog->Files()->Count(); ++i) {
+    added.push_back(std::make_unique<TConvertJob>(OpenDialog->Files()->Strings(i)));
+  }
+  AddJobs(std::move(added));
+  FocusIfPossible(lvFileList);
+  UpdateControls();
+}
+
+void TMainForm::FileListWindowProc(TMessage& message) {
+  if (message.Msg == WM_DROPFILES) {
+    DropFiles(message);
+    return;
+  }
+  fileListWindowProc_(message);
+}
+
+void TMainForm::DropFiles(TMessage& message) {
+  const auto drop = reinterpret_cast<HDROP>(message.WParam);
+  SetEnabled(false);
+  try {
+    MyCursor busy(crHourGlass);
+    TJobs dropped;
+    const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT i = 0; i < count; ++i) {
+      const UINT length = DragQueryFileA(drop, i, nullptr, 0);
+      std::vector<char> name(length + 2, '\0');
+      DragQueryFileA(drop, i, name.data(), length + 1);
+      dropped.push_back(std::make_unique<TConvertJob>(AnsiString(name.data())));
+    }
+    AddJobs(std::move(dropped));
+    UpdateControls();
+  } catch (...) {
+    // Whatever went wrong is reported over a usable window; the drop is released below.
+    SetEnabled(true);
+    Application->HandleException(this);
+  }
+  DragFinish(drop);
+  message.Result = 0;
+  SetEnabled(true);
+  FocusIfPossible(lvFileList);
+}
+
+void TMainForm::edtOutputFolderChange(TObject*) {
+  AnsiString folder = edtOutputFolder->Text();
+  if (folder.IsEmpty() || folder[folder.Length()] != '\\') folder += "\\";
+  CurrentOutputFolder = folder;
+  for (std::unique_ptr<TConvertJob>& job : jobs_) job->OutputPath = MakeOutputPath(*job);
+  lvFileList->Invalidate();
+}
+
+void TMainForm::actBrowseExecute(TObject*) {
+  StopRunningPreview();
+  AnsiString folder;
+  if (!SelectDirectory("Select Directory", folder)) return;
+  folder = IncludeTrailingPathDelimiter(folder);
+  edtOutputFolder->SetText(folder);
+  CurrentOutputFolder = folder;
+  ForceDirectories(folder);
+  for (std::unique_ptr<TConvertJob>& job : jobs_) job->OutputPath = folder + ExtractFileName(job->OutputPath);
+  lvFileList->Invalidate();
+}
+
+void TMainForm::actAllProfileExecute(TObject*) { QueueForEveryProfile(true); }
+void TMainForm::Button1Click(TObject*) { QueueForEveryProfile(false); }
+
+void TMainForm::QueueForEveryProfile(bool askForStreams) {
+  if (!OpenDialog->Execute() || OpenDialog->Files()->Count() == 0) return;
+  const AnsiString source = OpenDialog->Files()->Strings(0);
+  TProfileManager* manager = ResourceForm != nullptr ? ResourceForm->ProfileManager() : nullptr;
+  const int profiles = manager != nullptr ? manager->GetCount() : 0;
+  // The first job is probed; the others take its probe and its streams.
+  TConvertJob* first = nullptr;
+  for (int i = 0; i < profiles; ++i) {
+    auto job = std::make_unique<TConvertJob>(source);
+    job->State = jsQueued;
+    job->SetProfile(manager->GetProfile(i)->Clone());
+    job->DisableAudio = false;
+    job->FixAspectRatio = true;
+    if (first == nullptr) {
+      if (askForStreams) {
+        job->Probe();
+      } else {
+        job->Reader.Probe();
+      }
+      first = job.get();
+    } else {
+      job->Reader = first->Reader;
+      job->VideoStream = first->VideoStream;
+      job->AudioStream = first->AudioStream;
+    }
+    job->Probed = true;
+    job->OutputPath = MakeOutputPath(*job);
+    jobs_.push_back(std::move(job));
+  }
+  FocusIfPossible(lvFileList);
+  RefreshJobList();
+  UpdateControls();
+}

@@ -1,0 +1,192 @@
+// The main window's job list: a virtual report view whose rows show the jobs, drawn by
+// the window (row texts, the selected look, the progress cell and the header captions).
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+#include "app/Mainfrm.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/runtime/SysUtils.h"
+#include "engine/Quorinvcenvloader.h"
+
+namespace {
+
+constexpr TColor kSelectedRowColor = static_cast<TColor>(RGB(61, 128, 223));
+constexpr TColor kProgressBarColor = static_cast<TColor>(RGB(0, 128, 0));
+constexpr int kStatusColumn = 4;
+constexpr int kLargestKilobyteText = 1024;
+constexpr const char* kNotProbed = "-";
+
+// The environment's format text of each video format code.
+constexpr TOutputCategory kFormatCategories[] = {ocThreeGP, ocAVI, ocMPEG, ocMP4, ocWMV, ocREAL, ocMOV, ocFLV};
+
+AnsiString StatusText(std::uint8_t state) {
+  switch (state) {
+    case jsQueued: return "Queue";
+    case jsConverting: return "Processing";
+    case jsCompleted: return "Completed";
+    case jsFailed: return "Failed";
+    case jsPreviewing: return "Previewing";
+    default: return "";
+  }
+}
+
+AnsiString FrameSizeText(const TConvertJob& job) {
+  if (!job.Probed) return kNotProbed;
+  const VideoStreamInfo& stream = job.Reader.GetVideoStream(job.ChosenVideoStream());
+  return IntToStr(stream.Width) + " x " + IntToStr(stream.Height);
+}
+
+AnsiString TargetFormatText(const TConvertJob& job) {
+  if (const TVideoProfile* profile = job.GetProfile()) {
+    const int code = profile->FormatCode();
+    return code < static_cast<int>(std::size(kFormatCategories)) ? EnvLoader.FormatEntries[kFormatCategories[code]].Text
+                                                                 : AnsiString();
+  }
+  if (const TAudioEncoderScheme* scheme = job.GetAudioScheme()) return UpperCase(scheme->Extension);
+  return "";
+}
+
+AnsiString EstimateText(const TConvertJob& job) {
+  if (!job.Probed || job.GetProfile() == nullptr) return kNotProbed;
+  const int kilobytes = job.GetProfile()->EstimateOutputSize(job.Reader.GetDuration());
+  char text[64];
+  if (kilobytes <= kLargestKilobyteText) {
+    std::snprintf(text, sizeof text, "%d KB", kilobytes);
+  } else {
+    std::snprintf(text, sizeof text, "%.2f MB", kilobytes / 1024.0);
+  }
+  return text;
+}
+
+AnsiString ProfileText(const TConvertJob& job) {
+  if (job.GetProfile() != nullptr) return job.GetProfile()->ProfileName;
+  if (job.GetAudioScheme() != nullptr) return job.GetAudioScheme()->PresetName;
+  return "";
+}
+
+// Draws `text` transparently, vertically centred and cut with an ellipsis.
+void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred) {
+  SetBkMode(canvas->Handle(), TRANSPARENT);
+  RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
+  const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
+  DrawTextA(canvas->Handle(), text.c_str(), text.Length(), &r, flags);
+}
+
+}  // namespace
+
+AnsiString TMainForm::FormatTime(unsigned seconds) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02u:%02u:%02u ", seconds / 3600, seconds / 60 % 60, seconds % 60);
+  return text;
+}
+
+std::vector<AnsiString> TMainForm::JobRowTexts(const TConvertJob& job) const {
+  const AnsiString duration =
+      job.Probed ? FormatTime(static_cast<unsigned>(std::trunc(job.Reader.GetDuration()))) : AnsiString(kNotProbed);
+  return {job.Reader.GetFileName(), FrameSizeText(job), duration,      TargetFormatText(job),
+          StatusText(job.State),    EstimateText(job),  job.OutputPath, ProfileText(job)};
+}
+
+void TMainForm::RefreshJobList() {
+  lvFileList->Items()->SetCount(JobCount());
+  lvFileList->Invalidate();
+}
+
+void TMainForm::lvFileListData(TObject*, TListItem* item) {
+  if (item->Index() < 0 || item->Index() >= JobCount()) return;
+  const std::vector<AnsiString> texts = JobRowTexts(*Job(item->Index()));
+  item->SetCaption(texts.front());
+  item->SetImageIndex(0);
+  for (size_t i = 1; i < texts.size(); ++i) item->SubItems()->Add(texts[i]);
+}
+
+void TMainForm::lvFileListDrawItem(TCustomListView*, TListItem* item, TRect rect, TOwnerDrawState state) {
+  if (item->Index() < 0 || item->Index() >= JobCount()) return;
+  TConvertJob& job = *Job(item->Index());
+  TCanvas* canvas = lvFileList->Canvas();
+  const bool selected = state.Contains(odSelected);
+  canvas->Brush()->SetColor(selected ? kSelectedRowColor : lvFileList->Color());
+  canvas->FillRect(selected ? TRect{rect.Left + 1, rect.Top, lvFileList->Width() - 1, rect.Bottom} : rect);
+  canvas->Font()->SetColor(selected ? clWhite : clBlack);
+  ImageList->Draw(canvas, rect.Left + 2, rect.Top + (rect.Height() - ImageList->Height()) / 2 + 1, 0);
+
+  const std::vector<AnsiString> texts = JobRowTexts(job);
+  const int top = rect.Top + (rect.Height() - canvas->TextHeight("A")) / 2;
+  TListColumns* columns = lvFileList->Columns();
+  DrawCellText(canvas, texts[0], TRect{rect.Left + ImageList->Width() + 4, top, columns->Items(0)->Width(), rect.Bottom},
+               columns->Items(0)->Alignment() == taCenter);
+  int x = 0;
+  for (int column = 1; column < columns->Count() && column < static_cast<int>(texts.size()); ++column) {
+    x += columns->Items(column - 1)->Width();
+    const int left = x + rect.Left + 4;
+    const int right = std::min(left + columns->Items(column)->Width(), lvFileList->Width() - 2);
+    if (column == kStatusColumn && job.State == jsConverting) {
+      DrawProgressCell(canvas, TRect{left, rect.Top + 1, right, rect.Bottom - 1}, std::max(job.GetProgress(), 0.0));
+      continue;
+    }
+    DrawCellText(canvas, texts[static_cast<size_t>(column)], TRect{left, top, right, rect.Bottom},
+                 columns->Items(column)->Alignment() == taCenter);
+  }
+}
+
+void TMainForm::DrawProgressCell(TCanvas* canvas, const TRect& cell, double progress) {
+  const int width = cell.Width();
+  const int height = cell.Height();
+  if (width <= 0 || height <= 0) return;
+  TBitmap bar;
+  bar.SetPixelFormat(pf24bit);
+  bar.SetSize(width + 1, height + 1);
+  TCanvas* barCanvas = bar.Canvas();
+  barCanvas->Brush()->SetColor(clWhite);
+  barCanvas->Pen()->SetColor(clHighlight);
+  barCanvas->Rectangle(0, 0, width + 1, height + 1);
+  barCanvas->Brush()->SetColor(kProgressBarColor);
+  barCanvas->FillRect(TRect{1, 1, static_cast<int>(std::trunc(width * progress)), height});
+
+  TBitmap label;
+  label.SetPixelFormat(pf24bit);
+  label.SetSize(width + 1, height + 1);
+  TCanvas* labelCanvas = label.Canvas();
+  labelCanvas->Brush()->SetColor(clWindowFrame);
+  labelCanvas->FillRect(TRect{0, 0, width + 1, height + 1});
+  labelCanvas->Font()->Assign(lvFileList->Font());
+  labelCanvas->Font()->SetColor(clWhite);
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2f%%", progress * 100.0);
+  DrawCellText(labelCanvas, text, TRect{0, 0, width + 1, height + 1}, true);
+  // White text over the frame colour turns into the inverse of whatever lies under it.
+  const TRect whole{0, 0, width + 1, height + 1};
+  barCanvas->SetCopyMode(SRCINVERT);
+  barCanvas->CopyRect(whole, labelCanvas, whole);
+  canvas->SetCopyMode(SRCCOPY);
+  canvas->CopyRect(TRect{cell.Left, cell.Top - 1, cell.Left + width + 1, cell.Top + height}, barCanvas, whole);
+}
+
+void TMainForm::lvFileListDrawHeaderSection(TCanvas* canvas, TListColumn* column, bool, TRect rect) {
+  canvas->Font()->SetColor(clBlack);
+  const int top = rect.Top + (rect.Height() - canvas->TextHeight("A")) / 2;
+  DrawCellText(canvas, column->Caption(), TRect{rect.Left + 4, top, rect.Right, rect.Bottom},
+               column->Alignment() == taCenter);
+}
+
+void TMainForm::AddFileGlyph() {
+  // A sheet of film: the picture shown at the start of every row.
+  TBitmap glyph;
+  const int size = ImageList->Width();
+  glyph.SetSize(size, ImageList->Height());
+  TCanvas* canvas = glyph.Canvas();
+  canvas->Brush()->SetColor(clFuchsia);
+  canvas->FillRect(TRect{0, 0, size, ImageList->Height()});
+  canvas->Brush()->SetColor(static_cast<TColor>(RGB(64, 64, 64)));
+  canvas->FillRect(TRect{2, 1, size - 2, ImageList->Height() - 1});
+  canvas->Brush()->SetColor(clWhite);
+  for (int y = 2; y < ImageList->Height() - 2; y += 3) {
+    canvas->FillRect(TRect{3, y, 5, y + 2});
+    canvas->FillRect(TRect{size - 5, y, size - 3, y + 2});
+  }
+  canvas->Brush()->SetColor(kSelectedRowColor);
+  canvas->FillRect(TRect{6, 3, size - 6, ImageList->Height() - 3});
+  ImageList->AddMasked(&glyph, clFuchsia);
+}

@@ -1,0 +1,564 @@
+// The main window's job list: new jobs from a drop, the file dialog and the all-profiles
+// aid through the analysis and output settings dialogs; the rows' texts and drawing; and
+// the commands on the jobs (remove, move, clear, output folder, decoder).
+#include <gtest/gtest.h>
+
+#include <shlobj.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "app/Analysisvideoinfofrm.h"
+#include "app/Lastsettings.h"
+#include "app/Outputsettingsfrm.h"
+#include "app/Selectstreamfrm.h"
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/stdctrls/FileDialogs.h"
+#include "classlib/stdctrls/FolderBrowser.h"
+#include "engine/Profilemanager.h"
+#include "engine/Quorinvccommon.h"
+#include "engine/Videoprofilekinds.h"
+#include "skin/shell/Spskinshellctrls.h"
+
+namespace {
+
+using testsupport::ServeUntil;
+using Sequence = TModalSequence;
+using Analysis = TAnalysisVideoInfoForm;
+using Settings = TOutputSettingsForm;
+using Jobs = std::vector<std::unique_ptr<TConvertJob>>;
+
+constexpr int kMP4Category = 3;
+
+AnsiString Media(const char* name) { return ExecutableFolder() + "test-media\\" + name; }
+
+// A fresh folder beside the program for the files of one case.
+AnsiString CaseFolder(const char* name) {
+  const AnsiString folder = ExecutableFolder() + "joblist-cases\\" + name + "\\";
+  ForceDirectories(folder);
+  return folder;
+}
+
+// The clip copied under another name, and a text file posing as a video.
+AnsiString CopyOfClip(const AnsiString& folder, const char* name) {
+  const AnsiString target = folder + name;
+  EXPECT_TRUE(CopyFileA(Media("bars_mpeg4_mp3.avi").c_str(), target.c_str(), FALSE)) << name;
+  return target;
+}
+AnsiString TextFile(const AnsiString& folder, const char* name) {
+  const AnsiString target = folder + name;
+  std::ofstream(target.c_str()) << "this is not a video\n";
+  return target;
+}
+
+// A drop of `files` as the shell hands it over: a DROPFILES block of ANSI names.
+HGLOBAL MakeDrop(const std::vector<AnsiString>& files) {
+  size_t size = sizeof(DROPFILES) + 1;
+  for (const AnsiString& file : files) size += static_cast<size_t>(file.Length()) + 1;
+  HGLOBAL memory = GlobalAlloc(GHND, size);
+  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
+  drop->pFiles = sizeof(DROPFILES);
+  drop->fWide = FALSE;
+  char* names = reinterpret_cast<char*>(drop + 1);
+  for (const AnsiString& file : files) {
+    std::memcpy(names, file.c_str(), static_cast<size_t>(file.Length()) + 1);
+    names += file.Length() + 1;
+  }
+  GlobalUnlock(memory);
+  return memory;
+}
+
+// Analysis steps: wait until it has finished, note what it shows and close it.
+struct TAnalysisShown {
+  std::string supported, notSupported, button, progress;
+  bool linkShown = false, linkBlinks = false;
+  std::string linkCaption, linkTarget;
+};
+TModalSequence::TStep CloseFinishedAnalysis(TAnalysisShown* shown = nullptr) {
+  return Sequence::Step<Analysis>([shown](Analysis* dialog) {
+    if (!dialog->Finished()) return false;
+    if (shown != nullptr) {
+      shown->supported = dialog->lblSupportedNum->Caption().c_str();
+      shown->notSupported = dialog->lblNotSupportedNum->Caption().c_str();
+      shown->button = dialog->btnCancel->Caption().c_str();
+      shown->progress = dialog->lblProgress->Caption().c_str();
+      shown->linkShown = dialog->lblDownloadCodecInfo->Visible();
+      shown->linkBlinks = dialog->lblDownloadCodecInfo->Blinking();
+      shown->linkCaption = dialog->lblDownloadCodecInfo->Caption().c_str();
+      shown->linkTarget = dialog->lblDownloadCodecInfo->URL().c_str();
+    }
+    dialog->btnCancel->ButtonClick();
+    return true;
+  });
+}
+// An analysis that closes by itself needs no answer.
+TModalSequence::TStep AnalysisClosingItself() { return Sequence::Step<Analysis>([](Analysis*) { return false; }, true); }
+TModalSequence::TStep ChooseMP4AndOk() {
+  return Sequence::Step<Settings>([](Settings* dialog) {
+    dialog->CategoryRadio(kMP4Category)->SetChecked(true);
+    dialog->btnOk->ButtonClick();
+    return true;
+  });
+}
+TModalSequence::TStep CancelSettings() {
+  return Sequence::Step<Settings>([](Settings* dialog) {
+    dialog->SetModalResult(mrCancel);
+    return true;
+  });
+}
+
+class JobList : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    // The output settings dialog borrows the profile editor's page control.
+    InitializeShellControls();
+    WriteSetting(lastsettings::AutoCloseAnalysisForm, 1);
+    WriteSetting(lastsettings::MultiStreamsMethod, 0);
+    firstFolder_ = Form()->edtOutputFolder->Text();
+  }
+  void TearDown() override {
+    SetFileDialogHandler(nullptr);
+    SetFolderDialogHandler(nullptr);
+    // The window writes its output folder when it goes: the next case starts from the
+    // folder this one found.
+    if (Form() != nullptr) Form()->edtOutputFolder->SetText(firstFolder_);
+    MainWindow::TearDown();
+  }
+
+  // Drops `files` on the list as the shell does (a posted message) and serves the queue
+  // until the window has handled it.
+  void DropOnList(const std::vector<AnsiString>& files) {
+    HWND list = Form()->lvFileList->Handle();
+    ASSERT_TRUE(PostMessageA(list, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(files)), 0));
+    EXPECT_TRUE(ServeUntil(
+        [list] {
+          MSG pending;
+          return PeekMessageA(&pending, list, WM_DROPFILES, WM_DROPFILES, PM_NOREMOVE) == FALSE;
+        },
+        60000));
+  }
+  std::vector<std::string> Column(int column) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < Form()->JobCount(); ++i) {
+      texts.push_back(Form()->JobRowTexts(*Form()->Job(i))[static_cast<size_t>(column)].c_str());
+    }
+    return texts;
+  }
+  std::vector<std::string> Sources() { return Column(0); }
+
+  AnsiString firstFolder_;
+};
+
+TEST_F(JobList, ADropProbesTheFilesDropsTheUnreadableAndQueuesTheRestWithTheChosenOutput) {
+  const AnsiString folder = CaseFolder("drop");
+  AddJob("existing");
+  TAnalysisShown shown;
+  {
+    TModalSequence answers({CloseFinishedAnalysis(&shown), ChooseMP4AndOk()});
+    DropOnList({CopyOfClip(folder, "movie.part1.avi"), TextFile(folder, "bad.avi"), CopyOfClip(folder, "clip")});
+  }
+  EXPECT_EQ("2 files", shown.supported);
+  EXPECT_EQ("1 files", shown.notSupported);
+  EXPECT_EQ("3 / 3", shown.progress);
+  EXPECT_TRUE(shown.linkShown);
+  EXPECT_TRUE(shown.linkBlinks);
+  EXPECT_EQ("Download codec!", shown.linkCaption);
+  EXPECT_EQ(EnvLoader.CodecDownloadURL.c_str(), shown.linkTarget);
+  EXPECT_EQ("Close", shown.button);
+
+  ASSERT_EQ(3, Form()->JobCount());
+  EXPECT_EQ((std::vector<std::string>{"C:\\media\\existing.mpg", (folder + "movie.part1.avi").c_str(),
+                                      (folder + "clip").c_str()}),
+            Sources());
+  for (int row : {1, 2}) {
+    const TConvertJob* job = Form()->Job(row);
+    EXPECT_EQ(jsQueued, job->State.load());
+    EXPECT_TRUE(job->Probed);
+    ASSERT_NE(nullptr, job->GetProfile());
+    EXPECT_EQ(kMP4Category, job->GetProfile()->FormatCode());
+  }
+  EXPECT_EQ((std::vector<std::string>{"Queue", "Queue", "Queue"}), Column(4));
+  EXPECT_EQ((CurrentOutputFolder + "movie.part1.mp4").c_str(), Column(6)[1]);
+  EXPECT_EQ((CurrentOutputFolder + "clip.mp4").c_str(), Column(6)[2]);
+  EXPECT_TRUE(Form()->Enabled());
+  EXPECT_EQ(0, ScreenCursor());
+  EXPECT_EQ(1, Form()->lvFileList->SelCount());
+  EXPECT_TRUE(Form()->lvFileList->IsSelected(1));
+}
+
+TEST_F(JobList, OnlyUnreadableFilesAreReportedAndAddNothing) {
+  const AnsiString folder = CaseFolder("unreadable");
+  testsupport::TRecordedActions recorded;
+  {
+    TModalSequence answers({CloseFinishedAnalysis()});
+    DropOnList({TextFile(folder, "bad.avi"), TextFile(folder, "worse.mpg")});
+  }
+  EXPECT_EQ(0, Form()->JobCount());
+  ASSERT_EQ(1u, recorded.Lines().size());
+  EXPECT_EQ((std::vector<std::string>{"box",
+                                      "These file formats are not supported. There is no video file to be added.",
+                                      EnvLoader.ApplicationName.c_str(), "64", "1"}),
+            recorded.Lines()[0]);
+  EXPECT_TRUE(Form()->Enabled());
+}
+
+TEST_F(JobList, CancelInTheOutputSettingsAddsNothing) {
+  const AnsiString folder = CaseFolder("cancelled");
+  AddJob("existing");
+  {
+    TModalSequence answers({AnalysisClosingItself(), CancelSettings()});
+    DropOnList({CopyOfClip(folder, "a.avi")});
+  }
+  EXPECT_EQ((std::vector<std::string>{"C:\\media\\existing.mpg"}), Sources());
+  EXPECT_TRUE(Form()->Enabled());
+}
+
+TEST_F(JobList, TheFileDialogOffersTheVideoFiltersAndSeveralFilesAndItsCancelAddsNothing) {
+  std::vector<std::string> filter;
+  DWORD flags = 0, index = 0;
+  SetFileDialogHandler([&](OPENFILENAMEA& request, bool save) {
+    EXPECT_FALSE(save);
+    for (const char* part = request.lpstrFilter; part != nullptr && *part != '\0'; part += std::strlen(part) + 1) {
+      filter.emplace_back(part);
+    }
+    flags = request.Flags;
+    index = request.nFilterIndex;
+    return false;
+  });
+  Form()->actAddFiles->Execute();
+  ASSERT_EQ(26u, filter.size());
+  EXPECT_EQ("All Supported Video Files", filter[0]);
+  EXPECT_EQ("*.avi;*.wmv;*.asf;*.mpg;*.mpeg;*.mov;*.qt;*.vob;*.rmvb;*.rm;*.mp4;*.mkv;*.ogm;*.flv", filter[1]);
+  EXPECT_EQ("VCD Files(*.dat)", filter[12]);
+  EXPECT_EQ("*.rmvb;*.rm", filter[15]);
+  EXPECT_EQ("All Files(*.*)", filter[24]);
+  EXPECT_EQ("*.*", filter[25]);
+  EXPECT_EQ(1u, index);
+  EXPECT_NE(0u, flags & OFN_ALLOWMULTISELECT);
+  EXPECT_NE(0u, flags & OFN_HIDEREADONLY);
+  EXPECT_EQ(0, Form()->JobCount());
+}
+
+TEST_F(JobList, FilesChosenInTheFileDialogBecomeJobsInTheirOrder) {
+  const AnsiString folder = CaseFolder("chosen");
+  CopyOfClip(folder, "one.avi");
+  CopyOfClip(folder, "two.avi");
+  SetFileDialogHandler([&](OPENFILENAMEA& request, bool) {
+    // A folder, then the names chosen in it.
+    const std::string answer = std::string(folder.c_str()) + '\0' + "two.avi" + '\0' + "one.avi" + '\0' + '\0';
+    std::memcpy(request.lpstrFile, answer.data(), answer.size());
+    return true;
+  });
+  {
+    TModalSequence answers({AnalysisClosingItself(), ChooseMP4AndOk()});
+    Form()->actAddFiles->Execute();
+  }
+  EXPECT_EQ((std::vector<std::string>{(folder + "two.avi").c_str(), (folder + "one.avi").c_str()}), Sources());
+  EXPECT_TRUE(Form()->lvFileList->IsSelected(0));
+}
+
+// A profile of a fixed size estimate.
+class TEstimateProfile : public TAVIProfile {
+ public:
+  explicit TEstimateProfile(int kilobytes) : TAVIProfile("Fixed", ""), kilobytes_(kilobytes) {}
+  int32_t EstimateOutputSize(double) const override { return kilobytes_; }
+
+ private:
+  int kilobytes_;
+};
+
+TEST_F(JobList, RowsShowTheProbeTheOutputAndTheState) {
+  auto job = std::make_unique<TConvertJob>(Media("bars_mpeg4_mp3.avi"));
+  ASSERT_TRUE(job->Probe());
+  job->Probed = true;
+  job->SetProfile(std::make_unique<TEstimateProfile>(1024));
+  job->OutputPath = "C:\\out\\bars.avi";
+  TConvertJob& probed = *job;
+  Form()->AddJob(std::move(job));
+  std::vector<AnsiString> texts = Form()->JobRowTexts(probed);
+  EXPECT_EQ((std::vector<AnsiString>{Media("bars_mpeg4_mp3.avi"), "320 x 240", "00:00:03 ",
+                                     EnvLoader.FormatEntries[ocAVI].Text, "Queue", "1024 KB", "C:\\out\\bars.avi",
+                                     "Fixed"}),
+            texts);
+  probed.SetProfile(std::make_unique<TEstimateProfile>(1025));
+  EXPECT_EQ(AnsiString("1.00 MB"), Form()->JobRowTexts(probed)[5]);
+  // The environment's text of the format.
+  EnvLoader.FormatEntries[ocAVI].Text = "Audio Video Interleave";
+  EXPECT_EQ(AnsiString("Audio Video Interleave"), Form()->JobRowTexts(probed)[3]);
+
+  const struct {
+    std::uint8_t state;
+    const char* text;
+  } states[] = {{jsQueued, "Queue"},    {jsConverting, "Processing"}, {jsPaused, ""},
+                {jsCompleted, "Completed"}, {jsFailed, "Failed"},       {jsPreviewing, "Previewing"}};
+  for (const auto& s : states) {
+    probed.State = s.state;
+    EXPECT_EQ(AnsiString(s.text), Form()->JobRowTexts(probed)[4]) << int{s.state};
+  }
+
+  // An audio-only job shows its extension in capitals and its preset; without a probe the
+  // probe's columns and the estimate read "-".
+  TConvertJob unprobed(Media("bars_mpeg4_mp3.avi"));
+  TAudioEncoderScheme scheme;
+  scheme.Extension = "mp3";
+  scheme.PresetName = "Good Quality";
+  unprobed.SetAudioScheme(&scheme);
+  texts = Form()->JobRowTexts(unprobed);
+  EXPECT_EQ((std::vector<AnsiString>{"-", "-", "MP3", "Queue", "-"}), std::vector<AnsiString>(texts.begin() + 1, texts.begin() + 6));
+  EXPECT_EQ(AnsiString("Good Quality"), texts[7]);
+}
+
+TEST_F(JobList, TimesAreWholeSecondsWithUnboundedHours) {
+  const struct {
+    unsigned seconds;
+    const char* text;
+  } cases[] = {{0, "00:00:00 "}, {59, "00:00:59 "}, {3661, "01:01:01 "}, {360000, "100:00:00 "}};
+  for (const auto& c : cases) EXPECT_EQ(AnsiString(c.text), TMainForm::FormatTime(c.seconds)) << c.seconds;
+}
+
+TEST_F(JobList, SelectedRowsAreDrawnBlueAndTheOthersInTheListsColour) {
+  AddJob("a", 1);
+  AddJob("b", 1);
+  Select({1});
+  Form()->lvFileList->Invalidate();
+  testsupport::ServeApplication(50);
+  for (int row : {0, 1}) {
+    const TRect rect = Form()->lvFileList->ItemRect(row);
+    const COLORREF pixel = testsupport::ControlPixel(Form()->lvFileList, 300, rect.Bottom - 1);
+    if (row == 1) {
+      EXPECT_EQ(RGB(61, 128, 223), pixel);
+    } else {
+      EXPECT_EQ(static_cast<COLORREF>(ColorToRGB(Form()->lvFileList->Color())), pixel);
+    }
+  }
+}
+
+TEST_F(JobList, RemovingSelectsTheRowAfterTheRemovedOnesOrTheNewLastRow) {
+  const struct {
+    std::vector<int> removed;
+    std::vector<std::string> left;
+    int selected;
+  } cases[] = {{{3, 4}, {"0", "1", "2"}, 2}, {{1, 2}, {"0", "3", "4"}, 2}, {{0, 1, 2, 3, 4}, {}, -1}};
+  for (const auto& c : cases) {
+    Form()->ClearJobs();
+    for (const char* name : {"0", "1", "2", "3", "4"}) AddJob(name);
+    Form()->lvFileList->ClearSelection();
+    for (int row : c.removed) Form()->lvFileList->SetSelected(row, true);
+    Form()->actDelete->Execute();
+    std::vector<std::string> left;
+    for (const std::string& source : Sources()) left.push_back(source.substr(9, 1));
+    EXPECT_EQ(c.left, left);
+    EXPECT_EQ(c.selected < 0 ? 0 : 1, Form()->lvFileList->SelCount());
+    if (c.selected >= 0) {
+      EXPECT_TRUE(Form()->lvFileList->IsSelected(c.selected));
+    }
+  }
+}
+
+TEST_F(JobList, MovingSwapsWithTheNeighbourButNotPastTheEnds) {
+  const struct {
+    int row;
+    TAction* TMainForm::*action;
+    std::vector<std::string> order;
+    int selected;
+  } cases[] = {{0, &TMainForm::actUp, {"0", "1", "2"}, 0},
+               {2, &TMainForm::actDown, {"0", "1", "2"}, 2},
+               {2, &TMainForm::actUp, {"0", "2", "1"}, 1},
+               {0, &TMainForm::actDown, {"1", "0", "2"}, 1}};
+  for (const auto& c : cases) {
+    Form()->ClearJobs();
+    for (const char* name : {"0", "1", "2"}) AddJob(name);
+    Form()->lvFileList->ClearSelection();
+    Form()->lvFileList->SetSelected(c.row, true);
+    (Form()->*c.action)->Execute();
+    std::vector<std::string> order;
+    for (const std::string& source : Sources()) order.push_back(source.substr(9, 1));
+    EXPECT_EQ(c.order, order) << c.row;
+    EXPECT_EQ(1, Form()->lvFileList->SelCount());
+    EXPECT_TRUE(Form()->lvFileList->IsSelected(c.selected)) << c.row;
+  }
+}
+
+TEST_F(JobList, ClearingAsksFirstAndOnlyYesClears) {
+  for (const int answer : {IDNO, IDYES}) {
+    AddJob("a");
+    testsupport::TRecordedActions recorded({answer});
+    Form()->actClearTasks->Execute();
+    ASSERT_EQ(1u, recorded.Lines().size());
+    EXPECT_EQ((std::vector<std::string>{"box", "All tasks will clear, Are you sure?", "Clear Tasks", "68",
+                                        std::to_string(answer)}),
+              recorded.Lines()[0]);
+    EXPECT_EQ(answer == IDYES ? 0 : 1, Form()->JobCount());
+    EXPECT_EQ(answer == IDYES ? 0 : 1, Form()->lvFileList->Items()->Count());
+  }
+}
+
+TEST_F(JobList, BrowseCreatesTheChosenFolderAndMovesEveryOutputIntoIt) {
+  TConvertJob* job = AddJob("a", 1);
+  job->OutputPath = "C:\\elsewhere\\renamed (2).avi";
+  const AnsiString chosen = CaseFolder("browse") + "made\\deeper";
+  RemoveDirectoryA(chosen.c_str());
+  std::string title;
+  SetFolderDialogHandler([&](BROWSEINFOA& request, AnsiString& folder) {
+    title = request.lpszTitle != nullptr ? request.lpszTitle : "";
+    folder = chosen;
+    return true;
+  });
+  Form()->actBrowse->Execute();
+  EXPECT_EQ("Select Directory", title);
+  EXPECT_TRUE(DirectoryExists(chosen));
+  EXPECT_EQ(chosen + "\\", Form()->edtOutputFolder->Text());
+  EXPECT_EQ(chosen + "\\", CurrentOutputFolder);
+  EXPECT_EQ(chosen + "\\renamed (2).avi", job->OutputPath);
+  // A cancelled browser changes nothing.
+  SetFolderDialogHandler([](BROWSEINFOA&, AnsiString&) { return false; });
+  Form()->actBrowse->Execute();
+  EXPECT_EQ(chosen + "\\renamed (2).avi", job->OutputPath);
+}
+
+TEST_F(JobList, SettingsOfNothingSelectedAskForASelectionAndOfSeveralTakeTheDialogsOutput) {
+  TConvertJob* a = AddJob("a", 1);
+  TConvertJob* b = AddJob("b", 1);
+  a->State = jsCompleted;
+  b->DisableAudio = true;
+  {
+    testsupport::TRecordedActions recorded;
+    Form()->actSetting->Execute();
+    ASSERT_EQ(1u, recorded.Lines().size());
+    EXPECT_EQ((std::vector<std::string>{"box", "Please select some tasks!", EnvLoader.ApplicationName.c_str(), "64", "1"}),
+              recorded.Lines()[0]);
+  }
+  Select({0, 1});
+  {
+    TModalSequence answers({ChooseMP4AndOk()});
+    Form()->actSetting->Execute();
+  }
+  for (TConvertJob* job : {a, b}) {
+    EXPECT_EQ(jsQueued, job->State.load());
+    ASSERT_NE(nullptr, job->GetProfile());
+    EXPECT_EQ(kMP4Category, job->GetProfile()->FormatCode());
+    EXPECT_EQ(".mp4", std::string(ExtractFileExt(job->OutputPath).c_str()));
+  }
+  EXPECT_EQ(AnsiString("C:\\out\\a.mp4"), a->OutputPath);
+}
+
+// The analysis on its own: Cancel during the second of five files (asked from inside that
+// file's probe, through the stream choice), and the auto-close box.
+class AnalysisDialog : public JobList {
+ protected:
+  void TearDown() override {
+    SetStreamChooser(&ChooseStreamsInDialog);
+    JobList::TearDown();
+  }
+};
+
+TEST_F(AnalysisDialog, AutoCloseClosesAReadableAnalysisAndTheBoxIsRememberedWhenItCloses) {
+  for (const bool autoClose : {true, false}) {
+    SCOPED_TRACE(autoClose);
+    WriteSetting(lastsettings::AutoCloseAnalysisForm, autoClose ? 1 : 0);
+    Jobs jobs;
+    jobs.push_back(std::make_unique<TConvertJob>(Media("bars_mpeg4_mp3.avi")));
+    std::unique_ptr<Analysis> dialog(NewForm<Analysis>(Form(), jobs));
+    EXPECT_EQ(autoClose, dialog->chkAutoClose->Checked());
+    bool stayedOpen = false;
+    {
+      TModalSequence answers({Sequence::Step<Analysis>(
+          [&](Analysis* shown) {
+            if (!shown->Finished()) return false;
+            stayedOpen = true;
+            // Ticked now: remembered when the dialog closes.
+            shown->chkAutoClose->SetChecked(true);
+            shown->btnCancel->ButtonClick();
+            return true;
+          },
+          true)});
+      dialog->ShowModal();
+    }
+    EXPECT_EQ(!autoClose, stayedOpen);
+    EXPECT_TRUE(jobs.front()->Probed);
+    EXPECT_EQ(1, ReadSetting(lastsettings::AutoCloseAnalysisForm));
+  }
+}
+
+TEST_F(JobList, ReprobingWithEachDecoderMovesTheTickAndAMissingSourceIsReported) {
+  const AnsiString source = CopyOfClip(CaseFolder("reprobe"), "clip.avi");
+  auto job = std::make_unique<TConvertJob>(source);
+  ASSERT_TRUE(job->Probe());
+  job->Probed = true;
+  TConvertJob& added = *job;
+  Form()->AddJob(std::move(job));
+  Select({0});
+  testsupport::TRecordedActions recorded;
+  const struct {
+    TAction* TMainForm::*action;
+    int kind;
+  } steps[] = {{&TMainForm::actDirectShowMode, dkDirectShow}, {&TMainForm::actBuiltInDecoderMode, dkBuiltIn},
+               {&TMainForm::actDirectShowMode, dkDirectShow}};
+  for (const auto& step : steps) {
+    (Form()->*step.action)->Execute();
+    EXPECT_EQ(step.kind, added.Reader.GetDecoderKind());
+    EXPECT_EQ(step.kind == dkBuiltIn, Form()->actBuiltInDecoderMode->Checked());
+    EXPECT_EQ(step.kind == dkDirectShow, Form()->actDirectShowMode->Checked());
+  }
+  EXPECT_TRUE(recorded.Lines().empty());
+  ASSERT_TRUE(DeleteFileA(source.c_str()));
+  Form()->actBuiltInDecoderMode->Execute();
+  ASSERT_EQ(1u, recorded.Lines().size());
+  EXPECT_EQ((std::vector<std::string>{"box", "Set Decoding Mode Faild!", EnvLoader.ApplicationName.c_str(), "64", "1"}),
+            recorded.Lines()[0]);
+}
+
+TEST_F(JobList, CtrlAltAQueuesTheChosenFileOncePerProfileSharingOneProbe) {
+  TProfileManager* manager = ResourceForm->ProfileManager();
+  ASSERT_GT(manager->GetCount(), 1);
+  int dialogs = 0;
+  bool answer = false;
+  SetFileDialogHandler([&](OPENFILENAMEA& request, bool) {
+    ++dialogs;
+    const AnsiString file = Media("bars_mpeg4_mp3.avi");
+    std::memcpy(request.lpstrFile, file.c_str(), static_cast<size_t>(file.Length()) + 1);
+    return answer;
+  });
+  EXPECT_EQ(49217, static_cast<int>(Form()->actAllProfile->ShortCut()));
+  Form()->SetFocus();
+  testsupport::PressKey('A', {ssCtrl, ssAlt});
+  testsupport::ServeApplication(50);
+  EXPECT_EQ(1, dialogs);
+  EXPECT_EQ(0, Form()->JobCount());
+
+  answer = true;
+  Form()->SetFocus();
+  testsupport::PressKey('A', {ssCtrl, ssAlt});
+  testsupport::ServeApplication(50);
+  ASSERT_EQ(manager->GetCount(), Form()->JobCount());
+  for (int i = 0; i < manager->GetCount(); ++i) {
+    const TConvertJob* job = Form()->Job(i);
+    EXPECT_EQ(manager->GetProfile(i)->ProfileName, job->GetProfile()->ProfileName) << i;
+    EXPECT_EQ(Media("bars_mpeg4_mp3.avi"), job->Reader.GetFileName()) << i;
+    EXPECT_TRUE(job->Probed) << i;
+    EXPECT_TRUE(job->FixAspectRatio) << i;
+    EXPECT_EQ(jsQueued, job->State.load()) << i;
+    EXPECT_EQ("320 x 240", Column(1)[static_cast<size_t>(i)]) << i;
+    EXPECT_EQ("00:00:03 ", Column(2)[static_cast<size_t>(i)]) << i;
+  }
+}
+
+TEST_F(JobList, TheHiddenButtonQueuesTheSameRows) {
+  SetFileDialogHandler([&](OPENFILENAMEA& request, bool) {
+    const AnsiString file = Media("bars_mpeg4_mp3.avi");
+    std::memcpy(request.lpstrFile, file.c_str(), static_cast<size_t>(file.Length()) + 1);
+    return true;
+  });
+  Form()->Button1->Click();
+  ASSERT_EQ(ResourceForm->ProfileManager()->GetCount(), Form()->JobCount());
+  EXPECT_EQ("320 x 240", Column(1).back());
+  EXPECT_EQ(Form()->Job(0)->Reader.GetDecoderKind(), Form()->Job(Form()->JobCount() - 1)->Reader.GetDecoderKind());
+}
+
+}  // namespace
