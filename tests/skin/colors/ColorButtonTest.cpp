@@ -3,6 +3,7 @@
 // dialog reference.
 #include "ColorFixtures.h"
 #include "skin/boxes/Spcolorctrls.h"
+#include "skin/controls/Skinctrls_Button.h"
 #include "window_support.h"
 
 using namespace colortest;
