@@ -14,6 +14,7 @@
 #include "skin/data/Sputils_Geometry.h"
 #include "skin/data/Sputils_Text.h"
 #include "skin/form/Formskinner.h"
+#include "skin/form/Formskinner_MainMenuLook.h"
 #include "skin/form/Formskinner_AnimateObject.h"
 #include "skin/form/Formskinner_MenuKeys.h"
 #include "skin/form/Formskinner_TextObjects.h"
@@ -67,19 +68,7 @@ TspSkinMainMenuItem::TspSkinMainMenuItem(TspFormSkinner* form, TspDataSkinObject
     : TspActiveSkinObject(form, data), MenuItem(item) {
   IDName = item->Name();
   Enabled = item->Enabled();
-  if (auto* look = dynamic_cast<TspDataSkinMainMenuItem*>(data)) {
-    FontName = look->FontName;
-    FontHeight = look->FontHeight;
-    FontStyle = look->FontStyle;
-    FontColor = look->FontColor;
-    ActiveFontColor = look->ActiveFontColor;
-    DownFontColor = look->DownFontColor;
-    UnEnabledFontColor = look->UnEnabledFontColor;
-    TextRect = look->TextRect;
-    DownRect = look->DownRect;
-    ItemLeftOffset = look->ItemLeftOffset;
-    ItemRightOffset = look->ItemRightOffset;
-  }
+  if (auto* look = dynamic_cast<TspDataSkinMainMenuItem*>(data)) TakeMainMenuItemLook(*this, *look);
   if (IsNullRect(DownRect)) DownRect = IsNullRect(ActiveSkinRect) ? SkinRect : ActiveSkinRect;
   if (IsNullRect(ActiveSkinRect)) Morphing = false;
   PrevEnabled = Enabled;

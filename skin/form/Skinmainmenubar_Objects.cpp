@@ -10,6 +10,7 @@
 #include "skin/data/Sputils_Geometry.h"
 #include "skin/data/Sputils_Glyphs.h"
 #include "skin/data/Sputils_Text.h"
+#include "skin/form/Formskinner_MainMenuLook.h"
 #include "skin/form/Formskinner_TextObjects.h"
 #include "skin/form/Skinmainmenubar.h"
 
@@ -203,17 +204,7 @@ TspSkinMainMenuBarItem::TspSkinMainMenuBarItem(TspSkinMainMenuBar* bar, TspDataS
   IDName = item->Name();
   Enabled = item->Enabled();
   if (auto* look = dynamic_cast<TspDataSkinMainMenuItem*>(data)) {
-    FontName = look->FontName;
-    FontHeight = look->FontHeight;
-    FontStyle = look->FontStyle;
-    FontColor = look->FontColor;
-    ActiveFontColor = look->ActiveFontColor;
-    DownFontColor = look->DownFontColor;
-    UnEnabledFontColor = look->UnEnabledFontColor;
-    TextRect = look->TextRect;
-    DownRect = look->DownRect;
-    ItemLeftOffset = look->ItemLeftOffset;
-    ItemRightOffset = look->ItemRightOffset;
+    TakeMainMenuItemLook(*this, *look);
     StretchEffect = look->StretchEffect;
     AnimateSkinRect = look->AnimateSkinRect;
     FrameCount = look->FrameCount;
