@@ -64,7 +64,11 @@ constexpr int crAppStart = -19;
 std::vector<int> g_cursorCalls;
 void RecordCursor(int cursor) { g_cursorCalls.push_back(cursor); }
 
+// The system cursor follows only in a program that has windows (one without leaves the
+// display alone): a hidden window makes this one such a program.
 TEST(MyCursor, InnerScopeEndBringsBackTheDefaultCursor) {
+  HWND window = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
   {
     MyCursor outer(crHourGlass);
     EXPECT_EQ(ScreenCursor(), crHourGlass);
@@ -76,6 +80,7 @@ TEST(MyCursor, InnerScopeEndBringsBackTheDefaultCursor) {
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
   }
   EXPECT_EQ(ScreenCursor(), crDefault);
+  DestroyWindow(window);
 }
 
 TEST(MyCursor, GoesThroughAnInstalledSetter) {
