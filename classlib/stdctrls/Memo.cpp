@@ -145,10 +145,6 @@ class TMemoStrings : public TStrings {
   }
   void ReplaceInWindow(const std::vector<TSplice>& splices) {
     const HWND window = memo_->Handle();
-    // The replacement scrolls to the change and back: shown once, at the end. Redrawing is
-    // only switched for a shown control (switching it on again would show a hidden one).
-    const bool shown = IsWindowVisible(window) != FALSE;
-    if (shown) SendMessageA(window, WM_SETREDRAW, FALSE, 0);
     for (const TSplice& splice : splices) {
       SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(splice.start), splice.end);
       SendMessageA(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(splice.text.c_str()));
@@ -156,10 +152,6 @@ class TMemoStrings : public TStrings {
     // As after a whole new text, the caret is at the start and the view at the top.
     SendMessageA(window, EM_SETSEL, 0, 0);
     SendMessageA(window, EM_SCROLLCARET, 0, 0);
-    if (shown) {
-      SendMessageA(window, WM_SETREDRAW, TRUE, 0);
-      RedrawWindow(window, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
-    }
     memo_->Perform(CM_TEXTCHANGED);
   }
 
