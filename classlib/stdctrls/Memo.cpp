@@ -149,9 +149,6 @@ class TMemoStrings : public TStrings {
       SendMessageA(window, EM_SETSEL, static_cast<WPARAM>(splice.start), splice.end);
       SendMessageA(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(splice.text.c_str()));
     }
-    // As after a whole new text, the caret is at the start and the view at the top.
-    SendMessageA(window, EM_SETSEL, 0, 0);
-    SendMessageA(window, EM_SCROLLCARET, 0, 0);
     memo_->Perform(CM_TEXTCHANGED);
   }
 
