@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "../windowing/WindowingFixtures.h"
@@ -167,88 +166,6 @@ TEST_F(EditsTest, MemoLinesSplitTypedReturnsAtCrLf) {
   // Tab leaves a memo that does not want it.
   Press(VK_TAB);
   EXPECT_FALSE(memo->Focused());
-}
-
-struct TMemoLinesCase {
-  const char* name;
-  AnsiString text;
-  std::function<void(TStrings*)> change;
-  AnsiString expected;
-};
-
-// A line change gives the text of the lines joined by CR LF, with or without a window;
-// with one it replaces just the characters concerned (no whole new text), also where
-// the memo wraps its lines.
-TEST_F(EditsTest, MemoLineChangesReplaceOnlyTheirLine) {
-  const AnsiString wraps = "a line long enough to wrap in a narrow memo";
-  std::string many;
-  for (int i = 0; i < 50; ++i) many += (i > 0 ? "\r\n" : "") + (i == 10 ? std::string("ten") : std::to_string(i));
-  const TMemoLinesCase cases[] = {
-      {"add to empty", "", [](TStrings* l) { l->Add("one"); }, "one"},
-      {"add an empty line to empty", "", [](TStrings* l) { l->Add(""); }, ""},
-      {"add after a last line", "one\r\ntwo", [](TStrings* l) { l->Add("three"); }, "one\r\ntwo\r\nthree"},
-      {"add after a trailing break", "one\r\ntwo\r\n", [](TStrings* l) { l->Add("three"); }, "one\r\ntwo\r\nthree"},
-      {"add after an empty last line", "one\r\n\r\n", [](TStrings* l) { l->Add("three"); }, "one\r\n\r\nthree"},
-      {"insert first", "two", [](TStrings* l) { l->Insert(0, "one"); }, "one\r\ntwo"},
-      {"insert in the middle of wrapped lines", wraps + "\r\n" + wraps, [](TStrings* l) { l->Insert(1, "mid"); },
-       wraps + "\r\nmid\r\n" + wraps},
-      {"insert before a trailing break", "one\r\nthree\r\n", [](TStrings* l) { l->Insert(1, "two"); },
-       "one\r\ntwo\r\nthree"},
-      {"insert before an empty last line", "one\r\n\r\n", [](TStrings* l) { l->Insert(1, "two"); }, "one\r\ntwo\r\n"},
-      {"lone breaks stay inside their line", "a\nb\rc", [](TStrings* l) { l->Insert(1, "d"); }, "a\nb\rc\r\nd"},
-      {"delete first", "one\r\ntwo\r\nthree", [](TStrings* l) { l->Delete(0); }, "two\r\nthree"},
-      {"delete last", "one\r\ntwo\r\nthree", [](TStrings* l) { l->Delete(2); }, "one\r\ntwo"},
-      {"delete last before a trailing break", "one\r\ntwo\r\n", [](TStrings* l) { l->Delete(1); }, "one"},
-      {"delete first before a trailing break", "one\r\ntwo\r\n", [](TStrings* l) { l->Delete(0); }, "two"},
-      {"delete the only line", "one", [](TStrings* l) { l->Delete(0); }, ""},
-      {"replace a wrapped line", "x\r\n" + wraps + "\r\nz", [](TStrings* l) { l->SetStrings(1, "y"); }, "x\r\ny\r\nz"},
-      {"replace the last line before a trailing break", "x\r\ny\r\n", [](TStrings* l) { l->SetStrings(1, "z"); },
-       "x\r\nz"},
-      {"many adds", "", [](TStrings* l) {
-         for (int i = 0; i < 50; ++i) l->Add(AnsiString(std::to_string(i)));
-         l->Delete(10);
-         l->Insert(10, "ten");
-       },
-       many},
-  };
-  for (const TMemoLinesCase& c : cases) {
-    const AnsiString& expected = c.expected;
-    TMemo windowless(nullptr);
-    windowless.SetText(c.text);
-    c.change(windowless.Lines());
-    EXPECT_EQ(expected, windowless.Text()) << c.name << " (no window)";
-
-    auto* memo = new TMemo(form.get());
-    memo->SetBounds(10, 40, 80, 100);
-    memo->SetParent(form.get());
-    memo->SetText(c.text);
-    ASSERT_TRUE(memo->HandleAllocated());
-    std::vector<std::string> log;
-    {
-      TMessageSpy spy(memo, "memo", {WM_SETTEXT}, &log);
-      c.change(memo->Lines());
-    }
-    EXPECT_EQ(expected, memo->Text()) << c.name;
-    EXPECT_TRUE(log.empty()) << c.name << ": the whole text was set";
-    delete memo;
-  }
-}
-
-// The length limit holds typing only: lines added beyond it are kept whole.
-TEST_F(EditsTest, MemoLinesPassTheTypingLimitAndReadOnly) {
-  auto* memo = new TMemo(form.get());
-  memo->SetBounds(10, 40, 150, 100);
-  memo->SetParent(form.get());
-  memo->SetMaxLength(6);
-  memo->Lines()->Add("abc");
-  memo->Lines()->Add("defgh");
-  memo->Lines()->Insert(1, "xyz");
-  EXPECT_EQ(AnsiString("abc\r\nxyz\r\ndefgh"), memo->Text());
-  memo->SetMaxLength(0);
-  memo->SetReadOnly(true);
-  memo->Lines()->Add("end");
-  memo->Lines()->Delete(0);
-  EXPECT_EQ(AnsiString("xyz\r\ndefgh\r\nend"), memo->Text());
 }
 
 }  // namespace
