@@ -85,22 +85,11 @@ void TspSkinMainMenuItem::ForOthers(Visit visit) {
 }
 
 void TspSkinMainMenuItem::SearchActive() {
-  ForOthers([](TspSkinMainMenuItem* item) {
-    if (!item->Active) return false;
-    item->MouseLeave();
-    return true;
-  });
+  menukeys::LeaveOtherActive<TspSkinMainMenuItem>([this](auto visit) { ForOthers(visit); });
 }
 
 bool TspSkinMainMenuItem::SearchDown() {
-  bool found = false;
-  ForOthers([&found](TspSkinMainMenuItem* item) {
-    if (!item->Down) return false;
-    item->SetDown(false);
-    found = true;
-    return true;
-  });
-  return found;
+  return menukeys::ReleaseOtherDown<TspSkinMainMenuItem>([this](auto visit) { ForOthers(visit); });
 }
 
 void TspSkinMainMenuItem::SetItemFont(TCanvas* canvas, TColor color) const {

@@ -54,4 +54,28 @@ bool PressReturnItem(const std::vector<Item*>& items, bool menuOpen) {
   return false;
 }
 
+// Takes the hover from the other item that has it. `forOthers(visit)` walks the row's
+// other items until `visit` answers true.
+template <class Item, class ForOthers>
+void LeaveOtherActive(ForOthers forOthers) {
+  forOthers([](Item* item) {
+    if (!item->Active) return false;
+    item->MouseLeave();
+    return true;
+  });
+}
+
+// Lets go of the other item that is down (closing its menu); answers whether there was one.
+template <class Item, class ForOthers>
+bool ReleaseOtherDown(ForOthers forOthers) {
+  bool found = false;
+  forOthers([&found](Item* item) {
+    if (!item->Down) return false;
+    item->SetDown(false);
+    found = true;
+    return true;
+  });
+  return found;
+}
+
 }  // namespace menukeys

@@ -11,6 +11,7 @@
 #include "skin/data/Sputils_Glyphs.h"
 #include "skin/data/Sputils_Text.h"
 #include "skin/form/Formskinner_MainMenuLook.h"
+#include "skin/form/Formskinner_MenuKeys.h"
 #include "skin/form/Formskinner_TextObjects.h"
 #include "skin/form/Skinmainmenubar.h"
 
@@ -225,22 +226,11 @@ void TspSkinMainMenuBarItem::ForOthers(Visit visit) {
 }
 
 void TspSkinMainMenuBarItem::SearchActive() {
-  ForOthers([](TspSkinMainMenuBarItem* item) {
-    if (!item->Active) return false;
-    item->MouseLeave();
-    return true;
-  });
+  menukeys::LeaveOtherActive<TspSkinMainMenuBarItem>([this](auto visit) { ForOthers(visit); });
 }
 
 bool TspSkinMainMenuBarItem::SearchDown() {
-  bool found = false;
-  ForOthers([&found](TspSkinMainMenuBarItem* item) {
-    if (!item->Down) return false;
-    item->SetDown(false);
-    found = true;
-    return true;
-  });
-  return found;
+  return menukeys::ReleaseOtherDown<TspSkinMainMenuBarItem>([this](auto visit) { ForOthers(visit); });
 }
 
 bool TspSkinMainMenuBarItem::EnableAnimation() const {
