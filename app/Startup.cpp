@@ -32,26 +32,6 @@ namespace {
 constexpr int kEnvironmentFailed = -1;
 constexpr int kEndedByException = 1;
 
-void InitializeLibraries() {
-  InitializeGraphics();
-  InitializeControlClasses();
-  imaging::InitializeImaging();
-  InitializeSkinData();
-  InitializeSkinControls();
-  InitializeSkinBoxes();
-  InitializeFormSkinner();
-  InitializeShellControls();
-  InitializeFramed();
-  RegisterConverterForms();
-  RegisterCodecSettingsDialogs();
-}
-
-void FinalizeLibraries() {
-  FinalizeFramed();
-  FinalizeShellControls();
-  imaging::FinalizeImaging();
-}
-
 void LoadApplicationIcon() {
   const AnsiString icon = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.ApplicationIcon;
   if (FileExists(icon)) Application->Icon()->LoadFromFile(icon);
@@ -103,6 +83,26 @@ int EndAfterException(const std::exception_ptr& error) {
 }
 
 }  // namespace
+
+void InitializeLibraries() {
+  InitializeGraphics();
+  InitializeControlClasses();
+  imaging::InitializeImaging();
+  InitializeSkinData();
+  InitializeSkinControls();
+  InitializeSkinBoxes();
+  InitializeFormSkinner();
+  InitializeShellControls();
+  InitializeFramed();
+  RegisterConverterForms();
+  RegisterCodecSettingsDialogs();
+}
+
+void FinalizeLibraries() {
+  FinalizeFramed();
+  FinalizeShellControls();
+  imaging::FinalizeImaging();
+}
 
 void RegisterConverterForms() {
   static bool registered = false;

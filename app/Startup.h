@@ -7,6 +7,11 @@
 // exception ended start-up or the run (it has been shown then).
 int RunConverter();
 
+// Brings the libraries up in layer order and registers the converter's windows and codec
+// settings dialogs; FinalizeLibraries takes down what needs it, in reverse.
+void InitializeLibraries();
+void FinalizeLibraries();
+
 // The start-up texts of the cover, in the order shown.
 constexpr const char* kLoadingMainSkinText = "Loading Main UI resources...";
 constexpr const char* kLoadingFormSkinText = "Loading Other UI resources...";

@@ -17,18 +17,10 @@
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
 #include "app/Startup.h"
-#include "classlib/formres/ControlClasses.h"
-#include "classlib/graphics/Graphics.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
-#include "framed/FrCommon.h"
-#include "imaging/Imaging.h"
-#include "skin/boxes/Skinboxes_ListBox.h"
-#include "skin/controls/Skinctrls_Classes.h"
-#include "skin/data/Skindata.h"
-#include "skin/form/Formskinner.h"
 
 namespace {
 
@@ -36,15 +28,7 @@ constexpr int kRuns = 3;
 
 void Initialize() {
   Application->Initialize();
-  InitializeGraphics();
-  InitializeControlClasses();
-  imaging::InitializeImaging();
-  InitializeSkinData();
-  InitializeSkinControls();
-  InitializeSkinBoxes();
-  InitializeFormSkinner();
-  InitializeFramed();
-  RegisterConverterForms();
+  InitializeLibraries();
 }
 
 bool WriteSource(const AnsiString& path, int megabytes) {
