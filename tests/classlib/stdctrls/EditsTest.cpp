@@ -10,6 +10,7 @@
 #include "classlib/stdctrls/Clipboard.h"
 #include "classlib/stdctrls/MaskEdit.h"
 #include "classlib/stdctrls/Memo.h"
+#include "classlib/runtime/SysUtils.h"
 
 namespace {
 
@@ -166,6 +167,26 @@ TEST_F(EditsTest, MemoLinesSplitTypedReturnsAtCrLf) {
   // Tab leaves a memo that does not want it.
   Press(VK_TAB);
   EXPECT_FALSE(memo->Focused());
+}
+
+TEST_F(EditsTest, MemoLinesChangedInAnUpdateReachTheTextAtItsEnd) {
+  auto* memo = new TMemo(form.get());
+  memo->SetParent(form.get());
+  memo->HandleNeeded();
+  memo->SetText("keep\r\ngone");
+  TStrings* lines = memo->Lines();
+  lines->BeginUpdate();
+  for (int i = 0; i < 50; ++i) lines->Add(AnsiString("line ") + IntToStr(i));
+  lines->Delete(1);
+  lines->Insert(0, "first");
+  EXPECT_EQ(52, lines->Count()) << "the held lines answer while the update lasts";
+  EXPECT_EQ(AnsiString("keep"), lines->Strings(1));
+  EXPECT_EQ(AnsiString("keep\r\ngone"), memo->Text()) << "the control is not rewritten per line";
+  lines->EndUpdate();
+  EXPECT_EQ(52, lines->Count());
+  EXPECT_EQ(AnsiString("line 49"), lines->Strings(51));
+  EXPECT_EQ(0, memo->Text().Pos("gone"));
+  EXPECT_EQ(1, memo->Text().Pos("first\r\nkeep\r\nline 0\r\n"));
 }
 
 }  // namespace
