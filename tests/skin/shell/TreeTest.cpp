@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "FakeMenu.h"
 #include "ShellFixture.h"
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SystemActions.h"
 #include "skin/shell/Spskinshellctrls_Tree.h"
 #include "window_support.h"
@@ -53,6 +55,15 @@ bool ShowsButton(TCustomTreeView* tree, TTreeNode* node) {
   item.hItem = node->ItemId();
   SendMessageA(tree->Handle(), TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&item));
   return item.cChildren != 0;
+}
+
+// Opens the tree's context menu as a right click does and presses `keys` once it shows.
+void ChooseFromMenu(TspCustomShellTreeView* tree, std::vector<WORD> keys) {
+  g_menuKeys = TMenuKeys{std::move(keys)};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30, PressMenuKeys);
+  const TPoint at = tree->ClientToScreen(TPoint{20, 20});
+  SendMessageA(tree->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(tree->Handle()), MAKELPARAM(at.X, at.Y));
+  KillTimer(nullptr, timer);
 }
 
 // The fixture: "<case>\a\b\c" (c deepest), "<case>\files" holding two files only and
@@ -253,4 +264,44 @@ TEST_F(Tree, AForeignImageListGivesWayToTheSystemList) {
   tree_->SetUseShellImages(true);
   EXPECT_EQ(tree_->SystemImageList(), shown());
   ImageList_Destroy(foreign);
+}
+
+TEST_F(Tree, RenameFromTheMenuEditsTheNodeAndRenamesTheFolder) {
+  MakeTree(base_);
+  TFakeContextMenu menu;
+  menu.verbs = {"open", "rename", "delete"};
+  TFakeMenuScope scope(menu);
+  tree_->SetPath((base_ + "\\empty").c_str());
+  ChooseFromMenu(tree_, {VK_DOWN, VK_DOWN, VK_RETURN});
+  EXPECT_TRUE(g_menuKeys.shown);
+  EXPECT_TRUE(menu.invoked.empty());  // the tree carried it out itself
+  ASSERT_TRUE(testsupport::ServeUntil([this] { return TreeView_GetEditControl(tree_->Handle()) != nullptr; }));
+  testsupport::TypeText("renamed");
+  testsupport::PressKey(VK_RETURN);
+  testsupport::ServeApplication(50);
+  EXPECT_TRUE(DirectoryExists((base_ + "\\renamed").c_str()));
+  EXPECT_FALSE(DirectoryExists((base_ + "\\empty").c_str()));
+  EXPECT_EQ("renamed", std::string(tree_->Selected()->Text().c_str()));
+  EXPECT_EQ(base_ + "\\renamed", tree_->Path().c_str());
+}
+
+TEST_F(Tree, ASucceededDeleteDropsTheNodeOfAFolderThatWent) {
+  struct Case {
+    const char* title;
+    bool removed;
+    std::vector<std::string> left;
+  } cases[] = {{"still on disk", false, {"a", "empty", "files"}}, {"removed on disk", true, {"a", "files"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    delete tree_;
+    MakeTree(base_);
+    TFakeContextMenu menu;
+    menu.verbs = {"open", "rename", "delete"};
+    TFakeMenuScope scope(menu);
+    tree_->SetPath((base_ + "\\empty").c_str());
+    if (c.removed) ASSERT_TRUE(RemoveDirectoryA((base_ + "\\empty").c_str()));
+    ChooseFromMenu(tree_, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    EXPECT_EQ(std::vector<std::string>{"2"}, menu.invoked);
+    EXPECT_EQ(c.left, ChildTexts(Top()));
+  }
 }
