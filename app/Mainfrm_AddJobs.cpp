@@ -1,5 +1,6 @@
 // How jobs come into the main window's list: the file dialog, files dropped on the list
 // and the all-profiles test aid; and where their outputs go (the output folder).
+#include "app/Addfolderfrm.h"
 #include "app/Analysisvideoinfofrm.h"
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
@@ -28,6 +29,7 @@ constexpr const char* kVideoFileFilter =
     "|OGM Files(*.ogm)|*.ogm"
     "|Flash Video Files(*.flv)|*.flv"
     "|All Files(*.*)|*.*";
+constexpr const char* kNothingFound = "Has not found Video Files!";
 constexpr const char* kNothingReadable = "These file formats are not supported. There is no video file to be added.";
 
 using TJobs = std::vector<std::unique_ptr<TConvertJob>>;
@@ -110,6 +112,25 @@ void TMainForm::actAddFilesExecute(TObject*) {
   }
   AddJobs(std::move(added));
   FocusIfPossible(lvFileList);
+  UpdateControls();
+}
+
+void TMainForm::actAddFolderExecute(TObject*) {
+  StopRunningPreview();
+  std::vector<AnsiString> found;
+  {
+    std::unique_ptr<TAddFolderForm> dialog(NewForm<TAddFolderForm>(this));
+    dialog->ShowModal();
+    if (!dialog->IsSearchStarted()) return;
+    found = dialog->GetFoundFiles();
+  }
+  if (found.empty()) {
+    ShowMessageBox(kNothingFound, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+    return;
+  }
+  TJobs added;
+  for (const AnsiString& path : found) added.push_back(std::make_unique<TConvertJob>(path));
+  AddJobs(std::move(added));
   UpdateControls();
 }
 
