@@ -2,6 +2,7 @@
 // and the all-profiles test aid; and where their outputs go (the output folder).
 #include "app/Addfolderfrm.h"
 #include "app/Analysisvideoinfofrm.h"
+#include "app/Detachedevent.h"
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
@@ -181,7 +182,11 @@ void TMainForm::actBrowseExecute(TObject*) {
   AnsiString folder;
   if (!SelectDirectory("Select Directory", folder)) return;
   folder = IncludeTrailingPathDelimiter(folder);
-  edtOutputFolder->SetText(folder);
+  {
+    // The outputs move below, keeping their names: the edit's handler would make them anew.
+    TDetachedEvent<TNotifyEvent> quiet(edtOutputFolder->OnChange);
+    edtOutputFolder->SetText(folder);
+  }
   CurrentOutputFolder = folder;
   ForceDirectories(folder);
   for (std::unique_ptr<TConvertJob>& job : jobs_) job->OutputPath = folder + ExtractFileName(job->OutputPath);

@@ -399,8 +399,30 @@ TEST_F(JobList, ClearingAsksFirstAndOnlyYesClears) {
   }
 }
 
+TEST_F(JobList, AFolderWithoutBackslashTypedOrSetTakesTheOutputsInside) {
+  TConvertJob* first = AddJob("first", 1);
+  TConvertJob* second = AddJob("second", 3);
+  for (const bool typing : {true, false}) {
+    SCOPED_TRACE(typing ? "typed" : "set by the program");
+    const AnsiString folder = CaseFolder(typing ? "typed" : "set") + "out";
+    if (typing) {
+      Form()->edtOutputFolder->SetFocus();
+      Form()->edtOutputFolder->SelectAll();
+      testsupport::TypeText(folder.c_str());
+    } else {
+      Form()->edtOutputFolder->SetText(folder);
+    }
+    EXPECT_TRUE(ServeUntil([&] { return Form()->edtOutputFolder->Text() == folder; }));
+    EXPECT_EQ(folder + "\\", CurrentOutputFolder);
+    EXPECT_EQ(folder + "\\first.avi", first->OutputPath);
+    EXPECT_EQ(folder + "\\second.mp4", second->OutputPath);
+  }
+}
+
 TEST_F(JobList, BrowseCreatesTheChosenFolderAndMovesEveryOutputIntoIt) {
   TConvertJob* job = AddJob("a", 1);
+  // The edit shows another folder first, so that the browser's choice changes its text.
+  Form()->edtOutputFolder->SetText(CaseFolder("browse"));
   job->OutputPath = "C:\\elsewhere\\renamed (2).avi";
   const AnsiString chosen = CaseFolder("browse") + "made\\deeper";
   RemoveDirectoryA(chosen.c_str());
@@ -483,6 +505,47 @@ TEST_F(AnalysisDialog, AutoCloseClosesAReadableAnalysisAndTheBoxIsRememberedWhen
     EXPECT_EQ(!autoClose, stayedOpen);
     EXPECT_TRUE(jobs.front()->Probed);
     EXPECT_EQ(1, ReadSetting(lastsettings::AutoCloseAnalysisForm));
+  }
+}
+
+// The stream choice of every probe: the second one presses Cancel in the analysis on screen.
+int g_streamQuestions = 0;
+bool CancelAtTheSecondProbe(const TVideoInfoReader&, int&, int&) {
+  if (++g_streamQuestions != 2) return false;
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    if (auto* analysis = dynamic_cast<Analysis*>(Screen->Forms(i))) analysis->btnCancel->ButtonClick();
+  }
+  return false;
+}
+
+TEST_F(AnalysisDialog, CancelDuringTheSecondOfFiveLeavesTheRestUnprobed) {
+  WriteSetting(lastsettings::MultiStreamsMethod, 1);
+  SetStreamChooser(&CancelAtTheSecondProbe);
+  const AnsiString folder = CaseFolder("cancel");
+  std::vector<AnsiString> files;
+  for (const char* name : {"f1.mkv", "f2.mkv", "f3.mkv", "f4.mkv", "f5.mkv"}) {
+    files.push_back(folder + name);
+    ASSERT_TRUE(CopyFileA(Media("two_streams.mkv").c_str(), files.back().c_str(), FALSE));
+  }
+  for (const bool autoClose : {true, false}) {
+    SCOPED_TRACE(autoClose);
+    Form()->ClearJobs();
+    WriteSetting(lastsettings::AutoCloseAnalysisForm, autoClose ? 1 : 0);
+    g_streamQuestions = 0;
+    TAnalysisShown shown;
+    {
+      // Auto-close off: the analysis waits with "Close" after the cancelled run.
+      TModalSequence answers(
+          {autoClose ? AnalysisClosingItself() : CloseFinishedAnalysis(&shown), ChooseMP4AndOk()});
+      DropOnList(files);
+    }
+    EXPECT_EQ(autoClose ? "" : "Close", shown.button);
+    EXPECT_EQ(2, g_streamQuestions);
+    ASSERT_EQ(5, Form()->JobCount());
+    const std::vector<std::string> sizes = Column(1);
+    EXPECT_EQ((std::vector<std::string>{"-", "-", "-"}), std::vector<std::string>(sizes.begin() + 2, sizes.end()));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(i < 2, Form()->Job(i)->Probed) << i;
+    EXPECT_NE("-", sizes[1]);
   }
 }
 
