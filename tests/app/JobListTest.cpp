@@ -339,6 +339,46 @@ TEST_F(JobList, SelectedRowsAreDrawnBlueAndTheOthersInTheListsColour) {
   }
 }
 
+TEST_F(JobList, TheProgressCellShowsTheBarAndTheInvertedPercentage) {
+  // A 100 x 30 cell at (10, 20) on a red canvas; 0.375 fills columns 1 to 36 of the bar.
+  const TRect cell{10, 20, 110, 50};
+  TBitmap target;
+  target.SetPixelFormat(pf24bit);
+  target.SetSize(130, 70);
+  TCanvas* canvas = target.Canvas();
+  canvas->Brush()->SetColor(clRed);
+  canvas->FillRect(TRect{0, 0, 130, 70});
+  Form()->DrawProgressCell(canvas, cell, 0.375);
+  const auto at = [&](int x, int y) { return static_cast<COLORREF>(ColorToRGB(canvas->Pixels(x, y))); };
+  const COLORREF frame = ColorToRGB(clHighlight), green = RGB(0, 128, 0), white = RGB(255, 255, 255);
+  // The bitmap is one pixel wider and taller than the cell and sits one pixel higher.
+  EXPECT_EQ(frame, at(cell.Left, cell.Top - 1));
+  EXPECT_EQ(frame, at(cell.Left + 100, cell.Top + 10));
+  EXPECT_EQ(frame, at(cell.Left + 50, cell.Top + 29));
+  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left - 1, cell.Top + 10));
+  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 101, cell.Top + 10));
+  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 50, cell.Top + 30));
+  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 50, cell.Top - 2));
+  // The bar up to trunc(100 x 0.375) = 37, white after it (rows the text leaves alone).
+  EXPECT_EQ(green, at(cell.Left + 1, cell.Top));
+  EXPECT_EQ(green, at(cell.Left + 36, cell.Top));
+  EXPECT_EQ(white, at(cell.Left + 37, cell.Top));
+  EXPECT_EQ(white, at(cell.Left + 99, cell.Top));
+  // The centred text inverts what it covers: the bar turns magenta, the white black.
+  int invertedBar = 0, invertedWhite = 0, other = 0;
+  for (int y = cell.Top; y < cell.Top + 28; ++y) {
+    for (int x = cell.Left + 1; x < cell.Left + 100; ++x) {
+      const COLORREF pixel = at(x, y);
+      if (pixel == RGB(255, 127, 255)) ++invertedBar;
+      else if (pixel == RGB(0, 0, 0)) ++invertedWhite;
+      else if (pixel != green && pixel != white) ++other;
+    }
+  }
+  EXPECT_GT(invertedBar, 0);
+  EXPECT_GT(invertedWhite, invertedBar);
+  EXPECT_EQ(0, other);
+}
+
 TEST_F(JobList, RemovingSelectsTheRowAfterTheRemovedOnesOrTheNewLastRow) {
   const struct {
     std::vector<int> removed;
