@@ -119,8 +119,8 @@ AnsiString TspCustomShellTreeView::Path() {
 
 void TspCustomShellTreeView::Loaded() {
   TspSkinCustomTreeView::Loaded();
+  // A streamed AutoRefresh gets its notifier with the first selection (the root's).
   CreateRoot();
-  if (autoRefresh_) SetAutoRefresh(true);
 }
 
 void TspCustomShellTreeView::CreateWnd() {

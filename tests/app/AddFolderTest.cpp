@@ -172,7 +172,14 @@ TEST_F(AddFolder, StopClosesTheDialogKeepingWhatWasFound) {
   EXPECT_LT(dialog->GetFoundFileCount(), kBigFiles);
 }
 
-TEST_F(AddFolder, TheButtonNeedsAFolderOnDisk) {
+TEST_F(AddFolder, TheBoxStartsFromTheSettingAndTheButtonNeedsAFolderOnDisk) {
+  for (const int stored : {1, 0}) {
+    WriteSetting(lastsettings::IncludedSubdir, stored);
+    std::unique_ptr<Dialog> made(NewForm<Dialog>(Form()));
+    EXPECT_EQ(stored == 1, made->chkIncludedSubdir->Checked());
+    EXPECT_EQ(423, made->Height());
+    EXPECT_FALSE(made->InfoPanel->Visible());
+  }
   std::unique_ptr<Dialog> dialog(NewForm<Dialog>(Form()));
   dialog->Show();
   dialog->DirTreeView->ExpandMyComputer();
