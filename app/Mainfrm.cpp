@@ -325,6 +325,7 @@ void RegisterMainForm() {
        Handler("lvFileListData", &M::lvFileListData), Handler("lvFileListDrawItem", &M::lvFileListDrawItem),
        Handler("edtOutputFolderChange", &M::edtOutputFolderChange),
        Handler("actAddFilesExecute", &M::actAddFilesExecute), Handler("actClearTasksExecute", &M::actClearTasksExecute),
+       Handler("actAddFolderExecute", &M::actAddFolderExecute),
        Handler("actBrowseExecute", &M::actBrowseExecute), Handler("actSettingExecute", &M::actSettingExecute),
        Handler("actDeleteExecute", &M::actDeleteExecute), Handler("actUpExecute", &M::actUpExecute),
        Handler("actDownExecute", &M::actDownExecute),

@@ -135,6 +135,8 @@ class TMainForm : public TForm {
   void lvFileListDrawHeaderSection(TCanvas* canvas, TListColumn* column, bool pressed, TRect rect);
   void edtOutputFolderChange(TObject* sender);
   void actAddFilesExecute(TObject* sender);
+  // Adding a folder: every file the add-folder dialog finds becomes a job.
+  void actAddFolderExecute(TObject* sender);
   void actClearTasksExecute(TObject* sender);
   void actBrowseExecute(TObject* sender);
   void actSettingExecute(TObject* sender);

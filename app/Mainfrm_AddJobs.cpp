@@ -1,6 +1,8 @@
 // How jobs come into the main window's list: the file dialog, files dropped on the list
 // and the all-profiles test aid; and where their outputs go (the output folder).
+#include "app/Addfolderfrm.h"
 #include "app/Analysisvideoinfofrm.h"
+#include "app/Detachedevent.h"
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
@@ -28,6 +30,7 @@ constexpr const char* kVideoFileFilter =
     "|OGM Files(*.ogm)|*.ogm"
     "|Flash Video Files(*.flv)|*.flv"
     "|All Files(*.*)|*.*";
+constexpr const char* kNothingFound = "Has not found Video Files!";
 constexpr const char* kNothingReadable = "These file formats are not supported. There is no video file to be added.";
 
 using TJobs = std::vector<std::unique_ptr<TConvertJob>>;
@@ -113,6 +116,25 @@ void TMainForm::actAddFilesExecute(TObject*) {
   UpdateControls();
 }
 
+void TMainForm::actAddFolderExecute(TObject*) {
+  StopRunningPreview();
+  std::vector<AnsiString> found;
+  {
+    std::unique_ptr<TAddFolderForm> dialog(NewForm<TAddFolderForm>(this));
+    dialog->ShowModal();
+    if (!dialog->IsSearchStarted()) return;
+    found = dialog->GetFoundFiles();
+  }
+  if (found.empty()) {
+    ShowMessageBox(kNothingFound, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+    return;
+  }
+  TJobs added;
+  for (const AnsiString& path : found) added.push_back(std::make_unique<TConvertJob>(path));
+  AddJobs(std::move(added));
+  UpdateControls();
+}
+
 void TMainForm::FileListWindowProc(TMessage& message) {
   if (message.Msg == WM_DROPFILES) {
     DropFiles(message);
@@ -160,7 +182,11 @@ void TMainForm::actBrowseExecute(TObject*) {
   AnsiString folder;
   if (!SelectDirectory("Select Directory", folder)) return;
   folder = IncludeTrailingPathDelimiter(folder);
-  edtOutputFolder->SetText(folder);
+  {
+    // The outputs move below, keeping their names: the edit's handler would make them anew.
+    TDetachedEvent<TNotifyEvent> quiet(edtOutputFolder->OnChange);
+    edtOutputFolder->SetText(folder);
+  }
   CurrentOutputFolder = folder;
   ForceDirectories(folder);
   for (std::unique_ptr<TConvertJob>& job : jobs_) job->OutputPath = folder + ExtractFileName(job->OutputPath);

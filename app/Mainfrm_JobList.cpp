@@ -68,6 +68,9 @@ AnsiString ProfileText(const TConvertJob& job) {
 
 // Draws `text` transparently, vertically centred and cut with an ellipsis.
 void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred) {
+  // Measuring puts the canvas's font and text colour into its context, which DrawTextA
+  // on the bare context would not find there otherwise.
+  canvas->TextExtent(text);
   SetBkMode(canvas->Handle(), TRANSPARENT);
   RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
   const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
@@ -149,14 +152,16 @@ void TMainForm::DrawProgressCell(TCanvas* canvas, const TRect& cell, double prog
   label.SetPixelFormat(pf24bit);
   label.SetSize(width + 1, height + 1);
   TCanvas* labelCanvas = label.Canvas();
-  labelCanvas->Brush()->SetColor(clWindowFrame);
+  // Black, not the system's window-frame colour: only where the text is does the
+  // exclusive-or below change anything, whatever colour scheme the system has.
+  labelCanvas->Brush()->SetColor(clBlack);
   labelCanvas->FillRect(TRect{0, 0, width + 1, height + 1});
   labelCanvas->Font()->Assign(lvFileList->Font());
   labelCanvas->Font()->SetColor(clWhite);
   char text[32];
   std::snprintf(text, sizeof text, "%.2f%%", progress * 100.0);
   DrawCellText(labelCanvas, text, TRect{0, 0, width + 1, height + 1}, true);
-  // White text over the frame colour turns into the inverse of whatever lies under it.
+  // White text over black turns into the inverse of whatever lies under it.
   const TRect whole{0, 0, width + 1, height + 1};
   barCanvas->SetCopyMode(SRCINVERT);
   barCanvas->CopyRect(whole, labelCanvas, whole);

@@ -60,12 +60,14 @@ TFontCharset TspSkinCustomEdit::Charset() const {
   return defaultFont_->Charset();
 }
 
+bool TspSkinCustomEdit::NotifiesProgramText() {
+  return HandleAllocated() && (GetWindowLongPtrA(Handle(), GWL_STYLE) & ES_MULTILINE) == 0;
+}
+
 void TspSkinCustomEdit::ShowGuardedText(const AnsiString& text, bool& guard) {
   const bool guarded = guard;
   guard = true;
-  const bool changed = text != Text();
   SetText(text);
-  if (changed) Change();
   if (HandleAllocated()) SetSelStart(Text().Length());
   guard = guarded;
 }
@@ -507,6 +509,10 @@ void TspSkinCustomEdit::Dispatch(TMessage& message) {
       Font()->SetColor(TextColor(false));
       InvalidateNC();
       Invalidate();
+      return;
+    case CM_TEXTCHANGED:
+      TspCustomEdit::Dispatch(message);
+      if (!NotifiesProgramText()) Change();
       return;
     case CM_FONTCHANGED:
       TspCustomEdit::Dispatch(message);

@@ -91,10 +91,13 @@ class TspSkinCustomEdit : public TspCustomEdit, public TspSkinLink {
   void DrawEditBackGround(TCanvas* canvas);
   // The colour the text takes for the enabled state, focus and hover.
   TColor TextColor(bool withFocus) const;
-  // Shows `text` with `guard` set while the change handling runs (the multi-line system
-  // edit does not notify text set by the program, so it runs here); the caret goes to
-  // the end so that typing goes on after a corrected number.
+  // Shows `text` with `guard` set while the change handling runs; the caret goes to the
+  // end so that typing goes on after a corrected number.
   void ShowGuardedText(const AnsiString& text, bool& guard);
+  // Whether the system edit itself reports text the program sets (a single-line one
+  // does); a multi-line one (the usual window, for its text rectangle) or none does not,
+  // so a text change from code runs the change handling here.
+  bool NotifiesProgramText();
   bool Active() const { return mouseIn_ || Focused(); }
 
   TspEditLook look_;

@@ -2,6 +2,7 @@
 #include "skin/shell/Skintabs.h"
 #include "skin/shell/Skingrids_StringGrid.h"
 #include "skin/shell/Spfilectrl.h"
+#include "skin/shell/Spskinshellctrls_Tree.h"
 
 #include <memory>
 
@@ -25,6 +26,7 @@ void InitializeShellControls() {
   RegisterSkinTabs();
   RegisterSkinFileControls();
   RegisterSkinGrids();
+  RegisterShellTreeView();
   g_oleStarted = SUCCEEDED(OleInitialize(nullptr));
   try {
     CreateDesktopShellFolder();

@@ -339,6 +339,46 @@ TEST_F(JobList, SelectedRowsAreDrawnBlueAndTheOthersInTheListsColour) {
   }
 }
 
+TEST_F(JobList, TheProgressCellShowsTheBarAndTheInvertedPercentage) {
+  // A 100 x 30 cell at (10, 20) on a red canvas; 0.375 fills columns 1 to 36 of the bar.
+  const TRect cell{10, 20, 110, 50};
+  TBitmap target;
+  target.SetPixelFormat(pf24bit);
+  target.SetSize(130, 70);
+  TCanvas* canvas = target.Canvas();
+  canvas->Brush()->SetColor(clRed);
+  canvas->FillRect(TRect{0, 0, 130, 70});
+  Form()->DrawProgressCell(canvas, cell, 0.375);
+  const auto at = [&](int x, int y) { return static_cast<COLORREF>(ColorToRGB(canvas->Pixels(x, y))); };
+  const COLORREF frame = ColorToRGB(clHighlight), green = RGB(0, 128, 0), white = RGB(255, 255, 255);
+  // The bitmap is one pixel wider and taller than the cell and sits one pixel higher.
+  EXPECT_EQ(frame, at(cell.Left, cell.Top - 1));
+  EXPECT_EQ(frame, at(cell.Left + 100, cell.Top + 10));
+  EXPECT_EQ(frame, at(cell.Left + 50, cell.Top + 29));
+  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left - 1, cell.Top + 10));
+  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 101, cell.Top + 10));
+  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 50, cell.Top + 30));
+  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 50, cell.Top - 2));
+  // The bar up to trunc(100 x 0.375) = 37, white after it (rows the text leaves alone).
+  EXPECT_EQ(green, at(cell.Left + 1, cell.Top));
+  EXPECT_EQ(green, at(cell.Left + 36, cell.Top));
+  EXPECT_EQ(white, at(cell.Left + 37, cell.Top));
+  EXPECT_EQ(white, at(cell.Left + 99, cell.Top));
+  // The centred text inverts what it covers: the bar turns magenta, the white black.
+  int invertedBar = 0, invertedWhite = 0, other = 0;
+  for (int y = cell.Top; y < cell.Top + 28; ++y) {
+    for (int x = cell.Left + 1; x < cell.Left + 100; ++x) {
+      const COLORREF pixel = at(x, y);
+      if (pixel == RGB(255, 127, 255)) ++invertedBar;
+      else if (pixel == RGB(0, 0, 0)) ++invertedWhite;
+      else if (pixel != green && pixel != white) ++other;
+    }
+  }
+  EXPECT_GT(invertedBar, 0);
+  EXPECT_GT(invertedWhite, invertedBar);
+  EXPECT_EQ(0, other);
+}
+
 TEST_F(JobList, RemovingSelectsTheRowAfterTheRemovedOnesOrTheNewLastRow) {
   const struct {
     std::vector<int> removed;
@@ -399,8 +439,30 @@ TEST_F(JobList, ClearingAsksFirstAndOnlyYesClears) {
   }
 }
 
+TEST_F(JobList, AFolderWithoutBackslashTypedOrSetTakesTheOutputsInside) {
+  TConvertJob* first = AddJob("first", 1);
+  TConvertJob* second = AddJob("second", 3);
+  for (const bool typing : {true, false}) {
+    SCOPED_TRACE(typing ? "typed" : "set by the program");
+    const AnsiString folder = CaseFolder(typing ? "typed" : "set") + "out";
+    if (typing) {
+      Form()->edtOutputFolder->SetFocus();
+      Form()->edtOutputFolder->SelectAll();
+      testsupport::TypeText(folder.c_str());
+    } else {
+      Form()->edtOutputFolder->SetText(folder);
+    }
+    EXPECT_TRUE(ServeUntil([&] { return Form()->edtOutputFolder->Text() == folder; }));
+    EXPECT_EQ(folder + "\\", CurrentOutputFolder);
+    EXPECT_EQ(folder + "\\first.avi", first->OutputPath);
+    EXPECT_EQ(folder + "\\second.mp4", second->OutputPath);
+  }
+}
+
 TEST_F(JobList, BrowseCreatesTheChosenFolderAndMovesEveryOutputIntoIt) {
   TConvertJob* job = AddJob("a", 1);
+  // The edit shows another folder first, so that the browser's choice changes its text.
+  Form()->edtOutputFolder->SetText(CaseFolder("browse"));
   job->OutputPath = "C:\\elsewhere\\renamed (2).avi";
   const AnsiString chosen = CaseFolder("browse") + "made\\deeper";
   RemoveDirectoryA(chosen.c_str());
@@ -483,6 +545,47 @@ TEST_F(AnalysisDialog, AutoCloseClosesAReadableAnalysisAndTheBoxIsRememberedWhen
     EXPECT_EQ(!autoClose, stayedOpen);
     EXPECT_TRUE(jobs.front()->Probed);
     EXPECT_EQ(1, ReadSetting(lastsettings::AutoCloseAnalysisForm));
+  }
+}
+
+// The stream choice of every probe: the second one presses Cancel in the analysis on screen.
+int g_streamQuestions = 0;
+bool CancelAtTheSecondProbe(const TVideoInfoReader&, int&, int&) {
+  if (++g_streamQuestions != 2) return false;
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    if (auto* analysis = dynamic_cast<Analysis*>(Screen->Forms(i))) analysis->btnCancel->ButtonClick();
+  }
+  return false;
+}
+
+TEST_F(AnalysisDialog, CancelDuringTheSecondOfFiveLeavesTheRestUnprobed) {
+  WriteSetting(lastsettings::MultiStreamsMethod, 1);
+  SetStreamChooser(&CancelAtTheSecondProbe);
+  const AnsiString folder = CaseFolder("cancel");
+  std::vector<AnsiString> files;
+  for (const char* name : {"f1.mkv", "f2.mkv", "f3.mkv", "f4.mkv", "f5.mkv"}) {
+    files.push_back(folder + name);
+    ASSERT_TRUE(CopyFileA(Media("two_streams.mkv").c_str(), files.back().c_str(), FALSE));
+  }
+  for (const bool autoClose : {true, false}) {
+    SCOPED_TRACE(autoClose);
+    Form()->ClearJobs();
+    WriteSetting(lastsettings::AutoCloseAnalysisForm, autoClose ? 1 : 0);
+    g_streamQuestions = 0;
+    TAnalysisShown shown;
+    {
+      // Auto-close off: the analysis waits with "Close" after the cancelled run.
+      TModalSequence answers(
+          {autoClose ? AnalysisClosingItself() : CloseFinishedAnalysis(&shown), ChooseMP4AndOk()});
+      DropOnList(files);
+    }
+    EXPECT_EQ(autoClose ? "" : "Close", shown.button);
+    EXPECT_EQ(2, g_streamQuestions);
+    ASSERT_EQ(5, Form()->JobCount());
+    const std::vector<std::string> sizes = Column(1);
+    EXPECT_EQ((std::vector<std::string>{"-", "-", "-"}), std::vector<std::string>(sizes.begin() + 2, sizes.end()));
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(i < 2, Form()->Job(i)->Probed) << i;
+    EXPECT_NE("-", sizes[1]);
   }
 }
 

@@ -1,5 +1,5 @@
-# The shell controls' unit: namespace items, details, context menus and the change
-# notifier, in folders the cases make (menus show real windows: serial).
+# The shell controls' unit: namespace items, details, context menus, the change notifier
+# and the folder tree, in folders the cases make (menus show real windows: serial).
 converter_test(skin_shell_tests skin
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/shell/ShellFixture.cpp
@@ -9,6 +9,7 @@ converter_test(skin_shell_tests skin
     ${CMAKE_CURRENT_LIST_DIR}/shell/DetailsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/MenusTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shell/NotifierTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shell/TreeTest.cpp
   LIBS skin_shell window_test_support
   MAIN ${CMAKE_CURRENT_LIST_DIR}/shell/shell_main.cpp
   SERIAL)

@@ -1,0 +1,254 @@
+// The add-folder dialog over a generated tree of small files and decoys: which files each
+// type finds, the short form of a long folder, "Stop", closing in the middle of a search,
+// the button on virtual folders; and the main window making jobs of what it found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "app/Addfolderfrm.h"
+#include "app/Analysisvideoinfofrm.h"
+#include "app/Lastsettings.h"
+#include "app/Outputsettingsfrm.h"
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/SysUtils.h"
+#include "classlib/runtime/Threads.h"
+#include "skin/shell/Spskinshellctrls.h"
+
+namespace {
+
+using Sequence = TModalSequence;
+using Dialog = TAddFolderForm;
+using Names = std::vector<std::string>;
+
+constexpr int kRealVideo = 6;
+constexpr int kThreeGpp = 11;
+constexpr int kAvi = 1;
+constexpr int kMP4Category = 3;
+// "big\" holds kBranches folders of kBranches folders each, every one with two files.
+constexpr int kBranches = 20;
+constexpr int kBigFiles = 2 * kBranches * kBranches;
+
+// Emptied when the program first asks for it.
+AnsiString CasesFolder() {
+  static const AnsiString folder = (testsupport::FreshTempFolder("addfolder-cases") + "\\").c_str();
+  return folder;
+}
+
+void MakeFile(const AnsiString& path) { std::ofstream(path.c_str()) << "x"; }
+
+std::string ShortForm(const AnsiString& path) {
+  char buffer[MAX_PATH] = {};
+  const DWORD length = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::string(buffer) : std::string(path.c_str());
+}
+
+// The fixture tree, made once: "tree\" with media names of every kind, decoys whose
+// names only look alike, a subfolder two levels deep and a long folder name with blanks;
+// "big\" with many folders of files; "media\" with two readable clips; "none\" without
+// any video.
+void MakeFixture() {
+  static bool made = false;
+  if (made) return;
+  made = true;
+  const AnsiString tree = CasesFolder() + "tree\\";
+  ForceDirectories(tree + "sub1\\deep\\");
+  ForceDirectories(tree + "Long Folder Name With Blanks\\");
+  for (const char* name : {"a.avi", "b.rm", "c.rmvb", "d.3gp", "e.3g2", "decoy.txt", "f.rm.txt", "g.mp4", "h.3gpx",
+                           "sub1\\i.rm", "sub1\\j.3gp", "sub1\\decoy.rmx", "sub1\\deep\\k.rmvb", "sub1\\deep\\l.3g2",
+                           "Long Folder Name With Blanks\\m.avi", "Long Folder Name With Blanks\\n.rm"})
+    MakeFile(tree + name);
+  for (int i = 0; i < kBranches * kBranches; ++i) {
+    const AnsiString folder =
+        CasesFolder() + "big\\d" + IntToStr(i / kBranches) + "\\e" + IntToStr(i % kBranches) + "\\";
+    ForceDirectories(folder);
+    MakeFile(folder + "clip.avi");
+    MakeFile(folder + "clip.rm");
+  }
+  ForceDirectories(CasesFolder() + "media\\");
+  for (const char* name : {"first.avi", "second.avi"}) {
+    const AnsiString target = CasesFolder() + "media\\" + name;
+    EXPECT_TRUE(CopyFileA((ExecutableFolder() + "test-media\\bars_mpeg4_mp3.avi").c_str(), target.c_str(), FALSE));
+  }
+  ForceDirectories(CasesFolder() + "none\\");
+  MakeFile(CasesFolder() + "none\\readme.txt");
+}
+
+// Chooses a folder, a type and the subfolder box in the shown dialog and starts the search.
+Sequence::TStep StartSearch(const AnsiString& folder, int type, bool subfolders) {
+  return Sequence::Step<Dialog>([=](Dialog* dialog) {
+    dialog->DirTreeView->SetPath(ExcludeTrailingPathDelimiter(folder));
+    dialog->cbFileType->SetItemIndex(type);
+    dialog->chkIncludedSubdir->SetChecked(subfolders);
+    dialog->btnAddFolder->ButtonClick();
+    return true;
+  });
+}
+
+Names Sorted(const std::vector<AnsiString>& paths) {
+  Names names;
+  for (const AnsiString& path : paths) names.push_back(path.c_str());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+Names Under(const std::string& prefix, Names relative) {
+  for (std::string& name : relative) name = prefix + name;
+  std::sort(relative.begin(), relative.end());
+  return relative;
+}
+
+class AddFolder : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    InitializeShellControls();
+    EnvLoader.ConfigFile = "AddFolderTest.ini";
+    WriteSetting(lastsettings::AutoCloseAnalysisForm, 1);
+    WriteSetting(lastsettings::MultiStreamsMethod, 0);
+    MakeFixture();
+  }
+
+  // Runs the dialog modally through `steps`; answers it for the checks (freed by the caller).
+  std::unique_ptr<Dialog> RunDialog(std::vector<Sequence::TStep> steps) {
+    std::unique_ptr<Dialog> dialog(NewForm<Dialog>(Form()));
+    Sequence answers(std::move(steps));
+    dialog->ShowModal();
+    return dialog;
+  }
+};
+
+}  // namespace
+
+TEST_F(AddFolder, EachTypeFindsExactlyItsExtensions) {
+  const AnsiString tree = CasesFolder() + "tree\\";
+  const std::string prefix = ShortForm(tree);
+  struct Case {
+    int type;
+    bool subfolders;
+    Names expected;
+  } cases[] = {
+      {kRealVideo, true, {"b.rm", "c.rmvb", "sub1\\i.rm", "sub1\\deep\\k.rmvb", "Long Folder Name With Blanks\\n.rm"}},
+      {kThreeGpp, true, {"d.3gp", "e.3g2", "sub1\\j.3gp", "sub1\\deep\\l.3g2"}},
+      {kRealVideo, false, {"b.rm", "c.rmvb"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::unique_ptr<Dialog> dialog = RunDialog({StartSearch(tree, c.type, c.subfolders)});
+    EXPECT_TRUE(dialog->IsSearchStarted());
+    EXPECT_EQ(Under(prefix, c.expected), Sorted(dialog->GetFoundFiles()));
+    EXPECT_EQ(std::to_string(c.expected.size()), dialog->lblFoundFilesCount->Caption().c_str());
+    EXPECT_EQ(481, dialog->Height());
+    EXPECT_TRUE(dialog->InfoPanel->Visible());
+  }
+}
+
+TEST_F(AddFolder, ALongFolderIsSearchedThroughItsShortForm) {
+  const AnsiString folder = CasesFolder() + "tree\\Long Folder Name With Blanks\\";
+  const std::string shortForm = ShortForm(folder);
+  ASSERT_EQ(std::string::npos, shortForm.find(' ')) << shortForm;
+  std::unique_ptr<Dialog> dialog = RunDialog({StartSearch(folder, 0, false)});
+  EXPECT_EQ(Under(shortForm, {"m.avi", "n.rm"}), Sorted(dialog->GetFoundFiles()));
+  EXPECT_EQ(shortForm, dialog->lblCurrentFolder->Caption().c_str());
+}
+
+TEST_F(AddFolder, StopClosesTheDialogKeepingWhatWasFound) {
+  const AnsiString big = CasesFolder() + "big\\";
+  int foundAtStop = 0;
+  std::unique_ptr<Dialog> dialog = RunDialog(
+      {StartSearch(big, 0, true), Sequence::Step<Dialog>([&](Dialog* shown) {
+         if (shown->GetFoundFileCount() == 0) return false;
+         EXPECT_EQ("Stop", std::string(shown->btnAddFolder->Caption().c_str()));
+         foundAtStop = shown->GetFoundFileCount();
+         shown->btnAddFolder->ButtonClick();
+         return true;
+       })});
+  EXPECT_TRUE(dialog->IsSearchStarted());
+  EXPECT_GE(dialog->GetFoundFileCount(), foundAtStop);
+  EXPECT_LT(dialog->GetFoundFileCount(), kBigFiles);
+}
+
+TEST_F(AddFolder, TheBoxStartsFromTheSettingAndTheButtonNeedsAFolderOnDisk) {
+  for (const int stored : {1, 0}) {
+    WriteSetting(lastsettings::IncludedSubdir, stored);
+    std::unique_ptr<Dialog> made(NewForm<Dialog>(Form()));
+    EXPECT_EQ(stored == 1, made->chkIncludedSubdir->Checked());
+    EXPECT_EQ(423, made->Height());
+    EXPECT_FALSE(made->InfoPanel->Visible());
+  }
+  std::unique_ptr<Dialog> dialog(NewForm<Dialog>(Form()));
+  dialog->Show();
+  dialog->DirTreeView->ExpandMyComputer();
+  EXPECT_FALSE(dialog->btnAddFolder->Enabled());
+  dialog->DirTreeView->SetPath(ExcludeTrailingPathDelimiter(CasesFolder() + "tree\\"));
+  EXPECT_TRUE(dialog->btnAddFolder->Enabled());
+}
+
+TEST_F(AddFolder, ClosingInTheMiddleOfASearchNeverHangsAndRemembersTheBox) {
+  const AnsiString big = CasesFolder() + "big\\";
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    const bool subfolders = round % 2 == 0;
+    std::unique_ptr<Dialog> dialog = RunDialog(
+        {StartSearch(big, 0, true), Sequence::Step<Dialog>([&](Dialog* shown) {
+           if (shown->GetFoundFileCount() == 0) return false;
+           shown->chkIncludedSubdir->SetChecked(subfolders);
+           PostMessageA(shown->Handle(), WM_CLOSE, 0, 0);
+           return true;
+         })});
+    EXPECT_LT(dialog->GetFoundFileCount(), kBigFiles);
+    dialog.reset();
+    // The search ended with the dialog: nothing is left to report.
+    EXPECT_FALSE(CheckSynchronize(0));
+    EXPECT_EQ(subfolders ? 1 : 0, ReadSetting(lastsettings::IncludedSubdir));
+  }
+}
+
+TEST_F(AddFolder, FoundFilesBecomeJobsAfterTheOutputSettings) {
+  testsupport::TRecordedActions actions;
+  {
+    Sequence answers({StartSearch(CasesFolder() + "media\\", kAvi, false),
+                      Sequence::Step<TAnalysisVideoInfoForm>([](TAnalysisVideoInfoForm*) { return false; }, true),
+                      Sequence::Step<TOutputSettingsForm>([](TOutputSettingsForm* settings) {
+                        settings->CategoryRadio(kMP4Category)->SetChecked(true);
+                        settings->btnOk->ButtonClick();
+                        return true;
+                      })});
+    Form()->actAddFolder->Execute();
+  }
+  const std::string prefix = ShortForm(CasesFolder() + "media\\");
+  ASSERT_EQ(2, Form()->JobCount());
+  EXPECT_EQ(Under(prefix, {"first.avi", "second.avi"}),
+            Sorted(std::vector<AnsiString>{Form()->Job(0)->Reader.GetFileName(), Form()->Job(1)->Reader.GetFileName()}));
+  EXPECT_EQ(jsQueued, Form()->Job(0)->State);
+  EXPECT_TRUE(actions.Lines().empty());
+}
+
+TEST_F(AddFolder, NothingFoundIsReportedAndClosingBeforeASearchSaysNothing) {
+  struct Case {
+    const char* title;
+    bool search;
+    std::vector<std::vector<std::string>> boxes;
+  } cases[] = {
+      {"empty search", true, {{"box", "Has not found Video Files!", EnvLoader.ApplicationName.c_str(), "64", "1"}}},
+      {"closed before", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    testsupport::TRecordedActions actions;
+    {
+      Sequence answers({c.search ? StartSearch(CasesFolder() + "none\\", 0, true)
+                                 : Sequence::Step<Dialog>([](Dialog*) {
+                                     testsupport::PressKey(VK_ESCAPE);
+                                     return true;
+                                   })});
+      Form()->actAddFolder->Execute();
+    }
+    EXPECT_EQ(0, Form()->JobCount());
+    EXPECT_EQ(c.boxes, actions.Lines());
+  }
+}
