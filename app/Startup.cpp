@@ -6,7 +6,9 @@
 #include "app/Coverfrm.h"
 #include "app/Editprofilefrm.h"
 #include "app/Mainfrm.h"
+#include "app/Optionfrm.h"
 #include "app/Outputsettingsfrm.h"
+#include "app/Profileadvancedsettingsfrm.h"
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
 #include "app/Selectstreamfrm.h"
@@ -118,6 +120,8 @@ void RegisterConverterForms() {
   RegisterAnalysisVideoInfoForm();
   RegisterSelectStreamForm();
   RegisterTagEditForm();
+  RegisterOptionForm();
+  RegisterProfileAdvancedSettingsForm();
   // Probes ask the user for the streams of a file with several through the dialog.
   SetStreamChooser(&ChooseStreamsInDialog);
 }
