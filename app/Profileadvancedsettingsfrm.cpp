@@ -78,7 +78,6 @@ void TProfileAdvancedSettingsForm::DSFChangeSkinData(TObject*) {
   ValueListEditor->SetFixedColor(window);
 }
 
-void TProfileAdvancedSettingsForm::FormDestroy(TObject*) { nameMap_.clear(); }
 
 void TProfileAdvancedSettingsForm::FormKeyDown(TObject*, WORD& key, TShiftState) {
   if (key == VK_ESCAPE) SetModalResult(mrCancel);
@@ -88,7 +87,7 @@ void RegisterProfileAdvancedSettingsForm() {
   using F = TProfileAdvancedSettingsForm;
   RegisterFormClass(F::StaticClass(),
                     {Handler("btnOkClick", &F::btnOkClick), Handler("DSFChangeSkinData", &F::DSFChangeSkinData),
-                     Handler("FormDestroy", &F::FormDestroy), Handler("FormKeyDown", &F::FormKeyDown)},
+                     Handler("FormKeyDown", &F::FormKeyDown)},
                     {Field("DSF", &F::DSF), Field("FrPanel1", &F::FrPanel1),
                      Field("ValueListEditor", &F::ValueListEditor), Field("BtnPanel", &F::BtnPanel),
                      Field("btnOk", &F::btnOk), Field("btnCancel", &F::btnCancel)});

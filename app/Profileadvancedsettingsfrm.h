@@ -34,7 +34,6 @@ class TProfileAdvancedSettingsForm : public TForm {
 
   void btnOkClick(TObject* sender);
   void DSFChangeSkinData(TObject* sender);
-  void FormDestroy(TObject* sender);
   void FormKeyDown(TObject* sender, WORD& key, TShiftState shift);
 
   TspFormSkinner* DSF = nullptr;

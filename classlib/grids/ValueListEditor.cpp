@@ -39,14 +39,14 @@ TValueListEditor::TValueListEditor(TComponent* owner)
                 goAlwaysShowEditor, goThumbTracking}),
       keyOptions_(),
       fixedColor_(clBtnFace) {
+  editor_ = new TValueListInplaceEdit(this);
+  editor_->SetParent(this);
   titleCaptions_->Add("Key");
   titleCaptions_->Add("Value");
   titleCaptions_->OnChange = TNotifyEvent(this, &TValueListEditor::TitleCaptionsChange);
   SetBounds(0, 0, 306, 300);
   SetColor(clWindow);
   SetTabStop(true);
-  editor_ = new TValueListInplaceEdit(this);
-  editor_->SetParent(this);
 }
 
 TValueListEditor::~TValueListEditor() = default;
