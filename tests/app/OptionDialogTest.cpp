@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,24 +185,34 @@ TEST_F(OptionDialog, ANewDefaultModeReachesTheFileAndTheEntryModeDoesNot) {
   EXPECT_EQ(dmBuiltInOnly, DecoderModeMap.GetDefaultMode());
 }
 
-// Cancel after changes: the file, the global table and the settings stay.
-TEST_F(OptionDialog, CancelLeavesTheFileAndTheTable) {
+// Cancel or Esc after changes: the file, the global table and the settings stay.
+TEST_F(OptionDialog, CancelAndEscLeaveTheFileAndTheTable) {
+  const struct {
+    const char* name;
+    std::function<void(TOptionForm*)> close;
+  } cases[] = {
+      {"Cancel", [](TOptionForm* shown) { Click(shown->btnCancel, 10, 10); }},
+      {"Esc", [](TOptionForm*) { PressKey(VK_ESCAPE); }},
+  };
   const std::string before = FileBytes(table_->Path()).value_or("");
-  std::unique_ptr<TOptionForm> d(NewForm<TOptionForm>(Application));
-  auto watch = OnNextModal<TOptionForm>([this](TOptionForm* shown) {
-    shown->btnAdd->ButtonClick();
-    shown->edtExt->SetText(".zzz");
-    shown->btnSave->ButtonClick();
-    shown->cbDefaultDecoderMode->SetItemIndex(dmDirectShowOnly);
-    shown->cbFirstStream->SetChecked(true);
-    Click(shown->btnCancel, 10, 10);
-  });
-  EXPECT_EQ(mrCancel, d->ShowModal());
-  watch.reset();
-  EXPECT_EQ(before, FileBytes(table_->Path()).value_or(""));
-  EXPECT_TRUE(DecoderModeMap.Find(".zzz") == DecoderModeMap.End());
-  EXPECT_EQ(dmBuiltInFirst, DecoderModeMap.GetDefaultMode());
-  EXPECT_FALSE(FileBytes(settings_->Path()).has_value());
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<TOptionForm> d(NewForm<TOptionForm>(Application));
+    auto watch = OnNextModal<TOptionForm>([&c](TOptionForm* shown) {
+      shown->btnAdd->ButtonClick();
+      shown->edtExt->SetText(".zzz");
+      shown->btnSave->ButtonClick();
+      shown->cbDefaultDecoderMode->SetItemIndex(dmDirectShowOnly);
+      shown->cbFirstStream->SetChecked(true);
+      c.close(shown);
+    });
+    EXPECT_EQ(mrCancel, d->ShowModal());
+    watch.reset();
+    EXPECT_EQ(before, FileBytes(table_->Path()).value_or(""));
+    EXPECT_TRUE(DecoderModeMap.Find(".zzz") == DecoderModeMap.End());
+    EXPECT_EQ(dmBuiltInFirst, DecoderModeMap.GetDefaultMode());
+    EXPECT_FALSE(FileBytes(settings_->Path()).has_value());
+  }
 }
 
 TEST_F(OptionDialog, OkWritesTheStreamChoice) {
