@@ -53,7 +53,22 @@ TValueListEditor::~TValueListEditor() = default;
 
 void TValueListEditor::CreateParams(TCreateParams& params) {
   TCustomControl::CreateParams(params);
+  params.Style |= WS_VSCROLL;
   params.WindowClass.style &= ~static_cast<UINT>(CS_HREDRAW | CS_VREDRAW);
+}
+
+void TValueListEditor::CreateWnd() {
+  TCustomControl::CreateWnd();
+  UpdateScrollBar();
+  PlaceEditor();
+}
+
+void TValueListEditor::Dispatch(TMessage& message) {
+  if (message.Msg == WM_VSCROLL) {
+    WMVScroll(message);
+    return;
+  }
+  TCustomControl::Dispatch(message);
 }
 
 void TValueListEditor::SetOptions(TGridOptions value) {
@@ -103,6 +118,7 @@ int TValueListEditor::InsertRow(const AnsiString& key, const AnsiString& value, 
   CommitEditor();
   const int row = append || rows_.empty() ? RowCount() : row_;
   rows_.insert(rows_.begin() + (row - 1), {key, value});
+  UpdateScrollBar();
   PlaceEditor();
   Invalidate();
   return row;
@@ -113,6 +129,8 @@ void TValueListEditor::DeleteRow(int row) {
   CommitEditor();
   rows_.erase(rows_.begin() + (row - 1));
   row_ = std::clamp(row_, 1, std::max(1, RowCount() - 1));
+  SetTopRow(topRow_);
+  UpdateScrollBar();
   PlaceEditor();
   Invalidate();
 }
@@ -120,6 +138,8 @@ void TValueListEditor::DeleteRow(int row) {
 void TValueListEditor::ClearRows() {
   rows_.clear();
   row_ = 1;
+  topRow_ = 1;
+  UpdateScrollBar();
   PlaceEditor();
   Invalidate();
 }
@@ -127,8 +147,74 @@ void TValueListEditor::ClearRows() {
 TRect TValueListEditor::CellRect(int col, int row) const {
   const int left = col == 0 ? 0 : keyWidth_ + 1;
   const int right = col == 0 ? keyWidth_ : ClientRect().Width();
-  const int top = row * (rowHeight_ + 1);
+  const int top = (row == 0 ? 0 : row - topRow_ + 1) * (rowHeight_ + 1);
   return Rect(left, top, right, top + rowHeight_);
+}
+
+int TValueListEditor::RowAt(int y) const {
+  if (y < 0) return -1;
+  const int line = y / (rowHeight_ + 1);
+  const int row = line == 0 ? 0 : topRow_ + line - 1;
+  return row < RowCount() ? row : -1;
+}
+
+int TValueListEditor::VisibleRowCount() const {
+  return std::max(1, ClientRect().Height() / (rowHeight_ + 1) - 1);
+}
+
+void TValueListEditor::SetTopRow(int row) {
+  const int top = std::clamp(row, 1, std::max(1, RowCount() - VisibleRowCount()));
+  if (top == topRow_) return;
+  CommitEditor();
+  topRow_ = top;
+  UpdateScrollBar();
+  PlaceEditor();
+  Invalidate();
+}
+
+void TValueListEditor::ScrollIntoView() {
+  if (row_ < topRow_) SetTopRow(row_);
+  else if (row_ >= topRow_ + VisibleRowCount()) SetTopRow(row_ - VisibleRowCount() + 1);
+}
+
+void TValueListEditor::UpdateScrollBar() {
+  if (!HandleAllocated()) return;
+  SCROLLINFO info{};
+  info.cbSize = sizeof info;
+  info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  info.nMin = 1;
+  info.nMax = std::max(1, RowCount() - 1);
+  info.nPage = static_cast<UINT>(VisibleRowCount());
+  info.nPos = topRow_;
+  SetScrollInfo(Handle(), SB_VERT, &info, TRUE);
+}
+
+void TValueListEditor::WMVScroll(TMessage& message) {
+  const int visible = VisibleRowCount();
+  switch (LOWORD(message.WParam)) {
+    case SB_LINEUP: SetTopRow(topRow_ - 1); break;
+    case SB_LINEDOWN: SetTopRow(topRow_ + 1); break;
+    case SB_PAGEUP: SetTopRow(topRow_ - visible); break;
+    case SB_PAGEDOWN: SetTopRow(topRow_ + visible); break;
+    case SB_TOP: SetTopRow(1); break;
+    case SB_BOTTOM: SetTopRow(RowCount()); break;
+    case SB_THUMBTRACK:
+      if (options_.Contains(goThumbTracking)) SetTopRow(HIWORD(message.WParam));
+      break;
+    case SB_THUMBPOSITION: SetTopRow(HIWORD(message.WParam)); break;
+    default: break;
+  }
+  message.Result = 0;
+}
+
+bool TValueListEditor::DoMouseWheelDown(TShiftState shift, const TPoint& mousePos) {
+  if (!TCustomControl::DoMouseWheelDown(shift, mousePos)) SetTopRow(topRow_ + 1);
+  return true;
+}
+
+bool TValueListEditor::DoMouseWheelUp(TShiftState shift, const TPoint& mousePos) {
+  if (!TCustomControl::DoMouseWheelUp(shift, mousePos)) SetTopRow(topRow_ - 1);
+  return true;
 }
 
 bool TValueListEditor::CellEditable(int col) const {
@@ -142,7 +228,9 @@ void TValueListEditor::CommitEditor() {
 }
 
 void TValueListEditor::PlaceEditor() {
-  const bool shown = row_ >= 1 && row_ < RowCount() && CellEditable(col_) && options_.Contains(goAlwaysShowEditor);
+  const bool inView = row_ >= topRow_ && row_ < topRow_ + VisibleRowCount();
+  const bool shown =
+      row_ >= 1 && row_ < RowCount() && inView && CellEditable(col_) && options_.Contains(goAlwaysShowEditor);
   if (!shown) {
     editor_->SetVisible(false);
     return;
@@ -159,6 +247,7 @@ void TValueListEditor::SetCurrent(int col, int row) {
   const bool focused = editor_->Focused() || Focused();
   col_ = std::clamp(col, 0, 1);
   row_ = std::clamp(row, 1, std::max(1, RowCount() - 1));
+  ScrollIntoView();
   PlaceEditor();
   if (focused && editor_->Visible() && editor_->CanFocus()) {
     editor_->SetFocus();
@@ -209,7 +298,7 @@ void TValueListEditor::KeyDown(WORD& key, TShiftState shift) {
 }
 
 bool TValueListEditor::OnDivider(int x, int y) const {
-  return options_.Contains(goColSizing) && y < RowCount() * (rowHeight_ + 1) && std::abs(x - keyWidth_) <= kDividerReach;
+  return options_.Contains(goColSizing) && RowAt(y) >= 0 && std::abs(x - keyWidth_) <= kDividerReach;
 }
 
 void TValueListEditor::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -221,8 +310,8 @@ void TValueListEditor::MouseDown(TMouseButton button, TShiftState shift, int x, 
     SetCaptureControl(this);
     return;
   }
-  const int row = y / (rowHeight_ + 1);
-  if (row < 1 || row >= RowCount()) return;
+  const int row = RowAt(y);
+  if (row < 1) return;
   if (CanFocus()) SetFocus();
   SetCurrent(x <= keyWidth_ ? 0 : 1, row);
 }
@@ -241,6 +330,8 @@ void TValueListEditor::MouseUp(TMouseButton button, TShiftState shift, int x, in
 }
 
 void TValueListEditor::BoundsChanged() {
+  SetTopRow(topRow_);
+  UpdateScrollBar();
   PlaceEditor();
   TCustomControl::BoundsChanged();
 }
@@ -261,7 +352,8 @@ void TValueListEditor::Paint() {
   canvas->Brush()->SetColor(Color());
   canvas->FillRect(client);
   canvas->Pen()->SetColor(clBtnShadow);
-  for (int row = 0; row < RowCount(); ++row) {
+  for (int row = 0; row < RowCount(); row = row == 0 ? topRow_ : row + 1) {
+    if (CellRect(0, row).Top >= client.Bottom) break;
     for (int col = 0; col < 2; ++col) PaintCell(col, row, CellRect(col, row));
     const bool fixed = row == 0;
     const int bottom = CellRect(0, row).Bottom;

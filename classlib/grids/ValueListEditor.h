@@ -49,7 +49,9 @@ class TValueListInplaceEdit : public TCustomEdit {
 };
 
 // A two-column grid of keys and values under a fixed title row, edited in place.
-// Row 0 is the title row; rows 1.. hold the pairs. Column 0 holds the keys (its width is
+// Row 0 is the title row; rows 1.. hold the pairs, scrolled under the title row by the
+// vertical scroll bar and the wheel (TopRow is the first one shown); the current row is
+// always scrolled into view. Column 0 holds the keys (its width is
 // ColWidths(0), changed by dragging the divider when goColSizing is set), column 1 the
 // values (the rest of the width).
 //
@@ -93,7 +95,13 @@ class TValueListEditor : public TCustomControl {
   // Makes a cell current (the editor's text goes into the cell it leaves).
   void SetCurrent(int col, int row);
   TValueListInplaceEdit* InplaceEditor() const { return editor_; }
+  // The cell's rectangle in client coordinates (above the client for rows scrolled away).
   TRect CellRect(int col, int row) const;
+  int TopRow() const { return topRow_; }
+  // Scrolls so that `row` is the first row under the title row, as far as rows remain.
+  void SetTopRow(int row);
+  // Rows under the title row that the client shows whole (at least one).
+  int VisibleRowCount() const;
 
   // The grid's keys, whether they come to the grid or to its editor. True when handled.
   bool HandleKey(WORD key, TShiftState shift);
@@ -104,7 +112,11 @@ class TValueListEditor : public TCustomControl {
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(WORD& key, TShiftState shift) override;
+  bool DoMouseWheelDown(TShiftState shift, const TPoint& mousePos) override;
+  bool DoMouseWheelUp(TShiftState shift, const TPoint& mousePos) override;
   void BoundsChanged() override;
+  void Dispatch(TMessage& message) override;
+  void CreateWnd() override;
   void CreateParams(TCreateParams& params) override;
 
  private:
@@ -115,6 +127,11 @@ class TValueListEditor : public TCustomControl {
   void PlaceEditor();
   void MoveByTab(bool back);
   void PaintCell(int col, int row, const TRect& rect);
+  void ScrollIntoView();
+  void UpdateScrollBar();
+  void WMVScroll(TMessage& message);
+  // The row under a client point, or -1.
+  int RowAt(int y) const;
 
   std::unique_ptr<TStringList> titleCaptions_;
   std::vector<std::pair<AnsiString, AnsiString>> rows_;
@@ -125,6 +142,7 @@ class TValueListEditor : public TCustomControl {
   int keyWidth_ = 150;
   int col_ = 1;
   int row_ = 1;
+  int topRow_ = 1;
   bool sizing_ = false;
   int sizingOffset_ = 0;
   TValueListInplaceEdit* editor_ = nullptr;

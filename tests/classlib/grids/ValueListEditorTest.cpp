@@ -134,4 +134,33 @@ TEST_F(ValueListEditorTest, TheDividerMovesOnlyWithColumnSizing) {
   }
 }
 
+// More rows than the client shows: the current row is scrolled into view, the scroll bar
+// scrolls the rows under the title row, and clicks pick the row shown under the pointer.
+TEST_F(ValueListEditorTest, RowsBeyondTheClientAreScrolledIntoView) {
+  for (int i = 1; i <= 30; ++i) grid->InsertRow(("k" + std::to_string(i)).c_str(), std::to_string(i).c_str(), true);
+  const int visible = grid->VisibleRowCount();
+  ASSERT_LT(visible, 30);
+  grid->SetCurrent(1, 30);
+  EXPECT_EQ(30 - visible + 1, grid->TopRow());
+  TCustomEdit* editor = grid->InplaceEditor();
+  EXPECT_TRUE(editor->Visible());
+  EXPECT_LE(editor->BoundsRect().Bottom, grid->ClientRect().Bottom);
+  EXPECT_EQ(grid->CellRect(1, 30).Top + 1, editor->Top());
+
+  SendMessageA(grid->Handle(), WM_VSCROLL, SB_LINEUP, 0);
+  EXPECT_EQ(30 - visible, grid->TopRow());
+  EXPECT_FALSE(editor->Visible()) << "its row is out of view";
+  SendMessageA(grid->Handle(), WM_VSCROLL, SB_TOP, 0);
+  EXPECT_EQ(1, grid->TopRow());
+  SendMessageA(grid->Handle(), WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(30 - visible + 1, grid->TopRow());
+
+  const TRect third = grid->CellRect(0, grid->TopRow() + 2);
+  testsupport::Click(grid, third.Left + 20, third.Top + 4);
+  EXPECT_EQ(grid->TopRow() + 2, grid->Row());
+  EXPECT_EQ(0, grid->Col());
+  grid->SetCurrent(1, 1);
+  EXPECT_EQ(1, grid->TopRow());
+}
+
 }  // namespace
