@@ -137,6 +137,20 @@ class ProfileCommands : public AppFixture {
   std::unique_ptr<TEditProfileForm> editor_;
 };
 
+TEST_F(ProfileCommands, NewOpensItsMenuAtTheCursor) {
+  Open();
+  std::vector<std::pair<TPopupMenu*, TPoint>> popups;
+  Editor()->PopupMenuAt = [&popups](TPopupMenu* menu, int x, int y) { popups.push_back({menu, TPoint{x, y}}); };
+  SetCursorPos(123, 87);
+  Editor()->btnNewClick(nullptr);
+  ASSERT_EQ(1u, popups.size());
+  EXPECT_EQ(Editor()->NewPopupMenu, popups[0].first);
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  EXPECT_EQ(cursor.x, popups[0].second.X);
+  EXPECT_EQ(cursor.y, popups[0].second.Y);
+}
+
 TEST_F(ProfileCommands, ANewProfileClosedUnsavedAsksNothingAndStoresNothing) {
   Store<TMP4Profile>("Alpha");
   Open();
