@@ -297,12 +297,13 @@ class TEditProfileForm : public TForm {
   void ReadIsoMediaProfile(int formatCode, TIsoMediaProfile* profile);
   void ReadCommon(TVideoProfile* profile) const;
 
-  // The commands' parts (Editprofilefrm_Commands.cpp).
-  // A new profile of the kind of `formatCode` filled from that format's page.
-  std::unique_ptr<TVideoProfile> ReadPage(int formatCode);
   // Shows `profile` (not kept) through its format's show routine alone, so ParamNames and
   // ParamValues stay as they are.
   void ShowOnItsPage(const TVideoProfile& profile);
+
+  // The commands' parts (Editprofilefrm_Commands.cpp).
+  // A new profile of the kind of `formatCode` filled from that format's page.
+  std::unique_ptr<TVideoProfile> ReadPage(int formatCode);
   // Shows a new profile of one kind, named `name`, to be stored by the next SaveIfChanged.
   template <class P>
   void StartNewProfile(const char* name);
