@@ -12,9 +12,11 @@
 #include "AppFixture.h"
 #include "FileBackup.h"
 #include "MainWindowFixture.h"
+#include "app/Dropshadow.h"
 #include "app/Editprofilefrm.h"
 #include "app/Lastsettings.h"
 #include "app/Optionfrm.h"
+#include "app/Profileadvancedsettingsfrm.h"
 #include "app/Resourcefrm.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/runtime/IniFiles.h"
@@ -234,6 +236,19 @@ TEST_F(OptionDialog, OkWritesTheStreamChoice) {
   WriteSetting(lastsettings::MultiStreamsMethod, 0);
   dialog_.reset();
   EXPECT_TRUE(Dialog()->cbFirstStream->Checked());
+}
+
+TEST_F(OptionDialog, BothNewDialogsCastTheShadowWhereTheSystemDrawsIt) {
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  ASSERT_TRUE(GetVersionExA(&version));
+  const bool expected = SystemDrawsDropShadow(version.dwPlatformId, version.dwMajorVersion, version.dwMinorVersion);
+  std::unique_ptr<TProfileAdvancedSettingsForm> more(NewForm<TProfileAdvancedSettingsForm>(Application));
+  for (TForm* form : {static_cast<TForm*>(Dialog()), static_cast<TForm*>(more.get())}) {
+    SCOPED_TRACE(form->ClassName().c_str());
+    const auto style = static_cast<UINT>(GetClassLongPtrA(form->Handle(), GCL_STYLE));
+    EXPECT_EQ(expected, (style & kDropShadowClassStyle) != 0);
+  }
 }
 
 // The main window's edit-profile command stops a running preview, shows the editor and
