@@ -253,21 +253,36 @@ TEST_F(OptionDialog, BothNewDialogsCastTheShadowWhereTheSystemDrawsIt) {
 
 // The main window's edit-profile command stops a running preview, shows the editor and
 // leaves the profile box's entries; its option command shows the options dialog.
-class MainWindowOptions : public MainWindow {};
+class MainWindowOptions : public MainWindow {
+ protected:
+  void SetUp() override {
+    static bool shell = false;
+    if (!shell) {
+      shell = true;
+      InitializeShellControls();
+    }
+    MainWindow::SetUp();
+  }
+};
 
 TEST_F(MainWindowOptions, EditingProfilesStopsThePreviewAndKeepsTheProfileBox) {
   TMainForm* f = Form();
+  // Away from the editor in the middle of the screen, so only the command draws the list again.
+  f->SetBounds(GetSystemMetrics(SM_CXSCREEN) - 40, 0, f->Width(), f->Height());
   f->SetPreviewDecoder(std::make_unique<BuiltInDecoder>("nothing.avi"));
   std::vector<const TOutputProfileEntry*> entries;
   for (const auto& entry : f->ProfileEntries()) entries.push_back(entry.get());
   bool previewGone = false;
   auto watch = OnNextModal<TEditProfileForm>([&](TEditProfileForm* editor) {
     previewGone = f->PreviewDecoder() == nullptr;
+    ServeApplication(50);
+    ValidateRect(f->lvFileList->Handle(), nullptr);
     editor->SetModalResult(mrCancel);
   });
   f->actEditProfile->Execute();
   watch.reset();
   EXPECT_TRUE(previewGone);
+  EXPECT_TRUE(GetUpdateRect(f->lvFileList->Handle(), nullptr, FALSE)) << "the job list is drawn again";
   std::vector<const TOutputProfileEntry*> after;
   for (const auto& entry : f->ProfileEntries()) after.push_back(entry.get());
   EXPECT_EQ(entries, after);
