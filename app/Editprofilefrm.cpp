@@ -199,6 +199,7 @@ int TEditProfileForm::ActiveFormat() const {
 void TEditProfileForm::FillProfileList() {
   if (Filling) return;
   Filling = true;
+  TDetachedEvent<TNotifyEvent> quiet(cbProfiles->OnChange);
   cbProfiles->Items()->Clear();
   listedProfiles_.clear();
   const int code = ActiveFormat();
@@ -215,8 +216,6 @@ void TEditProfileForm::FillProfileList() {
   }
   Filling = false;
 }
-
-bool TEditProfileForm::SaveIfChanged() { return true; }
 
 void TEditProfileForm::SelectRememberedProfile(const AnsiString& name) {
   cbProfiles->SetItemIndex(ListedProfileIndex(cbProfiles->Items(), name));
@@ -250,19 +249,23 @@ void TEditProfileForm::ShowProfile(TVideoProfile* profile) {
     HidePanels();
     return;
   }
-  if (auto* p = dynamic_cast<T3GPProfile*>(profile)) Show3GPProfile(*p);
-  if (auto* p = dynamic_cast<TAVIProfile*>(profile)) ShowAVIProfile(*p);
-  if (auto* p = dynamic_cast<TMPEGProfile*>(profile)) ShowMPEGProfile(*p);
-  if (auto* p = dynamic_cast<TIsoMediaProfile*>(profile)) ShowIsoMediaProfile(profile->FormatCode(), *p);
-  if (auto* p = dynamic_cast<TFLVProfile*>(profile)) ShowFLVProfile(*p);
-  if (auto* p = dynamic_cast<TWMVProfile*>(profile)) ShowWMVProfile(*p);
-  if (auto* p = dynamic_cast<TRealProfile*>(profile)) ShowRealProfile(*p);
+  ShowOnItsPage(*profile);
   TStringList* names = profile->AdditionalParamNames();
   TStringList* values = profile->AdditionalParamValues();
   for (int i = 0; i < names->Count(); ++i) {
     ParamNames->Add(names->Strings(i));
     ParamValues->Add(values->Strings(i));
   }
+}
+
+void TEditProfileForm::ShowOnItsPage(const TVideoProfile& profile) {
+  if (auto* p = dynamic_cast<const T3GPProfile*>(&profile)) Show3GPProfile(*p);
+  if (auto* p = dynamic_cast<const TAVIProfile*>(&profile)) ShowAVIProfile(*p);
+  if (auto* p = dynamic_cast<const TMPEGProfile*>(&profile)) ShowMPEGProfile(*p);
+  if (auto* p = dynamic_cast<const TIsoMediaProfile*>(&profile)) ShowIsoMediaProfile(profile.FormatCode(), *p);
+  if (auto* p = dynamic_cast<const TFLVProfile*>(&profile)) ShowFLVProfile(*p);
+  if (auto* p = dynamic_cast<const TWMVProfile*>(&profile)) ShowWMVProfile(*p);
+  if (auto* p = dynamic_cast<const TRealProfile*>(&profile)) ShowRealProfile(*p);
 }
 
 template <class F>
@@ -765,6 +768,20 @@ void RegisterEditProfileForm() {
                     {
        Handler("pcFormatsChange", &TEditProfileForm::pcFormatsChange),
        Handler("btnCloseClick", &TEditProfileForm::btnCloseClick),
+       Handler("btnNewClick", &TEditProfileForm::btnNewClick),
+       Handler("mnuNew3GPProfileClick", &TEditProfileForm::mnuNew3GPProfileClick),
+       Handler("mnuNewAVIProfileClick", &TEditProfileForm::mnuNewAVIProfileClick),
+       Handler("mnuNewMPEGProfileClick", &TEditProfileForm::mnuNewMPEGProfileClick),
+       Handler("mnuNewMP4ProfileClick", &TEditProfileForm::mnuNewMP4ProfileClick),
+       Handler("mnuNewWMVProfileClick", &TEditProfileForm::mnuNewWMVProfileClick),
+       Handler("mnuNewRealProfileClick", &TEditProfileForm::mnuNewRealProfileClick),
+       Handler("mnuNewMOVProfileClick", &TEditProfileForm::mnuNewMOVProfileClick),
+       Handler("mnuNewFLVProfileClick", &TEditProfileForm::mnuNewFLVProfileClick),
+       Handler("btnSaveClick", &TEditProfileForm::btnSaveClick),
+       Handler("btnSaveAsClick", &TEditProfileForm::btnSaveAsClick),
+       Handler("btnDeleteProfileClick", &TEditProfileForm::btnDeleteProfileClick),
+       Handler("cbProfilesChange", &TEditProfileForm::cbProfilesChange),
+       Handler("btnMP4VideoCodecConfigClick", &TEditProfileForm::btnMP4VideoCodecConfigClick),
        Handler("FormKeyPress", &TEditProfileForm::FormKeyPress),
        Handler("edtFLVWidthEditExit", &TEditProfileForm::edtFLVWidthEditExit),
        Handler("cbAVIFrameSizeChange", &TEditProfileForm::cbAVIFrameSizeChange),

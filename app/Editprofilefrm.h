@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -48,7 +49,8 @@ class TEditProfileForm : public TForm {
 
   // Lists the profiles of the active page's format and shows the remembered one.
   void FillProfileList();
-  // Whether the caller may go on; the editor keeps no unsaved changes yet, so always.
+  // Offers to store the page when it holds a new profile or differs from the profile
+  // listed (fields or additional parameters); answers whether the caller may go on.
   bool SaveIfChanged();
   void SelectRememberedProfile(const AnsiString& name);
   void RememberProfileName(const AnsiString& name);
@@ -64,9 +66,27 @@ class TEditProfileForm : public TForm {
   std::unique_ptr<TStringList> ParamNames;
   std::unique_ptr<TStringList> ParamValues;
 
+  // Opens a popup menu at a screen point; replaceable where no menu may open.
+  std::function<void(TPopupMenu* menu, int x, int y)> PopupMenuAt;
+
   // Handlers of the form resource.
   void pcFormatsChange(TObject* sender);
   void btnCloseClick(TObject* sender);
+  void btnNewClick(TObject* sender);
+  void mnuNew3GPProfileClick(TObject* sender);
+  void mnuNewAVIProfileClick(TObject* sender);
+  void mnuNewMPEGProfileClick(TObject* sender);
+  void mnuNewMP4ProfileClick(TObject* sender);
+  void mnuNewWMVProfileClick(TObject* sender);
+  void mnuNewRealProfileClick(TObject* sender);
+  void mnuNewMOVProfileClick(TObject* sender);
+  void mnuNewFLVProfileClick(TObject* sender);
+  void btnSaveClick(TObject* sender);
+  void btnSaveAsClick(TObject* sender);
+  void btnDeleteProfileClick(TObject* sender);
+  void cbProfilesChange(TObject* sender);
+  // The "M" button of every page: the additional parameters in their own dialog.
+  void btnMP4VideoCodecConfigClick(TObject* sender);
   void FormKeyPress(TObject* sender, char& key);
   void edtFLVWidthEditExit(TObject* sender);
   void cbAVIFrameSizeChange(TObject* sender);
@@ -276,6 +296,24 @@ class TEditProfileForm : public TForm {
   void ShowRealProfile(const TRealProfile& p);
   void ReadIsoMediaProfile(int formatCode, TIsoMediaProfile* profile);
   void ReadCommon(TVideoProfile* profile) const;
+
+  // Shows `profile` (not kept) through its format's show routine alone, so ParamNames and
+  // ParamValues stay as they are.
+  void ShowOnItsPage(const TVideoProfile& profile);
+
+  // The commands' parts (Editprofilefrm_Commands.cpp).
+  // A new profile of the kind of `formatCode` filled from that format's page.
+  std::unique_ptr<TVideoProfile> ReadPage(int formatCode);
+  // Shows a new profile of one kind, named `name`, to be stored by the next SaveIfChanged.
+  template <class P>
+  void StartNewProfile(const char* name);
+  // The profile of cbProfiles' item at CurrentIndex, or null.
+  TVideoProfile* ListedProfile() const;
+  // Writes `built` to its file and puts it into the manager in place of `replaced` (may
+  // be null) and of every other profile whose name or file it takes, once the user
+  // agrees to overwrite those. False when declined or when the file cannot be written;
+  // the manager and the files are then as they were.
+  bool StoreProfile(std::unique_ptr<TVideoProfile> built, TVideoProfile* replaced);
 
   // Lists whose values are the numbers of their item texts.
   void ShowListValue(TspSkinComboBox* list, double value);

@@ -150,6 +150,10 @@ class TMainForm : public TForm {
   void actAllProfileExecute(TObject* sender);
   void Button1Click(TObject* sender);
 
+  // The profile editor and the options dialog (Mainfrm_Options.cpp).
+  void actEditProfileExecute(TObject* sender);
+  void actOptionExecute(TObject* sender);
+
   // Parts of the window (from the form resource).
   TspFormSkinner* DSF = nullptr;
   TspSkinHint* spSkinHint = nullptr;

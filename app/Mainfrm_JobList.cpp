@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "app/Listrows.h"
 #include "app/Mainfrm.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/runtime/SysUtils.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr TColor kSelectedRowColor = static_cast<TColor>(RGB(61, 128, 223));
 constexpr TColor kProgressBarColor = static_cast<TColor>(RGB(0, 128, 0));
 constexpr int kStatusColumn = 4;
 constexpr int kLargestKilobyteText = 1024;
@@ -66,17 +66,6 @@ AnsiString ProfileText(const TConvertJob& job) {
   return "";
 }
 
-// Draws `text` transparently, vertically centred and cut with an ellipsis.
-void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred) {
-  // Measuring puts the canvas's font and text colour into its context, which DrawTextA
-  // on the bare context would not find there otherwise.
-  canvas->TextExtent(text);
-  SetBkMode(canvas->Handle(), TRANSPARENT);
-  RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
-  DrawTextA(canvas->Handle(), text.c_str(), text.Length(), &r, flags);
-}
-
 }  // namespace
 
 AnsiString TMainForm::FormatTime(unsigned seconds) {
@@ -108,30 +97,13 @@ void TMainForm::lvFileListData(TObject*, TListItem* item) {
 void TMainForm::lvFileListDrawItem(TCustomListView*, TListItem* item, TRect rect, TOwnerDrawState state) {
   if (item->Index() < 0 || item->Index() >= JobCount()) return;
   TConvertJob& job = *Job(item->Index());
-  TCanvas* canvas = lvFileList->Canvas();
-  const bool selected = state.Contains(odSelected);
-  canvas->Brush()->SetColor(selected ? kSelectedRowColor : lvFileList->Color());
-  canvas->FillRect(selected ? TRect{rect.Left + 1, rect.Top, lvFileList->Width() - 1, rect.Bottom} : rect);
-  canvas->Font()->SetColor(selected ? clWhite : clBlack);
-  ImageList->Draw(canvas, rect.Left + 2, rect.Top + (rect.Height() - ImageList->Height()) / 2 + 1, 0);
-
-  const std::vector<AnsiString> texts = JobRowTexts(job);
-  const int top = rect.Top + (rect.Height() - canvas->TextHeight("A")) / 2;
-  TListColumns* columns = lvFileList->Columns();
-  DrawCellText(canvas, texts[0], TRect{rect.Left + ImageList->Width() + 4, top, columns->Items(0)->Width(), rect.Bottom},
-               columns->Items(0)->Alignment() == taCenter);
-  int x = 0;
-  for (int column = 1; column < columns->Count() && column < static_cast<int>(texts.size()); ++column) {
-    x += columns->Items(column - 1)->Width();
-    const int left = x + rect.Left + 4;
-    const int right = std::min(left + columns->Items(column)->Width(), lvFileList->Width() - 2);
-    if (column == kStatusColumn && job.State == jsConverting) {
-      DrawProgressCell(canvas, TRect{left, rect.Top + 1, right, rect.Bottom - 1}, std::max(job.GetProgress(), 0.0));
-      continue;
-    }
-    DrawCellText(canvas, texts[static_cast<size_t>(column)], TRect{left, top, right, rect.Bottom},
-                 columns->Items(column)->Alignment() == taCenter);
-  }
+  DrawListRow(lvFileList, ImageList, rect, state.Contains(odSelected), JobRowTexts(job),
+              [&](int column, const TRect& cell) {
+                if (column != kStatusColumn || job.State != jsConverting) return false;
+                DrawProgressCell(lvFileList->Canvas(), TRect{cell.Left, cell.Top + 1, cell.Right, cell.Bottom - 1},
+                                 std::max(job.GetProgress(), 0.0));
+                return true;
+              });
 }
 
 void TMainForm::DrawProgressCell(TCanvas* canvas, const TRect& cell, double progress) {

@@ -7,7 +7,9 @@
 #include "app/Coverfrm.h"
 #include "app/Editprofilefrm.h"
 #include "app/Mainfrm.h"
+#include "app/Optionfrm.h"
 #include "app/Outputsettingsfrm.h"
+#include "app/Profileadvancedsettingsfrm.h"
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
 #include "app/Selectstreamfrm.h"
@@ -120,6 +122,8 @@ void RegisterConverterForms() {
   RegisterSelectStreamForm();
   RegisterTagEditForm();
   RegisterAddFolderForm();
+  RegisterOptionForm();
+  RegisterProfileAdvancedSettingsForm();
   // Probes ask the user for the streams of a file with several through the dialog.
   SetStreamChooser(&ChooseStreamsInDialog);
 }

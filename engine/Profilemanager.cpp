@@ -41,8 +41,20 @@ void TProfileManager::AddProfile(std::unique_ptr<TVideoProfile> profile) {
 void TProfileManager::DeleteProfile(int index) {
   CheckIndex(index);
   profiles_[index]->DeleteFile();
+  RemoveProfile(index);
+}
+
+void TProfileManager::RemoveProfile(int index) {
+  CheckIndex(index);
   removed_.push_back(std::move(profiles_[index]));
   profiles_.erase(profiles_.begin() + index);
+}
+
+int TProfileManager::IndexOf(const TVideoProfile* profile) const {
+  for (size_t i = 0; i < profiles_.size(); ++i) {
+    if (profiles_[i].get() == profile) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 void TProfileManager::Clear() { profiles_.clear(); }

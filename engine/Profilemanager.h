@@ -28,6 +28,10 @@ class TProfileManager {
   // Deletes the profile's file and takes it off the list. The object itself lives on
   // until the manager is freed, since lists of the windows may still show it.
   void DeleteProfile(int index);
+  // Takes the profile off the list and leaves its file; the object lives on as above.
+  void RemoveProfile(int index);
+  // The list index of `profile`, or -1 when it is not on the list.
+  int IndexOf(const TVideoProfile* profile) const;
   // Frees every profile of the list.
   void Clear();
   // Empties the list and loads every profile file of the folder. A file that is no

@@ -1,6 +1,7 @@
 #include "classlib/formres/ControlClasses.h"
 
 #include "classlib/formres/ComControlClasses.h"
+#include "classlib/formres/GridClasses.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/formres/StandardClasses.h"
 #include "classlib/formres/StdControlClasses.h"
@@ -154,4 +155,5 @@ void InitializeControlClasses() {
   RegisterStandardControls();
   RegisterStdControlClasses();
   RegisterComControlClasses();
+  RegisterGridClasses();
 }

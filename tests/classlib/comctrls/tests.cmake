@@ -1,9 +1,9 @@
-# Tests of the common controls (included by tests/classlib/CMakeLists.txt): real windows
+# Tests of the common controls and the grids (included by tests/classlib/CMakeLists.txt): real windows
 # and keys, so the program keeps the display to itself.
 converter_test(classlib_comctrls_display_tests classlib
   SOURCES formres/Defaults.cpp comctrls/ControlBarTest.cpp comctrls/CoolBarTest.cpp comctrls/ListViewTest.cpp
     comctrls/PageControlTest.cpp comctrls/RichEditTest.cpp comctrls/TrackBarTest.cpp
-    comctrls/TreeViewTest.cpp
+    comctrls/TreeViewTest.cpp grids/ValueListEditorTest.cpp
   LIBS classlib_formres window_test_support
   SERIAL TIMEOUT 300)
 add_form_resources(classlib_comctrls_display_tests comctrls/JobListForm.form)

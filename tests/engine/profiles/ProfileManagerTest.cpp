@@ -189,6 +189,24 @@ TEST_F(ManagerTest, DeleteRemovesTheFileAndKeepsTheOrder) {
   EXPECT_THROW(manager_->DeleteProfile(3), EListError);
 }
 
+TEST_F(ManagerTest, RemoveTakesAProfileOffTheListAndLeavesItsFile) {
+  Write("1.pf", ProfileText("a", "FLV"));
+  Write("2.pf", ProfileText("b", "FLV"));
+  manager_->LoadProfiles();
+  TVideoProfile* removed = manager_->GetProfile(0);
+  TVideoProfile* kept = manager_->GetProfile(1);
+  EXPECT_EQ(0, manager_->IndexOf(removed));
+  EXPECT_EQ(1, manager_->IndexOf(kept));
+  manager_->RemoveProfile(0);
+  EXPECT_EQ(ListOf(*manager_), (Listed{{7, "b"}}));
+  EXPECT_EQ(-1, manager_->IndexOf(removed));
+  EXPECT_EQ(0, manager_->IndexOf(kept));
+  EXPECT_EQ(-1, manager_->IndexOf(nullptr));
+  EXPECT_EQ(removed->ProfileName, "a") << "the removed profile lives on with the manager";
+  EXPECT_EQ(FilesIn(folder_), (std::vector<std::string>{"1.pf", "2.pf"}));
+  EXPECT_THROW(manager_->RemoveProfile(1), EListError);
+}
+
 // --- the shipped profile folder ---
 
 struct Shipped {

@@ -1,0 +1,190 @@
+// The profile editor's commands: new, save, copy and delete, the profile list's choice
+// and the question whether to store the page before any of them goes on.
+#include <memory>
+
+#include "app/Editprofilefrm.h"
+#include "app/Profileadvancedsettingsfrm.h"
+#include "app/Resourcefrm.h"
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/Format.h"
+#include "classlib/runtime/SysUtils.h"
+#include "classlib/windowing/Application.h"
+#include "classlib/windowing/Forms.h"
+#include "engine/Quorinvccommon.h"
+
+namespace {
+
+const char kSaveNewQuestion[] = "Do You Want To Save Profile:\n%s?";
+const char kOverwriteQuestion[] = "There is already a Profile having the same name of %s,\nDo you want to overwrite it?";
+const char kModifiedQuestion[] = "Profile:%s\n has been modified ,Do you want to save it?";
+const char kDeleteQuestion[] = "Do you want delete profile:\n%s?";
+const char kSaveFailed[] = "Failed to save the Profile file:\n";
+
+// Every question of the editor: Yes and No with the question icon; only Yes counts.
+bool AskYes(const char* question, const AnsiString& name) {
+  return ShowMessageBox(Format(question, {name}), Application->Title(), MB_YESNO | MB_ICONINFORMATION) == IDYES;
+}
+
+TProfileManager* Manager() { return ResourceForm != nullptr ? ResourceForm->ProfileManager() : nullptr; }
+
+bool SameFilePath(const AnsiString& a, const AnsiString& b) {
+  return !a.IsEmpty() && SameText(ExpandFileName(a), ExpandFileName(b));
+}
+
+bool SameStrings(TStrings* a, TStrings* b) {
+  if (a->Count() != b->Count()) return false;
+  for (int i = 0; i < a->Count(); ++i) {
+    if (a->Strings(i) != b->Strings(i)) return false;
+  }
+  return true;
+}
+
+bool SameParameters(const TVideoProfile& a, const TVideoProfile& b) {
+  return SameStrings(a.AdditionalParamNames(), b.AdditionalParamNames()) &&
+         SameStrings(a.AdditionalParamValues(), b.AdditionalParamValues());
+}
+
+}  // namespace
+
+std::unique_ptr<TVideoProfile> TEditProfileForm::ReadPage(int formatCode) {
+  const auto read = [](auto profile, auto reader) {
+    reader(profile.get());
+    return std::unique_ptr<TVideoProfile>(std::move(profile));
+  };
+  switch (formatCode) {
+    case 0: return read(std::make_unique<T3GPProfile>("", ""), [this](auto* p) { Read3GPProfile(p); });
+    case 1: return read(std::make_unique<TAVIProfile>("", ""), [this](auto* p) { ReadAVIProfile(p); });
+    case 2: return read(std::make_unique<TMPEGProfile>("", ""), [this](auto* p) { ReadMPEGProfile(p); });
+    case 3: return read(std::make_unique<TMP4Profile>("", ""), [this](auto* p) { ReadMP4Profile(p); });
+    case 4: return read(std::make_unique<TWMVProfile>("", ""), [this](auto* p) { ReadWMVProfile(p); });
+    case 5: return read(std::make_unique<TRealProfile>("", ""), [this](auto* p) { ReadRealProfile(p); });
+    case 6: return read(std::make_unique<TMOVProfile>("", ""), [this](auto* p) { ReadMOVProfile(p); });
+    default: return read(std::make_unique<TFLVProfile>("", ""), [this](auto* p) { ReadFLVProfile(p); });
+  }
+}
+
+TVideoProfile* TEditProfileForm::ListedProfile() const {
+  if (CurrentIndex < 0 || CurrentIndex >= static_cast<int>(listedProfiles_.size())) return nullptr;
+  return listedProfiles_[static_cast<size_t>(CurrentIndex)];
+}
+
+bool TEditProfileForm::SaveIfChanged() {
+  if (!Ready) return true;
+  std::unique_ptr<TVideoProfile> built = ReadPage(CurrentFormat);
+  if (IsNewProfile) {
+    IsNewProfile = false;
+    if (!AskYes(kSaveNewQuestion, built->ProfileName)) return false;
+    return StoreProfile(std::move(built), nullptr);
+  }
+  TVideoProfile* listed = ListedProfile();
+  if (listed == nullptr || (listed->IsEqual(built.get()) && SameParameters(*listed, *built))) return true;
+  if (!AskYes(kModifiedQuestion, built->ProfileName)) return false;
+  TProfileManager* manager = Manager();
+  if (manager == nullptr || manager->IndexOf(listed) < 0) return true;
+  return StoreProfile(std::move(built), listed);
+}
+
+bool TEditProfileForm::StoreProfile(std::unique_ptr<TVideoProfile> built, TVideoProfile* replaced) {
+  TProfileManager* manager = Manager();
+  if (manager == nullptr) return false;
+  const AnsiString path = MakeProfileFileName(built.get());
+  std::vector<TVideoProfile*> dropped;
+  if (replaced != nullptr) dropped.push_back(replaced);
+  bool asked = false;
+  for (int i = 0; i < manager->GetCount(); ++i) {
+    TVideoProfile* other = manager->GetProfile(i);
+    if (other == replaced) continue;
+    if (other->ProfileName != built->ProfileName && !SameFilePath(other->FilePath(), path)) continue;
+    if (!asked && !AskYes(kOverwriteQuestion, built->ProfileName)) return false;
+    asked = true;
+    dropped.push_back(other);
+  }
+  if (!built->SaveToFile("")) {
+    ShowMessageBox(kSaveFailed + path, Application->Title(), MB_ICONSTOP);
+    return false;
+  }
+  for (TVideoProfile* old : dropped) {
+    if (!SameFilePath(old->FilePath(), path)) old->DeleteFile();
+    manager->RemoveProfile(manager->IndexOf(old));
+  }
+  manager->AddProfile(std::move(built));
+  return true;
+}
+
+template <class P>
+void TEditProfileForm::StartNewProfile(const char* name) {
+  SaveIfChanged();
+  IsNewProfile = true;
+  const P profile(name, "");
+  ShowOnItsPage(profile);
+  if (edtName->CanFocus()) edtName->SetFocus();
+}
+
+void TEditProfileForm::btnNewClick(TObject*) {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  if (PopupMenuAt) {
+    PopupMenuAt(NewPopupMenu, cursor.x, cursor.y);
+  } else {
+    NewPopupMenu->Popup(cursor.x, cursor.y);
+  }
+}
+
+void TEditProfileForm::mnuNew3GPProfileClick(TObject*) { StartNewProfile<T3GPProfile>("New 3GP Profile"); }
+void TEditProfileForm::mnuNewAVIProfileClick(TObject*) { StartNewProfile<TAVIProfile>("New AVI Profile"); }
+void TEditProfileForm::mnuNewMPEGProfileClick(TObject*) { StartNewProfile<TMPEGProfile>("New MPEG Profile"); }
+void TEditProfileForm::mnuNewMP4ProfileClick(TObject*) { StartNewProfile<TMP4Profile>("New MP4 Profile"); }
+void TEditProfileForm::mnuNewWMVProfileClick(TObject*) { StartNewProfile<TWMVProfile>("New WMV Profile"); }
+void TEditProfileForm::mnuNewRealProfileClick(TObject*) { StartNewProfile<TRealProfile>("New Real Profile"); }
+void TEditProfileForm::mnuNewMOVProfileClick(TObject*) { StartNewProfile<TMOVProfile>("New MOV Profile"); }
+void TEditProfileForm::mnuNewFLVProfileClick(TObject*) { StartNewProfile<TFLVProfile>("New FLV Profile"); }
+
+void TEditProfileForm::btnSaveClick(TObject*) {
+  SaveIfChanged();
+  RememberProfileName(edtName->Text());
+  FillProfileList();
+}
+
+void TEditProfileForm::btnSaveAsClick(TObject*) {
+  SaveIfChanged();
+  if (CurrentIndex == -1) return;
+  IsNewProfile = true;
+  edtName->SetText(edtName->Text() + " - Copy");
+}
+
+void TEditProfileForm::btnDeleteProfileClick(TObject*) {
+  if (!SaveIfChanged()) return;
+  TProfileManager* manager = Manager();
+  if (manager == nullptr) return;
+  const AnsiString name = edtName->Text();
+  int picked = -1;
+  for (int i = 0; i < manager->GetCount() && picked < 0; ++i) {
+    if (manager->GetProfile(i)->ProfileName == name && AskYes(kDeleteQuestion, name)) picked = i;
+  }
+  if (picked < 0) return;
+  manager->DeleteProfile(picked);
+  const int count = manager->GetCount();
+  TVideoProfile* next = nullptr;
+  if (picked < count) {
+    next = manager->GetProfile(picked);
+  } else if (count > 0) {
+    next = manager->GetProfile(count - 1);
+  }
+  ShowProfile(next);
+  FillProfileList();
+}
+
+void TEditProfileForm::cbProfilesChange(TObject*) {
+  SaveIfChanged();
+  const int index = cbProfiles->ItemIndex();
+  const bool listed = index >= 0 && index < static_cast<int>(listedProfiles_.size());
+  ShowProfile(listed ? listedProfiles_[static_cast<size_t>(index)] : nullptr);
+  CurrentIndex = listed ? index : -1;
+  RememberProfileName(cbProfiles->Text());
+}
+
+void TEditProfileForm::btnMP4VideoCodecConfigClick(TObject*) {
+  std::unique_ptr<TProfileAdvancedSettingsForm> dialog(NewForm<TProfileAdvancedSettingsForm>(this));
+  dialog->SetProperties(ParamNames.get(), ParamValues.get());
+  dialog->ShowModal();
+}

@@ -1,0 +1,33 @@
+#include "classlib/formres/GridClasses.h"
+
+#include "classlib/formres/ControlClasses.h"
+#include "classlib/formres/PropertyBinders.h"
+#include "classlib/grids/ValueListEditor.h"
+
+namespace {
+const TIdentTable kGridOptions("TGridOption",
+                               {{"goFixedVertLine", goFixedVertLine}, {"goFixedHorzLine", goFixedHorzLine},
+                                {"goVertLine", goVertLine}, {"goHorzLine", goHorzLine},
+                                {"goRangeSelect", goRangeSelect}, {"goDrawFocusSelected", goDrawFocusSelected},
+                                {"goRowSizing", goRowSizing}, {"goColSizing", goColSizing},
+                                {"goRowMoving", goRowMoving}, {"goColMoving", goColMoving},
+                                {"goEditing", goEditing}, {"goTabs", goTabs}, {"goRowSelect", goRowSelect},
+                                {"goAlwaysShowEditor", goAlwaysShowEditor}, {"goThumbTracking", goThumbTracking}});
+const TIdentTable kKeyOptions("TKeyOption",
+                              {{"keyEdit", keyEdit}, {"keyAdd", keyAdd}, {"keyDelete", keyDelete},
+                               {"keyUnique", keyUnique}});
+}  // namespace
+
+void RegisterGridClasses() {
+  using V = TValueListEditor;
+  RegisterClassProperties(
+      V::StaticClass(),
+      {StringsProperty<V>("TitleCaptions", &V::TitleCaptions),
+       SetProperty<V, TGridOption>("Options", &V::SetOptions, kGridOptions,
+                                   "[goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goColSizing, "
+                                   "goEditing, goAlwaysShowEditor, goThumbTracking]"),
+       SetProperty<V, TKeyOption>("KeyOptions", &V::SetKeyOptions, kKeyOptions),
+       ColorProperty<V>("Color", &V::SetColor, clWindow), ColorProperty<V>("FixedColor", &V::SetFixedColor, clBtnFace),
+       IntegerProperty<V>("DefaultRowHeight", &V::SetDefaultRowHeight, 18),
+       BoolProperty<V>("TabStop", &V::SetTabStop, true)});
+}
