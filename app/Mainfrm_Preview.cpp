@@ -87,7 +87,10 @@ bool TMainForm::OpenPreview(TConvertJob& job) {
 void TMainForm::ResumePreview() {
   double position = 0.0;
   previewDecoder_->GetPosition(position);
-  if (previewJob_ != nullptr && std::trunc(Duration(*previewJob_)) == std::trunc(position)) previewDecoder_->Seek(0.0);
+  // At the end (the last frame may start before the last whole second) it starts again.
+  const bool atEnd = previewDecoder_->GetState() == dsStopped ||
+                     (previewJob_ != nullptr && std::trunc(Duration(*previewJob_)) == std::trunc(position));
+  if (atEnd) previewDecoder_->Seek(0.0);
   previewDecoder_->StartPreview(Handle());
   UpdateControls();
 }
@@ -301,8 +304,7 @@ void TMainForm::ShowClipMarks(TConvertJob& job) {
   const bool clipped = job.ClipStart != -1.0 || job.ClipEnd != -1.0;
   if (clipped && !job.Probed) {
     MyCursor busy(crHourGlass);
-    job.Probe();
-    job.Probed = true;
+    job.Probed = job.Probe();
   }
   const double duration = Duration(job);
   imgStartTime->SetLeft(job.ClipStart != -1.0 ? MarkLeft(job.ClipStart, duration, startMarkLeft_) : startMarkLeft_);
