@@ -283,6 +283,8 @@ class TMainForm : public TForm {
   // The preview's parts (Mainfrm_Preview.cpp).
   // Stops and frees the decoder, then the converter and the frame; touches no control.
   void ReleasePreview();
+  // The decoder of the job's preview (not started yet) and the bar; false for a source
+  // the probe could not read or that is gone.
   bool OpenPreview(TConvertJob& job);
   void ResumePreview();
   void PreviewFormatArrived(const StreamFormatInfo& info);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "app/Mainfrm.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Threads.h"
 #include "engine/Quorinvccommon.h"
 #include "imaging/Bitmap32_Colors.h"
@@ -57,7 +58,15 @@ void TMainForm::StartPreview() {
     if (job.Probe()) job.Probed = true;
     RefreshJobList();
   }
-  if (!OpenPreview(job)) {
+  bool started = OpenPreview(job);
+  if (started) {
+    // The window is redrawn for the preview before the decoder runs, so that the beginning
+    // is not played while the window is busy.
+    UpdateControls();
+    ShowClipMarks(job);
+    started = previewDecoder_->StartPreview(Handle());
+  }
+  if (!started) {
     // Nothing is left of a preview that could not start: the job keeps its state.
     ReleasePreview();
     UpdateControls();
@@ -65,12 +74,11 @@ void TMainForm::StartPreview() {
   }
   PreviewTimer->SetEnabled(true);
   job.State = jsPreviewing;
-  UpdateControls();
   RefreshJobList();
 }
 
 bool TMainForm::OpenPreview(TConvertJob& job) {
-  if (!job.Reader.IsValid()) return false;
+  if (!job.Reader.IsValid() || !FileExists(job.Reader.GetFileName())) return false;
   if (!previewFrames_) {
     previewFrames_ = std::make_unique<TFrameHandoff>([this](imaging::TBitmap32& frame) { ShowPreviewFrame(frame); });
   }
@@ -80,8 +88,7 @@ bool TMainForm::OpenPreview(TConvertJob& job) {
   previewDecoder_->SetCallbacks(&TMainForm::OnPreviewFormat, &TMainForm::OnPreviewFrame, nullptr,
                                 &TMainForm::OnPreviewEnd);
   SetPreviewBar(BarUnits(Duration(job)), 0);
-  ShowClipMarks(job);
-  return previewDecoder_->StartPreview(Handle());
+  return true;
 }
 
 void TMainForm::ResumePreview() {
@@ -92,7 +99,6 @@ void TMainForm::ResumePreview() {
                      (previewJob_ != nullptr && std::trunc(Duration(*previewJob_)) == std::trunc(position));
   if (atEnd) previewDecoder_->Seek(0.0);
   previewDecoder_->StartPreview(Handle());
-  UpdateControls();
 }
 
 void TMainForm::actPausePreviewExecute(TObject*) {

@@ -376,4 +376,148 @@ TEST_F(ClipMarks, AJobsClipIsShownWhenItsPreviewStartsAndAFileWithoutLengthLeave
   EXPECT_FALSE(Form()->StartEndTimeShape->Visible());
 }
 
+// ---- damaged sources ----------------------------------------------------------------------
+
+// A file of the temporary folder with the given contents, gone with the object.
+class TScratchFile {
+ public:
+  TScratchFile(const char* name, const std::string& contents) {
+    char folder[MAX_PATH] = {};
+    GetTempPathA(MAX_PATH, folder);
+    path_ = AnsiString(folder) + name;
+    const HANDLE file = CreateFileA(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    if (!contents.empty()) WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
+    CloseHandle(file);
+  }
+  ~TScratchFile() { DeleteFileA(path_.c_str()); }
+  TScratchFile(const TScratchFile&) = delete;
+  TScratchFile& operator=(const TScratchFile&) = delete;
+  const AnsiString& Path() const { return path_; }
+
+ private:
+  AnsiString path_;
+};
+
+// True when `action` came back within the limit.
+bool Timely(const std::function<void()>& action) {
+  const ULONGLONG start = GetTickCount64();
+  action();
+  return GetTickCount64() - start < kActionLimitMs;
+}
+
+TEST_P(PreviewWithDecoder, DamagedSourcesNeitherBringItDownNorHang) {
+  const TScratchFile empty("preview empty.avi", "");
+  const TScratchFile text("preview text.avi", "This is no video at all, only a few words of text.\r\n");
+  const struct {
+    AnsiString path;
+    bool starts;
+  } sources[] = {{Media("damaged.avi"), true}, {Media("truncated.avi"), true}, {empty.Path(), false}, {text.Path(), false}};
+  for (const auto& source : sources) {
+    SCOPED_TRACE(source.path.c_str());
+    TConvertJob* job = AddMediaJob(source.path, GetParam());
+    job->State = jsCompleted;
+    ASSERT_TRUE(Press(VK_F5));
+    if (!source.starts) {
+      EXPECT_EQ(nullptr, Form()->PreviewDecoder());
+      EXPECT_EQ(nullptr, Form()->PreviewJob());
+      EXPECT_EQ(jsCompleted, job->State.load());
+      EXPECT_FALSE(Form()->PreviewPanel->Visible());
+      EXPECT_FALSE(Form()->tbPreview->Enabled());
+      continue;
+    }
+    ASSERT_NE(nullptr, Form()->PreviewDecoder());
+    EXPECT_EQ(jsPreviewing, job->State.load());
+    const int last = Form()->tbPreview->MaxValue();
+    for (int step = 0; step <= 8; ++step) {
+      EXPECT_TRUE(Timely([&] {
+        Form()->tbPreview->SetValue(last * step / 8);
+        testsupport::ServeApplication(30);
+      })) << "seek to step " << step;
+    }
+    EXPECT_TRUE(Timely([&] { Form()->tbPreview->SetValue(last); }));
+    EXPECT_TRUE(Press(VK_F6));
+    EXPECT_TRUE(Press(VK_F5));
+    testsupport::ServeApplication(100);
+    EXPECT_TRUE(Press(VK_F7));
+    EXPECT_EQ(nullptr, Form()->PreviewDecoder());
+    EXPECT_EQ(jsQueued, job->State.load());
+    // What could be decoded was shown.
+    EXPECT_EQ(320, PreviewImage()->Bitmap()->Width());
+  }
+}
+
+TEST_F(Preview, ASourceGoneSinceItsProbeLeavesNoPreview) {
+  char folder[MAX_PATH] = {};
+  GetTempPathA(MAX_PATH, folder);
+  const AnsiString copy = AnsiString(folder) + "preview gone.avi";
+  ASSERT_TRUE(CopyFileA(Media(kColours).c_str(), copy.c_str(), FALSE));
+  TConvertJob* job = AddMediaJob(copy, dkBuiltIn);
+  ASSERT_TRUE(job->Probed);
+  ASSERT_TRUE(DeleteFileA(copy.c_str()));
+  ASSERT_TRUE(Press(VK_F5));
+  EXPECT_EQ(nullptr, Form()->PreviewDecoder());
+  EXPECT_EQ(jsQueued, job->State.load());
+  EXPECT_EQ("Queue", RowState(*job));
+  EXPECT_FALSE(Form()->actStopPreview->Enabled());
+}
+
+// ---- what a preview leaves behind ----------------------------------------------------------
+
+class PreviewLeftovers : public Preview {
+ protected:
+  // Starts the selected job's preview and waits for its first frame.
+  void StartAndShow() {
+    ASSERT_TRUE(Press(VK_F5));
+    ASSERT_TRUE(testsupport::ServeUntil([&] { return Shown() != Other; }, kActionLimitMs));
+  }
+  // Serves the queue until the process has no more threads than `threads` (decoding threads
+  // end a little after their last callback).
+  bool ThreadsBackTo(int threads) {
+    return testsupport::ServeUntil([&] { return ProcessThreadCount() <= threads; }, kActionLimitMs);
+  }
+};
+
+TEST_F(PreviewLeftovers, StartPauseAndStopCyclesLeaveNoDecoderThreadOrGdiObject) {
+  AddMediaJob(Media(kColours), dkBuiltIn);
+  StartAndShow();
+  ASSERT_TRUE(Press(VK_F7));
+  testsupport::ServeApplication(50);
+  const int threads = ProcessThreadCount();
+  std::vector<HANDLE> alive;
+  {
+    testsupport::TMadeObjectsWatch made;
+    for (int cycle = 0; cycle < 20; ++cycle) {
+      SCOPED_TRACE(cycle);
+      StartAndShow();
+      ASSERT_TRUE(Press(VK_F6));
+      ASSERT_TRUE(Press(VK_F7));
+      ASSERT_EQ(nullptr, Form()->PreviewDecoder());
+    }
+    testsupport::ServeApplication(50);
+    alive = made.Alive();
+  }
+  // The picture still shown by the image is the one bitmap that may stay.
+  EXPECT_LE(alive.size(), 2u) << alive.size() << " GDI objects left behind";
+  EXPECT_TRUE(ThreadsBackTo(threads)) << ProcessThreadCount() << " threads, " << threads << " before";
+}
+
+TEST_F(PreviewLeftovers, RemovingThePreviewedJobOrClosingTheWindowWhilePlayingStopsThePreviewFirst) {
+  AddMediaJob(Media(kColours), dkDirectShow);
+  const int threads = ProcessThreadCount();
+  StartAndShow();
+  Form()->actDelete->Execute();
+  EXPECT_EQ(0, Form()->JobCount());
+  EXPECT_EQ(nullptr, Form()->PreviewDecoder());
+  EXPECT_EQ(nullptr, Form()->PreviewJob());
+  EXPECT_TRUE(ThreadsBackTo(threads));
+
+  AddMediaJob(Media(kColours), dkBuiltIn);
+  StartAndShow();
+  form_.reset();
+  EXPECT_TRUE(ThreadsBackTo(threads));
+  // Frames still on their way find no window.
+  testsupport::ServeApplication(100);
+}
+
 }  // namespace
