@@ -59,7 +59,7 @@ class Preview : public MainWindow {
   void SetUp() override {
     MainWindow::SetUp();
     // Every change of the picture and of the bar must happen on the window thread.
-    PreviewImage()->Bitmap()->OnChange = TNotifyEvent(this, &Preview::NoteTouch);
+    PreviewImage()->OnChange = TNotifyEvent(this, &Preview::NoteTouch);
     Form()->tbPreview->OnChange = TNotifyEvent(this, &Preview::NoteBarTouch);
   }
   void TearDown() override {
@@ -202,6 +202,39 @@ TEST_F(Preview, NoneStartsWithoutExactlyOneSelectedJob) {
   Select({});
   Form()->actPreviewExecute(nullptr);
   EXPECT_EQ(nullptr, Form()->PreviewDecoder());
+}
+
+TEST_F(Preview, FramesOfALayoutItCannotShowAreSkipped) {
+  AddMediaJob(Media(kColours), dkBuiltIn);
+  ASSERT_TRUE(Press(VK_F5));
+  ASSERT_TRUE(WaitForColour(Red));
+  ASSERT_TRUE(Press(VK_F6));
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
+  // The decoder's thread is held; the callbacks are called as it would call them.
+  const std::uint32_t blue[4] = {0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF};
+  StreamFormatInfo format;
+  format.HasVideo = 1;
+  format.Width = 2;
+  format.Height = 2;
+  for (std::uint8_t layout : {std::uint8_t{PixelFormatYv12}, std::uint8_t{0}, std::uint8_t{200}}) {
+    format.PixelFormat = layout;
+    TMainForm::OnPreviewFormat(&format);
+    // 16 bytes: a copy of 4 bytes a pixel of the stream's 640 x 480 would read far past them.
+    TMainForm::OnPreviewFrame(0.0, 0.04, blue, 0);
+    testsupport::ServeApplication(50);
+    EXPECT_EQ(Red, Shown()) << "layout " << int{layout};
+  }
+  format.HasVideo = 0;
+  format.PixelFormat = PixelFormatBgra;
+  TMainForm::OnPreviewFormat(&format);
+  TMainForm::OnPreviewFrame(0.0, 0.04, blue, 0);
+  testsupport::ServeApplication(50);
+  EXPECT_EQ(Red, Shown()) << "a stream without video";
+  // 32-bit frames are shown as they come.
+  format.HasVideo = 1;
+  TMainForm::OnPreviewFormat(&format);
+  TMainForm::OnPreviewFrame(0.0, 0.04, blue, 0);
+  EXPECT_TRUE(WaitForColour(Blue));
 }
 
 // ---- drawing -------------------------------------------------------------------------------
