@@ -107,9 +107,8 @@ void TMainForm::actPausePreviewExecute(TObject*) {
 
 void TMainForm::PausePreview() {
   if (previewDecoder_ == nullptr) return;
-  // Before the format has come there is no frame to stand on.
-  const int format = previewPixelFormat_.load();
-  if (format == PixelFormatRgb565 ? previewColour_.load() != 0 : format == PixelFormatBgra) previewDecoder_->Pause();
+  // Before a format it can show has come there is no frame to stand on.
+  if (previewPixelFormat_.load() != 0) previewDecoder_->Pause();
 }
 
 void TMainForm::actStopPreviewExecute(TObject*) {
@@ -132,7 +131,8 @@ void TMainForm::ReleasePreview() {
     previewDecoder_.reset();
   }
   // The decoder has made its last callback: what the callbacks used can go now.
-  PreviewingForm.store(nullptr);
+  TMainForm* self = this;
+  PreviewingForm.compare_exchange_strong(self, nullptr);
   CloseColourConverter();
   previewBuffer_ = {};
   previewPixelFormat_.store(0);
