@@ -306,6 +306,13 @@ TEST_F(Preview, DrawsTheCroppedFrameStretchedOrBetweenEvenBlackBars) {
   }
 }
 
+TEST_F(Preview, ThePicturesBitmapTakesTheSizeOfThePreviewArea) {
+  Form()->PreviewPanel->SetBounds(Form()->PreviewPanel->Left(), Form()->PreviewPanel->Top(), 300, 200);
+  EXPECT_EQ(300, PreviewImage()->Width());
+  EXPECT_EQ(300, PreviewImage()->Bitmap()->Width());
+  EXPECT_EQ(200, PreviewImage()->Bitmap()->Height());
+}
+
 // ---- clip marks ----------------------------------------------------------------------------
 
 class ClipMarks : public Preview {
