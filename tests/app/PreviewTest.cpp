@@ -552,12 +552,18 @@ TEST_F(PreviewLeftovers, RemovingThePreviewedJobOrClosingTheWindowWhilePlayingSt
   EXPECT_EQ(nullptr, Form()->PreviewJob());
   EXPECT_TRUE(ThreadsBackTo(threads));
 
-  AddMediaJob(Media(kColours), dkBuiltIn);
-  StartAndShow();
-  form_.reset();
+  std::vector<HANDLE> alive;
+  {
+    testsupport::TMadeObjectsWatch made;
+    AddMediaJob(Media(kColours), dkBuiltIn);
+    StartAndShow();
+    form_.reset();
+    // Frames still on their way find no window.
+    testsupport::ServeApplication(100);
+    alive = made.Alive();
+  }
   EXPECT_TRUE(ThreadsBackTo(threads));
-  // Frames still on their way find no window.
-  testsupport::ServeApplication(100);
+  EXPECT_TRUE(alive.empty()) << alive.size() << " GDI objects or menus left behind";
 }
 
 }  // namespace
