@@ -487,6 +487,24 @@ TEST_P(PreviewWithDecoder, DamagedSourcesNeitherBringItDownNorHang) {
   }
 }
 
+TEST_P(PreviewWithDecoder, ASourceWithoutVideoShowsNothingAndBringsNothingDown) {
+  TConvertJob* job = AddMediaJob(Media("audio_only.wav"), GetParam());
+  ASSERT_TRUE(job->Probed);
+  const imaging::TColor32 marker = imaging::Color32(1, 2, 3);
+  PreviewImage()->Bitmap()->SetSize(8, 8);
+  PreviewImage()->Bitmap()->Clear(marker);
+  // Whether a decoder plays a file it has nothing to deliver of is its own choice; neither
+  // shows anything.
+  ASSERT_TRUE(Press(VK_F5));
+  testsupport::ServeApplication(300);
+  // No picture came: the image's bitmap is as it was (or as large as the preview area).
+  EXPECT_NE(320, PreviewImage()->Bitmap()->Width());
+  EXPECT_NE(Red, Shown());
+  EXPECT_TRUE(Press(VK_F6));
+  EXPECT_TRUE(Press(VK_F7));
+  EXPECT_EQ(nullptr, Form()->PreviewDecoder());
+}
+
 TEST_F(Preview, ASourceGoneSinceItsProbeLeavesNoPreview) {
   char folder[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, folder);
