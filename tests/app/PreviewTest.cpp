@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -63,7 +64,7 @@ class Preview : public MainWindow {
     Form()->tbPreview->OnChange = TNotifyEvent(this, &Preview::NoteBarTouch);
   }
   void TearDown() override {
-    EXPECT_EQ(0, offThreadTouches_) << "a control was touched off the window thread";
+    EXPECT_EQ(0, offThreadTouches_.load()) << "a control was touched off the window thread";
     MainWindow::TearDown();
   }
 
@@ -121,7 +122,7 @@ class Preview : public MainWindow {
     Form()->tbPreview->SetValue(static_cast<int>(std::lround(seconds * 100)));
   }
 
-  int offThreadTouches_ = 0;
+  std::atomic<int> offThreadTouches_{0};
 };
 
 class PreviewWithDecoder : public Preview, public ::testing::WithParamInterface<int> {};
