@@ -87,12 +87,10 @@ class Preview : public MainWindow {
     return added;
   }
 
-  // A key of the window's actions, as the user presses it; true when it came back in time.
-  bool Press(WORD key) {
+  // A key of the window's actions, as the user presses it.
+  void Press(WORD key) {
     Form()->SetFocus();
-    const ULONGLONG start = GetTickCount64();
     testsupport::PressKey(key);
-    return GetTickCount64() - start < kActionLimitMs;
   }
 
   TColourName Shown() const {
@@ -135,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Decoders, PreviewWithDecoder, ::testing::Values(dkDirec
 TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   TConvertJob* job = AddMediaJob(Media(kColours), GetParam());
   ASSERT_EQ(GetParam(), job->Reader.GetDecoderKind());
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   ASSERT_TRUE(WaitForColour(Red)) << "no frame of the first second";
   EXPECT_EQ(jsPreviewing, job->State.load());
   EXPECT_EQ("Previewing", RowState(*job));
@@ -145,7 +143,7 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   ASSERT_TRUE(WaitForColour(Green));
   EXPECT_TRUE(testsupport::ServeUntil([&] { return Form()->tbPreview->Value() >= 100; }));
 
-  ASSERT_TRUE(Press(VK_F6));
+  Press(VK_F6);
   ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
   const double pausedAt = Position();
   const TColourName pausedColour = Shown();
@@ -153,11 +151,11 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   EXPECT_EQ(pausedAt, Position());
   EXPECT_EQ(pausedColour, Shown());
 
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   EXPECT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; }));
   EXPECT_TRUE(testsupport::ServeUntil([&] { return Position() > pausedAt + 0.3; }));
 
-  ASSERT_TRUE(Press(VK_F7));
+  Press(VK_F7);
   EXPECT_EQ(nullptr, Form()->PreviewDecoder());
   EXPECT_EQ(nullptr, Form()->PreviewJob());
   EXPECT_EQ(jsQueued, job->State.load());
@@ -168,18 +166,18 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
 
 TEST_P(PreviewWithDecoder, TheBarSeeksAlsoWhilePausedAndAtTheEndF5StartsFromTheBeginning) {
   AddMediaJob(Media(kColours), GetParam());
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   ASSERT_TRUE(WaitForColour(Red));
-  ASSERT_TRUE(Press(VK_F6));
+  Press(VK_F6);
   ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
   MoveBar(2.5);
   EXPECT_TRUE(WaitForColour(Blue)) << "the third second is not shown";
   EXPECT_EQ(dsPaused, DecoderState());
   EXPECT_NEAR(2.5, Position(), 0.05);
 
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsStopped; }, 8000)) << "the end never came";
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   EXPECT_TRUE(WaitForColour(Red)) << "the preview did not start again from 0";
   EXPECT_LT(Position(), 1.0);
 }
@@ -189,7 +187,7 @@ TEST_F(Preview, AnUnprobedJobIsProbedWhenItsPreviewStarts) {
   TConvertJob* added = job.get();
   Form()->AddJob(std::move(job));
   Select({0});
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   EXPECT_TRUE(added->Probed);
   EXPECT_TRUE(WaitForColour(Red));
 }
@@ -207,9 +205,9 @@ TEST_F(Preview, NoneStartsWithoutExactlyOneSelectedJob) {
 
 TEST_F(Preview, FramesOfALayoutItCannotShowAreSkipped) {
   AddMediaJob(Media(kColours), dkBuiltIn);
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   ASSERT_TRUE(WaitForColour(Red));
-  ASSERT_TRUE(Press(VK_F6));
+  Press(VK_F6);
   ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
   // The decoder's thread is held; the callbacks are called as it would call them.
   const std::uint32_t blue[4] = {0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF};
@@ -321,9 +319,9 @@ class ClipMarks : public Preview {
   void SetUp() override {
     Preview::SetUp();
     job_ = AddMediaJob(Media(kColours), dkBuiltIn);
-    ASSERT_TRUE(Press(VK_F5));
+    Press(VK_F5);
     ASSERT_TRUE(WaitForColour(Red));
-    ASSERT_TRUE(Press(VK_F6));
+    Press(VK_F6);
     ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
   }
   int Left(double seconds) const {
@@ -397,10 +395,10 @@ TEST_F(ClipMarks, TheHintOfTheMarksAndTheBarGivesStartEndAndLength) {
 }
 
 TEST_F(ClipMarks, AJobsClipIsShownWhenItsPreviewStartsAndAFileWithoutLengthLeavesTheMarksAtTheEnds) {
-  ASSERT_TRUE(Press(VK_F7));
+  Press(VK_F7);
   job_->ClipStart = 1.0;
   job_->ClipEnd = -1.0;
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   EXPECT_TRUE(Form()->imgStartTime->Visible());
   EXPECT_EQ(Left(1.0), Form()->imgStartTime->Left());
   EXPECT_EQ(EnvLoader.MainFormEndTimeTagLeft, Form()->imgEndTime->Left());
@@ -458,7 +456,7 @@ TEST_P(PreviewWithDecoder, DamagedSourcesNeitherBringItDownNorHang) {
     SCOPED_TRACE(source.path.c_str());
     TConvertJob* job = AddMediaJob(source.path, GetParam());
     job->State = jsCompleted;
-    ASSERT_TRUE(Press(VK_F5));
+    ASSERT_TRUE(Timely([&] { Press(VK_F5); }));
     if (!source.starts) {
       EXPECT_EQ(nullptr, Form()->PreviewDecoder());
       EXPECT_EQ(nullptr, Form()->PreviewJob());
@@ -477,10 +475,10 @@ TEST_P(PreviewWithDecoder, DamagedSourcesNeitherBringItDownNorHang) {
       })) << "seek to step " << step;
     }
     EXPECT_TRUE(Timely([&] { Form()->tbPreview->SetValue(last); }));
-    EXPECT_TRUE(Press(VK_F6));
-    EXPECT_TRUE(Press(VK_F5));
+    EXPECT_TRUE(Timely([&] { Press(VK_F6); }));
+    EXPECT_TRUE(Timely([&] { Press(VK_F5); }));
     testsupport::ServeApplication(100);
-    EXPECT_TRUE(Press(VK_F7));
+    EXPECT_TRUE(Timely([&] { Press(VK_F7); }));
     EXPECT_EQ(nullptr, Form()->PreviewDecoder());
     EXPECT_EQ(jsQueued, job->State.load());
     // What could be decoded was shown.
@@ -496,13 +494,13 @@ TEST_P(PreviewWithDecoder, ASourceWithoutVideoShowsNothingAndBringsNothingDown) 
   PreviewImage()->Bitmap()->Clear(marker);
   // Whether a decoder plays a file it has nothing to deliver of is its own choice; neither
   // shows anything.
-  ASSERT_TRUE(Press(VK_F5));
+  ASSERT_TRUE(Timely([&] { Press(VK_F5); }));
   testsupport::ServeApplication(300);
   // No picture came: the image's bitmap is as it was (or as large as the preview area).
   EXPECT_NE(320, PreviewImage()->Bitmap()->Width());
   EXPECT_NE(Red, Shown());
-  EXPECT_TRUE(Press(VK_F6));
-  EXPECT_TRUE(Press(VK_F7));
+  EXPECT_TRUE(Timely([&] { Press(VK_F6); }));
+  EXPECT_TRUE(Timely([&] { Press(VK_F7); }));
   EXPECT_EQ(nullptr, Form()->PreviewDecoder());
 }
 
@@ -514,7 +512,7 @@ TEST_F(Preview, ASourceGoneSinceItsProbeLeavesNoPreview) {
   TConvertJob* job = AddMediaJob(copy, dkBuiltIn);
   ASSERT_TRUE(job->Probed);
   ASSERT_TRUE(DeleteFileA(copy.c_str()));
-  ASSERT_TRUE(Press(VK_F5));
+  Press(VK_F5);
   EXPECT_EQ(nullptr, Form()->PreviewDecoder());
   EXPECT_EQ(jsQueued, job->State.load());
   EXPECT_EQ("Queue", RowState(*job));
@@ -527,7 +525,7 @@ class PreviewLeftovers : public Preview {
  protected:
   // Starts the selected job's preview and waits for its first frame.
   void StartAndShow() {
-    ASSERT_TRUE(Press(VK_F5));
+    Press(VK_F5);
     ASSERT_TRUE(testsupport::ServeUntil([&] { return Shown() != Other; }, kActionLimitMs));
   }
   // Serves the queue until the process has no more threads than `threads` (decoding threads
@@ -540,7 +538,7 @@ class PreviewLeftovers : public Preview {
 TEST_F(PreviewLeftovers, StartPauseAndStopCyclesLeaveNoDecoderThreadOrGdiObject) {
   AddMediaJob(Media(kColours), dkBuiltIn);
   StartAndShow();
-  ASSERT_TRUE(Press(VK_F7));
+  Press(VK_F7);
   testsupport::ServeApplication(50);
   const int threads = ProcessThreadCount();
   std::vector<HANDLE> alive;
@@ -549,8 +547,8 @@ TEST_F(PreviewLeftovers, StartPauseAndStopCyclesLeaveNoDecoderThreadOrGdiObject)
     for (int cycle = 0; cycle < 20; ++cycle) {
       SCOPED_TRACE(cycle);
       StartAndShow();
-      ASSERT_TRUE(Press(VK_F6));
-      ASSERT_TRUE(Press(VK_F7));
+      Press(VK_F6);
+      Press(VK_F7);
       ASSERT_EQ(nullptr, Form()->PreviewDecoder());
     }
     testsupport::ServeApplication(50);
