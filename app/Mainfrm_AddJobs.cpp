@@ -105,7 +105,7 @@ void TMainForm::AddJobs(TJobs jobs) {
 }
 
 void TMainForm::actAddFilesExecute(TObject*) {
-  StopRunningPreview();
+  StopPreview();
   if (!OpenDialog->Execute()) return;
   TJobs added;
   for (int i = 0; i < OpenDialog->Files()->Count(); ++i) {
@@ -117,7 +117,7 @@ void TMainForm::actAddFilesExecute(TObject*) {
 }
 
 void TMainForm::actAddFolderExecute(TObject*) {
-  StopRunningPreview();
+  StopPreview();
   std::vector<AnsiString> found;
   {
     std::unique_ptr<TAddFolderForm> dialog(NewForm<TAddFolderForm>(this));
@@ -178,7 +178,7 @@ void TMainForm::edtOutputFolderChange(TObject*) {
 }
 
 void TMainForm::actBrowseExecute(TObject*) {
-  StopRunningPreview();
+  StopPreview();
   AnsiString folder;
   if (!SelectDirectory("Select Directory", folder)) return;
   folder = IncludeTrailingPathDelimiter(folder);

@@ -7,7 +7,7 @@
 #include "classlib/formres/FormResource.h"
 
 void TMainForm::actEditProfileExecute(TObject*) {
-  StopRunningPreview();
+  StopPreview();
   {
     std::unique_ptr<TEditProfileForm> editor(NewForm<TEditProfileForm>(this));
     editor->ShowModal();
