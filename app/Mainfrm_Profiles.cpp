@@ -36,18 +36,34 @@ std::unique_ptr<PresetBase> MakePreset(TOutputCategory category) {
   }
 }
 
+// Holds back a string list's redrawing for its lifetime.
+class TUpdateHold {
+ public:
+  explicit TUpdateHold(TStrings* strings) : strings_(strings) { strings_->BeginUpdate(); }
+  ~TUpdateHold() { strings_->EndUpdate(); }
+  TUpdateHold(const TUpdateHold&) = delete;
+  TUpdateHold& operator=(const TUpdateHold&) = delete;
+
+ private:
+  TStrings* strings_;
+};
+
 }  // namespace
 
 void TMainForm::FillOutputProfiles() {
   fillingProfiles_ = true;
   ClearOutputProfiles();
-  for (const TBoxFormat& format : kBoxFormats) {
-    if (!EnvLoader.FormatEntries[format.Category].Show) continue;
-    const int icon = AddFormatIcon(format.Category);
-    if (format.VideoCode >= 0) {
-      AddProfileItems(format.VideoCode, icon);
-    } else {
-      AddPresetItems(*MakePreset(format.Category), icon);
+  {
+    // The box's list takes its rows without redrawing after each one.
+    const TUpdateHold hold(cbOutputProfile->Items());
+    for (const TBoxFormat& format : kBoxFormats) {
+      if (!EnvLoader.FormatEntries[format.Category].Show) continue;
+      const int icon = AddFormatIcon(format.Category);
+      if (format.VideoCode >= 0) {
+        AddProfileItems(format.VideoCode, icon);
+      } else {
+        AddPresetItems(*MakePreset(format.Category), icon);
+      }
     }
   }
   cbOutputProfile->SetItemIndex(profileEntries_.empty() ? -1 : 0);

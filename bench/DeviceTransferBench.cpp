@@ -1,6 +1,7 @@
 // Times the device transfer's copy to the player against the system's CopyFileA of the
 // same file onto the same drive: a file of 200 MB (or the size given) copied by the
-// dialog's TransferToPlayer, beside CopyFileA, each the best of three.
+// dialog's TransferToPlayer, beside CopyFileA, each the best of nine runs taken in turns (so
+// that other work on a shared machine weighs on both alike).
 //
 //   device_transfer_bench <drive letter with MP_ROOT> [megabytes]
 #include <windows.h>
@@ -24,7 +25,7 @@
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 9;
 
 void Initialize() {
   Application->Initialize();
@@ -45,15 +46,12 @@ bool WriteSource(const AnsiString& path, int megabytes) {
   return ok;
 }
 
+// Runs `run` once and keeps the shorter of its time and `best`.
 template <class Fn>
-double BestSeconds(Fn run) {
-  double best = 1e9;
-  for (int i = 0; i < kRuns; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    run();
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
+void KeepBest(double& best, Fn run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 }  // namespace
@@ -96,17 +94,21 @@ int main(int argc, char** argv) {
   movie.FormatCode = 0;
   dialog->PcMovies = {movie};
   dialog->lvFileListPC->Items()->SetCount(1);
-  const double transfer = BestSeconds([&] {
-    dialog->edtPSPOutputIndex->SetValue(10001);
-    DeleteFileA((playerFolder + "M4V10001.mp4").c_str());
-    dialog->lvFileListPC->SetSelected(0, true);
-    dialog->TransferToPlayer();
-  });
   const AnsiString copy = playerFolder + "copy.mp4";
-  const double system = BestSeconds([&] {
-    DeleteFileA(copy.c_str());
-    CopyFileA(source.c_str(), copy.c_str(), FALSE);
-  });
+  double transfer = 1e9;
+  double system = 1e9;
+  for (int i = 0; i < kRuns; ++i) {
+    KeepBest(transfer, [&] {
+      dialog->edtPSPOutputIndex->SetValue(10001);
+      DeleteFileA((playerFolder + "M4V10001.mp4").c_str());
+      dialog->lvFileListPC->SetSelected(0, true);
+      dialog->TransferToPlayer();
+    });
+    KeepBest(system, [&] {
+      DeleteFileA(copy.c_str());
+      CopyFileA(source.c_str(), copy.c_str(), FALSE);
+    });
+  }
   const bool same = FileSizeOf(copy) == FileSizeOf(playerFolder + "M4V10001.mp4");
   DeleteFileA(copy.c_str());
   DeleteFileA((playerFolder + "M4V10001.mp4").c_str());

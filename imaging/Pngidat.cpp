@@ -194,18 +194,29 @@ void CopyGrayscale16(const uint8_t* source, const TRowTarget& t) {
 }
 
 // Red, green and blue samples of `bytes` bytes each, `stride` bytes per pixel, through the
-// gamma table unless it is `Identity`.
+// gamma table unless it is `Identity`. The storage is walked by pointers: the column of
+// each pixel costs no multiplication.
 template <int Bytes, int Stride, bool Identity = false>
 void CopyColor(const uint8_t* source, const TRowTarget& t) {
   const auto level = [&](uint8_t sample) { return Identity ? sample : t.gamma[sample]; };
-  for (int k = 0; k < t.columns; ++k) {
-    const uint8_t* pixel = source + Stride * k;
-    uint8_t* out = t.row + 3 * t.column(k);
-    for (int channel = 0; channel < 3; ++channel) {
-      out[2 - channel] = level(pixel[channel * Bytes]);
-      if constexpr (Bytes == 2) t.extra[3 * t.column(k) + 2 - channel] = level(pixel[channel * Bytes + 1]);
+  const ptrdiff_t outStep = 3 * ptrdiff_t{t.step};
+  uint8_t* out = t.row + 3 * t.start;
+  uint8_t* extra = Bytes == 2 ? t.extra + 3 * t.start : nullptr;
+  uint8_t* alpha = Stride == 4 * Bytes ? t.alpha + t.start : nullptr;
+  for (int k = 0; k < t.columns; ++k, source += Stride, out += outStep) {
+    out[2] = level(source[0]);
+    out[1] = level(source[Bytes]);
+    out[0] = level(source[2 * Bytes]);
+    if constexpr (Bytes == 2) {
+      extra[2] = level(source[1]);
+      extra[1] = level(source[Bytes + 1]);
+      extra[0] = level(source[2 * Bytes + 1]);
+      extra += outStep;
     }
-    if constexpr (Stride == 4 * Bytes) t.alpha[t.column(k)] = pixel[3 * Bytes];
+    if constexpr (Stride == 4 * Bytes) {
+      *alpha = source[3 * Bytes];
+      alpha += t.step;
+    }
   }
 }
 

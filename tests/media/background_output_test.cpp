@@ -1,9 +1,10 @@
 // The audio plug-ins' background output on its own, over a recording inner output: every
-// sample reaches the inner output once and in order whatever the buffer sizes, encoding
-// runs off the caller's thread while finishing runs on it, and an encoding failure reaches
-// the caller without losing the finish.
+// sample reaches the inner output once and in order whatever the buffer sizes, in whole
+// blocks handed on slice by slice, encoding runs off the caller's thread while finishing
+// runs on it, and an encoding failure reaches the caller without losing the finish.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -52,6 +53,18 @@ class RecordingOutput final : public AudioOutput {
   int channels_;
 };
 
+// The encode calls the inner output gets for `total` samples per channel: every block
+// (the last may be short) in slices, the last slice of a block taking what is left of it.
+std::vector<int> ExpectedCalls(std::size_t total) {
+  std::vector<int> calls;
+  for (std::size_t blockStart = 0; blockStart < total; blockStart += BackgroundOutput::kBlockSamples) {
+    const std::size_t block = std::min(BackgroundOutput::kBlockSamples, total - blockStart);
+    for (std::size_t done = 0; done < block; done += BackgroundOutput::kSliceSamples)
+      calls.push_back(static_cast<int>(std::min(BackgroundOutput::kSliceSamples, block - done)));
+  }
+  return calls;
+}
+
 std::unique_ptr<BackgroundOutput> Open(Record& record, int channels) {
   return std::make_unique<BackgroundOutput>(std::make_unique<RecordingOutput>(record, channels), channels);
 }
@@ -81,11 +94,9 @@ TEST_P(BackgroundOutputFeeding, EverySampleArrivesOnceInOrderOffTheCallersThread
   EXPECT_EQ(record.samples, source);
   EXPECT_EQ(record.finishes, 1);
   EXPECT_EQ(record.finishThread, std::this_thread::get_id());
-  for (std::size_t i = 0; i < record.counts.size(); ++i) {
+  EXPECT_EQ(record.counts, ExpectedCalls(total));
+  for (std::size_t i = 0; i < record.counts.size(); ++i)
     EXPECT_NE(record.encodeThreads[i], std::this_thread::get_id()) << "encode call " << i;
-    // Whole blocks, but for the last.
-    if (i + 1 < record.counts.size()) EXPECT_EQ(record.counts[i], static_cast<int>(BackgroundOutput::kBlockSamples));
-  }
 }
 
 constexpr int kBlock = static_cast<int>(BackgroundOutput::kBlockSamples);
@@ -127,7 +138,7 @@ TEST(BackgroundOutput, GoingWithoutFinishDropsTheQueueAndNeverFinishes) {
     output->Encode(samples.data(), 3 * kBlock);
   }
   EXPECT_EQ(record.finishes, 0);
-  EXPECT_LE(record.counts.size(), 3u);
+  EXPECT_LE(record.samples.size(), 2 * 3 * BackgroundOutput::kBlockSamples) << "nothing beyond what was queued";
 }
 
 }  // namespace

@@ -35,7 +35,15 @@ void BackgroundOutput::QueueBlock() {
   auto block = std::make_shared<std::vector<std::int16_t>>(std::move(filling_));
   filling_ = std::vector<std::int16_t>();
   filling_.reserve(kBlockSamples * channels_);
-  worker_.Post([this, block] { inner_->Encode(block->data(), static_cast<int>(block->size() / channels_)); });
+  worker_.Post([this, block] { EncodeBlock(*block); });
+}
+
+void BackgroundOutput::EncodeBlock(const std::vector<std::int16_t>& block) {
+  const std::size_t sliceValues = kSliceSamples * channels_;
+  for (std::size_t done = 0; done < block.size(); done += sliceValues) {
+    const std::size_t values = std::min(sliceValues, block.size() - done);
+    inner_->Encode(block.data() + done, static_cast<int>(values / channels_));
+  }
 }
 
 }  // namespace audioplugin

@@ -4,6 +4,9 @@
 // and queues each full block for the inner output, waiting only while a few are queued.
 // Every hand-over between the threads may put one to sleep and wake it, which under Wine
 // goes through its server: large blocks keep those round trips rare.
+// The inner output takes each block in slices of one MP3 frame's length: encoders turn the
+// samples they are given into working buffers of their own, which for a whole block would no
+// longer stay in the processor's caches.
 // Finish encodes what is queued, then finishes the inner output on the calling thread. A
 // failure of the inner output's encode is thrown by a later encode or by finish.
 #include <cstdint>
@@ -25,9 +28,12 @@ class BackgroundOutput final : public AudioOutput {
 
   static constexpr std::size_t kBlockSamples = 32768;  // per channel
   static constexpr std::size_t kMostQueuedBlocks = 4;
+  static constexpr std::size_t kSliceSamples = 1152;  // per channel
 
  private:
   void QueueBlock();
+  // Hands a queued block to the inner output, slice by slice (on the worker).
+  void EncodeBlock(const std::vector<std::int16_t>& block);
 
   std::unique_ptr<AudioOutput> inner_;
   const std::size_t channels_;
