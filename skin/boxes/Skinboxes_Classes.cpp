@@ -3,21 +3,21 @@
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/windowing/Menus.h"
 #include "skin/boxes/Skinboxes_ComboBoxEx.h"
+#include "skin/boxes/Skinboxes_CheckListBox.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
 #include "skin/boxes/Spcolorctrls.h"
 
 namespace {
 
-// Published by TspSkinListBox; the logic lives in TspSkinCustomListBox.
+// Published by the list box and the check list box; the logic lives in their shared base.
 void RegisterListBox() {
-  using C = TspSkinCustomListBox;
+  using C = TspSkinListBoxBase;
   RegisterClassProperties(
       C::StaticClass(),
       {StringsProperty<C>("Items", &C::Items), IntegerProperty<C>("ItemIndex", &C::SetItemIndex, -1),
        BoolProperty<C>("MultiSelect", &C::SetMultiSelect, false),
        BoolProperty<C>("ExtandedSelect", &C::SetExtandedSelect, true), BoolProperty<C>("Sorted", &C::SetSorted, false),
        StringsProperty<C>("TabWidths", &C::TabWidths), BoolProperty<C>("UseSkinItemHeight", &C::SetUseSkinItemHeight, true),
-       BoolProperty<C>("HorizontalExtent", &C::SetHorizontalExtent, false),
        IntegerProperty<C>("Columns", &C::SetColumns, 0), IntegerProperty<C>("RowCount", &C::SetRowCount, 0),
        ReferenceProperty<C, TCustomImageList>("Images", &C::SetImages),
        IntegerProperty<C>("ImageIndex", &C::SetImageIndex, -1), ObjectProperty<C>("Glyph", &C::Glyph),
@@ -42,7 +42,12 @@ void RegisterListBox() {
        EventProperty<C>("OnListBoxKeyDown", &C::OnListBoxKeyDown),
        EventProperty<C>("OnListBoxKeyPress", &C::OnListBoxKeyPress),
        EventProperty<C>("OnListBoxKeyUp", &C::OnListBoxKeyUp)});
+  using L = TspSkinCustomListBox;
+  RegisterClassProperties(L::StaticClass(), {BoolProperty<L>("HorizontalExtent", &L::SetHorizontalExtent, false)});
   RegisterClassProperties(TspSkinListBox::StaticClass(), {});
+  using K = TspSkinCheckListBox;
+  RegisterClassProperties(K::StaticClass(), {BoolProperty<K>("AutoComplete", &K::SetAutoComplete, true),
+                                             EventProperty<K>("OnClickCheck", &K::OnClickCheck)});
 }
 
 const TIdentTable kComboBoxStyles("TspSkinCustomComboBoxStyle",

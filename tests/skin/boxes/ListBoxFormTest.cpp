@@ -6,6 +6,7 @@
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/windowing/Menus.h"
+#include "skin/boxes/Skinboxes_CheckListBox.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
 
 namespace {
@@ -19,6 +20,7 @@ class TListBoxForm : public TForm {
   TPopupMenu* FilesMenu = nullptr;
   TspSkinListBox* Files = nullptr;
   TspSkinListBox* Steps = nullptr;
+  TspSkinCheckListBox* Tasks = nullptr;
   int clicks = 0;
   void FilesClick(TObject*) { ++clicks; }
 };
@@ -31,7 +33,7 @@ class ListBoxForm : public ::testing::Test {
     RegisterFormClass(TListBoxForm::StaticClass(), {Handler("FilesClick", &TListBoxForm::FilesClick)},
                       {Field("Images", &TListBoxForm::Images), Field("FilesMenu", &TListBoxForm::FilesMenu),
                        Field("Files", &TListBoxForm::Files),
-                       Field("Steps", &TListBoxForm::Steps)});
+                       Field("Steps", &TListBoxForm::Steps), Field("Tasks", &TListBoxForm::Tasks)});
   }
 };
 
@@ -64,4 +66,17 @@ TEST_F(ListBoxForm, AFormPlacesTheListsWithTheirItemsAndModes) {
   EXPECT_EQ(2, steps->Columns());
   EXPECT_EQ(3, steps->RowCount());
   EXPECT_EQ(steps->CalcHeight(3), steps->Height());
+}
+
+TEST_F(ListBoxForm, ACheckListFromAFormTakesItsItemsSearchAndCheckEvent) {
+  std::unique_ptr<TListBoxForm> form(NewForm<TListBoxForm>(nullptr));
+  TspSkinCheckListBox* tasks = form->Tasks;
+  ASSERT_NE(nullptr, tasks);
+  EXPECT_EQ(AnsiString("checklistbox"), tasks->SkinDataName());
+  ASSERT_EQ(2, tasks->Items()->Count());
+  EXPECT_EQ(AnsiString("video"), tasks->Items()->Strings(1));
+  EXPECT_FALSE(tasks->AutoComplete());
+  tasks->CheckList()->ToggleClickCheck(1);
+  EXPECT_TRUE(tasks->Checked(1));
+  EXPECT_EQ(1, form->clicks);
 }
