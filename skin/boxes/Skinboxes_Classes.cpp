@@ -4,6 +4,8 @@
 #include "classlib/windowing/Menus.h"
 #include "skin/boxes/Skinboxes_ComboBoxEx.h"
 #include "skin/boxes/Skinboxes_CheckListBox.h"
+#include "skin/boxes/Skinboxes_ColorBox.h"
+#include "skin/boxes/Skinboxes_FontBox.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
 #include "skin/boxes/Spcolorctrls.h"
 
@@ -100,6 +102,53 @@ void RegisterComboBox() {
   RegisterClassProperties(X::StaticClass(), {CollectionProperty<X>("ItemsEx", &X::ItemsEx)});
 }
 
+const TIdentTable kFontDevices("TspFontDevice", {{"fdScreen", fdScreen}, {"fdPrinter", fdPrinter}, {"fdBoth", fdBoth}});
+const TIdentTable kFontListOptions("TspFontListOption",
+                                   {{"foAnsiOnly", foAnsiOnly},
+                                    {"foTrueTypeOnly", foTrueTypeOnly},
+                                    {"foFixedPitchOnly", foFixedPitchOnly},
+                                    {"foNoOEMFonts", foNoOEMFonts},
+                                    {"foOEMFontsOnly", foOEMFontsOnly},
+                                    {"foScalableOnly", foScalableOnly},
+                                    {"foNoSymbolFonts", foNoSymbolFonts}});
+const TIdentTable kColorBoxStyles("TspColorBoxStyles", {{"spcbStandardColors", spcbStandardColors},
+                                                        {"spcbExtendedColors", spcbExtendedColors},
+                                                        {"spcbSystemColors", spcbSystemColors},
+                                                        {"spcbIncludeNone", spcbIncludeNone},
+                                                        {"spcbIncludeDefault", spcbIncludeDefault},
+                                                        {"spcbCustomColor", spcbCustomColor},
+                                                        {"spcbPrettyNames", spcbPrettyNames}});
+constexpr const char* kDefaultColorBoxStyle = "[spcbStandardColors,spcbExtendedColors,spcbSystemColors]";
+
+// The font boxes publish the same four properties; the colour boxes the same five.
+template <class C>
+void RegisterFontBox() {
+  RegisterClassProperties(C::StaticClass(),
+                          {EnumProperty<C, TspFontDevice>("Device", &C::SetDevice, kFontDevices, "fdScreen"),
+                           SetProperty<C, TspFontListOption>("Options", &C::SetOptions, kFontListOptions),
+                           BoolProperty<C>("UseFonts", &C::SetUseFonts, false),
+                           StringProperty<C>("FontName", &C::SetFontName)});
+}
+
+template <class C>
+void RegisterColorBox() {
+  RegisterClassProperties(
+      C::StaticClass(),
+      {SetProperty<C, TspColorBoxStyles>("ExStyle", &C::SetExStyle, kColorBoxStyles, kDefaultColorBoxStyle),
+       ColorProperty<C>("Selected", &C::SetSelected, clBlack),
+       ColorProperty<C>("DefaultColorColor", &C::SetDefaultColorColor, clBlack),
+       ColorProperty<C>("NoneColorColor", &C::SetNoneColorColor, clBlack),
+       BoolProperty<C>("ShowNames", &C::SetShowNames, true)});
+}
+
+void RegisterFontAndColorBoxes() {
+  RegisterFontBox<TspSkinFontComboBox>();
+  RegisterFontBox<TspSkinFontListBox>();
+  RegisterClassProperties(TspSkinFontSizeComboBox::StaticClass(), {});
+  RegisterColorBox<TspSkinColorComboBox>();
+  RegisterColorBox<TspSkinColorListBox>();
+}
+
 }  // namespace
 
 void InitializeSkinBoxes() {
@@ -108,5 +157,6 @@ void InitializeSkinBoxes() {
   done = true;
   RegisterListBox();
   RegisterComboBox();
+  RegisterFontAndColorBoxes();
   RegisterColorControls();
 }
