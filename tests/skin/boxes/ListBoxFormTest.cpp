@@ -7,6 +7,8 @@
 #include "classlib/graphics/ImageList.h"
 #include "classlib/windowing/Menus.h"
 #include "skin/boxes/Skinboxes_CheckListBox.h"
+#include "skin/boxes/Skinboxes_ColorBox.h"
+#include "skin/boxes/Skinboxes_FontBox.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
 
 namespace {
@@ -21,6 +23,8 @@ class TListBoxForm : public TForm {
   TspSkinListBox* Files = nullptr;
   TspSkinListBox* Steps = nullptr;
   TspSkinCheckListBox* Tasks = nullptr;
+  TspSkinColorListBox* Palette = nullptr;
+  TspSkinFontComboBox* Faces = nullptr;
   int clicks = 0;
   void FilesClick(TObject*) { ++clicks; }
 };
@@ -33,7 +37,8 @@ class ListBoxForm : public ::testing::Test {
     RegisterFormClass(TListBoxForm::StaticClass(), {Handler("FilesClick", &TListBoxForm::FilesClick)},
                       {Field("Images", &TListBoxForm::Images), Field("FilesMenu", &TListBoxForm::FilesMenu),
                        Field("Files", &TListBoxForm::Files),
-                       Field("Steps", &TListBoxForm::Steps), Field("Tasks", &TListBoxForm::Tasks)});
+                       Field("Steps", &TListBoxForm::Steps), Field("Tasks", &TListBoxForm::Tasks),
+                       Field("Palette", &TListBoxForm::Palette), Field("Faces", &TListBoxForm::Faces)});
   }
 };
 
@@ -79,4 +84,21 @@ TEST_F(ListBoxForm, ACheckListFromAFormTakesItsItemsSearchAndCheckEvent) {
   tasks->CheckList()->ToggleClickCheck(1);
   EXPECT_TRUE(tasks->Checked(1));
   EXPECT_EQ(1, form->clicks);
+}
+
+TEST_F(ListBoxForm, TheColourAndFontBoxesTakeTheirGroupsFiltersAndDevice) {
+  std::unique_ptr<TListBoxForm> form(NewForm<TListBoxForm>(nullptr));
+  TspSkinColorListBox* palette = form->Palette;
+  EXPECT_EQ((TspColorBoxStyle{spcbStandardColors, spcbPrettyNames}), palette->ExStyle());
+  EXPECT_FALSE(palette->ShowNames());
+  palette->HandleNeeded();
+  palette->PopulateList();
+  ASSERT_EQ(16, palette->Items()->Count());
+  EXPECT_EQ(AnsiString("Red"), palette->Items()->Strings(palette->ItemIndex()));
+  EXPECT_EQ(clRed, palette->Selected());
+
+  TspSkinFontComboBox* faces = form->Faces;
+  EXPECT_EQ(fdBoth, faces->Device());
+  EXPECT_EQ((TspFontListOptions{foTrueTypeOnly, foNoSymbolFonts}), faces->Options());
+  EXPECT_TRUE(faces->TrueTypeOnly());
 }
