@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "classlib/graphics/Colors.h"
+#include "classlib/runtime/UpdateScope.h"
 #include "skin/boxes/Spcolorctrls_Dialog.h"
 #include "skin/data/Skindata_SkinData.h"
 #include "skin/data/Skindata_Strings.h"
@@ -31,18 +32,6 @@ void DeleteFirstOf(TStrings* items, TColor color) {
 void DeleteRange(TStrings* items, int first, int count) {
   for (int i = 0; i < count && first < items->Count(); ++i) items->Delete(first);
 }
-
-// Items.BeginUpdate for a scope.
-class TItemsUpdate {
- public:
-  explicit TItemsUpdate(TStrings* items) : items_(items) { items_->BeginUpdate(); }
-  ~TItemsUpdate() { items_->EndUpdate(); }
-  TItemsUpdate(const TItemsUpdate&) = delete;
-  TItemsUpdate& operator=(const TItemsUpdate&) = delete;
-
- private:
-  TStrings* items_;
-};
 
 constexpr int kComboInset = 1;
 constexpr int kListInset = 2;
@@ -156,7 +145,7 @@ void TspSkinColorComboBox::Loaded() {
 
 void TspSkinColorComboBox::PopulateList() {
   if (!HandleAllocated()) return;
-  TItemsUpdate update(Items());
+  TUpdateScope<TStrings> update(Items());
   const TColor selected = list_.StoredSelected;
   list_.Fill(Items(), SkinData());
   SetSelected(selected);
@@ -237,7 +226,7 @@ void TspSkinColorListBox::Loaded() {
 
 void TspSkinColorListBox::PopulateList() {
   if (!HandleAllocated()) return;
-  TItemsUpdate update(Items());
+  TUpdateScope<TStrings> update(Items());
   const TColor selected = list_.StoredSelected;
   list_.Fill(Items(), SkinData());
   SetSelected(selected);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/runtime/UpdateScope.h"
 #include "classlib/stdctrls/Printer.h"
 #include "skin/data/Skindata_SkinData.h"
 #include "skin/data/Sputils_Text.h"
@@ -26,18 +27,6 @@ class TScreenDC {
 
  private:
   HDC dc_;
-};
-
-// Items.BeginUpdate for a scope.
-class TItemsUpdate {
- public:
-  explicit TItemsUpdate(TStrings* items) : items_(items) { items_->BeginUpdate(); }
-  ~TItemsUpdate() { items_->EndUpdate(); }
-  TItemsUpdate(const TItemsUpdate&) = delete;
-  TItemsUpdate& operator=(const TItemsUpdate&) = delete;
-
- private:
-  TStrings* items_;
 };
 
 // A flag set for a scope.
@@ -97,7 +86,7 @@ bool TspFontBoxList::Accepts(BYTE charset, BYTE pitchAndFamily, DWORD fontType) 
 void TspFontBoxList::Fill(TStrings* items) const {
   TFamilyTarget target{items, this};
   const TScreenDC screen;
-  TItemsUpdate update(items);
+  TUpdateScope<TStrings> update(items);
   items->Clear();
   const auto data = reinterpret_cast<LPARAM>(&target);
   if (Device != fdPrinter) EnumFontFamiliesA(screen.Handle(), nullptr, FamilyCallBack, data);
@@ -247,7 +236,10 @@ void TspSkinFontListBox::Loaded() {
 
 void TspSkinFontListBox::ListBoxCreateWnd() {
   TspSkinData* skin = SkinData();
-  if (!ComponentState().Contains(csDesigning) && skin != nullptr && !skin->Empty) return;
+  // A skinned list's new window keeps the fonts it has; one that has none yet fills, or it
+  // would stay empty until its device or options change.
+  const bool skinned = !ComponentState().Contains(csDesigning) && skin != nullptr && !skin->Empty;
+  if (skinned && Items()->Count() > 0) return;
   TFlagScope resetting(list_.Resetting);
   PopulateList();
 }
@@ -324,7 +316,7 @@ void TspSkinFontSizeComboBox::SetFontName(const AnsiString& value) {
 
 void TspSkinFontSizeComboBox::Build() {
   const TScreenDC screen;
-  TItemsUpdate update(Items());
+  TUpdateScope<TStrings> update(Items());
   Items()->Clear();
   if (fontName_.IsEmpty()) return;
   pixelsPerInch_ = GetDeviceCaps(screen.Handle(), LOGPIXELSY);

@@ -91,6 +91,20 @@ TEST_F(BoxesTest, TheScreenFontListHoldsEachReportedFaceOnceSortedWithTheTrueTyp
   EXPECT_EQ(TRUETYPE_FONTTYPE | kNotSymbolFont, Bits(list->Items(), sans));
 }
 
+TEST_F(BoxesTest, ASkinnedFontListMadeInCodeListsTheFontsOnce) {
+  auto list = std::make_unique<TspSkinFontListBox>(nullptr);
+  list->SetSkinData(SharedListBoxSkin());
+  list->SetParent(form);
+  list->SetBounds(10, 10, 150, 200);
+  testsupport::ServeApplication(20);
+  EXPECT_EQ(ScreenFaces().size(), static_cast<size_t>(list->Items()->Count()));
+  // A new inner window keeps the list it has.
+  list->Items()->Delete(0);
+  list->ListBox()->RecreateWnd();
+  testsupport::ServeApplication(20);
+  EXPECT_EQ(ScreenFaces().size() - 1, static_cast<size_t>(list->Items()->Count()));
+}
+
 TEST_F(BoxesTest, FiltersAndDevicesChooseTheFaces) {
   auto list = Place<TspSkinFontListBox>();
   const int all = list->Items()->Count();
