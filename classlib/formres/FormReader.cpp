@@ -5,6 +5,7 @@
 #include "classlib/formres/FormError.h"
 #include "classlib/formres/LiveForms.h"
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/windowing/WinControl.h"
 
 TFormReader::TFormReader(TComponent* root, TClass formClass, const AnsiString& fileName)
     : root_(root), formClass_(formClass), fileName_(fileName), parent_(root), owner_(root) {}
@@ -75,9 +76,33 @@ AnsiString TFormReader::UniqueRootName(const AnsiString& name) const {
   return candidate;
 }
 
+namespace {
+
+// Holds a container's alignment back while its children are read, so each child first
+// takes the bounds its entry gives: a control whose class aligns itself (a buttons bar, a
+// status bar) and whose entry sets Align = alNone stays where the entry puts it. The
+// container aligns its children once at the end.
+class TAlignHold {
+ public:
+  explicit TAlignHold(TComponent* instance) : container_(dynamic_cast<TWinControl*>(instance)) {
+    if (container_ != nullptr) container_->DisableAlign();
+  }
+  ~TAlignHold() {
+    if (container_ != nullptr) container_->EnableAlign();
+  }
+  TAlignHold(const TAlignHold&) = delete;
+  TAlignHold& operator=(const TAlignHold&) = delete;
+
+ private:
+  TWinControl* container_;
+};
+
+}  // namespace
+
 void TFormReader::ReadChildren(const TFormObject& text, TComponent* instance) {
   TComponent* savedParent = parent_;
   TComponent* savedOwner = owner_;
+  TAlignHold hold(instance);
   parent_ = instance;
   if (auto* hook = dynamic_cast<IReadStateHook*>(instance)) hook->ReadState(*this);
   for (const TFormObject& child : text.children) {

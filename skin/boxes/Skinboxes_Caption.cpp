@@ -28,59 +28,59 @@ TRect Offset(const TRect& r, int dx, int dy) { return Rect(r.Left + dx, r.Top + 
 
 // Properties
 
-void TspSkinCustomListBox::SetCaptionMode(bool value) {
+void TspSkinListBoxBase::SetCaptionMode(bool value) {
   captionMode_ = value;
   if (LookIndex() != -1) return;
   CalcRects();
   Invalidate();
 }
 
-void TspSkinCustomListBox::SetDefaultCaptionHeight(int value) {
+void TspSkinListBoxBase::SetDefaultCaptionHeight(int value) {
   defaultCaptionHeight_ = value;
   if (LookIndex() != -1 || !captionMode_) return;
   CalcRects();
   Invalidate();
 }
 
-void TspSkinCustomListBox::CaptionFontChanged(TObject*) {
+void TspSkinListBoxBase::CaptionFontChanged(TObject*) {
   if (LookIndex() == -1 && captionMode_) Invalidate();
 }
 
-void TspSkinCustomListBox::SetAlignment(TAlignment value) {
+void TspSkinListBoxBase::SetAlignment(TAlignment value) {
   if (value == alignment_) return;
   alignment_ = value;
   if (captionMode_) Invalidate();
 }
 
-void TspSkinCustomListBox::SetGlyph(TBitmap* value) {
+void TspSkinListBoxBase::SetGlyph(TBitmap* value) {
   glyph_->Assign(value);
   Invalidate();
 }
 
-void TspSkinCustomListBox::SetNumGlyphs(int value) {
+void TspSkinListBoxBase::SetNumGlyphs(int value) {
   numGlyphs_ = std::clamp(value, 1, 2);
   Invalidate();
 }
 
-void TspSkinCustomListBox::SetSpacing(int value) {
+void TspSkinListBoxBase::SetSpacing(int value) {
   spacing_ = value;
   Invalidate();
 }
 
 // Painting
 
-int TspSkinCustomListBox::CaptionFullWidth(TCanvas* canvas) {
+int TspSkinListBoxBase::CaptionFullWidth(TCanvas* canvas) {
   int width = canvas->TextWidth(Caption());
   if (!glyph_->Empty()) width += glyph_->Width() / numGlyphs_ + spacing_;
   return width;
 }
 
-void TspSkinCustomListBox::DrawCaptionGlyph(TCanvas* canvas, int x, int y) {
+void TspSkinListBoxBase::DrawCaptionGlyph(TCanvas* canvas, int x, int y) {
   const int slice = !Enabled() && numGlyphs_ == 2 ? 2 : 1;
   DrawGlyph(canvas, x, y, glyph_, numGlyphs_, slice);
 }
 
-void TspSkinCustomListBox::PlaceSkinCaption() {
+void TspSkinListBoxBase::PlaceSkinCaption() {
   const int dW = Width() - SR.Width();
   const int dH = Height() - SR.Height();
   captionRect_ = look_.CaptionRect;
@@ -93,7 +93,7 @@ void TspSkinCustomListBox::PlaceSkinCaption() {
   }
 }
 
-void TspSkinCustomListBox::DrawSkinCaption(TCanvas* canvas) {
+void TspSkinListBoxBase::DrawSkinCaption(TCanvas* canvas) {
   if (!IsNullRect(look_.CaptionRect)) {
     look_.SetCaptionFont(canvas->Font());
     TspResourceStrData* strings = skinData_->ResourceStrData();
@@ -115,7 +115,7 @@ void TspSkinCustomListBox::DrawSkinCaption(TCanvas* canvas) {
   for (int i = 0; i < 3; ++i) DrawButton(canvas, i);
 }
 
-void TspSkinCustomListBox::DrawDefaultCaption(TCanvas* canvas, int W) {
+void TspSkinListBoxBase::DrawDefaultCaption(TCanvas* canvas, int W) {
   if (!captionMode_) return;
   const int B = std::min(17, defaultCaptionHeight_ - 3);
   buttons_[kUp].R = Rect(W - B - 2, 2, W - 2, B + 1);
@@ -143,7 +143,7 @@ void TspSkinCustomListBox::DrawDefaultCaption(TCanvas* canvas, int W) {
   for (int i = 0; i < 3; ++i) DrawButton(canvas, i);
 }
 
-void TspSkinCustomListBox::DrawButton(TCanvas* canvas, int index) {
+void TspSkinListBoxBase::DrawButton(TCanvas* canvas, int index) {
   const TCaptionButton& button = buttons_[static_cast<size_t>(index)];
   if (LookIndex() == -1) {
     canvas->Brush()->SetStyle(bsSolid);
@@ -169,17 +169,17 @@ void TspSkinCustomListBox::DrawButton(TCanvas* canvas, int index) {
 
 // The buttons and the mouse
 
-bool TspSkinCustomListBox::CaptionButtonsReact() const {
+bool TspSkinListBoxBase::CaptionButtonsReact() const {
   if (!captionMode_) return false;
   return LookIndex() == -1 || !IsNullRect(look_.ButtonRect[kUp]) || !IsNullRect(look_.ButtonRect[kDown]);
 }
 
-const TNotifyEvent& TspSkinCustomListBox::ButtonEvent(int index) const {
+const TNotifyEvent& TspSkinListBoxBase::ButtonEvent(int index) const {
   const TNotifyEvent* events[] = {&OnUpButtonClick, &OnDownButtonClick, &OnCheckButtonClick};
   return *events[index];
 }
 
-void TspSkinCustomListBox::TestActive(int x, int y) {
+void TspSkinListBoxBase::TestActive(int x, int y) {
   if (!CaptionButtonsReact()) return;
   oldActiveButton_ = activeButton_;
   activeButton_ = -1;
@@ -196,7 +196,7 @@ void TspSkinCustomListBox::TestActive(int x, int y) {
   if (activeButton_ != -1) ButtonEnter(activeButton_);
 }
 
-void TspSkinCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+void TspSkinListBoxBase::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (CaptionButtonsReact()) {
     TestActive(x, y);
     if (activeButton_ != -1) {
@@ -207,18 +207,18 @@ void TspSkinCustomListBox::MouseDown(TMouseButton button, TShiftState shift, int
   TspSkinCustomControl::MouseDown(button, shift, x, y);
 }
 
-void TspSkinCustomListBox::MouseMove(TShiftState shift, int x, int y) {
+void TspSkinListBoxBase::MouseMove(TShiftState shift, int x, int y) {
   TspSkinCustomControl::MouseMove(shift, x, y);
   TestActive(x, y);
 }
 
-void TspSkinCustomListBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TspSkinListBoxBase::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (captureButton_ != -1) ButtonUp(captureButton_);
   captureButton_ = -1;
   TspSkinCustomControl::MouseUp(button, shift, x, y);
 }
 
-void TspSkinCustomListBox::ButtonDown(int index) {
+void TspSkinListBoxBase::ButtonDown(int index) {
   TCaptionButton& button = buttons_[static_cast<size_t>(index)];
   button.MouseIn = true;
   button.Down = true;
@@ -230,27 +230,28 @@ void TspSkinCustomListBox::ButtonDown(int index) {
   SetCaptionTimer(kFirstRepeatDelay);
 }
 
-void TspSkinCustomListBox::ButtonUp(int index) {
+void TspSkinListBoxBase::ButtonUp(int index) {
   TCaptionButton& button = buttons_[static_cast<size_t>(index)];
   button.Down = false;
   if (index != activeButton_) button.MouseIn = false;
   DrawButton(Canvas(), index);
-  if (button.MouseIn && ButtonEvent(index)) {
-    ButtonEvent(index)(this);
-  } else {
-    StepSelection(index);
-  }
+  CaptionButtonReleased(index, button.MouseIn);
   if (timerMode_ != 0) StopTimer();
 }
 
-void TspSkinCustomListBox::ButtonEnter(int index) {
+void TspSkinListBoxBase::CaptionButtonReleased(int index, bool inside) {
+  if (inside && ButtonEvent(index)) ButtonEvent(index)(this);
+  else StepSelection(index);
+}
+
+void TspSkinListBoxBase::ButtonEnter(int index) {
   TCaptionButton& button = buttons_[static_cast<size_t>(index)];
   button.MouseIn = true;
   DrawButton(Canvas(), index);
   if (timerMode_ != 0 && button.Down) SetCaptionTimer(kResumeInterval);
 }
 
-void TspSkinCustomListBox::ButtonLeave(int index) {
+void TspSkinListBoxBase::ButtonLeave(int index) {
   TCaptionButton& button = buttons_[static_cast<size_t>(index)];
   button.MouseIn = false;
   DrawButton(Canvas(), index);
@@ -259,7 +260,7 @@ void TspSkinCustomListBox::ButtonLeave(int index) {
 
 // The default action of a button: up and down step the selection (the down step stops at
 // the last item), check clicks the inner list.
-void TspSkinCustomListBox::StepSelection(int index) {
+void TspSkinListBoxBase::StepSelection(int index) {
   const int current = ItemIndex();
   if (index == kUp) {
     if (current > 0) SetItemIndex(current - 1);
@@ -270,7 +271,7 @@ void TspSkinCustomListBox::StepSelection(int index) {
   }
 }
 
-void TspSkinCustomListBox::CaptionTimerTick() {
+void TspSkinListBoxBase::CaptionTimerTick() {
   if (waitMode_) {
     waitMode_ = false;
     KillCaptionTimer();
@@ -281,15 +282,15 @@ void TspSkinCustomListBox::CaptionTimerTick() {
   else if (timerMode_ == 2) StepSelection(kDown);
 }
 
-void TspSkinCustomListBox::StopTimer() {
+void TspSkinListBoxBase::StopTimer() {
   KillCaptionTimer();
   timerMode_ = 0;
 }
 
-void TspSkinCustomListBox::SetCaptionTimer(int interval) {
+void TspSkinListBoxBase::SetCaptionTimer(int interval) {
   if (HandleAllocated()) SetTimer(Handle(), kRepeatTimer, static_cast<UINT>(interval), nullptr);
 }
 
-void TspSkinCustomListBox::KillCaptionTimer() {
+void TspSkinListBoxBase::KillCaptionTimer() {
   if (HandleAllocated()) KillTimer(Handle(), kRepeatTimer);
 }

@@ -3,21 +3,23 @@
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/windowing/Menus.h"
 #include "skin/boxes/Skinboxes_ComboBoxEx.h"
+#include "skin/boxes/Skinboxes_CheckListBox.h"
+#include "skin/boxes/Skinboxes_ColorBox.h"
+#include "skin/boxes/Skinboxes_FontBox.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
 #include "skin/boxes/Spcolorctrls.h"
 
 namespace {
 
-// Published by TspSkinListBox; the logic lives in TspSkinCustomListBox.
+// Published by the list box and the check list box; the logic lives in their shared base.
 void RegisterListBox() {
-  using C = TspSkinCustomListBox;
+  using C = TspSkinListBoxBase;
   RegisterClassProperties(
       C::StaticClass(),
       {StringsProperty<C>("Items", &C::Items), IntegerProperty<C>("ItemIndex", &C::SetItemIndex, -1),
        BoolProperty<C>("MultiSelect", &C::SetMultiSelect, false),
        BoolProperty<C>("ExtandedSelect", &C::SetExtandedSelect, true), BoolProperty<C>("Sorted", &C::SetSorted, false),
        StringsProperty<C>("TabWidths", &C::TabWidths), BoolProperty<C>("UseSkinItemHeight", &C::SetUseSkinItemHeight, true),
-       BoolProperty<C>("HorizontalExtent", &C::SetHorizontalExtent, false),
        IntegerProperty<C>("Columns", &C::SetColumns, 0), IntegerProperty<C>("RowCount", &C::SetRowCount, 0),
        ReferenceProperty<C, TCustomImageList>("Images", &C::SetImages),
        IntegerProperty<C>("ImageIndex", &C::SetImageIndex, -1), ObjectProperty<C>("Glyph", &C::Glyph),
@@ -42,7 +44,12 @@ void RegisterListBox() {
        EventProperty<C>("OnListBoxKeyDown", &C::OnListBoxKeyDown),
        EventProperty<C>("OnListBoxKeyPress", &C::OnListBoxKeyPress),
        EventProperty<C>("OnListBoxKeyUp", &C::OnListBoxKeyUp)});
+  using L = TspSkinCustomListBox;
+  RegisterClassProperties(L::StaticClass(), {BoolProperty<L>("HorizontalExtent", &L::SetHorizontalExtent, false)});
   RegisterClassProperties(TspSkinListBox::StaticClass(), {});
+  using K = TspSkinCheckListBox;
+  RegisterClassProperties(K::StaticClass(), {BoolProperty<K>("AutoComplete", &K::SetAutoComplete, true),
+                                             EventProperty<K>("OnClickCheck", &K::OnClickCheck)});
 }
 
 const TIdentTable kComboBoxStyles("TspSkinCustomComboBoxStyle",
@@ -95,6 +102,53 @@ void RegisterComboBox() {
   RegisterClassProperties(X::StaticClass(), {CollectionProperty<X>("ItemsEx", &X::ItemsEx)});
 }
 
+const TIdentTable kFontDevices("TspFontDevice", {{"fdScreen", fdScreen}, {"fdPrinter", fdPrinter}, {"fdBoth", fdBoth}});
+const TIdentTable kFontListOptions("TspFontListOption",
+                                   {{"foAnsiOnly", foAnsiOnly},
+                                    {"foTrueTypeOnly", foTrueTypeOnly},
+                                    {"foFixedPitchOnly", foFixedPitchOnly},
+                                    {"foNoOEMFonts", foNoOEMFonts},
+                                    {"foOEMFontsOnly", foOEMFontsOnly},
+                                    {"foScalableOnly", foScalableOnly},
+                                    {"foNoSymbolFonts", foNoSymbolFonts}});
+const TIdentTable kColorBoxStyles("TspColorBoxStyles", {{"spcbStandardColors", spcbStandardColors},
+                                                        {"spcbExtendedColors", spcbExtendedColors},
+                                                        {"spcbSystemColors", spcbSystemColors},
+                                                        {"spcbIncludeNone", spcbIncludeNone},
+                                                        {"spcbIncludeDefault", spcbIncludeDefault},
+                                                        {"spcbCustomColor", spcbCustomColor},
+                                                        {"spcbPrettyNames", spcbPrettyNames}});
+constexpr const char* kDefaultColorBoxStyle = "[spcbStandardColors,spcbExtendedColors,spcbSystemColors]";
+
+// The font boxes publish the same four properties; the colour boxes the same five.
+template <class C>
+void RegisterFontBox() {
+  RegisterClassProperties(C::StaticClass(),
+                          {EnumProperty<C, TspFontDevice>("Device", &C::SetDevice, kFontDevices, "fdScreen"),
+                           SetProperty<C, TspFontListOption>("Options", &C::SetOptions, kFontListOptions),
+                           BoolProperty<C>("UseFonts", &C::SetUseFonts, false),
+                           StringProperty<C>("FontName", &C::SetFontName)});
+}
+
+template <class C>
+void RegisterColorBox() {
+  RegisterClassProperties(
+      C::StaticClass(),
+      {SetProperty<C, TspColorBoxStyles>("ExStyle", &C::SetExStyle, kColorBoxStyles, kDefaultColorBoxStyle),
+       ColorProperty<C>("Selected", &C::SetSelected, clBlack),
+       ColorProperty<C>("DefaultColorColor", &C::SetDefaultColorColor, clBlack),
+       ColorProperty<C>("NoneColorColor", &C::SetNoneColorColor, clBlack),
+       BoolProperty<C>("ShowNames", &C::SetShowNames, true)});
+}
+
+void RegisterFontAndColorBoxes() {
+  RegisterFontBox<TspSkinFontComboBox>();
+  RegisterFontBox<TspSkinFontListBox>();
+  RegisterClassProperties(TspSkinFontSizeComboBox::StaticClass(), {});
+  RegisterColorBox<TspSkinColorComboBox>();
+  RegisterColorBox<TspSkinColorListBox>();
+}
+
 }  // namespace
 
 void InitializeSkinBoxes() {
@@ -103,5 +157,6 @@ void InitializeSkinBoxes() {
   done = true;
   RegisterListBox();
   RegisterComboBox();
+  RegisterFontAndColorBoxes();
   RegisterColorControls();
 }

@@ -187,7 +187,7 @@ void TspListBox::PaintBG(HDC dc) {
 }
 
 void TspListBox::PaintBGWH(TCanvas* canvas, int W, int H, int X, int Y) {
-  const TspSkinCustomListBox& outer = *OuterControl;
+  const TspSkinListBoxBase& outer = *OuterControl;
   const TRect client = outer.CR;
   if (client.Width() <= 0 || client.Height() <= 0 || outer.Picture == nullptr || W <= 0 || H <= 0) return;
   const TRect piece = Rect(outer.SR.Left + client.Left, outer.SR.Top + client.Top, outer.SR.Left + client.Right,

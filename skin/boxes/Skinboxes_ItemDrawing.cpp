@@ -60,17 +60,21 @@ void TspListBox::DrawDefaultItem(TCanvas* canvas, int index, TOwnerDrawState sta
   if (OuterControl != nullptr) SetCharset(c->Font());
   const bool selected = state.Contains(odSelected);
   c->Font()->SetColor(selected ? clHighlightText : font->Color());
+  const int mark = MarkColumnWidth();
   c->Brush()->SetStyle(bsSolid);
+  c->Brush()->SetColor(clWindow);
+  c->FillRect(Rect(0, 0, mark, H));
   c->Brush()->SetColor(selected ? clHighlight : clWindow);
-  c->FillRect(Rect(0, 0, W, H));
-  const TRect whole = Rect(0, 0, W, H);
-  DrawItemContent(picture, index, state, Rect(2, 0, W - 2, H), whole);
-  if (state.Contains(odFocused)) DrawFocus(c, whole, false);
+  c->FillRect(Rect(mark, 0, W, H));
+  DrawItemMark(c, index, W, H);
+  const TRect textPart = Rect(mark, 0, W, H);
+  DrawItemContent(picture, index, state, Rect(mark + 2, 0, W - 2, H), textPart);
+  if (state.Contains(odFocused)) DrawFocus(c, textPart, false);
   canvas->Draw(rect.Left, rect.Top, &picture);
 }
 
 void TspListBox::DrawSkinItem(TCanvas* canvas, int index, TOwnerDrawState state, const TRect& rect) {
-  const TspSkinCustomListBox& outer = *OuterControl;
+  const TspSkinListBoxBase& outer = *OuterControl;
   const TspListBoxLook& look = outer.Look();
   if (index < 0 || index >= Items()->Count() || outer.Picture == nullptr) return;
   const int W = rect.Width(), H = look.ItemRect.Height();
@@ -81,6 +85,7 @@ void TspListBox::DrawSkinItem(TCanvas* canvas, int index, TOwnerDrawState state,
                                                                                          : look.ItemRect;
   const bool stretch = (focused || selected) && outer.ClientStretch;
   CreateHSkinImage(look.ItemLeftOffset, look.ItemRightOffset, &picture, outer.Picture, source, W, H, stretch);
+  DrawItemMark(picture.Canvas(), index, W, H);
   TRect textRect = look.ItemTextRect;
   textRect.Right += W - look.ItemRect.Width();
   TCanvas* c = picture.Canvas();
@@ -97,7 +102,7 @@ void TspListBox::DrawSkinItem(TCanvas* canvas, int index, TOwnerDrawState state,
 }
 
 void TspListBox::DrawStretchSkinItem(TCanvas* canvas, int index, TOwnerDrawState state, const TRect& rect) {
-  const TspSkinCustomListBox& outer = *OuterControl;
+  const TspSkinListBoxBase& outer = *OuterControl;
   const TspListBoxLook& look = outer.Look();
   if (index < 0 || index >= Items()->Count() || outer.Picture == nullptr) return;
   const int W = rect.Width(), H = rect.Height();
@@ -107,6 +112,7 @@ void TspListBox::DrawStretchSkinItem(TCanvas* canvas, int index, TOwnerDrawState
   const TRect& source = focused ? look.FocusItemRect : selected ? look.ActiveItemRect : look.ItemRect;
   const TRect& t = look.ItemTextRect;
   CreateStretchImage(&picture, outer.Picture, source, Rect(t.Left + 1, t.Top + 1, t.Right - 1, t.Bottom - 1), true);
+  DrawItemMark(picture.Canvas(), index, W, H);
   TRect textRect = t;
   textRect.Right += W - look.ItemRect.Width();
   textRect.Bottom += H - look.ItemRect.Height();

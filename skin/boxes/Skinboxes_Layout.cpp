@@ -12,7 +12,7 @@ constexpr int kBothMarkerWidth = 19;
 
 }  // namespace
 
-int TspSkinCustomListBox::CalcHeight(int rows) {
+int TspSkinListBoxBase::CalcHeight(int rows) {
   int height = rows * listBox_->ItemHeight();
   if (LookIndex() == -1) height += 4 + (captionMode_ ? defaultCaptionHeight_ : 0);
   else height += SR.Height() - CR.Height();
@@ -20,13 +20,13 @@ int TspSkinCustomListBox::CalcHeight(int rows) {
   return height;
 }
 
-void TspSkinCustomListBox::SkinListRect() {
+void TspSkinListBoxBase::SkinListRect() {
   listRect_ = CR;
   listRect_.Right += Width() - SR.Width();
   listRect_.Bottom += Height() - SR.Height();
 }
 
-void TspSkinCustomListBox::CalcRects() {
+void TspSkinListBoxBase::CalcRects() {
   const int W = Width();
   const int H = Height();
   const bool skin = LookIndex() != -1;
@@ -70,7 +70,7 @@ void TspSkinCustomListBox::CalcRects() {
 
 // The bars
 
-void TspSkinCustomListBox::UpDateScrollBar() {
+void TspSkinListBoxBase::UpDateScrollBar() {
   if (listBox_ == nullptr || !listBox_->HandleAllocated() || barsDeferred_) return;
   if (Columns() > 0) {
     UpdateColumnsBar();
@@ -80,7 +80,7 @@ void TspSkinCustomListBox::UpDateScrollBar() {
   UpdateRowsBar();
 }
 
-void TspSkinCustomListBox::UpdateColumnsBar() {
+void TspSkinListBoxBase::UpdateColumnsBar() {
   SCROLLINFO info{sizeof(info), SIF_RANGE | SIF_POS, 0, 0, 0, 0, 0};
   GetScrollInfo(listBox_->Handle(), SB_HORZ, &info);
   const int count = listBox_->Items()->Count();
@@ -93,13 +93,13 @@ void TspSkinCustomListBox::UpdateColumnsBar() {
   }
 }
 
-int TspSkinCustomListBox::GetFullItemWidth(int index, TCanvas* canvas) {
+int TspSkinListBoxBase::GetFullItemWidth(int index, TCanvas* canvas) {
   return canvas->TextWidth(listBox_->Items()->Strings(index));
 }
 
 // The widest item is measured once for a font and kept up to date as items come: a full
 // measure on every added item would make filling a long list quadratic.
-int TspSkinCustomListBox::MaxItemWidth(TCanvas* canvas) {
+int TspSkinListBoxBase::MaxItemWidth(TCanvas* canvas) {
   const TFont* font = canvas->Font();
   const AnsiString fontKey = font->Name() + "|" + IntToStr(font->Height()) + "|" +
                              IntToStr(static_cast<int>(font->Style().Bits())) + "|" + IntToStr(font->Charset());
@@ -115,7 +115,7 @@ int TspSkinCustomListBox::MaxItemWidth(TCanvas* canvas) {
   return widest_;
 }
 
-void TspSkinCustomListBox::ItemAdded(int index) {
+void TspSkinListBoxBase::ItemAdded(int index) {
   if (barsDeferred_) {
     ForgetItemWidths();  // one measure of all items when the list draws again
     return;
@@ -124,22 +124,22 @@ void TspSkinCustomListBox::ItemAdded(int index) {
   UpDateScrollBar();
 }
 
-void TspSkinCustomListBox::SetBarsDeferred(bool value) {
+void TspSkinListBoxBase::SetBarsDeferred(bool value) {
   barsDeferred_ = value;
   if (!value) UpDateScrollBar();
 }
 
-void TspSkinCustomListBox::ItemsRemoved() {
+void TspSkinListBoxBase::ItemsRemoved() {
   ForgetItemWidths();
   UpDateScrollBar();
 }
 
-void TspSkinCustomListBox::ForgetItemWidths() {
+void TspSkinListBoxBase::ForgetItemWidths() {
   widest_ = -1;
   addedItems_.clear();
 }
 
-void TspSkinCustomListBox::UpdateHorizontalBar() {
+void TspSkinListBoxBase::UpdateHorizontalBar() {
   if (!horizontalExtent_ || skinChanging_) {
     ForgetItemWidths();
     if (hScrollBar_ != nullptr) HideHScrollBar();
@@ -164,7 +164,7 @@ void TspSkinCustomListBox::UpdateHorizontalBar() {
   if (hScrollBar_->SmallChange() != step) hScrollBar_->SetSmallChange(step);
 }
 
-void TspSkinCustomListBox::UpdateRowsBar() {
+void TspSkinListBoxBase::UpdateRowsBar() {
   const int count = listBox_->Items()->Count();
   if (rowCount_ > 0 && rowCount_ == count) {
     if (scrollBar_ != nullptr) HideScrollBar();
@@ -182,14 +182,14 @@ void TspSkinCustomListBox::UpdateRowsBar() {
 }
 
 // Sets a bar's values; an unchanged bar is not repainted.
-void TspSkinCustomListBox::MirrorInBar(TspSkinScrollBar* bar, int min, int max, int position, int pageSize,
+void TspSkinListBoxBase::MirrorInBar(TspSkinScrollBar* bar, int min, int max, int position, int pageSize,
                                        int largeChange) {
   if (bar->Min() != min || bar->Max() != max || bar->Position() != position || bar->PageSize() != pageSize)
     bar->SetRange(min, max, position, pageSize);
   if (bar->LargeChange() != largeChange) bar->SetLargeChange(largeChange);
 }
 
-TspSkinScrollBar* TspSkinCustomListBox::NewBar(TScrollBarKind kind, TNotifyEvent onChange) {
+TspSkinScrollBar* TspSkinListBoxBase::NewBar(TScrollBarKind kind, TNotifyEvent onChange) {
   auto* bar = new TspSkinScrollBar(this);
   bar->SetKind(kind);
   bar->SetBounds(0, 0, 20, 100);
@@ -198,14 +198,14 @@ TspSkinScrollBar* TspSkinCustomListBox::NewBar(TScrollBarKind kind, TNotifyEvent
   return bar;
 }
 
-void TspSkinCustomListBox::NameRowsBar() {
+void TspSkinListBoxBase::NameRowsBar() {
   if (LookIndex() == -1) scrollBar_->SetSkinDataName(AnsiString());
   else scrollBar_->SetSkinDataName(Columns() < 1 ? look_.VScrollBarName : look_.HScrollBarName);
 }
 
 // `chooseBoth`: a new bar (or one the row bar joins) takes the two-bar look when the row
 // bar exists; a skin change only renames an existing bar and leaves its corner as it is.
-void TspSkinCustomListBox::NameHorizontalBar(bool chooseBoth) {
+void TspSkinListBoxBase::NameHorizontalBar(bool chooseBoth) {
   const bool both = scrollBar_ != nullptr;
   if (LookIndex() == -1) {
     hScrollBar_->SetSkinDataName(AnsiString());
@@ -221,8 +221,8 @@ void TspSkinCustomListBox::NameHorizontalBar(bool chooseBoth) {
   hScrollBar_->SetSkinDataName(name);
 }
 
-void TspSkinCustomListBox::ShowScrollBar() {
-  scrollBar_ = NewBar(Columns() <= 0 ? sbVertical : sbHorizontal, TNotifyEvent(this, &TspSkinCustomListBox::SBChange));
+void TspSkinListBoxBase::ShowScrollBar() {
+  scrollBar_ = NewBar(Columns() <= 0 ? sbVertical : sbHorizontal, TNotifyEvent(this, &TspSkinListBoxBase::SBChange));
   NameRowsBar();
   scrollBar_->SetSkinData(SkinData());
   scrollBar_->SetParent(this);
@@ -235,8 +235,8 @@ void TspSkinCustomListBox::ShowScrollBar() {
   Invalidate();
 }
 
-void TspSkinCustomListBox::ShowHScrollBar() {
-  hScrollBar_ = NewBar(sbHorizontal, TNotifyEvent(this, &TspSkinCustomListBox::HSBChange));
+void TspSkinListBoxBase::ShowHScrollBar() {
+  hScrollBar_ = NewBar(sbHorizontal, TNotifyEvent(this, &TspSkinListBoxBase::HSBChange));
   NameHorizontalBar(true);
   hScrollBar_->SetSkinData(SkinData());
   hScrollBar_->SetParent(this);
@@ -245,14 +245,14 @@ void TspSkinCustomListBox::ShowHScrollBar() {
   Invalidate();
 }
 
-void TspSkinCustomListBox::HideScrollBar() {
+void TspSkinListBoxBase::HideScrollBar() {
   scrollBar_->SetVisible(false);
   delete scrollBar_;
   scrollBar_ = nullptr;
   CalcRects();
 }
 
-void TspSkinCustomListBox::HideHScrollBar() {
+void TspSkinListBoxBase::HideHScrollBar() {
   listBox_->SetHorizontalOffset(0);
   hScrollBar_->SetVisible(false);
   delete hScrollBar_;
@@ -261,7 +261,7 @@ void TspSkinCustomListBox::HideHScrollBar() {
   listBox_->Invalidate();
 }
 
-void TspSkinCustomListBox::SBChange(TObject*) {
+void TspSkinListBoxBase::SBChange(TObject*) {
   const UINT message = Columns() <= 0 ? WM_VSCROLL : WM_HSCROLL;
   SendMessageA(listBox_->Handle(), message, MAKEWPARAM(SB_THUMBPOSITION, scrollBar_->Position()), 0);
   // Paint the scrolled rows now: a paint left pending would mirror the list's position
@@ -269,6 +269,6 @@ void TspSkinCustomListBox::SBChange(TObject*) {
   listBox_->Update();
 }
 
-void TspSkinCustomListBox::HSBChange(TObject*) {
+void TspSkinListBoxBase::HSBChange(TObject*) {
   listBox_->SetHorizontalOffset(hScrollBar_->Position());
 }

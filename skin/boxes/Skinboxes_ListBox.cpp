@@ -46,7 +46,7 @@ void TspListBoxLook::SetCaptionFont(TFont* font) const {
 
 // Construction
 
-TspSkinCustomListBox::TspSkinCustomListBox(TComponent* owner)
+TspSkinListBoxBase::TspSkinListBoxBase(TComponent* owner, TListFactory makeList)
     : TspSkinCustomControl(owner), tabWidths_(new TStringList), glyph_(new TBitmap), defaultCaptionFont_(new TFont) {
   skinDataName_ = "listbox";
   directPaint_ = true;  // the border strips only: the inner list covers the client part
@@ -59,8 +59,8 @@ TspSkinCustomListBox::TspSkinCustomListBox(TComponent* owner)
   Font()->SetColor(clWindowText);
   defaultCaptionFont_->SetName("Arial");
   defaultCaptionFont_->SetHeight(14);
-  defaultCaptionFont_->OnChange = TNotifyEvent(this, &TspSkinCustomListBox::CaptionFontChanged);
-  listBox_ = new TspListBox(this);
+  defaultCaptionFont_->OnChange = TNotifyEvent(this, &TspSkinListBoxBase::CaptionFontChanged);
+  listBox_ = makeList(this);
   listBox_->OuterControl = this;
   listBox_->SetStyle(lbOwnerDrawFixed);
   listBox_->SetItemHeight(defaultItemHeight_);
@@ -69,7 +69,10 @@ TspSkinCustomListBox::TspSkinCustomListBox(TComponent* owner)
   SetBounds(Left(), Top(), 120, 120);
 }
 
-TspSkinCustomListBox::~TspSkinCustomListBox() {
+TspSkinCustomListBox::TspSkinCustomListBox(TComponent* owner)
+    : TspSkinListBoxBase(owner, [](TComponent* o) { return new TspListBox(o); }) {}
+
+TspSkinListBoxBase::~TspSkinListBoxBase() {
   delete scrollBar_;
   delete hScrollBar_;
   listBox_->OuterControl = nullptr;
@@ -79,68 +82,68 @@ TspSkinCustomListBox::~TspSkinCustomListBox() {
   delete tabWidths_;
 }
 
-void TspSkinCustomListBox::CreateParams(TCreateParams& params) {
+void TspSkinListBoxBase::CreateParams(TCreateParams& params) {
   TspSkinCustomControl::CreateParams(params);
   params.WindowClass.style &= ~(CS_HREDRAW | CS_VREDRAW);
 }
 
-void TspSkinCustomListBox::Notification(TComponent* component, TOperation operation) {
+void TspSkinListBoxBase::Notification(TComponent* component, TOperation operation) {
   TspSkinCustomControl::Notification(component, operation);
   if (operation == opRemove && component == images_) images_ = nullptr;
 }
 
 // Forwarded list properties
 
-void TspSkinCustomListBox::SetItems(TStrings* items) {
+void TspSkinListBoxBase::SetItems(TStrings* items) {
   listBox_->SetItems(items);
   UpDateScrollBar();
 }
 
-void TspSkinCustomListBox::SetSorted(bool value) {
+void TspSkinListBoxBase::SetSorted(bool value) {
   if (scrollBar_ != nullptr) HideScrollBar();
   listBox_->SetSorted(value);
 }
 
-void TspSkinCustomListBox::Clear() {
+void TspSkinListBoxBase::Clear() {
   listBox_->Clear();
   UpDateScrollBar();
 }
 
-void TspSkinCustomListBox::SetColumns(int value) {
+void TspSkinListBoxBase::SetColumns(int value) {
   listBox_->SetColumns(value);
   UpDateScrollBar();
 }
 
 // Own properties
 
-void TspSkinCustomListBox::SetTabWidths(TStrings* value) {
+void TspSkinListBoxBase::SetTabWidths(TStrings* value) {
   tabWidths_->Assign(value);
   if (listBox_->Items()->Count() > 0) listBox_->Invalidate();
 }
 
-void TspSkinCustomListBox::SetHorizontalExtent(bool value) {
+void TspSkinListBoxBase::SetHorizontalExtent(bool value) {
   horizontalExtent_ = value;
   UpDateScrollBar();
 }
 
-void TspSkinCustomListBox::SetImages(TCustomImageList* value) {
+void TspSkinListBoxBase::SetImages(TCustomImageList* value) {
   if (images_ != nullptr) images_->RemoveFreeNotification(this);
   images_ = value;
   if (images_ != nullptr) images_->FreeNotification(this);
   listBox_->Invalidate();
 }
 
-void TspSkinCustomListBox::SetImageIndex(int value) {
+void TspSkinListBoxBase::SetImageIndex(int value) {
   imageIndex_ = value;
   listBox_->Invalidate();
 }
 
-void TspSkinCustomListBox::SetDefaultItemHeight(int value) {
+void TspSkinListBoxBase::SetDefaultItemHeight(int value) {
   defaultItemHeight_ = value;
   if (LookIndex() == -1 || !useSkinItemHeight_) listBox_->SetItemHeight(value);
 }
 
-void TspSkinCustomListBox::SetRowCount(int value) {
+void TspSkinListBoxBase::SetRowCount(int value) {
   rowCount_ = value;
   if (rowCount_ != 0) SetBounds(Left(), Top(), Width(), CalcHeight(rowCount_));
   UpDateScrollBar();
@@ -148,14 +151,14 @@ void TspSkinCustomListBox::SetRowCount(int value) {
 
 // The skin
 
-void TspSkinCustomListBox::GetSkinData() {
+void TspSkinListBoxBase::GetSkinData() {
   TspSkinCustomControl::GetSkinData();
   if (LookIndex() == -1) return;
   const auto* look = dynamic_cast<const TspDataSkinListBox*>(skinData_->CtrlList[LookIndex()].get());
   if (look != nullptr) look_.CopyFrom(*look);
 }
 
-void TspSkinCustomListBox::ChangeSkinData() {
+void TspSkinListBoxBase::ChangeSkinData() {
   TspSkinCustomControl::ChangeSkinData();
   skinChanging_ = true;
   ChangeInnerSkin();
@@ -174,7 +177,7 @@ void TspSkinCustomListBox::ChangeSkinData() {
   listBox_->Invalidate();
 }
 
-void TspSkinCustomListBox::ChangeInnerSkin() {
+void TspSkinListBoxBase::ChangeInnerSkin() {
   if (LookIndex() == -1) {
     listBox_->SetItemHeight(defaultItemHeight_);
     Font()->Assign(DefaultFont());
@@ -183,18 +186,18 @@ void TspSkinCustomListBox::ChangeInnerSkin() {
   }
 }
 
-void TspSkinCustomListBox::SetBounds(int left, int top, int width, int height) {
+void TspSkinListBoxBase::SetBounds(int left, int top, int width, int height) {
   TspSkinCustomControl::SetBounds(left, top, width, height);
   if (LookIndex() == -1) Invalidate();
 }
 
-void TspSkinCustomListBox::DefaultFontChange() {
+void TspSkinListBoxBase::DefaultFontChange() {
   if (LookIndex() == -1) Font()->Assign(DefaultFont());
 }
 
 // Face
 
-void TspSkinCustomListBox::CreateControlDefaultImage(TBitmap* bitmap) {
+void TspSkinListBoxBase::CreateControlDefaultImage(TBitmap* bitmap) {
   TspSkinCustomControl::CreateControlDefaultImage(bitmap);
   TCanvas* canvas = bitmap->Canvas();
   const int W = bitmap->Width();
@@ -204,7 +207,7 @@ void TspSkinCustomListBox::CreateControlDefaultImage(TBitmap* bitmap) {
   DrawDefaultCaption(canvas, W);
 }
 
-void TspSkinCustomListBox::CreateControlSkinImage(TBitmap* bitmap) {
+void TspSkinListBoxBase::CreateControlSkinImage(TBitmap* bitmap) {
   TspSkinCustomControl::CreateControlSkinImage(bitmap);
   SkinListRect();
   if (!captionMode_) return;
@@ -212,7 +215,7 @@ void TspSkinCustomListBox::CreateControlSkinImage(TBitmap* bitmap) {
   DrawSkinCaption(bitmap->Canvas());
 }
 
-void TspSkinCustomListBox::Dispatch(TMessage& message) {
+void TspSkinListBoxBase::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case WM_TIMER:
       TspSkinCustomControl::Dispatch(message);
@@ -244,24 +247,24 @@ void TspSkinCustomListBox::Dispatch(TMessage& message) {
 
 // The inner list's input, forwarded with this control as sender
 
-void TspSkinCustomListBox::ListBoxMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+void TspSkinListBoxBase::ListBoxMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   OnListBoxMouseDown(this, button, shift, x, y);
 }
 
-void TspSkinCustomListBox::ListBoxMouseMove(TShiftState shift, int x, int y) { OnListBoxMouseMove(this, shift, x, y); }
+void TspSkinListBoxBase::ListBoxMouseMove(TShiftState shift, int x, int y) { OnListBoxMouseMove(this, shift, x, y); }
 
-void TspSkinCustomListBox::ListBoxMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+void TspSkinListBoxBase::ListBoxMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   OnListBoxMouseUp(this, button, shift, x, y);
 }
 
-void TspSkinCustomListBox::ListBoxClick() { OnListBoxClick(this); }
+void TspSkinListBoxBase::ListBoxClick() { OnListBoxClick(this); }
 
-void TspSkinCustomListBox::ListBoxDblClick() { OnListBoxDblClick(this); }
+void TspSkinListBoxBase::ListBoxDblClick() { OnListBoxDblClick(this); }
 
-void TspSkinCustomListBox::ListBoxKeyDown(WORD& key, TShiftState shift) { OnListBoxKeyDown(this, key, shift); }
+void TspSkinListBoxBase::ListBoxKeyDown(WORD& key, TShiftState shift) { OnListBoxKeyDown(this, key, shift); }
 
-void TspSkinCustomListBox::ListBoxKeyUp(WORD& key, TShiftState shift) { OnListBoxKeyUp(this, key, shift); }
+void TspSkinListBoxBase::ListBoxKeyUp(WORD& key, TShiftState shift) { OnListBoxKeyUp(this, key, shift); }
 
-void TspSkinCustomListBox::ListBoxKeyPress(char& key) { OnListBoxKeyPress(this, key); }
+void TspSkinListBoxBase::ListBoxKeyPress(char& key) { OnListBoxKeyPress(this, key); }
 
-void TspSkinCustomListBox::ListBoxWProc(TMessage&, bool& passOn) { passOn = true; }
+void TspSkinListBoxBase::ListBoxWProc(TMessage&, bool& passOn) { passOn = true; }

@@ -11,7 +11,7 @@
 #include "skin/controls/Skinctrls_Bases.h"
 #include "skin/controls/Skinctrls_ScrollBar.h"
 
-class TspSkinCustomListBox;
+class TspSkinListBoxBase;
 class TspDataSkinListBox;
 
 // Replaces the drawing of an item's images and text: the canvas of the item's off-screen
@@ -54,7 +54,7 @@ class TspListBox : public TListBox {
  public:
   explicit TspListBox(TComponent* owner);
 
-  TspSkinCustomListBox* OuterControl = nullptr;
+  TspSkinListBoxBase* OuterControl = nullptr;
   int HorizontalOffset() const { return horizontalOffset_; }
   void SetHorizontalOffset(int value);
 
@@ -89,6 +89,11 @@ class TspListBox : public TListBox {
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyUp(WORD& key, TShiftState shift) override;
   void KeyPress(char& key) override;
+  // Lists whose rows carry a mark (a check box) left of the text: the width of that
+  // column in the built-in look, and the drawing of the mark on the item's picture of
+  // W x H after its background.
+  virtual int MarkColumnWidth() const { return 0; }
+  virtual void DrawItemMark(TCanvas*, int /*index*/, int /*W*/, int /*H*/) {}
 
  private:
   void DrawItemRequest(TMessage& message);
@@ -110,11 +115,15 @@ class TspListBox : public TListBox {
 // context in wParam; the list answers kBENCPaintTag.
 constexpr UINT CM_BEPAINT = 48202;
 
-class TspSkinCustomListBox : public TspSkinCustomControl {
-  CLASSLIB_CLASS(TspSkinCustomListBox, TspSkinCustomControl)
+// What the skinned list box and the skinned check list box share: the frame, the skin
+// bars and their rules, the caption strip and the forwarding of the inner list's input.
+// Each makes its own kind of inner list.
+class TspSkinListBoxBase : public TspSkinCustomControl {
+  CLASSLIB_CLASS(TspSkinListBoxBase, TspSkinCustomControl)
  public:
-  explicit TspSkinCustomListBox(TComponent* owner);
-  ~TspSkinCustomListBox() override;
+  using TListFactory = TspListBox* (*)(TComponent* owner);
+  TspSkinListBoxBase(TComponent* owner, TListFactory makeList);
+  ~TspSkinListBoxBase() override;
 
   // The inner list's operations, forwarded.
   TspListBox* ListBox() const { return listBox_; }
@@ -272,6 +281,11 @@ class TspSkinCustomListBox : public TspSkinCustomControl {
   // The caption buttons' repeat timer (timer 1 of the window); tests record the calls.
   virtual void SetCaptionTimer(int interval);
   virtual void KillCaptionTimer();
+  // A caption button was released (`inside`: over it): its event when assigned, else
+  // its step of the selection (the check button clicks the list).
+  virtual void CaptionButtonReleased(int index, bool inside);
+  void StepSelection(int index);
+  const TNotifyEvent& ButtonEvent(int index) const;
 
  private:
   void SBChange(TObject* sender);
@@ -294,8 +308,6 @@ class TspSkinCustomListBox : public TspSkinCustomControl {
   int CaptionFullWidth(TCanvas* canvas);
   void DrawCaptionGlyph(TCanvas* canvas, int x, int y);
   bool CaptionButtonsReact() const;
-  const TNotifyEvent& ButtonEvent(int index) const;
-  void StepSelection(int index);
   void CaptionTimerTick();
   void StopTimer();
   void CaptionFontChanged(TObject* sender);
@@ -328,6 +340,12 @@ class TspSkinCustomListBox : public TspSkinCustomControl {
   bool captionMode_ = false;
   bool waitMode_ = false;
   bool barsDeferred_ = false;
+};
+
+class TspSkinCustomListBox : public TspSkinListBoxBase {
+  CLASSLIB_CLASS(TspSkinCustomListBox, TspSkinListBoxBase)
+ public:
+  explicit TspSkinCustomListBox(TComponent* owner);
 };
 
 class TspSkinListBox : public TspSkinCustomListBox {

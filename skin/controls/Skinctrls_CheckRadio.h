@@ -16,6 +16,8 @@
 class TspSkinCheckRadioBox : public TspSkinCustomControl {
   CLASSLIB_CLASS(TspSkinCheckRadioBox, TspSkinCustomControl)
  public:
+  // Draws rectangle R of Src at X, Y of Dest, transparent by its lower-left pixel.
+  static void SkinDrawCheckImage(int X, int Y, TCanvas* Dest, const TRect& R, TCanvas* Src);
   explicit TspSkinCheckRadioBox(TComponent* owner);
   ~TspSkinCheckRadioBox() override;
 
@@ -92,8 +94,6 @@ class TspSkinCheckRadioBox : public TspSkinCustomControl {
   // Builds the face of look rectangle R into B (of the control's size); the glyph
   // follows the hot state, the caption colour AActive.
   void CreateImage(TBitmap* B, const TRect& R, bool AActive);
-  // Draws rectangle R of Src at X, Y of Dest, transparent by its lower-left pixel.
-  void SkinDrawCheckImage(int X, int Y, TCanvas* Dest, const TRect& R, TCanvas* Src);
   // The grayed glyph: the look's, or the checked glyph R at half brightness.
   void SkinDrawGrayedCheckImage(int X, int Y, TCanvas* Dest, const TRect& R, TCanvas* Src);
   void StartMorph() { morph_.Start(); }

@@ -1,7 +1,8 @@
 # The skinned list box on the display: the row, column and horizontal bars mirroring the
 # inner list, wheel and keys, the forwarded events, item faces in both looks, images and
-# tab stops, the caption strip and the height for a number of rows. The colour controls:
-# conversions, grids, the colour dialog driven while shown and the colour buttons.
+# tab stops, the caption strip and the height for a number of rows; the check list box;
+# the font, font-size and colour boxes. The colour controls: conversions, grids, the
+# colour dialog driven while shown and the colour buttons.
 converter_test(skin_boxes_tests skin
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/controls/SkinControlsFixtures.cpp
@@ -12,6 +13,8 @@ converter_test(skin_boxes_tests skin
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxItemsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxCaptionTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxFormTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/CheckListBoxTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/FontColorBoxTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/colors/ColorFixtures.cpp
     ${CMAKE_CURRENT_LIST_DIR}/colors/ColorValueTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/colors/ColorGridTest.cpp

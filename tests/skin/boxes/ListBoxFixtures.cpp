@@ -9,8 +9,12 @@ namespace {
 
 using TKeys = std::initializer_list<std::pair<const char*, const char*>>;
 
+// The list box look and the check list look share every value.
 void SetLook(std::map<std::string, std::string>& values, TKeys keys) {
-  for (const auto& [key, value] : keys) values[std::string("listbox/") + key] = value;
+  for (const auto& [key, value] : keys) {
+    values[std::string("listbox/") + key] = value;
+    values[std::string("checklistbox/") + key] = value;
+  }
 }
 
 void Fill(TBitmap& bitmap, const TRect& r, TColor colour) {
@@ -28,6 +32,10 @@ void WritePicture(const std::string& path) {
   Fill(bitmap, Rect(60, 0, 100, 20), kItem);
   Fill(bitmap, Rect(60, 20, 100, 40), kActiveItem);
   Fill(bitmap, Rect(60, 40, 100, 60), kFocusItem);
+  // The check pictures: a square of the mark colour in a border of the transparent colour.
+  Fill(bitmap, Rect(100, 0, 108, 16), kCheckTransparent);
+  Fill(bitmap, Rect(102, 2, 106, 6), kCheckMark);
+  Fill(bitmap, Rect(102, 10, 106, 14), kUncheckMark);
   bitmap.SaveToFile(path.c_str());
 }
 
@@ -51,9 +59,12 @@ std::unique_ptr<TspSkinData> LoadListBoxSkin(const std::string& folder,
                    {"captionrect", "2,0,38,10"}, {"upbuttonrect", "40,1,48,9"}, {"downbuttonrect", "48,1,56,9"},
                    {"checkbuttonrect", "0,0,0,0"}, {"showfocus", "0"}, {"vscrollbarname", "vscrollbar"},
                    {"hscrollbarname", "hscrollbar"}, {"bothhscrollbarname", "bothhscrollbar"}});
-  values["listbox/fontcolor"] = Number(kFontColour);
-  values["listbox/activefontcolor"] = Number(kActiveFontColour);
-  values["listbox/focusfontcolor"] = Number(kFocusFontColour);
+  SetLook(values, {{"fontcolor", Number(kFontColour).c_str()}, {"activefontcolor", Number(kActiveFontColour).c_str()},
+                   {"focusfontcolor", Number(kFocusFontColour).c_str()}});
+  values["checklistbox/checkimagerect"] = "100,0,108,8";
+  values["checklistbox/uncheckimagerect"] = "100,8,108,16";
+  values["checklistbox/itemcheckrect"] = "0,2,16,18";
+  values["checklistbox/itemtextrect"] = "18,0,38,20";
   for (const auto& [key, value] : overrides) values[key] = value;
   const std::string description = skinbases::WriteBasesSkin(folder, values);
   WritePicture(description.substr(0, description.find_last_of('\\') + 1) + "listbox.bmp");

@@ -28,6 +28,13 @@ constexpr TColor kFontColour = clBlack;
 constexpr TColor kActiveFontColour = clWhite;
 constexpr TColor kFocusFontColour = static_cast<TColor>(0x00FFFF);
 constexpr int kClientPiece = 40;
+// The "checklistbox" look: the same values but the text rectangle (18,0,38,20), plus 8 x 8
+// check pictures at (100,0) (checked) and (100,8) (unchecked), each a 4 x 4 mark in a
+// border of the transparent colour, centred in the check area (0,2,16,18) of the item: the
+// mark lands at (6,8) of a row.
+constexpr TColor kCheckTransparent = static_cast<TColor>(0xFF00FF);
+constexpr TColor kCheckMark = static_cast<TColor>(0x0080FF);
+constexpr TColor kUncheckMark = static_cast<TColor>(0xFF8000);
 TColor ClientPieceColour(int x, int y);
 
 std::unique_ptr<TspSkinData> LoadListBoxSkin(const std::string& folder,

@@ -6,6 +6,9 @@
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/windowing/Menus.h"
+#include "skin/boxes/Skinboxes_CheckListBox.h"
+#include "skin/boxes/Skinboxes_ColorBox.h"
+#include "skin/boxes/Skinboxes_FontBox.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
 
 namespace {
@@ -19,6 +22,9 @@ class TListBoxForm : public TForm {
   TPopupMenu* FilesMenu = nullptr;
   TspSkinListBox* Files = nullptr;
   TspSkinListBox* Steps = nullptr;
+  TspSkinCheckListBox* Tasks = nullptr;
+  TspSkinColorListBox* Palette = nullptr;
+  TspSkinFontComboBox* Faces = nullptr;
   int clicks = 0;
   void FilesClick(TObject*) { ++clicks; }
 };
@@ -31,7 +37,8 @@ class ListBoxForm : public ::testing::Test {
     RegisterFormClass(TListBoxForm::StaticClass(), {Handler("FilesClick", &TListBoxForm::FilesClick)},
                       {Field("Images", &TListBoxForm::Images), Field("FilesMenu", &TListBoxForm::FilesMenu),
                        Field("Files", &TListBoxForm::Files),
-                       Field("Steps", &TListBoxForm::Steps)});
+                       Field("Steps", &TListBoxForm::Steps), Field("Tasks", &TListBoxForm::Tasks),
+                       Field("Palette", &TListBoxForm::Palette), Field("Faces", &TListBoxForm::Faces)});
   }
 };
 
@@ -64,4 +71,34 @@ TEST_F(ListBoxForm, AFormPlacesTheListsWithTheirItemsAndModes) {
   EXPECT_EQ(2, steps->Columns());
   EXPECT_EQ(3, steps->RowCount());
   EXPECT_EQ(steps->CalcHeight(3), steps->Height());
+}
+
+TEST_F(ListBoxForm, ACheckListFromAFormTakesItsItemsSearchAndCheckEvent) {
+  std::unique_ptr<TListBoxForm> form(NewForm<TListBoxForm>(nullptr));
+  TspSkinCheckListBox* tasks = form->Tasks;
+  ASSERT_NE(nullptr, tasks);
+  EXPECT_EQ(AnsiString("checklistbox"), tasks->SkinDataName());
+  ASSERT_EQ(2, tasks->Items()->Count());
+  EXPECT_EQ(AnsiString("video"), tasks->Items()->Strings(1));
+  EXPECT_FALSE(tasks->AutoComplete());
+  tasks->CheckList()->ToggleClickCheck(1);
+  EXPECT_TRUE(tasks->Checked(1));
+  EXPECT_EQ(1, form->clicks);
+}
+
+TEST_F(ListBoxForm, TheColourAndFontBoxesTakeTheirGroupsFiltersAndDevice) {
+  std::unique_ptr<TListBoxForm> form(NewForm<TListBoxForm>(nullptr));
+  TspSkinColorListBox* palette = form->Palette;
+  EXPECT_EQ((TspColorBoxStyle{spcbStandardColors, spcbPrettyNames}), palette->ExStyle());
+  EXPECT_FALSE(palette->ShowNames());
+  palette->HandleNeeded();
+  palette->PopulateList();
+  ASSERT_EQ(16, palette->Items()->Count());
+  EXPECT_EQ(AnsiString("Red"), palette->Items()->Strings(palette->ItemIndex()));
+  EXPECT_EQ(clRed, palette->Selected());
+
+  TspSkinFontComboBox* faces = form->Faces;
+  EXPECT_EQ(fdBoth, faces->Device());
+  EXPECT_EQ((TspFontListOptions{foTrueTypeOnly, foNoSymbolFonts}), faces->Options());
+  EXPECT_TRUE(faces->TrueTypeOnly());
 }

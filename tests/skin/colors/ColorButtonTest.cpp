@@ -132,32 +132,39 @@ TEST_F(ColorButtonTest, PickingAnEntryReportsTheColourAlsoWhenItWasSelected) {
 }
 
 // The dialog runs once the palette's handlers have returned (run inside them, its modal
-// loop freed the palette window under its own handler), with the button's colour, and OK
-// hands its colour back.
+// loop freed the palette window under its own handler), with the button's colour; OK hands
+// its colour back and reports it, Cancel leaves the colour and reports nothing.
 TEST_F(ColorButtonTest, MoreColorsOpensTheDialogOnceThePaletteHasClosed) {
-  TspSkinColorButton* button = Place();
-  auto* dialog = new TspSkinColorDialog(form);
-  button->SetColorDialog(dialog);
-  button->SetColorValue(0x123456);
-  changes.count = 0;
-  TColor shownWith = clNone;
-  bool paletteGone = false;
-  auto watch = testsupport::OnNextModal<TForm>([&](TForm* shown) {
-    if (shown != dialog->DialogForm()) return;
-    shownWith = dialog->Color();
-    paletteGone = button->ColorMenu()->PopupWindow() == nullptr;
-    SetForegroundWindow(shown->Handle());
-    testsupport::ServeApplication(30);
-    testsupport::Click(dialog->OkButton(), 10, 10);
-    if (shown->ModalResult() == mrNone) shown->SetModalResult(mrAbort);
-  });
-  ASSERT_EQ(Entries(button) - 1, OpenPalette(button));
-  PickEntry(button, Entries(button) - 1);
-  testsupport::ServeUntil([&] { return changes.count > 0; }, 3000);
-  EXPECT_EQ(static_cast<TColor>(0x123456), shownWith);
-  EXPECT_TRUE(paletteGone);
-  EXPECT_EQ(1, changes.count);
-  EXPECT_EQ(static_cast<TColor>(0x123456), button->ColorValue());
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "OK" : "Cancel");
+    TspSkinColorButton* button = Place();
+    auto* dialog = new TspSkinColorDialog(form);
+    button->SetColorDialog(dialog);
+    button->SetColorValue(0x123456);
+    changes.count = 0;
+    TColor shownWith = clNone;
+    bool paletteGone = false, closed = false;
+    auto watch = testsupport::OnNextModal<TForm>([&](TForm* shown) {
+      if (shown != dialog->DialogForm()) return;
+      shownWith = dialog->Color();
+      paletteGone = button->ColorMenu()->PopupWindow() == nullptr;
+      SetForegroundWindow(shown->Handle());
+      testsupport::ServeApplication(30);
+      testsupport::Click(ok ? dialog->OkButton() : dialog->CancelButton(), 10, 10);
+      if (shown->ModalResult() == mrNone) shown->SetModalResult(mrAbort);
+      closed = true;
+    });
+    ASSERT_EQ(Entries(button) - 1, OpenPalette(button));
+    PickEntry(button, Entries(button) - 1);
+    testsupport::ServeUntil([&] { return closed && (!ok || changes.count > 0); }, 3000);
+    testsupport::ServeApplication(20);
+    EXPECT_EQ(static_cast<TColor>(0x123456), shownWith);
+    EXPECT_TRUE(paletteGone);
+    EXPECT_EQ(ok ? 1 : 0, changes.count);
+    EXPECT_EQ(static_cast<TColor>(0x123456), button->ColorValue());
+    delete button;
+    delete dialog;
+  }
 }
 
 TEST_F(ColorButtonTest, ARemovedDialogIsForgotten) {

@@ -4,9 +4,11 @@
 #include <functional>
 
 #include "ColorFixtures.h"
+#include "SkinControlsFixtures.h"
 #include "classlib/stdctrls/Image.h"
 #include "skin/boxes/Spcolorctrls.h"
 #include "skin/controls/Skinctrls_Button.h"
+#include "skin/controls/Skinctrls_StdLabel.h"
 #include "skin/controls/Skinctrls_TrackEdit.h"
 #include "window_support.h"
 
@@ -138,6 +140,49 @@ TEST_F(ColorDialogTest, TheRingPicksAHueAndTheSquareKeepsItsCursorOnItsEdges) {
   EXPECT_EQ(127, dragged.H);
   // Without a skin for the controls the wheel stands on the button face.
   EXPECT_EQ(ColorToRGB(clBtnFace), background);
+}
+
+TEST_F(ColorDialogTest, WithASkinForTheControlsTheWheelStandsOnTheSkinnedBackgroundAndTheLooksApply) {
+  std::unique_ptr<TspSkinData> skin = skinbases::LoadBasesSkin("colordialog_skin");
+  dialog.SetSkinData(skin.get());
+  dialog.SetCtrlSkinData(skin.get());
+  dialog.SetLabelSkinDataName("label");
+  dialog.SetEditSkinDataName("panel");
+  dialog.DefaultEditFont()->SetHeight(17);
+  dialog.SetColor(clRed);
+  std::vector<COLORREF> wheel, under;
+  std::vector<std::string> labelLooks, editLooks;
+  std::vector<int> editFonts;
+  Run(
+      [&] {
+        TForm* shown = dialog.DialogForm();
+        for (int i = 0; i < shown->ControlCount(); ++i)
+          if (auto* label = dynamic_cast<TspSkinStdLabel*>(shown->Controls(i)))
+            labelLooks.push_back(label->SkinDataName().c_str());
+        for (TspSkinTrackEdit* edit : {dialog.REdit(), dialog.GEdit(), dialog.BEdit(), dialog.HEdit(), dialog.SEdit(),
+                                       dialog.LEdit()}) {
+          editLooks.push_back(edit->SkinDataName().c_str());
+          editFonts.push_back(edit->DefaultFont()->Height());
+        }
+        TControl* host = dialog.PaletteHost();
+        const int last = host->Width() - 1;
+        const std::vector<TPoint> corners = {Point(0, 0), Point(last, 0), Point(0, last), Point(last, last)};
+        for (const TPoint& p : corners) wheel.push_back(ColorToRGB(WheelPixel(p.X, p.Y)));
+        host->SetVisible(false);
+        dialog.DialogForm()->Update();
+        testsupport::ServeApplication(20);
+        for (const TPoint& p : corners)
+          under.push_back(testsupport::ControlPixel(dialog.DialogForm(), host->Left() + p.X, host->Top() + p.Y));
+        host->SetVisible(true);
+      },
+      false);
+  // The labels and edits take the looks and the edit font the dialog was given.
+  EXPECT_EQ(std::vector<std::string>(6, "label"), labelLooks);
+  EXPECT_EQ(std::vector<std::string>(6, "panel"), editLooks);
+  EXPECT_EQ(std::vector<int>(6, 17), editFonts);
+  ASSERT_EQ(4u, wheel.size());
+  EXPECT_NE(ColorToRGB(clBtnFace), wheel[0]);
+  EXPECT_EQ(under, wheel);
 }
 
 TEST_F(ColorDialogTest, CustomColoursSurviveOkButNotCancel) {

@@ -100,7 +100,7 @@ int BlueAt(TControl* control, int x, int y) { return GetBValue(ColorToRGB(Shown(
 void ExpectFacesFromPicture(TBarsForm& form, int picture) {
   const int blue = GetBValue(PictureAt(picture, 0, 0));
   ASSERT_FALSE(form.Outline->SectionButtons().empty());
-  for (TControl* button : std::initializer_list<TControl*>{form.Open, form.Recent, form.Actions,
+  for (TControl* button : std::initializer_list<TControl*>{form.Open, form.Recent, form.Actions, form.Gradient,
                                                            form.Outline->SectionButtons().front()}) {
     SCOPED_TRACE(button->Name().c_str());
     EXPECT_EQ(PictureAt(picture, 0, 0), Shown(button, 0, 0));
@@ -143,6 +143,11 @@ TEST_F(BarsFormTest, BarsAndButtonsFromAFormResourceReadBackTheirValues) {
   EXPECT_EQ(AnsiString("Actions"), loaded->Actions->Caption());
 
   EXPECT_EQ(4, loaded->Gradient->ItemIndex());
+  EXPECT_FALSE(loaded->Gradient->UseSkinSize());
+  // A buttons bar aligns itself left unless its entry says otherwise; this one stays put.
+  EXPECT_EQ(alNone, loaded->Outline->Align());
+  EXPECT_EQ(160, loaded->Outline->Left());
+  EXPECT_EQ(170, loaded->Outline->Top());
 
   TspSkinButtonsBar* outline = loaded->Outline;
   EXPECT_EQ(1, outline->SectionIndex());
