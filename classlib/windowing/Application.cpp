@@ -145,10 +145,16 @@ bool TApplication::ProcessMessage(MSG& msg) {
     UpdateMouseControl();
     if (msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE) CancelHint();
   }
-  if (IsKeyMsg(msg)) return true;
+  if (IsKeyMsg(msg) || IsMDIMsg(msg)) return true;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
   return true;
+}
+
+// The window keys of an MDI main form (Ctrl+F4, Ctrl+F6) act on its active child.
+bool TApplication::IsMDIMsg(MSG& msg) const {
+  if (mainForm_ == nullptr || mainForm_->ClientHandle() == nullptr) return false;
+  return TranslateMDISysAccel(mainForm_->ClientHandle(), &msg) != FALSE;
 }
 
 bool TApplication::IsKeyMsg(MSG& msg) {
