@@ -171,6 +171,8 @@ bool TApplication::IsKeyMsg(MSG& msg) {
   if (msg.message == WM_SYSCHAR) return form->Perform(CM_DIALOGCHAR, msg.wParam, msg.lParam) != 0;
   CancelHint();
   if (form->IsShortCut(msg)) return true;
+  // An MDI child's keys are the frame's shortcuts too.
+  if (form->FormStyle() == fsMDIChild && mainForm_ != nullptr && mainForm_->IsShortCut(msg)) return true;
   const auto key = static_cast<WORD>(msg.wParam);
   switch (key) {
     case VK_TAB:

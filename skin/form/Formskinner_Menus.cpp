@@ -45,18 +45,22 @@ void TspFormSkinner::SetMenusAlphaBlendValue(int value) { skinMenu_->AlphaBlendV
 void TspFormSkinner::TrackSystemMenu(int x, int y) { TrackSystemMenu2(Rect(x, y, x, y)); }
 
 void TspFormSkinner::TrackSystemMenu2(const TRect& r) {
+  TspFormSkinner* host = MenuHostComponent();
   // The items are rebuilt below: an open menu must not show the old ones any more.
-  if (skinMenu_->Visible()) skinMenu_->Hide();
+  if (host != nullptr && host->skinMenu_->Visible()) host->skinMenu_->Hide();
   TMenuItem* items = GetSystemMenu();
   SkinMenuOpen();
-  skinMenu_->Popup(nullptr, MenuSkin(), 0, r, items, false);
+  if (host != nullptr) host->skinMenu_->Popup(nullptr, host->MenuSkin(), 0, r, items, false);
 }
 
 void TspFormSkinner::PopupSystemMenu() {
   for (const auto& object : ObjectList) {
     TStdCommand command = cmClose;
     if (!ObjectCommand(object.get(), command) || command != cmSysMenu || !object->Enabled) continue;
-    TrackSystemMenu2(MovedRect(object->ObjectRect, OwnerForm->Left(), OwnerForm->Top()));
+    // A standard button tells by its own skin support, an animation by the component's.
+    const auto* button = dynamic_cast<const TspSkinStdButtonObject*>(object.get());
+    const TPoint origin = WindowScreenOrigin(button != nullptr ? button->SkinSupport : SkinUsable);
+    TrackSystemMenu2(MovedRect(object->ObjectRect, origin.X, origin.Y));
   }
 }
 
@@ -145,6 +149,9 @@ void TspFormSkinner::CheckMenuVisible(UINT message) {
     skinMenu_->Hide();
   } else if (SkinMenuOpened) {
     SkinMenuClose();
+  } else if (IsMDIForm() && OwnerForm->Visible()) {
+    // A click on the frame closes a child's menu.
+    if (TspFormSkinner* child = GetFormSkinnerComponent(OwnerForm->ActiveMDIChild())) child->CheckMenuVisible(message);
   }
 }
 
