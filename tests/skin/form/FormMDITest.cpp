@@ -126,6 +126,46 @@ TEST_F(SkinMDIFrame, TheClientPaintsTheWorkSpaceColourUntilTheComponentGoes) {
   EXPECT_EQ(GetWindowLongPtrA(client, GWLP_WNDPROC), before);
 }
 
+TEST_F(SkinMDIFrame, ASkinnedFrameTilesItsMDIPictureUnderClientAndTranslucentControls) {
+  // The skin's client rectangle starts 20 pixels down: the cascade steps by 20.
+  TspSkinData skin(nullptr);
+  skin.LoadFromFile(WriteFormSkin("mdiframe", {{"FORMINFO/mdibgpictureindex", "0"},
+                                               {"FORMINFO/mdibgstretcheffect", "0"},
+                                               {"FORMINFO/clientrect", "10,20,190,140"},
+                                               {"FORMINFO/lefttoppoint", "10,20"},
+                                               {"FORMINFO/righttoppoint", "190,20"},
+                                               {"FORMINFO/maskrectarea", "10,20,190,140"}})
+                        .c_str());
+  frameSkinner_->SetSkinData(&skin);
+  auto* bar = new TspSkinMDITabsBar(frame_);
+  bar->SetAlign(alBottom);
+  bar->SetParent(frame_);
+  bar->SetAlphaBlend(true);
+  bar->SetAlphaBlendValue(0);
+  ShowFrame();
+  HWND client = frame_->ClientHandle();
+  RedrawWindow(client, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_UPDATENOW);
+  bar->Repaint();
+  testsupport::ServeApplication(20);
+  auto shown = [](HWND window, int x, int y) {
+    return ColorToRGB(testsupport::CaptureWindow(window, TRect{x, y, x + 1, y + 1})->Canvas()->Pixels(0, 0));
+  };
+  // The 64 x 48 picture repeats from the client's corner.
+  const COLORREF corner = ColorToRGB(skintest::PictureColour(skintest::piActive0, 5, 5));
+  EXPECT_EQ(shown(client, 5, 5), corner);
+  EXPECT_EQ(shown(client, 69, 5), corner);
+  EXPECT_EQ(shown(client, 5, 53), corner);
+  // The bar below the client shows the picture as the client would go on painting it.
+  const int clientY = bar->Top() + 2 - ClientWindowRect(frame_).Top;
+  EXPECT_EQ(shown(bar->Handle(), 5, 2), ColorToRGB(skintest::PictureColour(skintest::piActive0, 5, clientY % 48)));
+  AddChildren(3);
+  frameSkinner_->Cascade();
+  const int height = ClientWindowRect(frame_).Height();
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(children_[static_cast<size_t>(i)]->BoundsRect(), Bounds((2 - i) * 20, (2 - i) * 20, 760, height - 40));
+  frameSkinner_->SetSkinData(nullptr);
+}
+
 struct TTileCase {
   int count;
   std::vector<TRect> bounds;  // child 0 first
