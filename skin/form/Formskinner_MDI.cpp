@@ -62,7 +62,6 @@ TspSkinMDITabsBar* MainTabsBar() {
   return skinner != nullptr ? skinner->MDITabsBar() : nullptr;
 }
 
-
 }  // namespace
 
 bool IsChildItemName(const AnsiString& name) { return name.Pos(kChildItemSuffix) > 0; }
@@ -353,7 +352,9 @@ bool TspFormSkinner::HandleMDIMessage(TMessage& message) {
       ResizeMDIChilds();
       break;
     case WM_MOUSEACTIVATE:
-      if (!skinnableForm_ || !IsMDIChild() || NCActivated || MainForm()->ActiveMDIChild() != OwnerForm) return false;
+      if (!skinnableForm_ || !IsMDIChild() || NCActivated || MainForm() == nullptr ||
+          MainForm()->ActiveMDIChild() != OwnerForm)
+        return false;
       NCActivated = true;
       FormChangeActive(WindowState != spwsMaximized);
       break;
@@ -436,5 +437,6 @@ void TspFormSkinner::FormClientWindowProcHook(TMessage& message) {
       return;
     default:
       clientHook_->CallOld(message);
+      if (message.Msg == WM_NCDESTROY) clientHook_->Forget();
   }
 }

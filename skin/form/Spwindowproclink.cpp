@@ -34,7 +34,7 @@ TspWindowHook::TspWindowHook(HWND window, const TWndMethod& method)
     : window_(window), method_(method), old_(BindWindow(window, &method_)) {}
 
 TspWindowHook::~TspWindowHook() {
-  if (IsWindow(window_)) UnbindWindow(window_, old_);
+  if (window_ != nullptr && IsWindow(window_)) UnbindWindow(window_, old_);
 }
 
 void TspWindowHook::CallOld(TMessage& message) const {

@@ -30,7 +30,10 @@ class TspWindowHook {
   ~TspWindowHook();
   TspWindowHook(const TspWindowHook&) = delete;
   TspWindowHook& operator=(const TspWindowHook&) = delete;
+  // The window, or null once it was destroyed.
   HWND Window() const { return window_; }
+  // The window is going (WM_NCDESTROY): there is nothing to give back any more.
+  void Forget() { window_ = nullptr; }
   // The procedure the window had.
   void CallOld(TMessage& message) const;
 

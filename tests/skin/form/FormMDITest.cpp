@@ -11,6 +11,7 @@
 #include "classlib/windowing/Application.h"
 #include "skin/controls/Skinctrls_MenuSpeedButton.h"
 #include "skin/controls/Skinmenus.h"
+#include "skin/controls/Skinmenus_Popup.h"
 #include "skin/data/Sputils_Geometry.h"
 #include "skin/form/Skinmainmenubar.h"
 #include "skin/form/Skinmditabsbar.h"
@@ -327,6 +328,15 @@ TEST_F(SkinMDIFrame, AMaximisedChildsSystemMenuOpensThroughTheFramesController) 
   // A click on the frame closes it.
   SendMessageA(frame_->Handle(), WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
   EXPECT_FALSE(frameSkinner_->SkinMenu()->Visible());
+  // A skinned popup menu of the child opens there too.
+  auto* popup = new TspSkinPopupMenu(children_[0]);
+  auto* entry = new TMenuItem(popup);
+  entry->SetCaption("Entry");
+  popup->Items()->Add(entry);
+  popup->Popup(100, 100);
+  EXPECT_TRUE(frameSkinner_->SkinMenu()->Visible());
+  EXPECT_FALSE(child->SkinMenu()->Visible());
+  frameSkinner_->SkinMenu()->Hide();
 }
 
 // ---- The main-menu bar --------------------------------------------------------------
@@ -418,6 +428,19 @@ TEST_F(SkinMDIMenuBar, AMaximisedChildsSystemButtonsActOnIt) {
   skinner->SetWindowState(spwsMaximized);
   Button(cmClose)->DoCommand();
   ASSERT_TRUE(testsupport::ServeUntil([&] { return freed_.count == 1; }, 2000));
+  EXPECT_FALSE(bar_->SystemButtonsShown());
+}
+
+TEST_F(SkinMDIMenuBar, ADoubleClickOnTheSystemMenuButtonClosesTheMaximisedChild) {
+  ShowFrame();
+  AddChildren(2);
+  SkinnerOf(children_[1])->SetWindowState(spwsMaximized);
+  ASSERT_NE(Button(cmSysMenu), nullptr);
+  Button(cmSysMenu)->DblClick();
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return freed_.count == 1; }, 2000));
+  EXPECT_EQ(frame_->MDIChildCount(), 1);
+  EXPECT_EQ(frame_->MDIChildren(0), children_[0]);
+  // The other child was never maximised: the buttons go.
   EXPECT_FALSE(bar_->SystemButtonsShown());
 }
 
