@@ -140,6 +140,32 @@ void TspFormSkinner::SkinMainMenuClose() {
   OnMainMenuExit(this);
 }
 
+namespace {
+
+// The skinned controls whose drop-downs a frame's menu closes: combo boxes and edits.
+// The combo boxes live in a library above this one, so their classes are known by name.
+bool HasDropDown(const TComponent* component) {
+  for (const TMetaClass* kind = component->ClassType(); kind != nullptr; kind = kind->ClassParent()) {
+    const AnsiString name = kind->ClassName();
+    if (name == "TspSkinCustomComboBox" || name == "TspSkinCheckComboBox" || name == "TspSkinCustomEdit") return true;
+  }
+  return false;
+}
+
+// On a visible MDI frame, a menu at work closes the open drop-downs of the frame's
+// controls (CM_CANCELMODE without a sender).
+void CancelMessageToControls(TspFormSkinner* skinner) {
+  TCustomForm* form = skinner->OwnerForm;
+  if (!skinner->ComponentState().Empty() || form->FormStyle() != fsMDIForm || !form->Visible()) return;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(form->Components(i));
+    if (control == nullptr || !HasDropDown(control) || !control->Visible() || !control->Enabled()) continue;
+    if (control->HandleAllocated()) SendMessageA(control->Handle(), CM_CANCELMODE, 0, 0);
+  }
+}
+
+}  // namespace
+
 void TspFormSkinner::CheckMenuVisible(UINT message) {
   if (!CanMenuClose(message)) return;
   if (ShowObjectHint && skinHint_ != nullptr) skinHint_->HideHint();
@@ -153,6 +179,7 @@ void TspFormSkinner::CheckMenuVisible(UINT message) {
     // A click on the frame closes a child's menu.
     if (TspFormSkinner* child = GetFormSkinnerComponent(OwnerForm->ActiveMDIChild())) child->CheckMenuVisible(message);
   }
+  CancelMessageToControls(this);
 }
 
 void TspFormSkinner::HookApp() {

@@ -10,6 +10,7 @@
 #include "classlib/stdctrls/Panel.h"
 #include "classlib/windowing/Application.h"
 #include "skin/controls/Skinctrls_MenuSpeedButton.h"
+#include "skin/controls/Skinctrls_SkinEdit.h"
 #include "skin/controls/Skinmenus.h"
 #include "skin/controls/Skinmenus_Popup.h"
 #include "skin/data/Sputils_Geometry.h"
@@ -339,6 +340,23 @@ TEST_F(SkinMDIFrame, AMaximisedChildsSystemMenuOpensThroughTheFramesController) 
   frameSkinner_->SkinMenu()->Hide();
 }
 
+TEST_F(SkinMDIFrame, AFrameMenuAtWorkClosesTheDropDownsOfItsEdits) {
+  auto* edit = new TspSkinEdit(frame_);
+  edit->SetParent(top_);
+  auto* hidden = new TspSkinEdit(frame_);
+  hidden->SetParent(top_);
+  hidden->SetVisible(false);
+  ShowFrame();
+  std::vector<std::string> log;
+  testsupport::TMessageSpy spy(edit, "edit", {CM_CANCELMODE}, &log);
+  testsupport::TMessageSpy hiddenSpy(hidden, "hidden", {CM_CANCELMODE}, &log);
+  frameSkinner_->TrackSystemMenu(100, 100);
+  ASSERT_TRUE(frameSkinner_->SkinMenu()->Visible());
+  SendMessageA(frame_->Handle(), WM_LBUTTONDOWN, 0, MAKELPARAM(5, 5));
+  EXPECT_FALSE(frameSkinner_->SkinMenu()->Visible());
+  EXPECT_EQ(log, (std::vector<std::string>{"edit:" + std::to_string(CM_CANCELMODE)}));
+}
+
 // ---- The main-menu bar --------------------------------------------------------------
 
 TMenuItem* AddTop(TMainMenu* menu, const char* caption, BYTE group) {
@@ -577,6 +595,52 @@ TEST_F(SkinMDITabs, WithoutASkinTheActiveTabAndAHoveredOneShowTheirColours) {
   };
   EXPECT_EQ(pixel(20), static_cast<COLORREF>(ColorToRGB(0xD2BDB6)));
   EXPECT_EQ(pixel(120), static_cast<COLORREF>(ColorToRGB(0xB59385)));
+}
+
+// The tab look over the test skin's 64 x 48 active picture 0.
+std::string WriteMDITabSkin(const std::string& folder, const std::string& background) {
+  return skintest::WriteTestSkin(folder, {{"tab/pictureindex", "0"},
+                                          {"tab/tabrect", "40,0,60,16"},
+                                          {"tab/activetabrect", "40,16,60,34"},
+                                          {"tab/mouseintabrect", "0,0,0,0"},
+                                          {"tab/tabsbgrect", background},
+                                          {"tab/tableftoffset", "3"},
+                                          {"tab/tabrightoffset", "3"},
+                                          {"tab/tabstretcheffect", "0"},
+                                          {"tab/closebuttonrect", "0,0,0,0"},
+                                          {"FORMINFO/mditabstransparent", "0"}});
+}
+
+TEST_F(SkinMDITabs, ASkinnedBarRepeatsItsBackgroundAndBuildsTabsFromTheStatesPictures) {
+  ShowFrame();
+  TspSkinData skin(nullptr);
+  skin.LoadFromFile(WriteMDITabSkin("mditabs", "44,36,64,48").c_str());
+  Prepare(415, 2);
+  tabs_->SetSkinData(&skin);
+  EXPECT_EQ(tabs_->Height(), 16);
+  Activate(children_[1]);
+  tabs_->Update();
+  auto shown = [&](int x, int y) {
+    return ColorToRGB(testsupport::CaptureWindow(tabs_->Handle(), TRect{x, y, x + 1, y + 1})->Canvas()->Pixels(0, 0));
+  };
+  auto picture = [](int x, int y) { return ColorToRGB(skintest::PictureColour(skintest::piActive0, x, y)); };
+  // Past the tabs: 20-pixel copies of the background from the bar's left.
+  EXPECT_EQ(shown(230, 0), picture(44 + 230 % 20, 36));
+  // Each tab keeps its state picture's first columns.
+  EXPECT_EQ(shown(16, 1), picture(41, 1));
+  EXPECT_EQ(shown(116, 1), picture(41, 17));
+  tabs_->SetSkinData(nullptr);
+}
+
+TEST_F(SkinMDITabs, ABackgroundWithoutWidthDrawsNoCopies) {
+  ShowFrame();
+  TspSkinData skin(nullptr);
+  skin.LoadFromFile(WriteMDITabSkin("mditabsempty", "0,0,0,0").c_str());
+  Prepare(415, 1);
+  tabs_->SetSkinData(&skin);
+  tabs_->Repaint();
+  EXPECT_EQ(ColorToRGB(testsupport::CaptureWindow(tabs_->Handle(), TRect{230, 5, 231, 6})->Canvas()->Pixels(0, 0)), 0u);
+  tabs_->SetSkinData(nullptr);
 }
 
 }  // namespace
