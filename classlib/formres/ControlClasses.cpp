@@ -28,6 +28,8 @@ const TIdentTable kPositions("TPosition", {{"poDesigned", poDesigned}, {"poDefau
                                            {"poScreenCenter", poScreenCenter}, {"poDesktopCenter", poDesktopCenter},
                                            {"poMainFormCenter", poMainFormCenter},
                                            {"poOwnerFormCenter", poOwnerFormCenter}});
+const TIdentTable kFormStyles("TFormStyle", {{"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild},
+                                             {"fsMDIForm", fsMDIForm}, {"fsStayOnTop", fsStayOnTop}});
 
 void RegisterConstraints() {
   RegisterClassProperties(
@@ -93,6 +95,8 @@ void RegisterForm() {
        SetProperty<TCustomForm, TBorderIcon>("BorderIcons", &TCustomForm::SetBorderIcons, kBorderIcons,
                                              "[biSystemMenu, biMinimize, biMaximize]"),
        EnumProperty<TCustomForm, TPosition>("Position", &TCustomForm::SetPosition, kPositions, "poDesigned"),
+       EnumProperty<TCustomForm, TFormStyle>("FormStyle", &TCustomForm::SetFormStyle, kFormStyles, "fsNormal"),
+       ReferenceProperty<TCustomForm, TMenuItem>("WindowMenu", &TCustomForm::SetWindowMenu),
        BoolProperty<TCustomForm>("KeyPreview", &TCustomForm::SetKeyPreview, false),
        StringProperty<TCustomForm>("HelpFile", &TCustomForm::SetHelpFile),
        ColorProperty<TCustomForm>("Color", &TCustomForm::SetColor, clBtnFace),

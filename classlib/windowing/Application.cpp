@@ -145,10 +145,16 @@ bool TApplication::ProcessMessage(MSG& msg) {
     UpdateMouseControl();
     if (msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE) CancelHint();
   }
-  if (IsKeyMsg(msg)) return true;
+  if (IsKeyMsg(msg) || IsMDIMsg(msg)) return true;
   TranslateMessage(&msg);
   DispatchMessageA(&msg);
   return true;
+}
+
+// The window keys of an MDI main form (Ctrl+F4, Ctrl+F6) act on its active child.
+bool TApplication::IsMDIMsg(MSG& msg) const {
+  if (mainForm_ == nullptr || mainForm_->ClientHandle() == nullptr) return false;
+  return TranslateMDISysAccel(mainForm_->ClientHandle(), &msg) != FALSE;
 }
 
 bool TApplication::IsKeyMsg(MSG& msg) {
@@ -165,6 +171,8 @@ bool TApplication::IsKeyMsg(MSG& msg) {
   if (msg.message == WM_SYSCHAR) return form->Perform(CM_DIALOGCHAR, msg.wParam, msg.lParam) != 0;
   CancelHint();
   if (form->IsShortCut(msg)) return true;
+  // An MDI child's keys are the frame's shortcuts too.
+  if (form->FormStyle() == fsMDIChild && mainForm_ != nullptr && mainForm_->IsShortCut(msg)) return true;
   const auto key = static_cast<WORD>(msg.wParam);
   switch (key) {
     case VK_TAB:

@@ -35,7 +35,7 @@ AnsiString GetLongHint(const AnsiString& hint);
 // Each message taken from the queue goes to OnMessage first; key downs then go to the
 // active form's IsShortCut; dialog keys (Tab, arrows, Enter, Escape) the focused control
 // does not want go to its form as CM_DIALOGKEY; Alt+letters nobody took go to the form
-// as CM_DIALOGCHAR; everything else is translated and dispatched. Every loop serves
+// as CM_DIALOGCHAR; an MDI main form's client translates its window keys; everything else is translated and dispatched. Every loop serves
 // Synchronize.
 class TApplication : public TComponent {
   CLASSLIB_CLASS(TApplication, TComponent)
@@ -120,6 +120,7 @@ class TApplication : public TComponent {
   void IconChanged(TObject* sender);
   bool ProcessMessage(MSG& msg);
   bool IsKeyMsg(MSG& msg);
+  bool IsMDIMsg(MSG& msg) const;
   void UpdateMouseControl();
   void HintControlChanged(TControl* control);
   void ActivateHint();

@@ -92,6 +92,12 @@ void TCustomForm::CreateParams(TCreateParams& params) {
   }
   params.WndParent = Application != nullptr ? Application->Handle() : nullptr;
   params.Style = WS_CLIPCHILDREN;
+  if (formStyle_ == fsMDIChild) {
+    // The MDI client makes the window; DefMDIChildProc is the default procedure.
+    params.Style |= WS_CHILD | WS_CLIPSIBLINGS;
+    params.WindowClass.lpfnWndProc = &DefMDIChildProcA;
+  }
+  if (formStyle_ == fsStayOnTop) params.ExStyle |= WS_EX_TOPMOST;
   switch (borderStyle_) {
     case bsNone:
       params.Style |= WS_POPUP;
@@ -120,10 +126,109 @@ void TCustomForm::CreateParams(TCreateParams& params) {
 }
 
 void TCustomForm::CreateHandleState() {
+  if (formStyle_ == fsMDIForm) CreateMDIClient();
   TCustomControl::CreateHandleState();
   // A top-level form shows the application's icon.
   if (Parent() == nullptr && Application != nullptr && Application->Icon()->Handle() != nullptr)
     SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(Application->Icon()->Handle()));
+}
+
+namespace {
+constexpr UINT kFirstMDIChildId = 0xFF00;
+
+// The MDI frame that children are made in: the application's main form.
+TCustomForm* MDIFrame() {
+  TCustomForm* frame = Application != nullptr ? Application->MainForm() : nullptr;
+  if (frame == nullptr || frame->FormStyle() != fsMDIForm) throw EInvalidOperation("No MDI forms are currently active");
+  return frame;
+}
+}  // namespace
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+  if (style == formStyle_) return;
+  const bool mdi = [](TFormStyle s) { return s == fsMDIChild || s == fsMDIForm; }(style);
+  if (HandleAllocated() && (mdi || formStyle_ == fsMDIChild || formStyle_ == fsMDIForm))
+    throw EInvalidOperation("Cannot change the MDI style of a form that has a window");
+  formStyle_ = style;
+  RecreateWnd();
+}
+
+void TCustomForm::SetWindowMenu(TMenuItem* menu) {
+  if (windowMenu_ != nullptr) windowMenu_->RemoveFreeNotification(this);
+  windowMenu_ = menu;
+  if (menu != nullptr) menu->FreeNotification(this);
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation) {
+  TCustomControl::Notification(component, operation);
+  if (operation == opRemove && component == windowMenu_) windowMenu_ = nullptr;
+}
+
+void TCustomForm::CreateMDIClient() {
+  CLIENTCREATESTRUCT client{nullptr, kFirstMDIChildId};
+  clientHandle_ = CreateWindowExA(0, "MDICLIENT", nullptr,
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | MDIS_ALLCHILDSTYLES, 0, 0,
+                                  0, 0, Handle(), nullptr, GetModuleHandleA(nullptr), &client);
+  if (clientHandle_ == nullptr) RaiseLastOSError();
+}
+
+void TCustomForm::CreateWindowHandle(const TCreateParams& params) {
+  if (formStyle_ != fsMDIChild) {
+    TCustomControl::CreateWindowHandle(params);
+    return;
+  }
+  HWND client = MDIFrame()->ClientHandle();
+  MDICREATESTRUCTA create{params.WinClassName.c_str(), params.Caption.c_str(), GetModuleHandleA(nullptr),
+                          params.X, params.Y, params.Width, params.Height,
+                          params.Style & ~static_cast<DWORD>(WS_VISIBLE), 0};
+  TCreationBinding binding(&mainMethod_);
+  creation_ = &binding;
+  handle_ = reinterpret_cast<HWND>(SendMessageA(client, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&create)));
+  creation_ = nullptr;
+}
+
+void TCustomForm::DestroyWnd() {
+  if (formStyle_ == fsMDIForm) clientHandle_ = nullptr;
+  HWND client = formStyle_ == fsMDIChild ? GetParent(handle_) : nullptr;
+  if (client == nullptr) {
+    TCustomControl::DestroyWnd();
+    return;
+  }
+  // The MDI client keeps its list of children and picks the next active one.
+  if (GetCaptureControl() == this) SetCaptureControl(nullptr);
+  SendMessageA(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(handle_), 0);
+  handle_ = nullptr;
+}
+
+void TCustomForm::AlignControls(TControl* control, TRect& rect) {
+  TCustomControl::AlignControls(control, rect);
+  if (clientHandle_ != nullptr)
+    SetWindowPos(clientHandle_, nullptr, rect.Left, rect.Top, rect.Width(), rect.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::vector<TCustomForm*> TCustomForm::MDIChildList() const {
+  std::vector<TCustomForm*> children;
+  if (clientHandle_ == nullptr || Screen == nullptr) return children;
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TCustomForm* form = Screen->Forms(i);
+    if (form->formStyle_ == fsMDIChild && form->HandleAllocated() && GetParent(form->handle_) == clientHandle_)
+      children.push_back(form);
+  }
+  return children;
+}
+
+int TCustomForm::MDIChildCount() const { return static_cast<int>(MDIChildList().size()); }
+
+TCustomForm* TCustomForm::MDIChildren(int index) const { return MDIChildList().at(static_cast<size_t>(index)); }
+
+TCustomForm* TCustomForm::ActiveMDIChild() const {
+  if (clientHandle_ == nullptr) return nullptr;
+  auto active = reinterpret_cast<HWND>(SendMessageA(clientHandle_, WM_MDIGETACTIVE, 0, 0));
+  return dynamic_cast<TCustomForm*>(FindControl(active));
+}
+
+void TCustomForm::ShowMDIChild() {
+  SendMessageA(GetParent(Handle()), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(Handle()), 0);
 }
 
 TRect TCustomForm::ClientRect() const {
@@ -166,6 +271,12 @@ void TCustomForm::ShowForm(bool show) {
   }
   AfterConstruction();
   ApplyPosition();
+  if (formStyle_ == fsMDIChild) {
+    ShowWindow(Handle(), SW_SHOW);
+    ShowMDIChild();
+    OnShow(this);
+    return;
+  }
   ShowWindow(Handle(), Parent() != nullptr ? SW_SHOWNA : SW_SHOWNORMAL);
   OnShow(this);
   if (Parent() == nullptr) {
@@ -185,7 +296,9 @@ void TCustomForm::FocusFirst() {
 
 void TCustomForm::Show() {
   SetVisible(true);
-  if (HandleAllocated()) SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  if (!HandleAllocated()) return;
+  if (formStyle_ == fsMDIChild) ShowMDIChild();
+  else SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {
@@ -253,7 +366,7 @@ void TCustomForm::Close() {
   }
   if (!CloseQuery()) return;
   const bool mainForm = Application != nullptr && Application->MainForm() == this;
-  TCloseAction action = caHide;
+  TCloseAction action = formStyle_ == fsMDIChild ? caFree : caHide;
   DoClose(action);
   if (action == caNone) return;
   if (mainForm) {
@@ -308,6 +421,17 @@ void TCustomForm::Dispatch(TMessage& message) {
     default:
       TCustomControl::Dispatch(message);
   }
+}
+
+void TCustomForm::DefaultHandler(TMessage& message) {
+  // The frame's own sizing would fill the client area with the MDI client: the aligned
+  // controls place it instead.
+  const bool frameMessage = message.Msg != WM_SIZE && (message.Msg < CM_BASE || message.Msg >= 0xC000);
+  if (clientHandle_ != nullptr && HandleAllocated() && frameMessage) {
+    message.Result = DefFrameProcA(handle_, clientHandle_, message.Msg, message.WParam, message.LParam);
+    return;
+  }
+  TCustomControl::DefaultHandler(message);
 }
 
 void TCustomForm::CMDialogKey(TMessage& message) {

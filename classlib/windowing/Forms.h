@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "classlib/windowing/CustomControl.h"
 
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -10,6 +12,8 @@ enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
 using TBorderIcons = TSet<TBorderIcon>;
 enum TPosition { poDesigned, poDefault, poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// fsMDIForm: a frame whose MDI client window holds the fsMDIChild forms.
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 
 using TModalResult = int;
 constexpr TModalResult mrNone = 0;
@@ -24,6 +28,8 @@ constexpr TModalResult mrNo = IDNO;
 using TCloseEvent = TEvent<TObject*, TCloseAction&>;
 using TCloseQueryEvent = TEvent<TObject*, bool&>;
 using TShortCutEvent = TEvent<MSG&, bool&>;
+
+class TMenuItem;
 
 // Picks the constructor that makes an empty form.
 struct TCreateNew {};
@@ -55,6 +61,21 @@ class TCustomForm : public TCustomControl {
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool on) { keyPreview_ = on; }
   TRect ClientRect() const override;
+
+  // MDI. An fsMDIForm makes an MDI client window (ClientHandle) in the area its aligned
+  // controls leave; an fsMDIChild is made inside the application main form's client, in
+  // its client coordinates, and closes to caFree. The MDI kinds are chosen before the
+  // window is made (a change afterwards raises EInvalidOperation).
+  TFormStyle FormStyle() const { return formStyle_; }
+  void SetFormStyle(TFormStyle style);
+  HWND ClientHandle() const { return clientHandle_; }
+  // The children of this frame that have windows, in the order they were made.
+  int MDIChildCount() const;
+  TCustomForm* MDIChildren(int index) const;
+  TCustomForm* ActiveMDIChild() const;
+  // A menu the application keeps the children's entries in (not owned).
+  TMenuItem* WindowMenu() const { return windowMenu_; }
+  void SetWindowMenu(TMenuItem* menu);
 
   TWinControl* ActiveControl() const { return activeControl_; }
   void SetActiveControl(TWinControl* control);
@@ -89,6 +110,7 @@ class TCustomForm : public TCustomControl {
   TShortCutEvent OnShortCut;
 
   void Dispatch(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
   // A control of the form took the focus: every control of the form, at any depth, gets
   // CM_FOCUSCHANGED naming it (lParam); then the old one exits and the new one enters.
   void FocusChanged(TWinControl* control);
@@ -98,6 +120,10 @@ class TCustomForm : public TCustomControl {
  protected:
   void CreateParams(TCreateParams& params) override;
   void CreateHandleState() override;
+  void CreateWindowHandle(const TCreateParams& params) override;
+  void DestroyWnd() override;
+  void AlignControls(TControl* control, TRect& rect) override;
+  void Notification(TComponent* component, TOperation operation) override;
   void Paint() override { OnPaint(this); }
   virtual void DoClose(TCloseAction& action) { OnClose(this, action); }
 
@@ -109,6 +135,9 @@ class TCustomForm : public TCustomControl {
   void WMClose(TMessage& message);
   void WMActivate(TMessage& message);
   void FocusFirst();
+  std::vector<TCustomForm*> MDIChildList() const;
+  void CreateMDIClient();
+  void ShowMDIChild();
 
   TFormBorderStyle borderStyle_ = bsSizeable;
   TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
@@ -121,6 +150,9 @@ class TCustomForm : public TCustomControl {
   bool destroying_ = false;
   bool positioned_ = false;
   AnsiString helpFile_;
+  TFormStyle formStyle_ = fsNormal;
+  HWND clientHandle_ = nullptr;
+  TMenuItem* windowMenu_ = nullptr;
 };
 
 class TForm : public TCustomForm {

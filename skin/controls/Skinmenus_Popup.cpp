@@ -2,6 +2,7 @@
 
 #include "classlib/formres/ClassProperties.h"
 #include "classlib/formres/PropertyBinders.h"
+#include "classlib/windowing/Application.h"
 #include "skin/controls/Skinmenus_Controller.h"
 #include "skin/data/Skindata_SkinData.h"
 
@@ -24,12 +25,21 @@ void TspSkinPopupMenu::Notification(TComponent* component, TOperation operation)
   if (component == hostForm_) hostForm_ = nullptr;
 }
 
+namespace {
+// An MDI child's menus open through its frame's component.
+IspSkinMenuHost* FormMenuHost(TCustomForm* form) {
+  TCustomForm* main = Application->MainForm();
+  if (form->FormStyle() == fsMDIChild && main != nullptr) return FindSkinMenuHost(main);
+  return FindSkinMenuHost(form);
+}
+}  // namespace
+
 IspSkinMenuHost* TspSkinPopupMenu::FindHost() const {
-  if (hostForm_ != nullptr) return FindSkinMenuHost(hostForm_);
+  if (hostForm_ != nullptr) return FormMenuHost(hostForm_);
   TComponent* owner = Owner();
-  if (dynamic_cast<TCustomForm*>(owner) != nullptr) return FindSkinMenuHost(owner);
+  if (auto* form = dynamic_cast<TCustomForm*>(owner)) return FormMenuHost(form);
   TComponent* ownersOwner = owner != nullptr ? owner->Owner() : nullptr;
-  if (dynamic_cast<TCustomForm*>(ownersOwner) != nullptr) return FindSkinMenuHost(ownersOwner);
+  if (auto* form = dynamic_cast<TCustomForm*>(ownersOwner)) return FormMenuHost(form);
   return nullptr;
 }
 

@@ -38,6 +38,17 @@ void PaintParentBackground(TWinControl* parent, HDC dc) {
     painter->PaintBG(dc);
     return;
   }
+  auto* form = dynamic_cast<TCustomForm*>(parent);
+  if (form != nullptr && form->ClientHandle() != nullptr) {
+    // An MDI frame's background is its client window's, which paints from its own corner.
+    RECT client{};
+    GetWindowRect(form->ClientHandle(), &client);
+    MapWindowPoints(nullptr, form->Handle(), reinterpret_cast<POINT*>(&client), 2);
+    OffsetViewportOrgEx(dc, client.left, client.top, nullptr);
+    SendMessageA(form->ClientHandle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    OffsetViewportOrgEx(dc, -client.left, -client.top, nullptr);
+    return;
+  }
   parent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   if (dynamic_cast<TForm*>(parent) == nullptr) parent->PaintWindowInto(dc);
 }

@@ -8,6 +8,7 @@
 #include "skin/form/Formskinner_MainMenu.h"
 #include "skin/form/Formskinner_SkinFrame.h"
 #include "skin/form/Skinmainmenubar.h"
+#include "skin/form/Skinmditabsbar.h"
 #include "skin/form/Skinmessage.h"
 #include "skin/form/Sptrayicon.h"
 
@@ -61,6 +62,7 @@ void RegisterFormSkinner() {
        ReferenceProperty<S, TPopupMenu>("SystemMenu", &S::SetSystemMenu),
        ReferenceProperty<S, TMainMenu>("MainMenu", &S::SetMainMenu),
        ReferenceProperty<S, TspSkinMainMenuBar>("MainMenuBar", &S::SetMainMenuBar),
+       ReferenceProperty<S, TspSkinMDITabsBar>("MDITabsBar", &S::SetMDITabsBar),
        BoolProperty<S>("UseDefaultSysMenu", Store<&S::UseDefaultSysMenu>(), true),
        BoolProperty<S>("ShowIcon", &S::SetShowIcon, false),
        BoolProperty<S>("UseSkinFontInMenu", &S::SetUseSkinFontInMenu, true),
@@ -112,6 +114,7 @@ void InitializeFormSkinner() {
   RegisterFormSkinner();
   RegisterMainMenuClasses();
   RegisterMainMenuBar();
+  RegisterMDITabsBar();
   RegisterSkinMessage();
   RegisterSkinFrame();
   RegisterTrayIcon();

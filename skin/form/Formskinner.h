@@ -22,8 +22,10 @@
 // up, the open-menu bookkeeping and the application hook), Formskinner_SystemMenu.cpp
 // (the system and tray menus), Formskinner_MainMenu.cpp (the main menu in the caption),
 // Formskinner_ShortCuts.cpp (the form's shortcuts and the keys of an open menu),
-// Formskinner_RollUp.cpp (the roll-up) and Formskinner_Tray.cpp (minimising to the
-// notification area through a TspTrayIcon, Sptrayicon.h).
+// Formskinner_RollUp.cpp (the roll-up), Formskinner_Tray.cpp (minimising to the
+// notification area through a TspTrayIcon, Sptrayicon.h) and Formskinner_MDI.cpp (MDI
+// frames and children: the window menu, the tab bar, arranging the children, the MDI
+// client's background).
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +43,13 @@
 #include "skin/form/Formskinner_Objects.h"
 #include "skin/form/Formskinner_Region.h"
 #include "skin/form/Formskinner_SkinComponent.h"
+
+// Messages between the components of an MDI frame and its children (wParam, lParam 0):
+// a maximised child refits the work area; a child was maximised; a child was restored,
+// minimised or destroyed.
+constexpr UINT WM_MDICHILD_FITWORKAREA = 1230;
+constexpr UINT WM_MDICHILD_MAXIMIZED = 1231;
+constexpr UINT WM_MDICHILD_RESTORED = 1232;
 
 // Messages a skinned form answers besides the platform's.
 constexpr UINT CM_SKINFORMQUERY = 45490;   // answers kSkinnedFormAnswer while skinned
@@ -81,6 +90,8 @@ class TspSkinMainMenuItem;
 class TspSkinMainMenuBar;
 class TspTrayIcon;
 class TspWindowProcLink;
+class TspWindowHook;
+class TspSkinMDITabsBar;
 
 // A control pinned to a skin area: the area's rectangle in picture coordinates.
 struct TspAreaLink {
@@ -213,6 +224,52 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void MinimizeToTray();
   void RestoreFromTray();
   void TrayIconDBLCLK(TObject* sender);
+
+  // MDI (Formskinner_MDI.cpp). The window-menu and tab-bar operations are called on a
+  // child's component and work on the application main form's; the arrangements work on
+  // the children of this component's form when it is an MDI frame.
+  TspSkinMDITabsBar* MDITabsBar() const { return mdiTabsBar_; }
+  void SetMDITabsBar(TspSkinMDITabsBar* value);
+  bool MDIChildMaximized = false;
+  bool IsMDIChildMaximized() const { return MDIChildMaximized; }
+  // The component of the main form's first maximised child; of its active child.
+  static TspFormSkinner* GetMDIChildFormSkinnerComponent();
+  static TspFormSkinner* GetMDIChildFormSkinnerComponent2();
+  // Only fsNormal and fsStayOnTop: the MDI kinds are the form's own from the start.
+  void SetFormStyle(TFormStyle value);
+  void AddChildToMenu(TCustomForm* child);
+  void DeleteChildFromMenu(TCustomForm* child);
+  void UpDateChildCaptionInMenu(TCustomForm* child);
+  void UpDateChildActiveInMenu();
+  void MDIItemClick(TObject* sender);
+  void AddChildToBar(TCustomForm* child);
+  void DeleteChildFromBar(TCustomForm* child);
+  void RefreshMDIBarTab(TCustomForm* child);
+  void CheckMDIBar();
+  void CheckMDIMainMenu();
+  void Tile();
+  void Cascade();
+  void MinimizeAll();
+  void MaximizeAll();
+  void RestoreAll();
+  void CloseAll();
+  void ResizeMDIChilds();
+  void ArangeMinimizedChilds();
+  // In the main form's client coordinates; empty without a main form.
+  static TRect GetMDIWorkArea();
+  TCustomForm* GetMaximizeMDIChild() const;
+  // The screen position of the window's top-left corner as the menus place themselves:
+  // an MDI child's comes from its client origin less the frame (the skin's client
+  // rectangle when `skinned`, else the built-in frame).
+  TPoint WindowScreenOrigin(bool skinned) const;
+  // The component whose controller shows this form's menus: an MDI child's frame's
+  // (null when the frame has none), else this one.
+  TspFormSkinner* MenuHostComponent();
+  // The caption the frame shows: a frame with a maximised child adds " - [child]".
+  AnsiString FrameCaption() const;
+  void FormClientWindowProcHook(TMessage& message);
+  void PaintBG3(HDC dc);
+  void PaintMDIBGDefault(HDC dc);
 
   // Members the other parts of the component rely on.
   TCustomForm* OwnerForm = nullptr;
@@ -517,6 +574,21 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void ChangeSkinDataClient();
   void PaintBackground(HDC dc);
   void PaintClientTile(HDC dc, TBitmap* tile);
+  // `tile` over (0, 0, width, height), repeated or stretched; then the logo.
+  void PaintTile(HDC dc, TBitmap* tile, const TRect& area, bool stretch, TspStretchType type);
+  void DrawLogoBitMapIn(TCanvas* canvas, const TRect& area);
+  // MDI (Formskinner_MDI.cpp).
+  bool IsMDIChild() const { return OwnerForm->FormStyle() == fsMDIChild; }
+  bool IsMDIForm() const { return OwnerForm->FormStyle() == fsMDIForm; }
+  bool IsMaximizedMDIChild() const { return IsMDIChild() && WindowState == spwsMaximized; }
+  void HookMDIClient();
+  void DoMaximizeMDIChild();
+  // An MDI child tells the main form.
+  void NotifyMDIFrame(UINT message);
+  bool HandleMDIMessage(TMessage& message);
+  void MDIChildShown(bool shown);
+  void MDIChildDestroyed();
+  void MDIChildNCActivated();
   void DrawSizeGrip(TBitmap* face);
   void DrawObjectsIntoBands(TBitmap* top, TBitmap* bottom);
   void DrawInactiveBand(HDC dc, TBitmap* band, int x, int y) const;
@@ -596,11 +668,21 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   bool showIcon_ = false;
   TspTrayIcon* trayIcon_ = nullptr;
   std::unique_ptr<TspWindowProcLink> procLink_;
+  TspSkinMDITabsBar* mdiTabsBar_ = nullptr;
+  std::unique_ptr<TspWindowHook> clientHook_;
 };
 
 class TspEffectBmp;
 // Applies the skin's effect for the faces of an inactive form.
 void ApplyInactiveEffect(TspEffectBmp& bitmap, TspInActiveEffect effect);
+
+// Menu items standing for MDI children are named after the child with a suffix
+// ("_DSFCHILDITEM" in the window menu); the child's name is the item's without the suffix's
+// first occurrence.
+bool IsChildItemName(const AnsiString& name);
+AnsiString ChildNameOfItem(const AnsiString& itemName, const char* suffix);
+// Every child of the main form named `name`: restored when minimised, then shown.
+void ShowMDIChildNamed(const AnsiString& name);
 
 // The first TspFormSkinner the form owns (in component order), or null.
 TspFormSkinner* GetFormSkinnerComponent(TCustomForm* form);

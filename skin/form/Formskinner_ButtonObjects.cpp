@@ -79,15 +79,17 @@ void TspSkinButtonObject::ReleaseGroup() {
 
 void DropObjectMenu(TspFormSkinner* form, const TRect& objectRect, TMenuItem* item, bool popupUp) {
   if (item == nullptr || item->Count() == 0) return;
-  TCustomForm* owner = form->OwnerForm;
-  const TRect r = MovedRect(objectRect, owner->Left(), owner->Top());
+  const TPoint origin = form->WindowScreenOrigin(form->SkinUsable);
+  const TRect r = MovedRect(objectRect, origin.X, origin.Y);
   if (auto* popup = dynamic_cast<TspSkinPopupMenu*>(item->GetParentMenu())) {
     popup->PopupFromRect(r, popupUp);
     return;
   }
-  TspSkinData* skin = form->MenusSkinData() != nullptr ? form->MenusSkinData() : form->SkinData();
+  TspFormSkinner* host = form->MenuHostComponent();
   form->SkinMenuOpen();
-  form->SkinMenu()->Popup(nullptr, skin, 0, r, item, popupUp);
+  if (host == nullptr) return;
+  TspSkinData* skin = host->MenusSkinData() != nullptr ? host->MenusSkinData() : host->SkinData();
+  host->SkinMenu()->Popup(nullptr, skin, 0, r, item, popupUp);
 }
 
 void TspSkinButtonObject::TrackMenu() { DropObjectMenu(Parent, ObjectRect, MenuItem, PopupUp); }

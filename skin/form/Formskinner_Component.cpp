@@ -10,6 +10,7 @@
 #include "skin/data/Sputils_System.h"
 #include "skin/form/Formskinner.h"
 #include "skin/form/Skinmainmenubar.h"
+#include "skin/form/Skinmditabsbar.h"
 #include "skin/form/Sptrayicon.h"
 #include "skin/form/Spwindowproclink.h"
 
@@ -58,6 +59,7 @@ TspFormSkinner::TspFormSkinner(TComponent* owner)
 }
 
 TspFormSkinner::~TspFormSkinner() {
+  clientHook_.reset();
   procLink_.reset();
   DetachTrayIcon();
   if (OwnerForm->OnShortCut == TShortCutEvent(this, &TspFormSkinner::FormShortCut)) OwnerForm->OnShortCut = nullptr;
@@ -90,6 +92,8 @@ void TspFormSkinner::Notification(TComponent* component, TOperation operation) {
     UpdateMainMenu(false);
   } else if (component == mainMenuBar_) {
     mainMenuBar_ = nullptr;
+  } else if (component == mdiTabsBar_) {
+    mdiTabsBar_ = nullptr;
   }
   if (component == skinHint_) {
     skinHint_ = nullptr;
@@ -125,7 +129,8 @@ bool TspFormSkinner::SkinDataUsable() const { return skinData_ != nullptr && !sk
 
 void TspFormSkinner::SetSkinnableForm(bool value) {
   NCActivated = GetFormActive();
-  if (value == skinnableForm_ || Designing()) return;
+  // A frame keeps its look while it has children.
+  if (value == skinnableForm_ || Designing() || (IsMDIForm() && OwnerForm->MDIChildCount() > 0)) return;
   skinnableForm_ = value;
   ChangeSkinData();
   UpDateSkinControls(nullptr, OwnerForm);
@@ -151,7 +156,10 @@ void TspFormSkinner::UpDateForm() {
   OwnerForm->SetWidth(width);
 }
 
-bool TspFormSkinner::GetFormActive() const { return NCActivated && Screen->ActiveForm() == OwnerForm; }
+bool TspFormSkinner::GetFormActive() const {
+  if (IsMDIChild() || IsMDIForm()) return NCActivated;
+  return NCActivated && Screen->ActiveForm() == OwnerForm;
+}
 
 void TspFormSkinner::FormChangeActive(bool update) {
   CaptionsChangeActive(update);

@@ -162,7 +162,7 @@ void TspFormSkinner::DrawDefaultCaptionText(TCanvas* canvas, int left, int end) 
     OnCaptionPaint(canvas, Rect(left, 0, captionWidth - end - 3, captionHeight), active);
     return;
   }
-  std::wstring text = CaptionWideText(OwnerForm->Caption());
+  std::wstring text = CaptionWideText(FrameCaption());
   if (text.empty()) return;
   CorrectCaptionText(canvas, text, captionWidth - left - end);
   const int x = left + (captionWidth - left - end) / 2 - (CalcTextWidthW(canvas, text) + 5) / 2;
@@ -180,6 +180,17 @@ void TspFormSkinner::PaintBGDefault(HDC dc) {
   canvas.Get()->Brush()->SetColor(clBtnFace);
   canvas.Get()->FillRect(OwnerForm->ClientRect());
   if (!logoBitMap_->Empty()) DrawLogoBitMap(canvas.Get());
+}
+
+// The MDI client's background without a skin: the application work-space colour.
+void TspFormSkinner::PaintMDIBGDefault(HDC dc) {
+  RECT client{};
+  GetClientRect(OwnerForm->ClientHandle(), &client);
+  const TRect area = Rect(0, 0, client.right, client.bottom);
+  TDCCanvas canvas(dc);
+  canvas.Get()->Brush()->SetColor(clAppWorkSpace);
+  canvas.Get()->FillRect(area);
+  if (!logoBitMap_->Empty()) DrawLogoBitMapIn(canvas.Get(), area);
 }
 
 int TspFormSkinner::NewDefNCHitTest(const TPoint& p) {

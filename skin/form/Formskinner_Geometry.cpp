@@ -189,7 +189,7 @@ void TspFormSkinner::CreateNewRegion(bool scale) {
   if (NewFormWidth == 0) NewFormWidth = OwnerForm->Width();
   if (NewFormHeight == 0) NewFormHeight = OwnerForm->Height();
   const bool usable = SkinDataUsable();
-  if (!usable || skinData_->MaskPicture->Empty()) {
+  if (!usable || skinData_->MaskPicture->Empty() || IsMaximizedMDIChild()) {
     if (!usable) {
       for (auto* band : {TopMask.get(), BottomMask.get(), LeftMask.get(), RightMask.get()}) band->SetSize(0, 0);
     }

@@ -96,6 +96,9 @@ bool TspFormSkinner::InForm(const TPoint& screenPoint) const {
   return WindowFromPoint(POINT{screenPoint.X, screenPoint.Y}) == OwnerForm->Handle();
 }
 
+// An MDI child's bounds are in its frame's client coordinates: its own client origin,
+// less the frame around it, tells where its window starts.
 TPoint TspFormSkinner::PointToNCPoint(const TPoint& screenPoint) const {
-  return Point(screenPoint.X - OwnerForm->Left(), screenPoint.Y - OwnerForm->Top());
+  const TPoint origin = WindowScreenOrigin(SkinUsable);
+  return Point(screenPoint.X - origin.X, screenPoint.Y - origin.Y);
 }

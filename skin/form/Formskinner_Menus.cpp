@@ -45,18 +45,22 @@ void TspFormSkinner::SetMenusAlphaBlendValue(int value) { skinMenu_->AlphaBlendV
 void TspFormSkinner::TrackSystemMenu(int x, int y) { TrackSystemMenu2(Rect(x, y, x, y)); }
 
 void TspFormSkinner::TrackSystemMenu2(const TRect& r) {
+  TspFormSkinner* host = MenuHostComponent();
   // The items are rebuilt below: an open menu must not show the old ones any more.
-  if (skinMenu_->Visible()) skinMenu_->Hide();
+  if (host != nullptr && host->skinMenu_->Visible()) host->skinMenu_->Hide();
   TMenuItem* items = GetSystemMenu();
   SkinMenuOpen();
-  skinMenu_->Popup(nullptr, MenuSkin(), 0, r, items, false);
+  if (host != nullptr) host->skinMenu_->Popup(nullptr, host->MenuSkin(), 0, r, items, false);
 }
 
 void TspFormSkinner::PopupSystemMenu() {
   for (const auto& object : ObjectList) {
     TStdCommand command = cmClose;
     if (!ObjectCommand(object.get(), command) || command != cmSysMenu || !object->Enabled) continue;
-    TrackSystemMenu2(MovedRect(object->ObjectRect, OwnerForm->Left(), OwnerForm->Top()));
+    // A standard button tells by its own skin support, an animation by the component's.
+    const auto* button = dynamic_cast<const TspSkinStdButtonObject*>(object.get());
+    const TPoint origin = WindowScreenOrigin(button != nullptr ? button->SkinSupport : SkinUsable);
+    TrackSystemMenu2(MovedRect(object->ObjectRect, origin.X, origin.Y));
   }
 }
 
@@ -136,6 +140,32 @@ void TspFormSkinner::SkinMainMenuClose() {
   OnMainMenuExit(this);
 }
 
+namespace {
+
+// The skinned controls whose drop-downs a frame's menu closes: combo boxes and edits.
+// The combo boxes live in a library above this one, so their classes are known by name.
+bool HasDropDown(const TComponent* component) {
+  for (const TMetaClass* kind = component->ClassType(); kind != nullptr; kind = kind->ClassParent()) {
+    const AnsiString name = kind->ClassName();
+    if (name == "TspSkinCustomComboBox" || name == "TspSkinCheckComboBox" || name == "TspSkinCustomEdit") return true;
+  }
+  return false;
+}
+
+// On a visible MDI frame, a menu at work closes the open drop-downs of the frame's
+// controls (CM_CANCELMODE without a sender).
+void CancelMessageToControls(TspFormSkinner* skinner) {
+  TCustomForm* form = skinner->OwnerForm;
+  if (!skinner->ComponentState().Empty() || form->FormStyle() != fsMDIForm || !form->Visible()) return;
+  for (int i = 0; i < form->ComponentCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(form->Components(i));
+    if (control == nullptr || !HasDropDown(control) || !control->Visible() || !control->Enabled()) continue;
+    if (control->HandleAllocated()) SendMessageA(control->Handle(), CM_CANCELMODE, 0, 0);
+  }
+}
+
+}  // namespace
+
 void TspFormSkinner::CheckMenuVisible(UINT message) {
   if (!CanMenuClose(message)) return;
   if (ShowObjectHint && skinHint_ != nullptr) skinHint_->HideHint();
@@ -145,7 +175,11 @@ void TspFormSkinner::CheckMenuVisible(UINT message) {
     skinMenu_->Hide();
   } else if (SkinMenuOpened) {
     SkinMenuClose();
+  } else if (IsMDIForm() && OwnerForm->Visible()) {
+    // A click on the frame closes a child's menu.
+    if (TspFormSkinner* child = GetFormSkinnerComponent(OwnerForm->ActiveMDIChild())) child->CheckMenuVisible(message);
   }
+  CancelMessageToControls(this);
 }
 
 void TspFormSkinner::HookApp() {

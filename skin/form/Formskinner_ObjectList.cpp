@@ -143,7 +143,7 @@ void TspFormSkinner::DrawSkinObject(TspActiveSkinObject* object) {
     object->Draw(OwnerForm->Canvas(), true);
     return;
   }
-  if (OwnerForm->BorderStyle() == bsNone) return;
+  if (OwnerForm->BorderStyle() == bsNone || IsMaximizedMDIChild()) return;
   HWND window = OwnerForm->Handle();
   HDC dc = GetWindowDC(window);
   TCanvas canvas;

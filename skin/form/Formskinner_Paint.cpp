@@ -184,25 +184,28 @@ void TspFormSkinner::PaintBackground(HDC dc) {
 
 void TspFormSkinner::PaintClientTile(HDC dc, TBitmap* tile) {
   const TRect client = OwnerForm->ClientRect();
-  const int cw = client.Width();
-  const int ch = client.Height();
+  PaintTile(dc, tile, Rect(0, 0, client.Width(), client.Height()), skinData_->StretchEffect, skinData_->StretchType);
+}
+
+void TspFormSkinner::PaintTile(HDC dc, TBitmap* tile, const TRect& area, bool stretch, TspStretchType type) {
+  const int cw = area.Width();
+  const int ch = area.Height();
   const int w = tile->Width();
   const int h = tile->Height();
-  if (cw <= 0 || ch <= 0) return;
+  if (cw <= 0 || ch <= 0 || w <= 0 || h <= 0) return;
   TDCCanvas canvas(dc);
-  const TspSkinData& s = *skinData_;
-  if (s.StretchEffect && s.StretchType == spstFull) {
+  if (stretch && type == spstFull) {
     canvas->StretchDraw(Rect(0, 0, cw, ch), tile);
-  } else if (s.StretchEffect && s.StretchType == spstHorz) {
+  } else if (stretch && type == spstHorz) {
     for (int i = 0; i <= cw / w; ++i) canvas->StretchDraw(Rect(i * w, 0, i * w + w, ch), tile);
-  } else if (s.StretchEffect) {
+  } else if (stretch) {
     for (int j = 0; j <= ch / h; ++j) canvas->StretchDraw(Rect(0, j * h, cw, j * h + h), tile);
   } else {
     for (int i = 0; i <= cw / w; ++i) {
       for (int j = 0; j <= ch / h; ++j) canvas->Draw(i * w, j * h, tile);
     }
   }
-  if (!logoBitMap_->Empty()) DrawLogoBitMap(canvas.Get());
+  if (!logoBitMap_->Empty()) DrawLogoBitMapIn(canvas.Get(), area);
 }
 
 void TspFormSkinner::PaintBG(HDC dc) {
@@ -228,8 +231,22 @@ void TspFormSkinner::PaintBG2(HDC dc) {
   PaintClientTile(dc, tile);
 }
 
-void TspFormSkinner::DrawLogoBitMap(TCanvas* canvas) {
-  const TRect client = OwnerForm->ClientRect();
+// The MDI client's background: the skin's MDI picture, repeated or stretched.
+void TspFormSkinner::PaintBG3(HDC dc) {
+  TBitmap* tile = SkinDataUsable() ? ActivePicture(*skinData_, skinData_->MDIBGPictureIndex) : nullptr;
+  if (tile == nullptr || tile->Empty()) {
+    PaintMDIBGDefault(dc);
+    return;
+  }
+  RECT client{};
+  GetClientRect(OwnerForm->ClientHandle(), &client);
+  PaintTile(dc, tile, Rect(0, 0, client.right, client.bottom), skinData_->MDIBGStretchEffect,
+            skinData_->MDIBGStretchType);
+}
+
+void TspFormSkinner::DrawLogoBitMap(TCanvas* canvas) { DrawLogoBitMapIn(canvas, OwnerForm->ClientRect()); }
+
+void TspFormSkinner::DrawLogoBitMapIn(TCanvas* canvas, const TRect& client) {
   const int x = std::max(0, client.Width() / 2 - logoBitMap_->Width() / 2);
   const int y = std::max(0, client.Height() / 2 - logoBitMap_->Height() / 2);
   if (logoBitMap_->Transparent() != LogoBitMapTransparent) logoBitMap_->SetTransparent(LogoBitMapTransparent);

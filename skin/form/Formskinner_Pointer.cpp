@@ -3,6 +3,7 @@
 // the magnetic edges of the work area.
 #include <cstdlib>
 
+#include "skin/data/Sputils_Geometry.h"
 #include "skin/data/Sputils_System.h"
 #include "skin/form/Formskinner.h"
 #include "skin/form/Formskinner_TextObjects.h"
@@ -84,7 +85,11 @@ void TspFormSkinner::DragTo(const TPoint& cursor) {
 }
 
 bool TspFormSkinner::DoMagnetic(int& left, int& top, int width, int height) {
-  const TRect wa = GetMonitorWorkArea(OwnerForm->Handle(), true);
+  // An MDI child sticks to its frame's work area, in screen coordinates.
+  TCustomForm* main = Application->MainForm();
+  const TPoint origin = IsMDIChild() && main != nullptr ? main->ClientOrigin() : Point(0, 0);
+  const TRect wa = IsMDIChild() && main != nullptr ? MovedRect(GetMDIWorkArea(), origin.X, origin.Y)
+                                                   : GetMonitorWorkArea(OwnerForm->Handle(), true);
   const int m = MagneticSize;
   const TPoint q = CursorPos();
   const bool nearLeft = Within(left, wa.Left, m);

@@ -56,6 +56,12 @@ bool TspFormSkinner::MenuShortCut(TMainMenu* menu, const MSG& message, bool& han
 // along the main menu and Return or Down press the highlighted item; every other key (and
 // an arrow the open popup needs) goes to the innermost popup window.
 void TspFormSkinner::FormKeyDown(const MSG& message) {
+  // An MDI child's keys go to the frame while the frame's menus are at work.
+  TspFormSkinner* frame = IsMDIChild() ? MenuHostComponent() : nullptr;
+  if (frame != nullptr && (frame->SkinMenuOpened || frame->MainMenuActive || frame->skinMenu_->Visible())) {
+    frame->FormKeyDown(message);
+    return;
+  }
   const int key = LOWORD(message.wParam);
   if (MainMenuActive && FindHotKeyItem(key)) return;
   if (key == VK_ESCAPE && MainMenuActive && !SkinMenuOpened) {

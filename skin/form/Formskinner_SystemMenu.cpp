@@ -70,8 +70,7 @@ TMenuItem* TspFormSkinner::MakeStandardItem(int entry) {
   TspResourceStrData* strings = skinData_ != nullptr ? skinData_->ResourceStrData() : nullptr;
   item->SetCaption(strings != nullptr ? strings->GetResStr(standard.captionKey) : AnsiString(standard.caption));
   item->OnClick = TNotifyEvent(this, standard.click);
-  // (An MDI child's close item would take "Ctrl+F4": the forms have no MDI style yet.)
-  if (standard.closes) item->SetShortCut(TextToShortCut("Alt+F4"));
+  if (standard.closes) item->SetShortCut(TextToShortCut(IsMDIChild() ? "Ctrl+F4" : "Alt+F4"));
   return item;
 }
 
@@ -81,7 +80,8 @@ bool TspFormSkinner::StandardItemShown(int entry) const {
     case seMax: return WindowState != spwsMaximized && BorderIcons.Contains(TspBorderIcon::biMaximize);
     case seRestore: return WindowState != spwsNormal || RollUpState;
     case seRollUp:
-      return !RollUpState && WindowState != spwsMinimized && BorderIcons.Contains(TspBorderIcon::biRollUp);
+      return !IsMaximizedMDIChild() && !RollUpState && WindowState != spwsMinimized &&
+             BorderIcons.Contains(TspBorderIcon::biRollUp);
     case seMinToTray: return BorderIcons.Contains(TspBorderIcon::biMinimizeToTray);
     default: return true;
   }

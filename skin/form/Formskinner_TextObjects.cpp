@@ -331,7 +331,7 @@ void TspSkinCaptionObject::DrawTitle(TCanvas* canvas, int x0, int y0, bool activ
     Parent->OnCaptionPaint(canvas, Rect(x0, y0, x0 + RectWidth(ObjectRect), y0 + RectHeight(ObjectRect)), active);
     return;
   }
-  std::wstring text = CaptionWideText(Parent->OwnerForm->Caption());
+  std::wstring text = CaptionWideText(Parent->FrameCaption());
   if (text.empty() || IsNullRect(TextRect)) return;
   const TRect t = TitleRect();
   CorrectTextbyWidthW(canvas, text, RectWidth(t));

@@ -60,14 +60,18 @@ void TspFormSkinner::DoMinimize() {
     if (IsNullRect(RestoreBounds)) RestoreBounds = OwnerForm->BoundsRect();
     const TPoint p = GetMinimizeCoord();
     OwnerForm->SetBounds(p.X, p.Y, GetMinWidth(), GetMinHeight());
+    NotifyMDIFrame(WM_MDICHILD_RESTORED);
   }
   OnMinimize(this);
 }
 
+// An MDI child parks in its frame's work area (from its bottom-left), other forms in
+// the monitor's work area.
 TPoint TspFormSkinner::GetMinimizeCoord() const {
   const int w = GetMinWidth();
   const int h = GetMinHeight();
-  const TRect r = GetMonitorWorkArea(OwnerForm->Handle(), true);
+  const TRect area = GetMDIWorkArea();
+  const TRect r = IsMDIChild() ? Rect(0, 0, area.Width(), area.Height()) : GetMonitorWorkArea(OwnerForm->Handle(), true);
   TPoint slot = Point(r.Left, r.Bottom - h);
   while (MinimizedSlotTaken(slot)) {
     slot.X += w;
@@ -80,11 +84,13 @@ TPoint TspFormSkinner::GetMinimizeCoord() const {
   return slot;
 }
 
-// Another visible screen form (not the main form) whose component is minimised there.
+// Another visible screen form (not the main form; for an MDI child, another child of the
+// main form) whose component is minimised there.
 bool TspFormSkinner::MinimizedSlotTaken(const TPoint& slot) const {
   for (int i = 0; i < Screen->FormCount(); ++i) {
     TCustomForm* form = Screen->Forms(i);
     if (form == OwnerForm || form == Application->MainForm() || !form->Visible()) continue;
+    if (IsMDIChild() && form->FormStyle() != fsMDIChild) continue;
     const TspFormSkinner* other = GetFormSkinnerComponent(form);
     if (other != nullptr && other->WindowState == spwsMinimized && form->Left() == slot.X && form->Top() == slot.Y) {
       return true;
@@ -93,8 +99,31 @@ bool TspFormSkinner::MinimizedSlotTaken(const TPoint& slot) const {
   return false;
 }
 
+// A maximised MDI child fills its frame's work area without a frame of its own.
+void TspFormSkinner::DoMaximizeMDIChild() {
+  MouseTimer->SetEnabled(false);
+  TestActive(-1, -1, false);
+  const TRect area = GetMDIWorkArea();
+  const int width = OwnerForm->Width();
+  const int height = OwnerForm->Height();
+  OwnerForm->SetBounds(0, 0, area.Width(), area.Height());
+  if (OwnerForm->Width() == width && OwnerForm->Height() == height) UpDateForm();
+  NotifyMDIFrame(WM_MDICHILD_MAXIMIZED);
+}
+
+void TspFormSkinner::NotifyMDIFrame(UINT message) {
+  TCustomForm* main = Application->MainForm();
+  if (IsMDIChild() && main != nullptr && main->HandleAllocated()) SendMessageA(main->Handle(), message, 0, 0);
+}
+
 void TspFormSkinner::DoMaximize() {
   if (IsNullRect(RestoreBounds)) RestoreBounds = OwnerForm->BoundsRect();
+  if (IsMDIChild()) {
+    DoMaximizeMDIChild();
+    if (statusBar_ != nullptr && statusBar_->SizeGrip()) statusBar_->SetShowGrip(false);
+    OnMaximize(this);
+    return;
+  }
   const HWND window = OwnerForm->Handle();
   TRect r = GetMonitorWorkArea(window, !MaximizeOnFullScreen);
   if (!MaximizeOnFullScreen) {
@@ -124,6 +153,7 @@ void TspFormSkinner::DoNormalize() {
     MouseTimer->SetEnabled(true);
     if (OwnerForm->Width() == width && OwnerForm->Height() == height) UpDateForm();
     RepaintForm();
+    if (WindowState != spwsMaximized) NotifyMDIFrame(WM_MDICHILD_RESTORED);
   } else {
     OwnerForm->SetBoundsRect(RestoreBounds);
     MouseTimer->SetEnabled(true);

@@ -29,7 +29,7 @@ bool IsSizingCode(LRESULT code) { return code == HTCLIENT || (code >= HTLEFT && 
 
 void TspFormSkinner::NewWndProc(TMessage& message) {
   CheckMenuVisible(message.Msg);
-  if (HandleMenuMessage(message) || HandleFrameMessage(message) || HandleSkinMessage(message) || HandleObjectMessage(message) ||
+  if (HandleMDIMessage(message) || HandleMenuMessage(message) || HandleFrameMessage(message) || HandleSkinMessage(message) || HandleObjectMessage(message) ||
       HandleSizeMoveMessage(message)) {
     return;
   }
@@ -47,7 +47,8 @@ void TspFormSkinner::NewWndProc(TMessage& message) {
       }
       return;
     case WM_ERASEBKGND:
-      PaintBackground(reinterpret_cast<HDC>(message.WParam));
+      // A frame's MDI client paints the frame's background.
+      if (!IsMDIForm()) PaintBackground(reinterpret_cast<HDC>(message.WParam));
       message.Result = 1;
       return;
     case WM_SHOWWINDOW:
@@ -83,27 +84,44 @@ bool TspFormSkinner::HandleFrameMessage(TMessage& message) {
       PaintFrameInto(nullptr);
       message.Result = 0;
       return true;
-    case WM_NCACTIVATE:
+    case WM_NCACTIVATE: {
       NCActivated = message.WParam != 0;
-      message.Result = 1;
-      if (OwnerForm->BorderStyle() != bsNone) RepaintFrame();
-      FormChangeActive(OwnerForm->BorderStyle() != bsNone);
+      if (IsMDIChild() || (IsMDIForm() && !VistaOS)) {
+        OldWindowProc(message);
+      } else {
+        message.Result = 1;
+      }
+      const bool frameShown = OwnerForm->BorderStyle() != bsNone && !IsMaximizedMDIChild();
+      if (frameShown) RepaintFrame();
+      FormChangeActive(frameShown);
+      MDIChildNCActivated();
       return true;
+    }
     case WM_ACTIVATE:
       Dragging = false;
       OldWindowProc(message);
+      if (supportNCArea_) RepaintFrame();
+      if (IsMaximizedMDIChild()) {
+        FormChangeActive(false);
+        return true;
+      }
       if (supportNCArea_) {
-        RepaintFrame();
         TestActive(-1, -1, false);
         UpDateActiveObjects();
       }
       FormChangeActive(true);
+      if (IsMDIForm()) CheckMDIMainMenu();
       return true;
     case WM_SETTEXT:
       OldWindowProc(message);
-      if (OwnerForm->BorderStyle() == bsNone) return true;
-      if (SkinUsable) SetDefaultCaptionText(OwnerForm->Caption());
-      RepaintFrame();
+      if (OwnerForm->BorderStyle() != bsNone && !IsMaximizedMDIChild()) {
+        if (SkinUsable) SetDefaultCaptionText(OwnerForm->Caption());
+        RepaintFrame();
+      }
+      if (IsMDIChild()) {
+        UpDateChildCaptionInMenu(OwnerForm);
+        RefreshMDIBarTab(OwnerForm);
+      }
       return true;
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(message.LParam);
@@ -149,7 +167,7 @@ bool TspFormSkinner::HandleSkinMessage(TMessage& message) {
       UpDateSkinComponents(announced);
       break;
     case WM_CHANGEFORMSKINNABLE:
-      if (skinData_ == nullptr || announced != skinData_) return false;
+      if (skinData_ == nullptr || announced != skinData_ || IsMDIChild()) return false;
       SetSkinnableForm(skinData_->SkinnableForm());
       break;
     default:
@@ -178,6 +196,7 @@ bool TspFormSkinner::HandleObjectMessage(TMessage& message) {
       MorphTimer->SetEnabled(false);
       AnimateTimer->SetEnabled(false);
       StopFade();
+      MDIChildDestroyed();
       OldWindowProc(message);
       return true;
     case WM_SYSCOMMAND:
@@ -277,7 +296,7 @@ void TspFormSkinner::ResetObjectTracking() {
 }
 
 void TspFormSkinner::WMMoving(RECT& proposed) {
-  if (WindowState == spwsMaximized) {
+  if (WindowState == spwsMaximized && !IsMDIChild()) {
     proposed = RECT{OwnerForm->Left(), OwnerForm->Top(), OwnerForm->Left() + OwnerForm->Width(),
                     OwnerForm->Top() + OwnerForm->Height()};
     return;
@@ -410,7 +429,7 @@ void TspFormSkinner::WMSize() {
 
 void TspFormSkinner::WMNCCalcSize(TMessage& message) {
   message.Result = 0;
-  if (!supportNCArea_ || OwnerForm->BorderStyle() == bsNone) return;
+  if (!supportNCArea_ || OwnerForm->BorderStyle() == bsNone || IsMaximizedMDIChild()) return;
   RECT& r = *reinterpret_cast<RECT*>(message.LParam);  // NCCALCSIZE_PARAMS starts with it too
   if (CanNCSupport()) {
     CalcRects();
@@ -431,6 +450,7 @@ void TspFormSkinner::WMNCCalcSize(TMessage& message) {
 
 void TspFormSkinner::WMShowWindow(TMessage& message) {
   if (message.WParam == 0) {
+    if (skinnableForm_) MDIChildShown(false);
     HideTranslucent();
     return;
   }
@@ -438,6 +458,7 @@ void TspFormSkinner::WMShowWindow(TMessage& message) {
     PositionPending = false;
     ApplyPositionInMonitor();
   }
+  HookMDIClient();
   StartFadeIn();
   if (!skinnableForm_) return;
   if (supportNCArea_) {
@@ -445,11 +466,12 @@ void TspFormSkinner::WMShowWindow(TMessage& message) {
   } else {
     ControlsToAreas();
   }
+  MDIChildShown(true);
 }
 
 // The frame: into `dc`, or the window's own device context when null.
 void TspFormSkinner::PaintFrameInto(HDC dc) {
-  if (!supportNCArea_ || OwnerForm->BorderStyle() == bsNone) return;
+  if (!supportNCArea_ || OwnerForm->BorderStyle() == bsNone || IsMaximizedMDIChild()) return;
   if (SkinUsable) {
     PaintNCSkin(dc, dc != nullptr);
   } else if (!SkinLoading) {

@@ -156,14 +156,21 @@ std::vector<TMenuItem*> TspSkinMainMenuBar::BarMenuItems(TMainMenu* child) {
 
 void TspSkinMainMenuBar::CreateMenu() {
   ClearObjects();
-  TMainMenu* child = formSkinner_ != nullptr ? GetChildMainMenu() : nullptr;
+  const bool childMenus = formSkinner_ != nullptr &&
+                          (formSkinner_->OwnerForm->FormStyle() == fsMDIForm || mergedMenu_ != nullptr);
+  TMainMenu* child = childMenus ? GetChildMainMenu() : nullptr;
+  childItems_ = false;
   if (mainMenu_ == nullptr) return;
+  childItems_ = child != nullptr;
   auto* look = dynamic_cast<TspDataSkinMainMenuItem*>(SkinObject(itemLookName_));
   if (child != nullptr) ScrollMenu = false;
   for (TMenuItem* item : BarMenuItems(child)) {
     if (item->Visible()) objects_.push_back(std::make_unique<TspSkinMainMenuBarItem>(this, look, item));
   }
-  if (sysButtonsShown_) AddButtons();
+  if (sysButtonsShown_) {
+    AddButtons();
+    CheckMaximizedChildButtons();
+  }
 }
 
 void TspSkinMainMenuBar::UpDateItems() {
@@ -189,7 +196,15 @@ void TspSkinMainMenuBar::Merge(TMainMenu* menu) {
 
 void TspSkinMainMenuBar::UnMerge() { Merge(nullptr); }
 
-TMainMenu* TspSkinMainMenuBar::GetChildMainMenu() const { return mergedMenu_; }
+TMainMenu* TspSkinMainMenuBar::GetChildMainMenu() const {
+  if (mergedMenu_ != nullptr) return mergedMenu_;
+  TCustomForm* main = Application->MainForm();
+  TCustomForm* active = main != nullptr ? main->ActiveMDIChild() : nullptr;
+  for (int i = 0; active != nullptr && i < active->ComponentCount(); ++i) {
+    if (auto* menu = dynamic_cast<TMainMenu*>(active->Components(i))) return menu;
+  }
+  return nullptr;
+}
 
 // ---- System buttons --------------------------------------------------------------
 
@@ -225,16 +240,32 @@ void TspSkinMainMenuBar::DeleteButtons() {
   buttonCount_ = 0;
 }
 
+void TspSkinMainMenuBar::CheckButtons(const TspBorderIcons& icons) {
+  for (int i = 0; i < buttonCount_; ++i) {
+    auto* button = static_cast<TspSkinMainMenuBarButton*>(objects_[static_cast<size_t>(i)].get());
+    button->Enabled = !(button->Command == cmMinimize && !icons.Contains(TspBorderIcon::biMinimize)) &&
+                      !(button->Command == cmSysMenu && !icons.Contains(TspBorderIcon::biSystemMenu));
+  }
+}
+
+void TspSkinMainMenuBar::CheckMaximizedChildButtons() {
+  if (TspFormSkinner* child = TspFormSkinner::GetMDIChildFormSkinnerComponent()) CheckButtons(child->BorderIcons);
+}
+
 void TspSkinMainMenuBar::MDIChildMaximize() {
   if (sysButtonsShown_) return;
   sysButtonsShown_ = true;
   activeIndex_ = oldActiveIndex_ = pressedIndex_ = -1;
   AddButtons();
+  CheckMaximizedChildButtons();
   Repaint();
 }
 
-// Without MDI children in the class library no child stays maximised: the buttons go.
 void TspSkinMainMenuBar::MDIChildRestore() {
+  if (TspFormSkinner::GetMDIChildFormSkinnerComponent() != nullptr) {
+    CheckMaximizedChildButtons();
+    return;
+  }
   if (!sysButtonsShown_) return;
   sysButtonsShown_ = false;
   DeleteButtons();

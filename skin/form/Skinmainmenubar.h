@@ -66,9 +66,10 @@ class TspMenuBarObject : public TObject {
   double morphKf_ = 0;
 };
 
-// A system button of a maximised child: system menu, close, restore or minimise. It is
-// pressed and released like a caption button; the class library has no MDI children yet,
-// so there is no child for its command to act on.
+// A system button of a maximised MDI child: system menu, close, restore or minimise,
+// acting on the main form's first maximised child. It is pressed and released like a
+// caption button; the system-menu button acts on the press and drops the child's system
+// menu, a double click on it closes the child.
 class TspSkinMainMenuBarButton : public TspMenuBarObject {
   CLASSLIB_CLASS(TspSkinMainMenuBarButton, TspMenuBarObject)
  public:
@@ -79,7 +80,9 @@ class TspSkinMainMenuBarButton : public TspMenuBarObject {
   void MouseUp(int x, int y, TMouseButton button) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  void DblClick() override;
   void DefaultDraw(TCanvas* canvas);
+  void DoCommand();
 
   bool SkinSupport = false;
   TStdCommand Command = cmClose;
@@ -168,10 +171,14 @@ class TspSkinMainMenuBar : public TspSkinControl {
   void UpDateEnabledItems();
   void Merge(TMainMenu* menu);
   void UnMerge();
-  // The menu merged in: the one given by Merge; no other child menu exists without MDI.
+  // The menu merged in by Merge; else the main menu of the main form's active MDI child.
   TMainMenu* GetChildMainMenu() const;
+  // Whether the row holds a child menu's items.
+  bool ShowsChildItems() const { return childItems_; }
   void MDIChildMaximize();
   void MDIChildRestore();
+  // Enables the system buttons a child with these border icons has.
+  void CheckButtons(const TspBorderIcons& icons);
   bool FindHotKeyItem(int key);
   bool CheckReturnKey();
   void NextMainMenuItem();
@@ -221,6 +228,8 @@ class TspSkinMainMenuBar : public TspSkinControl {
  private:
   void AddButtons();
   void DeleteButtons();
+  // CheckButtons with the icons of the first maximised child, when there is one.
+  void CheckMaximizedChildButtons();
   void CalcRects();
   void DrawMarker(TCanvas* canvas);
   void TrackScrollMenu();
@@ -254,6 +263,7 @@ class TspSkinMainMenuBar : public TspSkinControl {
   int activeIndex_ = -1, oldActiveIndex_ = -1, pressedIndex_ = -1;
   TRect itemsArea_;
   TMainMenu* mergedMenu_ = nullptr;
+  bool childItems_ = false;
   std::unique_ptr<TTimer> mouseTimer_, morphTimer_, animateTimer_;
   // The values of the bar's skin look.
   TBitmap* picture_ = nullptr;

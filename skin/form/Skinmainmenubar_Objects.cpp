@@ -189,6 +189,7 @@ void TspSkinMainMenuBarButton::MouseDown(int, int, TMouseButton button) {
   Down = true;
   if (EnableMorphing() && !IsNullRect(DownRect)) SetMorphKf(1);
   Parent->DrawSkinObject(this);
+  if (Command == cmSysMenu) DoCommand();
 }
 
 void TspSkinMainMenuBarButton::MouseUp(int, int, TMouseButton button) {
@@ -196,6 +197,46 @@ void TspSkinMainMenuBarButton::MouseUp(int, int, TMouseButton button) {
   Down = false;
   Parent->DrawSkinObject(this);
   if (EnableMorphing()) Redraw();
+  if (Active) DoCommand();
+}
+
+void TspSkinMainMenuBarButton::DblClick() {
+  TspFormSkinner* child = TspFormSkinner::GetMDIChildFormSkinnerComponent();
+  TspFormSkinner* form = Parent->FormSkinner();
+  if (Command != cmSysMenu || child == nullptr || form == nullptr) return;
+  form->SkinMenu()->Hide();
+  form->SkinMenuClose();
+  child->OwnerForm->Close();
+}
+
+void TspSkinMainMenuBarButton::DoCommand() {
+  TspFormSkinner* child = TspFormSkinner::GetMDIChildFormSkinnerComponent();
+  if (child == nullptr) return;
+  switch (Command) {
+    case cmClose:
+      child->OwnerForm->Close();
+      break;
+    case cmMaximize:
+      child->SetWindowState(spwsNormal);
+      break;
+    case cmMinimize:
+      child->SetWindowState(spwsMinimized);
+      break;
+    case cmSysMenu: {
+      TspFormSkinner* form = Parent->FormSkinner();
+      Parent->Repaint();
+      if (form == nullptr) return;
+      const TPoint origin = Parent->ClientOrigin();
+      const TRect r = MovedRect(ObjectRect, origin.X, origin.Y);
+      TMenuItem* menu = child->GetSystemMenu();
+      form->SkinMenuOpen();
+      form->SkinMenu()->Popup(Parent, form->MenusSkinData() != nullptr ? form->MenusSkinData() : form->SkinData(), 0, r,
+                              menu, Parent->PopupToUp);
+      break;
+    }
+    default:
+      break;
+  }
 }
 
 // ---- The items -------------------------------------------------------------------

@@ -29,3 +29,14 @@ TspWindowProcLink::~TspWindowProcLink() {
     if (link->control_ == control_ && *link->saved_ == own_) *link->saved_ = *saved_;
   }
 }
+
+TspWindowHook::TspWindowHook(HWND window, const TWndMethod& method)
+    : window_(window), method_(method), old_(BindWindow(window, &method_)) {}
+
+TspWindowHook::~TspWindowHook() {
+  if (window_ != nullptr && IsWindow(window_)) UnbindWindow(window_, old_);
+}
+
+void TspWindowHook::CallOld(TMessage& message) const {
+  message.Result = CallWindowProcA(old_, window_, message.Msg, message.WParam, message.LParam);
+}

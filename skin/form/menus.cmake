@@ -9,3 +9,7 @@ list(APPEND SKIN_FORM_SOURCES
 list(APPEND SKIN_FORM_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Skinmainmenubar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Skinmainmenubar_Objects.cpp)
+# MDI frames and children, and the MDI tab bar.
+list(APPEND SKIN_FORM_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Formskinner_MDI.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Skinmditabsbar.cpp)

@@ -10,8 +10,9 @@ converter_test(classlib_windowing_display_tests classlib
     windowing/FormsTest.cpp
     windowing/KeysTest.cpp
     windowing/LayoutTest.cpp
+    windowing/MDITest.cpp
     windowing/MouseTest.cpp
-  LIBS classlib_windowing
+  LIBS classlib_windowing window_test_support
   SERIAL TIMEOUT 300)
 # Its own process: no window may exist before the message box.
 converter_test(classlib_windowing_messagebox_tests classlib
