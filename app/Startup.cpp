@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "app/Aboutfrm.h"
+#include "app/Advancesettingsfrm.h"
 #include "app/Analysisvideoinfofrm.h"
 #include "app/Codecsettingdialogs.h"
 #include "app/Coverfrm.h"
@@ -118,6 +119,7 @@ void RegisterConverterForms() {
   RegisterAnalysisVideoInfoForm();
   RegisterSelectStreamForm();
   RegisterTagEditForm();
+  RegisterAdvanceForm();
   // Probes ask the user for the streams of a file with several through the dialog.
   SetStreamChooser(&ChooseStreamsInDialog);
 }
