@@ -14,6 +14,7 @@
 #include "AppFixture.h"
 #include "HandleWatch.h"
 #include "app/Advancesettingsfrm.h"
+#include "app/Dropshadow.h"
 #include "app/Jobreport.h"
 #include "app/Lastsettings.h"
 #include "app/Resourcefrm.h"
@@ -325,6 +326,13 @@ TEST_F(AdvanceSettings, OpensWithTheJobsValuesAndItsStreams) {
   EXPECT_EQ(expected, std::string(dialog->cbAudioStream->Items()->Strings(1).c_str()));
   EXPECT_EQ(0, dialog->cbVideoStream->ItemIndex());
   EXPECT_EQ(1, dialog->cbAudioStream->ItemIndex());
+
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  ASSERT_TRUE(GetVersionExA(&version));
+  const bool shadow = SystemDrawsDropShadow(version.dwPlatformId, version.dwMajorVersion, version.dwMinorVersion);
+  const auto style = static_cast<UINT>(GetClassLongPtrA(dialog->Handle(), GCL_STYLE));
+  EXPECT_EQ(shadow, (style & kDropShadowClassStyle) != 0);
 }
 
 TEST_F(AdvanceSettings, EveryCloseButOkLeavesTheJobAsItWasProfileAndSchemeIncluded) {
@@ -428,6 +436,16 @@ TEST_F(AdvanceSettings, ACategoryChangesTheOutputNamesExtensionAtOnce) {
     const TOutputSettingsForm* embedded = dialog->OutputSettings();
     const int page = video && embedded->btnCustom->Down() ? embedded->TallHeight : embedded->ShortHeight;
     EXPECT_EQ(page + 65, dialog->Height());
+  }
+  // The Custom button shows or hides the parameter page, and the dialog follows.
+  Choose(dialog, &TOutputSettingsForm::rbMP4);
+  const TOutputSettingsForm* embedded = dialog->OutputSettings();
+  for (int press = 0; press < 2; ++press) {
+    embedded->btnCustom->SetDown(!embedded->btnCustom->Down());
+    embedded->btnCustom->ButtonClick();
+    EXPECT_EQ((embedded->btnCustom->Down() ? embedded->TallHeight : embedded->ShortHeight) + 65, dialog->Height());
+    EXPECT_EQ(embedded->btnCustom->Down(), embedded->VideoPanel->Visible());
+    EXPECT_EQ("C:\\out\\clip.mp4", Text(dialog->edtName));
   }
   EXPECT_FALSE(dialog->OutputSettings()->ButtonsPanel->Visible());
   EXPECT_EQ(dialog->tsOutputSettings, dialog->OutputSettings()->MainPanel->Parent());
