@@ -13,8 +13,10 @@
 #include "app/Resourcefrm.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
+#include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Format.h"
+#include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
 
@@ -384,10 +386,15 @@ void TAdvanceForm::FormKeyPress(TObject*, char& key) {
 
 void TAdvanceForm::FormDestroy(TObject*) {
   PreviewTimer->SetEnabled(false);
-  WriteSetting(lastsettings::AdvanceSettingsFormWidth, RememberedWidth);
-  WriteSetting(lastsettings::AdvanceSettingsFormHeight, RememberedHeight);
   if (ModalResult() != mrOk) RestoreEncoderSettings();
   outputSettings_.reset();
+  // A settings file that cannot be written is reported; the dialog still goes.
+  try {
+    WriteSetting(lastsettings::AdvanceSettingsFormWidth, RememberedWidth);
+    WriteSetting(lastsettings::AdvanceSettingsFormHeight, RememberedHeight);
+  } catch (const Exception&) {
+    Application->HandleException(this);
+  }
 }
 
 void RegisterAdvanceForm() {

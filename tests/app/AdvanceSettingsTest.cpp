@@ -372,6 +372,20 @@ TEST_F(AdvanceSettings, EveryCloseButOkLeavesTheJobAsItWasProfileAndSchemeInclud
   }
 }
 
+TEST_F(AdvanceSettings, ASettingsFileThatCannotBeWrittenIsReportedAndTheJobStillRestored) {
+  auto job = ProbedJob();
+  TJobSnapshot before(*job);
+  EnvLoader.ConfigFile = "no such folder\\AdvanceSettingsTest.ini";
+  A* dialog = Open(*job);
+  Choose(dialog, &TOutputSettingsForm::rbOGG);
+  TRecordedActions actions;
+  EXPECT_NO_THROW(Close());
+  before.ExpectEqual(*job);
+  ASSERT_EQ(1u, actions.Lines().size());
+  EXPECT_EQ("box", actions.Lines()[0].at(0));
+  EXPECT_NE(std::string::npos, actions.Lines()[0].at(1).find("Unable to write")) << actions.Lines()[0].at(1);
+}
+
 TEST_F(AdvanceSettings, ShownModallyOkAnswersOneAndCancelTwo) {
   auto job = ProbedJob();
   for (auto [button, expected] : {std::pair{&A::btnOk, mrOk}, std::pair{&A::btnCancel, mrCancel}}) {
