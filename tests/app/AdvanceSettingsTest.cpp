@@ -124,7 +124,11 @@ struct TJobSnapshot {
 // test's own and starts missing.
 class AdvanceSettings : public AppFixture {
  protected:
-  static void TearDownTestSuite() { holder_.reset(); }
+  // The holder goes with the suite, and nobody is left pointing at it.
+  static void TearDownTestSuite() {
+    holder_.reset();
+    ResourceForm = nullptr;
+  }
 
   void SetUp() override {
     AppFixture::SetUp();
@@ -860,6 +864,21 @@ TEST_F(JobReport, TheDetailPageShowsTheDialogsNameCropsAndTheChosenProfile) {
   EXPECT_EQ(" Output File           : D:\\edited.avi", shown.at(14));
   EXPECT_EQ(Strings(JobReportLines(*job, View(output.c_str()), ResourceForm->ProfileManager())), shown);
   EXPECT_EQ(" Output Format         : AVI(.avi)", shown.at(21));
+}
+
+TEST_F(JobReport, AProfileChangedOnTheEmbeddedPageIsMarkedOnTheDetailPage) {
+  auto job = TaggedJob();
+  const std::string name = job->GetProfile()->ProfileName.c_str();
+  A* dialog = Open(*job);
+  const auto profileLine = [&] {
+    ShowPage(dialog, dialog->tbDetail);
+    return std::string(dialog->DetailMemo->Lines()->Strings(18).c_str());
+  };
+  EXPECT_EQ(" Profile Name          : " + name, profileLine());
+  ShowPage(dialog, dialog->tsOutputSettings);
+  TspSkinSpinEdit* bitrate = dialog->OutputSettings()->ProfileEditor()->edtMP4VideoBitrate;
+  bitrate->SetValue(bitrate->Value() + 8);
+  EXPECT_EQ(" Profile Name          : " + name + "(Changed)", profileLine());
 }
 
 }  // namespace
