@@ -881,4 +881,27 @@ TEST_F(JobReport, AProfileChangedOnTheEmbeddedPageIsMarkedOnTheDetailPage) {
   EXPECT_EQ(" Profile Name          : " + name + "(Changed)", profileLine());
 }
 
+TEST_F(JobReport, TheFileSizeIsInWholeMegabytesAndAnUnreadSourceHasNoStreamSections) {
+  const std::string path = MediaPath("report-size.bin");
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << std::string(2 * 1048576 + 524288, 'x');
+  }
+  TConvertJob unread(path.c_str());
+  TAudioEncoderScheme scheme;
+  scheme.PresetName = "Any";
+  scheme.Extension = "ogg";
+  unread.SetAudioScheme(&scheme);
+  const TLines lines = Strings(JobReportLines(unread, View("x"), nullptr));
+  DeleteFileA(path.c_str());
+  const TLines expected = {" =======================   File Information     ============================== ",
+                           " Source File           : " + path,
+                           " File Size             : 2 MB",
+                           " Duration              : 00:00:00 ",
+                           " Video Stream          : No",
+                           " Audio Stream          : No",
+                           " =======================   Output Information   ============================== "};
+  EXPECT_EQ(expected, TLines(lines.begin(), lines.begin() + 7));
+}
+
 }  // namespace
