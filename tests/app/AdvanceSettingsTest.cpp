@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "AppFixture.h"
-#include "HandleWatch.h"
+#include "import_hook.h"
 #include "app/Advancesettingsfrm.h"
 #include "app/Dropshadow.h"
 #include "app/Jobreport.h"
@@ -25,7 +25,6 @@
 #include "window_support.h"
 
 using namespace testsupport;
-using namespace handlewatch;
 using conversiontest::MediaPath;
 
 namespace {
@@ -570,15 +569,11 @@ TEST_F(AdvanceSettings, OpeningAndClosingLeavesNoWindowOrGdiObjectBehind) {
   cycle();  // warms the caches that live on
   ServeApplication(50);
   const int windows = ThreadWindowCount();
-  TGdiCreationWatch watch;
-  cycle();
-  ServeApplication(50);
-  const int aliveAfterOne = TGdiCreationWatch::Alive();
-  for (int i = 0; i < 19; ++i) cycle();
+  TMadeObjectsWatch made;
+  for (int i = 0; i < 20; ++i) cycle();
   ServeApplication(50);
   EXPECT_EQ(windows, ThreadWindowCount());
-  EXPECT_GT(TGdiCreationWatch::MadeCount(), 0u) << "the watch saw the dialog's drawing objects";
-  EXPECT_EQ(aliveAfterOne, TGdiCreationWatch::Alive());
+  for (HANDLE object : made.Alive()) ADD_FAILURE() << "left behind: " << object << " type " << GetObjectType(object);
 }
 
 // ---- the job report
