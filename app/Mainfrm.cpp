@@ -295,10 +295,7 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
 }
 
 void TMainForm::FormDestroy(TObject*) {
-  if (previewDecoder_ != nullptr) {
-    previewDecoder_->Stop();
-    previewDecoder_.reset();
-  }
+  ReleasePreview();
   ClearJobs();
   ClearOutputProfiles();
   // A settings file that cannot be written is reported; the program still ends.
@@ -331,7 +328,12 @@ void RegisterMainForm() {
        Handler("actDirectShowModeExecute", &M::actDirectShowModeExecute),
        Handler("actBuiltInDecoderModeExecute", &M::actBuiltInDecoderModeExecute),
        Handler("actEditTitleInfoExecute", &M::actEditTitleInfoExecute),
-       Handler("actAllProfileExecute", &M::actAllProfileExecute), Handler("Button1Click", &M::Button1Click)},
+       Handler("actAllProfileExecute", &M::actAllProfileExecute), Handler("Button1Click", &M::Button1Click),
+       Handler("actPreviewExecute", &M::actPreviewExecute), Handler("actStopPreviewExecute", &M::actStopPreviewExecute),
+       Handler("actPausePreviewExecute", &M::actPausePreviewExecute), Handler("PreviewTimerTimer", &M::PreviewTimerTimer),
+       Handler("tbPreviewChange", &M::tbPreviewChange), Handler("PreviewImageResize", &M::PreviewImageResize),
+       Handler("actSetStartTimeExecute", &M::actSetStartTimeExecute),
+       Handler("actSetEndTimeExecute", &M::actSetEndTimeExecute)},
       {Field("DSF", &M::DSF), Field("spSkinHint", &M::spSkinHint), Field("IconImageList", &M::IconImageList),
        Field("ImageList", &M::ImageList),
        Field("SkinPanelFileList", &M::SkinPanelFileList), Field("lvFileList", &M::lvFileList),

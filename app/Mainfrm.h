@@ -1,8 +1,11 @@
 #pragma once
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "app/Framehandoff.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/graphics/Types.h"
 #include "classlib/stdctrls/FileDialogs.h"
@@ -20,6 +23,7 @@
 #include "framed/FrLabel.h"
 #include "framed/FrPanel.h"
 #include "imaging/Bitmap32_Image.h"
+#include "media/contracts/ColourConversionLibrary.h"
 #include "skin/boxes/Skinboxes_ComboBoxEx.h"
 #include "skin/controls/Skinctrls_CheckRadio.h"
 #include "skin/controls/Skinctrls_Panel.h"
@@ -99,6 +103,38 @@ class TMainForm : public TForm {
   // The preview's decoder (owned) or null.
   DecoderBase* PreviewDecoder() const { return previewDecoder_.get(); }
   void SetPreviewDecoder(std::unique_ptr<DecoderBase> decoder) { previewDecoder_ = std::move(decoder); }
+
+  // ---- Preview of the selected job, with its clip marks (Mainfrm_Preview.cpp) ----
+  // Goes on with a paused or ended preview (from 0 when it stands at its end), or starts
+  // one for the selected job. A job that cannot be previewed keeps its state and leaves
+  // no decoder.
+  void StartPreview();
+  // Stops and frees the decoder, then the frame it delivered; the job is queued again.
+  void StopPreview();
+  // Pauses a running preview that has delivered its format.
+  void PausePreview();
+  // The job being previewed (not owned) or null.
+  TConvertJob* PreviewJob() const { return previewJob_; }
+  void actPreviewExecute(TObject* sender);
+  void actStopPreviewExecute(TObject* sender);
+  void actPausePreviewExecute(TObject* sender);
+  void PreviewTimerTimer(TObject* sender);
+  void tbPreviewChange(TObject* sender);
+  void PreviewImageResize(TObject* sender);
+  void actSetStartTimeExecute(TObject* sender);
+  void actSetEndTimeExecute(TObject* sender);
+  // The frame's part inside the job's crop, stretched over `display` (sized as the job's
+  // video) or, with "Fix Aspect Ratio", fitted between black bars; PreviewImage then
+  // shows `display`. A crop that leaves nothing of the frame draws nothing.
+  void DrawPreviewFrame(const TConvertJob& job, imaging::TBitmap32& frame, imaging::TBitmap32& display);
+  // Shows both marks at the job's clip (probing it first when needed) or hides them.
+  void ShowClipMarks(TConvertJob& job);
+  void UpdateClipShape();
+  void UpdateClipHint();
+  // The preview decoder's callbacks (on its thread), forwarded to the previewing window.
+  static Bool8 MC_CALL OnPreviewFormat(const StreamFormatInfo* info);
+  static Bool8 MC_CALL OnPreviewFrame(double start, double end, const void* pixels, std::int32_t reserved);
+  static Bool8 MC_CALL OnPreviewEnd();
 
   int StartMarkLeft() const { return startMarkLeft_; }
   int EndMarkLeft() const { return endMarkLeft_; }
@@ -230,7 +266,6 @@ class TMainForm : public TForm {
   void AddFileGlyph();
   std::vector<int> SelectedRows();
   void SetSelectHandler(bool attached);
-  void StopRunningPreview();
   void ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& job);
   // The output extension of the job's profile or audio scheme, with its dot.
   static AnsiString OutputExtension(const TConvertJob& job);
@@ -245,6 +280,24 @@ class TMainForm : public TForm {
   void ApplyEntry(const TOutputProfileEntry& entry, TConvertJob& job);
   int EntryIndexOf(const TConvertJob& job) const;
   void SetProfileIndexQuietly(int index);
+  // The preview's parts (Mainfrm_Preview.cpp).
+  // Stops and frees the decoder, then the converter and the frame; touches no control.
+  void ReleasePreview();
+  // The decoder of the job's preview (not started yet) and the bar; false for a source
+  // the probe could not read or that is gone.
+  bool OpenPreview(TConvertJob& job);
+  void ResumePreview();
+  void PreviewFormatArrived(const StreamFormatInfo& info);
+  void PreviewFrameArrived(const void* pixels);
+  void PreviewEnded();
+  void CloseColourConverter();
+  void ShowPreviewFrame(imaging::TBitmap32& frame);
+  void SetPreviewBar(int maximum, int value);
+  bool SkinObjectEnabled(const char* name) const;
+  // The left of a mark at part / whole of the way between the marks' ends; `fallback`
+  // without a whole.
+  int MarkLeft(double part, double whole, int fallback) const;
+  void ShowBothMarks();
 
   std::vector<std::unique_ptr<TConvertJob>> jobs_;
   TWndMethod fileListWindowProc_;
@@ -255,6 +308,15 @@ class TMainForm : public TForm {
   bool converting_ = false;
   int startMarkLeft_ = 541;
   int endMarkLeft_ = 711;
+  // The preview's frames: the converter and the buffer are used by the decoding thread
+  // and freed only once the decoder has stopped; the hand-off carries the frame over.
+  std::unique_ptr<TFrameHandoff> previewFrames_;
+  std::unique_ptr<imaging::TBitmap32> previewDisplay_;
+  std::atomic<ColourConversionHandle> previewColour_{0};
+  std::vector<std::uint8_t> previewBuffer_;
+  int previewWidth_ = 0;
+  int previewHeight_ = 0;
+  std::atomic<int> previewPixelFormat_{0};  // 0: no frame to show
   bool fillingProfiles_ = false;
 };
 

@@ -102,7 +102,7 @@ void TMainForm::AddJobs(TJobs jobs) {
 }
 
 void TMainForm::actAddFilesExecute(TObject*) {
-  StopRunningPreview();
+  StopPreview();
   if (!OpenDialog->Execute()) return;
   TJobs added;
   for (int i = 0; i < OpenDialog->Files()->Count(); ++i) {
@@ -156,7 +156,7 @@ void TMainForm::edtOutputFolderChange(TObject*) {
 }
 
 void TMainForm::actBrowseExecute(TObject*) {
-  StopRunningPreview();
+  StopPreview();
   AnsiString folder;
   if (!SelectDirectory("Select Directory", folder)) return;
   folder = IncludeTrailingPathDelimiter(folder);

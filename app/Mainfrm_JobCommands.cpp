@@ -23,17 +23,8 @@ void TMainForm::SetSelectHandler(bool attached) {
       attached ? TLVSelectItemEvent(this, &TMainForm::lvFileListSelectItem) : TLVSelectItemEvent();
 }
 
-void TMainForm::StopRunningPreview() {
-  if (previewDecoder_ == nullptr) return;
-  previewDecoder_->Stop();
-  previewDecoder_.reset();
-  if (previewJob_ != nullptr && previewJob_->State == jsPreviewing) previewJob_->State = jsQueued;
-  previewJob_ = nullptr;
-  UpdatePreviewControls();
-}
-
 void TMainForm::actSettingExecute(TObject*) {
-  StopRunningPreview();
+  StopPreview();
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) {
     ShowMessageBox(kSelectTasks, EnvLoader.ApplicationName, MB_ICONINFORMATION);
@@ -58,7 +49,7 @@ void TMainForm::actSettingExecute(TObject*) {
 void TMainForm::actDeleteExecute(TObject*) {
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
-  StopRunningPreview();
+  StopPreview();
   SetSelectHandler(false);
   lvFileList->ClearSelection();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) jobs_.erase(jobs_.begin() + *row);
@@ -89,7 +80,7 @@ void TMainForm::MoveSelectedJob(int step) {
 
 void TMainForm::actClearTasksExecute(TObject*) {
   if (ShowMessageBox(kClearQuestion, kClearCaption, MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
-  StopRunningPreview();
+  StopPreview();
   ClearJobs();
   SetSelectHandler(false);
   RefreshJobList();
@@ -113,7 +104,7 @@ void TMainForm::ReprobeSelectedJob(int decoderKind) {
 }
 
 void TMainForm::actEditTitleInfoExecute(TObject*) {
-  StopRunningPreview();
+  StopPreview();
   const std::vector<TConvertJob*> selected = SelectedJobs();
   if (selected.size() != 1) return;
   std::unique_ptr<TTagEditForm> dialog(NewForm<TTagEditForm>(this, selected.front()));

@@ -17,12 +17,7 @@ runs=${4:-5}
 work="$bin/bench"
 mkdir -p "$work"
 clip="$work/clip_1280x720_30s.avi"
-if [ ! -f "$clip" ]; then
-  ffmpeg -nostdin -hide_banner -loglevel error -y \
-    -f lavfi -i "testsrc2=size=1280x720:rate=25:duration=30" \
-    -f lavfi -i "sine=frequency=440:sample_rate=44100:duration=30" -ac 2 \
-    -c:v mpeg4 -q:v 3 -c:a libmp3lame -b:a 192k "$clip"
-fi
+"$(dirname "$0")/bench_clip.sh" "$clip"
 music="$work/tone_48k_stereo_600s.m4a"
 [ -f "$music" ] || ffmpeg -nostdin -hide_banner -loglevel error -y \
   -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=600" \

@@ -56,6 +56,11 @@ ff -f lavfi -i "$(bars 320x240 30000/1001 2)" -c:v libx264 -pix_fmt yuv420p ntsc
 # A song with its cover picture, which is no video stream.
 ff -f lavfi -i "$(tone 440 44100 2)" -f lavfi -i "$(bars 64x64 25 1)" -frames:v 1 \
    -map 0 -map 1 -c:a libmp3lame -c:v mjpeg -disposition:v attached_pic cover_art.mp3
+# 640 x 480 changing colour every second (red, green, blue, white), a key frame at each
+# change: the main window's preview tests tell the second shown by the colour.
+ff -f lavfi -i "color=c=red:size=640x480:rate=25:duration=1" -f lavfi -i "color=c=lime:size=640x480:rate=25:duration=1" \
+   -f lavfi -i "color=c=blue:size=640x480:rate=25:duration=1" -f lavfi -i "color=c=white:size=640x480:rate=25:duration=1" \
+   -filter_complex "[0][1][2][3]concat=n=4:v=1:a=0" -c:v mpeg4 -q:v 2 -g 25 colours_640x480.avi
 # The first 40 % of the reference clip.
 size=$(stat -c %s bars_mpeg4_mp3.avi)
 head -c $((size * 2 / 5)) bars_mpeg4_mp3.avi > truncated.avi

@@ -1,6 +1,7 @@
 #include "tests/support/import_hook.h"
 
 #include <cstring>
+#include <mutex>
 #include <set>
 
 namespace testsupport {
@@ -122,13 +123,23 @@ std::size_t TRegionHandOverWatch::HandedCount() const { return ledger_->handedCo
 
 std::vector<HRGN> TRegionHandOverWatch::DeletedAfterHandOver() const { return ledger_->deletedAfterHandOver; }
 
+// Locked: other threads of the program (decoding threads filling bitmaps) make objects too.
 struct TMadeObjectsWatch::TLedger {
+  std::mutex lock;
   std::set<HANDLE> gdiObjects;
   std::set<HMENU> menus;
-  void Made(HANDLE object) { gdiObjects.insert(object); }
-  void Made(HMENU menu) { menus.insert(menu); }
-  void Gone(HANDLE object) { gdiObjects.erase(object); }
-  void Gone(HMENU menu) { menus.erase(menu); }
+  void Made(HANDLE object) { Record(gdiObjects, object, true); }
+  void Made(HMENU menu) { Record(menus, menu, true); }
+  void Gone(HANDLE object) { Record(gdiObjects, object, false); }
+  void Gone(HMENU menu) { Record(menus, menu, false); }
+  template <typename H>
+  void Record(std::set<H>& objects, H object, bool made) {
+    std::lock_guard<std::mutex> guard(lock);
+    if (made)
+      objects.insert(object);
+    else
+      objects.erase(object);
+  }
 };
 
 namespace {
@@ -218,6 +229,7 @@ TMadeObjectsWatch::~TMadeObjectsWatch() {
 }
 
 std::vector<HANDLE> TMadeObjectsWatch::Alive() const {
+  std::lock_guard<std::mutex> guard(ledger_->lock);
   std::vector<HANDLE> alive;
   for (HANDLE object : ledger_->gdiObjects) {
     if (GetObjectType(object) != 0) alive.push_back(object);

@@ -50,7 +50,8 @@ class TRegionHandOverWatch {
 // Records the GDI objects (DCs, bitmaps, brushes, pens, fonts, palettes, regions) and the
 // menus the program makes through its own imports while the watch lives, and forgets those
 // it deletes: Wine's GetGuiResources answers 0, so this is how a test sees what is left.
-// One watch at a time (not together with a region hand-over watch), on the making thread.
+// One watch at a time (not together with a region hand-over watch); objects made on other
+// threads while it lives count too.
 class TMadeObjectsWatch {
  public:
   TMadeObjectsWatch();

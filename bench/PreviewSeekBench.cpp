@@ -1,0 +1,112 @@
+// Times the main window's preview from a move of its track bar to the new frame painted in
+// the preview picture: the real main window previews the clip given, is paused, and its bar
+// is moved to each position given (seconds) in turn. Prints one line per position
+// ("seek <seconds> <milliseconds>"), then the median and the worst.
+//
+//   preview_seek_bench <clip> <seconds>...
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/Mainfrm.h"
+#include "app/Resourcefrm.h"
+#include "app/Startup.h"
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/windowing/Application.h"
+#include "engine/Quorinvccommon.h"
+#include "engine/Quorinvcenvloader.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Counts the pictures the preview image takes.
+struct TPictureCounter {
+  int pictures = 0;
+  void Changed(TObject*) { ++pictures; }
+};
+
+// Serves the queue without pausing until `done` or `seconds` pass; answers `done()`.
+bool ServeUntil(const std::function<bool()>& done, double seconds) {
+  const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  while (!done() && Clock::now() < end) {
+    Application->ProcessMessages();
+    if (!done()) SwitchToThread();
+  }
+  return done();
+}
+
+std::unique_ptr<TMainForm> PausedPreview(const AnsiString& clip, TPictureCounter& counter) {
+  std::unique_ptr<TMainForm> form(NewForm<TMainForm>(nullptr));
+  form->Show();
+  form->PreviewImage->OnChange = TNotifyEvent(&counter, &TPictureCounter::Changed);
+  auto job = std::make_unique<TConvertJob>(clip);
+  if (!job->Probe()) return nullptr;
+  job->Probed = true;
+  form->AddJob(std::move(job));
+  form->lvFileList->SetSelected(0, true);
+  form->UpdateControls();
+  form->actPreview->Execute();
+  if (!ServeUntil([&] { return counter.pictures > 0; }, 10.0)) return nullptr;
+  form->actPausePreview->Execute();
+  DecoderBase* decoder = form->PreviewDecoder();
+  if (!ServeUntil([&] { return decoder->GetState() == dsPaused; }, 10.0)) return nullptr;
+  // Whatever was on its way is shown before the first move.
+  const int shown = counter.pictures;
+  ServeUntil([&] { return counter.pictures > shown; }, 0.3);
+  return form;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: preview_seek_bench <clip> <seconds>...\n");
+    return 2;
+  }
+  Application->Initialize();
+  InitializeLibraries();
+  if (!EnvLoader.LoadFromFile(ExecutableFolder() + "ZediruVeze.EDF")) {
+    std::fprintf(stderr, "the environment file could not be read\n");
+    return 1;
+  }
+  ResourceForm = NewForm<TResourceForm>(Application);
+  ResourceForm->LoadMainSkin();
+  ResourceForm->LoadFormSkin();
+  ResourceForm->LoadProfiles();
+  TPictureCounter counter;
+  std::unique_ptr<TMainForm> form = PausedPreview(argv[1], counter);
+  if (!form) {
+    std::fprintf(stderr, "the preview of %s did not start\n", argv[1]);
+    return 1;
+  }
+  std::vector<double> times;
+  for (int i = 2; i < argc; ++i) {
+    const double seconds = std::atof(argv[i]);
+    const int before = counter.pictures;
+    const Clock::time_point start = Clock::now();
+    form->tbPreview->SetValue(static_cast<int>(std::lround(seconds * 100)));
+    if (!ServeUntil([&] { return counter.pictures > before; }, 10.0)) {
+      std::fprintf(stderr, "no frame came after the move to %.2f s\n", seconds);
+      return 1;
+    }
+    form->PreviewImage->Update();  // painted now
+    times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    std::printf("seek %.2f %.1f\n", seconds, times.back());
+  }
+  form->StopPreview();
+  form.reset();
+  std::vector<double> sorted = times;
+  std::sort(sorted.begin(), sorted.end());
+  const size_t n = sorted.size();
+  const double median = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
+  std::printf("median %.1f worst %.1f\n", median, sorted.back());
+  return 0;
+}
