@@ -336,7 +336,7 @@ void RegisterMainForm() {
        Handler("actPausePreviewExecute", &M::actPausePreviewExecute), Handler("PreviewTimerTimer", &M::PreviewTimerTimer),
        Handler("tbPreviewChange", &M::tbPreviewChange), Handler("PreviewImageResize", &M::PreviewImageResize),
        Handler("actSetStartTimeExecute", &M::actSetStartTimeExecute),
-       Handler("actSetEndTimeExecute", &M::actSetEndTimeExecute)},
+       Handler("actSetEndTimeExecute", &M::actSetEndTimeExecute), Handler("actAdvanceExecute", &M::actAdvanceExecute)},
       {Field("DSF", &M::DSF), Field("spSkinHint", &M::spSkinHint), Field("IconImageList", &M::IconImageList),
        Field("ImageList", &M::ImageList),
        Field("SkinPanelFileList", &M::SkinPanelFileList), Field("lvFileList", &M::lvFileList),

@@ -35,6 +35,7 @@
 #include "skin/data/Sppngimagelist.h"
 #include "skin/form/Formskinner.h"
 
+class TAdvanceForm;
 class TAudioEncoderScheme;
 class TOutputSettingsForm;
 class PresetBase;
@@ -103,6 +104,13 @@ class TMainForm : public TForm {
   // The preview's decoder (owned) or null.
   DecoderBase* PreviewDecoder() const { return previewDecoder_.get(); }
   void SetPreviewDecoder(std::unique_ptr<DecoderBase> decoder) { previewDecoder_ = std::move(decoder); }
+
+  // ---- Advanced job settings of the selected job (Mainfrm_Advance.cpp) ----
+  // Opens the advanced dialog over the preview of the one selected job, then stops the
+  // preview; its frames go to the dialog while it is open.
+  void actAdvanceExecute(TObject* sender);
+  // The open advanced dialog, or null.
+  TAdvanceForm* AdvanceForm() const { return advanceForm_; }
 
   // ---- Preview of the selected job, with its clip marks (Mainfrm_Preview.cpp) ----
   // Goes on with a paused or ended preview (from 0 when it stands at its end), or starts
@@ -317,6 +325,9 @@ class TMainForm : public TForm {
   // The preview's frames: the converter and the buffer are used by the decoding thread
   // and freed only once the decoder has stopped; the hand-off carries the frame over.
   std::unique_ptr<TFrameHandoff> previewFrames_;
+  // The advanced dialog while it is open (Mainfrm_Advance.cpp).
+  TAdvanceForm* advanceForm_ = nullptr;
+  void ShowAdvanceForm(TConvertJob& job);
   std::unique_ptr<imaging::TBitmap32> previewDisplay_;
   std::atomic<ColourConversionHandle> previewColour_{0};
   std::vector<std::uint8_t> previewBuffer_;

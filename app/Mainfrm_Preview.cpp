@@ -9,6 +9,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "app/Advancesettingsfrm.h"
 #include "app/Mainfrm.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Threads.h"
@@ -243,6 +244,10 @@ void TMainForm::PreviewEnded() {
 
 void TMainForm::ShowPreviewFrame(imaging::TBitmap32& frame) {
   if (previewJob_ == nullptr) return;
+  if (advanceForm_ != nullptr) {
+    advanceForm_->ShowFrame(frame);
+    return;
+  }
   if (!previewDisplay_) previewDisplay_ = std::make_unique<imaging::TBitmap32>();
   DrawPreviewFrame(*previewJob_, frame, *previewDisplay_);
 }

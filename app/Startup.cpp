@@ -2,6 +2,7 @@
 
 #include "app/Aboutfrm.h"
 #include "app/Addfolderfrm.h"
+#include "app/Advancesettingsfrm.h"
 #include "app/Analysisvideoinfofrm.h"
 #include "app/Codecsettingdialogs.h"
 #include "app/Coverfrm.h"
@@ -124,6 +125,7 @@ void RegisterConverterForms() {
   RegisterAddFolderForm();
   RegisterOptionForm();
   RegisterProfileAdvancedSettingsForm();
+  RegisterAdvanceForm();
   // Probes ask the user for the streams of a file with several through the dialog.
   SetStreamChooser(&ChooseStreamsInDialog);
 }

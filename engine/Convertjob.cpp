@@ -271,10 +271,13 @@ bool TConvertJob::SetUpEncoder() {
   return Profile != nullptr ? SetUpVideoEncoder() : SetUpAudioPlugin();
 }
 
+// The aspect goes into a copy of the profile made for this run, so the job's own profile
+// never carries one run's aspect into the next.
 bool TConvertJob::SetUpVideoEncoder() {
+  std::unique_ptr<TVideoProfile> runProfile = Profile->Clone();
   if (const AnsiString aspect = OutputAspectText(); !aspect.IsEmpty())
-    Profile->SetAdditionalParam("frame_aspect_ratio", aspect);
-  std::unique_ptr<TEncoderObject> encoder = CreateEncoderObject(*Profile, EncoderArgs());
+    runProfile->SetAdditionalParam("frame_aspect_ratio", aspect);
+  std::unique_ptr<TEncoderObject> encoder = CreateEncoderObject(*runProfile, EncoderArgs());
   if (encoder == nullptr) {
     Fail();
     return false;

@@ -162,6 +162,25 @@ std::unique_ptr<TBitmap> CaptureWindow(HWND window, const TRect& rect) {
   return bitmap;
 }
 
+namespace {
+BOOL CALLBACK CountWindow(HWND, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+// A top-level window and every window below it (EnumChildWindows goes down all levels).
+BOOL CALLBACK CountWindowAndChildren(HWND window, LPARAM count) {
+  ++*reinterpret_cast<int*>(count);
+  EnumChildWindows(window, &CountWindow, count);
+  return TRUE;
+}
+}  // namespace
+
+int ThreadWindowCount() {
+  int count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), &CountWindowAndChildren, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 bool ServeUntil(const std::function<bool()>& done, unsigned timeoutMs) {
   const DWORD end = GetTickCount() + timeoutMs;
   while (!done()) {

@@ -119,6 +119,10 @@ F* ShowForm(Args&&... args) {
 // `timeoutMs` passes; answers `done()`.
 bool ServeUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
 
+// The windows of the calling thread with all their children (what a test counts to see
+// that windows made and freed left none behind).
+int ThreadWindowCount();
+
 // Real left click at a point of the client area of any window, also of another program.
 void Click(HWND window, int x, int y);
 

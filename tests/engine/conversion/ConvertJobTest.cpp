@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -277,6 +278,35 @@ TEST(ConvertJob, TheAspectComesFromTheTextOrTheSourceScaledByTheCrop) {
   TConvertJob square(MediaPath("bars_mpeg4_mp3.avi").c_str());
   ASSERT_TRUE(square.Probe());
   EXPECT_STREQ(square.OutputAspectText().c_str(), "");
+}
+
+// The display aspect a probe reads from a written file; 0 when it reports none.
+double ProbedAspect(const AnsiString& path) {
+  TVideoInfoReader written(path);
+  EXPECT_TRUE(written.Probe()) << path.c_str();
+  const VideoStreamInfo& video = written.GetVideoStream(0);
+  return video.AspectDenominator > 0 ? static_cast<double>(video.AspectNumerator) / video.AspectDenominator : 0.0;
+}
+
+TEST(ConvertJob, ATypedAspectLastsOneRunAndLeavesTheProfileAsItWas) {
+  const std::string folder = testsupport::FreshTempFolder("convert-aspect");
+  auto job = ReferenceJob(folder);
+  job->ClipEnd = 0.4;
+  job->AspectText = "16:9";
+  const int paramsBefore = job->GetProfile()->AdditionalParamNames()->Count();
+  job->Convert();
+  ASSERT_EQ(job->State.load(), jsCompleted);
+  EXPECT_NEAR(ProbedAspect(job->OutputPath), 16.0 / 9.0, 0.01);
+  EXPECT_EQ(paramsBefore, job->GetProfile()->AdditionalParamNames()->Count());
+  EXPECT_LT(job->GetProfile()->AdditionalParamNames()->IndexOf("frame_aspect_ratio"), 0);
+
+  // Cleared, the square source's aspect is written again: none, or its own 4:3.
+  job->AspectText = "";
+  job->State = jsConverting;
+  job->Convert();
+  ASSERT_EQ(job->State.load(), jsCompleted);
+  const double second = ProbedAspect(job->OutputPath);
+  EXPECT_TRUE(second == 0.0 || std::abs(second - 4.0 / 3.0) < 0.01) << second;
 }
 
 }  // namespace

@@ -1,0 +1,429 @@
+#include "app/Advancesettingsfrm.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string_view>
+
+#include "app/Detachedevent.h"
+#include "app/Dropshadow.h"
+#include "app/Jobreport.h"
+#include "app/Lastsettings.h"
+#include "app/Mainfrm.h"
+#include "app/Resourcefrm.h"
+#include "classlib/formres/FormResource.h"
+#include "classlib/formres/PropertyBinders.h"
+#include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/Format.h"
+#include "classlib/windowing/Application.h"
+#include "engine/Quorinvccommon.h"
+#include "engine/Quorinvcenvloader.h"
+
+namespace {
+
+// The embedded page's height plus the tabs and the output name strip below it.
+constexpr int kOutputPageExtra = 65;
+// The aspect text is read from a copy of at most this many characters; a longer text is
+// refused as a whole.
+constexpr size_t kMostAspectCharacters = 255;
+constexpr char kInvalidAspect[] = "Invalid Aspect Ratio!";
+
+bool IsAutoText(const AnsiString& text) { return text.Trim().LowerCase() == "auto"; }
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+void SkipBlanks(std::string_view text, size_t& at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+}
+
+// A decimal integer at `at` (leading blanks and a sign allowed); false when there is none
+// or it does not fit 32 bits. `at` ends behind it.
+bool ReadInteger(std::string_view text, size_t& at, std::int64_t& value) {
+  SkipBlanks(text, at);
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  const size_t first = at;
+  value = 0;
+  while (at < text.size() && IsDigit(text[at])) {
+    value = value * 10 + (text[at++] - '0');
+    if (value > std::numeric_limits<std::int32_t>::max()) return false;
+  }
+  if (negative) value = -value;
+  return at > first;
+}
+
+// The decimal number the text starts with ("1.7777"), 0 when it starts with none.
+double LeadingNumber(std::string_view text) {
+  size_t at = 0;
+  SkipBlanks(text, at);
+  double sign = 1.0;
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) sign = text[at++] == '-' ? -1.0 : 1.0;
+  double value = 0.0;
+  bool digits = false;
+  for (; at < text.size() && IsDigit(text[at]); ++at, digits = true) value = value * 10 + (text[at] - '0');
+  if (at < text.size() && text[at] == '.') {
+    double scale = 0.1;
+    for (++at; at < text.size() && IsDigit(text[at]); ++at, scale /= 10, digits = true) value += (text[at] - '0') * scale;
+  }
+  return digits ? sign * value : 0.0;
+}
+
+// "a:b" with whole numbers a and b above 0, the first ending right at the colon and the
+// second followed by blanks at most; otherwise 0.
+double ColonRatio(std::string_view text, size_t colon) {
+  size_t at = 0;
+  std::int64_t a = 0;
+  if (!ReadInteger(text, at, a) || at != colon) return 0.0;
+  ++at;
+  std::int64_t b = 0;
+  if (!ReadInteger(text, at, b)) return 0.0;
+  SkipBlanks(text, at);
+  if (at != text.size() || a <= 0 || b <= 0) return 0.0;
+  return static_cast<double>(a) / static_cast<double>(b);
+}
+
+// The ratio an aspect text asks for; 0 for none.
+double AspectRatioOf(std::string_view text) {
+  const size_t colon = text.find(':');
+  return colon != std::string_view::npos ? ColonRatio(text, colon) : LeadingNumber(text);
+}
+
+int Truncated(const TspSkinSpinEdit* edit) { return static_cast<int>(std::trunc(edit->Value())); }
+
+}  // namespace
+
+TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job)
+    : TForm(owner), job_(job), decoder_(decoder) {
+  ReadFormResource(this, StaticClass());
+  if (FormSkinner->SkinData() != nullptr) BtnPanel->SetColor(FormSkinner->SkinData()->SkinColors->Window);
+  ReadRememberedSize();
+  TakeJob();
+  FillStreamLists();
+  EmbedOutputSettings();
+  HookOutputSettings();
+  ShowAspectText();
+}
+
+TAdvanceForm::~TAdvanceForm() { BeforeDestruction(); }
+
+void TAdvanceForm::CreateParams(TCreateParams& params) {
+  TForm::CreateParams(params);
+  AddDropShadow(params);
+}
+
+AnsiString TAdvanceForm::FormatTime(unsigned seconds) { return TMainForm::FormatTime(seconds); }
+
+// ---- construction
+
+void TAdvanceForm::ReadRememberedSize() {
+  RememberedWidth = ReadSetting(lastsettings::AdvanceSettingsFormWidth);
+  RememberedHeight = ReadSetting(lastsettings::AdvanceSettingsFormHeight);
+}
+
+// The times, the track bar, the crop margins, the flags and the output name of the job.
+void TAdvanceForm::TakeJob() {
+  const double duration = job_->Reader.GetDuration();
+  StartTime = job_->ClipStart == -1.0 ? 0.0 : job_->ClipStart;
+  EndTime = job_->ClipEnd == -1.0 ? duration : job_->ClipEnd;
+  TrackRight = TrackBarPanel->Width() - 20;
+  {
+    TDetachedEvent<TNotifyEvent> detached(tbPreview->OnChange);
+    tbPreview->SetMaxValue(static_cast<int>(std::trunc(duration * 100)));
+    double position = 0.0;
+    if (decoder_ != nullptr) decoder_->GetPosition(position);
+    tbPreview->SetValue(static_cast<int>(std::trunc(position * 100)));
+  }
+  edtCropLeft->SimpleSetValue(job_->CropLeft);
+  edtCropRight->SimpleSetValue(job_->CropRight);
+  edtCropTop->SimpleSetValue(job_->CropTop);
+  edtCropBottom->SimpleSetValue(job_->CropBottom);
+  chkFixAspectRatio->SetChecked(job_->FixAspectRatio);
+  edtName->SetText(job_->OutputPath);
+}
+
+void TAdvanceForm::FillStreamLists() {
+  TDetachedEvent<TNotifyEvent> videoDetached(cbVideoStream->OnChange);
+  TDetachedEvent<TNotifyEvent> audioDetached(cbAudioStream->OnChange);
+  const TVideoInfoReader& probe = job_->Reader;
+  for (int i = 0; i < probe.GetVideoStreamCount(); ++i) {
+    const VideoStreamInfo& s = probe.GetVideoStream(i);
+    cbVideoStream->Items()->Add(Format("Video Stream %d : %d x %d (%d : %d), %.3f fps, Video Codec: %s", i + 1, s.Width,
+                                       s.Height, s.AspectNumerator, s.AspectDenominator, s.FrameRate, s.CodecName));
+  }
+  for (int i = 0; i < probe.GetAudioStreamCount(); ++i) {
+    const AudioStreamInfo& s = probe.GetAudioStream(i);
+    cbAudioStream->Items()->Add(
+        Format("Audio Stream %d : %d Hz, %d channels, Audio Codec: %s", i + 1, s.SampleRate, s.Channels, s.CodecName));
+  }
+  cbVideoStream->SetItemIndex(job_->VideoStream);
+  cbAudioStream->SetItemIndex(job_->AudioStream);
+}
+
+// The embedded dialog lends its main panel to the "Output Settings" page. What it replaces
+// in the job is put back unless OK closes this dialog, so the job's profile or scheme of
+// the opening is kept here.
+void TAdvanceForm::EmbedOutputSettings() {
+  if (const TVideoProfile* profile = job_->GetProfile()) openingProfile_ = profile->Clone();
+  if (const TAudioEncoderScheme* scheme = job_->GetAudioScheme()) {
+    openingScheme_ = std::make_unique<TAudioEncoderScheme>(*scheme);
+  }
+  outputSettings_.reset(NewForm<TOutputSettingsForm>(this, *job_));
+  outputSettings_->MainPanel->SetParent(tsOutputSettings);
+  outputSettings_->MainPanel->SetAlign(alClient);
+  outputSettings_->ButtonsPanel->SetVisible(false);
+}
+
+void TAdvanceForm::HookOutputSettings() {
+  TOutputSettingsForm* embedded = outputSettings_.get();
+  savedCategoryClick_ = TNotifyEvent(embedded, &TOutputSettingsForm::rb3GPClick);
+  for (int code = 0; code < TOutputSettingsForm::kCategoryCount; ++code) {
+    embedded->CategoryRadio(code)->OnClick = TNotifyEvent(this, &TAdvanceForm::CategoryClickHook);
+  }
+  savedCustomClick_ = TNotifyEvent(embedded, &TOutputSettingsForm::btnCustomClick);
+  embedded->btnCustom->OnClick = TNotifyEvent(this, &TAdvanceForm::CustomClickHook);
+}
+
+void TAdvanceForm::ShowAspectText() {
+  if (!job_->AspectText.IsEmpty()) {
+    cbAspectRatio->SetText(job_->AspectText);
+    chkSpecifyAspectRatio->SetChecked(true);
+  } else {
+    cbAspectRatio->SetItemIndex(cbAspectRatio->Items()->IndexOf("Auto"));
+    chkSpecifyAspectRatio->SetChecked(false);
+  }
+  chkSpecifyAspectRatioClick(chkSpecifyAspectRatio);
+}
+
+void TAdvanceForm::FormCreate(TObject*) {
+  PreviewTimer->SetEnabled(true);
+  PageControl->SetActivePage(tbVisualAdjust);
+  PageControlChange(PageControl);
+}
+
+// ---- pages and size
+
+bool TAdvanceForm::EditPageShown() const { return PageControl != nullptr && PageControl->ActivePage() == tbVisualAdjust; }
+
+void TAdvanceForm::SetSizeable(bool sizeable, int minWidth, int minHeight) {
+  FormSkinner->Sizeable = sizeable;
+  FormSkinner->MinWidth = minWidth;
+  FormSkinner->MinHeight = minHeight;
+}
+
+void TAdvanceForm::PageControlChange(TObject*) {
+  TTabSheet* page = PageControl->ActivePage();
+  if (page != tsOutputSettings) ApplyOutputSettings();
+  if (page == tbVisualAdjust) {
+    SetSizeable(true, kDetailWidth, kDetailHeight);
+    SetBounds(Left(), Top(), RememberedWidth, RememberedHeight);
+    chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
+    return;
+  }
+  LeaveEditPage();
+  if (page == tbDetail) {
+    SetSizeable(false, kDetailWidth, kDetailHeight);
+    SetBounds(Left(), Top(), kDetailWidth, kDetailHeight);
+    BuildReport();
+  } else if (page == tsOutputSettings) {
+    SetSizeable(false, kDetailWidth, 0);
+    UpdateOutputName();
+  }
+}
+
+// A playing preview pauses; the embedded dialog takes this page's "Fix Aspect Ratio".
+void TAdvanceForm::LeaveEditPage() {
+  if (btnPlayPause->Tag() == 1) {
+    if (decoder_ != nullptr) decoder_->Pause();
+    btnPlayPause->SetTag(0);
+  }
+  outputSettings_->chkFixAspectRatio->SetChecked(chkFixAspectRatio->Checked());
+}
+
+void TAdvanceForm::FormResize(TObject*) {
+  if (!EditPageShown()) return;
+  RememberedWidth = Width();
+  RememberedHeight = Height();
+}
+
+// ---- the embedded output settings
+
+void TAdvanceForm::ApplyOutputSettings() {
+  if (TVideoProfile* profile = outputSettings_->GetSelectedProfile()) {
+    chkOutputMovie->SetVisible(true);
+    job_->SetProfile(profile->Clone());
+    return;
+  }
+  chkOutputMovie->SetVisible(false);
+  chkSourceMovie->SetChecked(true);
+  job_->SetAudioScheme(outputSettings_->GetSelectedAudioScheme());
+}
+
+void TAdvanceForm::CategoryClickHook(TObject* sender) {
+  savedCategoryClick_(sender);
+  ApplyOutputSettings();
+  UpdateOutputName();
+}
+
+void TAdvanceForm::CustomClickHook(TObject* sender) {
+  savedCustomClick_(sender);
+  UpdateOutputName();
+}
+
+void TAdvanceForm::UpdateOutputName() {
+  if (const TVideoProfile* profile = job_->GetProfile()) {
+    const int height = outputSettings_->btnCustom->Down() ? outputSettings_->TallHeight : outputSettings_->ShortHeight;
+    ShowOutputKind(profile->Extension(), height + kOutputPageExtra);
+  } else if (const TAudioEncoderScheme* scheme = job_->GetAudioScheme()) {
+    ShowOutputKind("." + scheme->Extension, outputSettings_->ShortHeight + kOutputPageExtra);
+  }
+}
+
+void TAdvanceForm::ShowOutputKind(const AnsiString& extension, int height) {
+  edtName->SetText(ChangeFileExt(edtName->Text(), extension));
+  SetBounds(Left(), Top(), kDetailWidth, height);
+}
+
+void TAdvanceForm::btnBrowseClick(TObject*) {
+  const AnsiString extension = ExtractFileExt(edtName->Text());
+  SaveDialog->SetDefaultExt(extension);
+  SaveDialog->SetFilter("*" + extension + "|*" + extension);
+  if (SaveDialog->Execute()) edtName->SetText(SaveDialog->FileName());
+}
+
+// ---- streams and aspect
+
+void TAdvanceForm::cbVideoStreamChange(TObject*) {
+  if (decoder_ != nullptr) decoder_->SetVideoStream(cbVideoStream->ItemIndex());
+}
+
+void TAdvanceForm::cbAudioStreamChange(TObject*) {
+  if (decoder_ != nullptr) decoder_->SetAudioStream(cbAudioStream->ItemIndex());
+}
+
+void TAdvanceForm::chkSpecifyAspectRatioClick(TObject*) {
+  cbAspectRatio->SetEnabled(chkSpecifyAspectRatio->Enabled() && chkSpecifyAspectRatio->Checked());
+}
+
+bool TAdvanceForm::IsAspectRatioValid() const {
+  const AnsiString text = cbAspectRatio->Text();
+  if (IsAutoText(text)) return true;
+  const std::string_view typed(text.c_str(), static_cast<size_t>(text.Length()));
+  return typed.size() <= kMostAspectCharacters && AspectRatioOf(typed) > 0.0;
+}
+
+// ---- the frames
+
+void TAdvanceForm::ShowFrame(imaging::TBitmap32& frame) {
+  if (!EditPageShown()) return;
+  if (frameCache_ == nullptr) frameCache_ = std::make_unique<imaging::TBitmap32>();
+  frameCache_->Assign(&frame);
+}
+
+// ---- the report
+
+void TAdvanceForm::BuildReport() {
+  TJobReportView view;
+  view.OutputName = edtName->Text();
+  view.CropLeft = Truncated(edtCropLeft);
+  view.CropRight = Truncated(edtCropRight);
+  view.CropTop = Truncated(edtCropTop);
+  view.CropBottom = Truncated(edtCropBottom);
+  const TProfileManager* manager = ResourceForm != nullptr ? ResourceForm->ProfileManager() : nullptr;
+  TStrings* lines = DetailMemo->Lines();
+  lines->BeginUpdate();
+  lines->Clear();
+  for (const AnsiString& line : JobReportLines(*job_, view, manager)) lines->Add(line);
+  lines->EndUpdate();
+}
+
+// ---- closing
+
+void TAdvanceForm::btnOkClick(TObject*) {
+  if (!IsAspectRatioValid()) {
+    ShowMessageBox(kInvalidAspect, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+    return;
+  }
+  // A box ticked on the output settings page counts without another page switch.
+  if (PageControl->ActivePage() == tsOutputSettings) {
+    chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
+  }
+  WriteJob();
+  ApplyOutputSettings();
+  SetModalResult(mrOk);
+}
+
+void TAdvanceForm::WriteJob() {
+  const AnsiString aspect = cbAspectRatio->Text();
+  job_->AspectText = IsAutoText(aspect) ? AnsiString() : aspect;
+  const double duration = job_->Reader.GetDuration();
+  job_->ClipStart = std::trunc(StartTime) == 0.0 ? -1.0 : StartTime;
+  job_->ClipEnd = std::trunc(EndTime) == std::trunc(duration) ? -1.0 : EndTime;
+  job_->CropLeft = Truncated(edtCropLeft);
+  job_->CropRight = Truncated(edtCropRight);
+  job_->CropTop = Truncated(edtCropTop);
+  job_->CropBottom = Truncated(edtCropBottom);
+  job_->FixAspectRatio = chkFixAspectRatio->Checked();
+  job_->DisableAudio = outputSettings_->chkDisableAudio->Checked();
+  job_->VideoStream = cbVideoStream->ItemIndex();
+  job_->AudioStream = cbAudioStream->ItemIndex();
+  job_->OutputPath = edtName->Text();
+  job_->State = jsQueued;
+}
+
+void TAdvanceForm::RestoreEncoderSettings() {
+  if (openingProfile_ != nullptr) {
+    job_->SetProfile(std::move(openingProfile_));
+  } else {
+    job_->SetAudioScheme(openingScheme_.get());
+  }
+}
+
+void TAdvanceForm::FormKeyPress(TObject*, char& key) {
+  if (key == VK_ESCAPE) SetModalResult(mrCancel);
+}
+
+void TAdvanceForm::FormDestroy(TObject*) {
+  PreviewTimer->SetEnabled(false);
+  if (ModalResult() != mrOk) RestoreEncoderSettings();
+  outputSettings_.reset();
+  // A settings file that cannot be written is reported; the dialog still goes.
+  try {
+    WriteSetting(lastsettings::AdvanceSettingsFormWidth, RememberedWidth);
+    WriteSetting(lastsettings::AdvanceSettingsFormHeight, RememberedHeight);
+  } catch (const Exception&) {
+    Application->HandleException(this);
+  }
+}
+
+void RegisterAdvanceForm() {
+  using A = TAdvanceForm;
+  RegisterFormClass(
+      A::StaticClass(),
+      {Handler("FormCreate", &A::FormCreate), Handler("FormDestroy", &A::FormDestroy),
+       Handler("FormResize", &A::FormResize), Handler("FormKeyPress", &A::FormKeyPress),
+       Handler("PageControlChange", &A::PageControlChange), Handler("btnOkClick", &A::btnOkClick),
+       Handler("btnBrowseClick", &A::btnBrowseClick), Handler("cbVideoStreamChange", &A::cbVideoStreamChange),
+       Handler("cbAudioStreamChange", &A::cbAudioStreamChange),
+       Handler("chkSpecifyAspectRatioClick", &A::chkSpecifyAspectRatioClick)},
+      {Field("FormSkinner", &A::FormSkinner), Field("PageControl", &A::PageControl),
+       Field("tbVisualAdjust", &A::tbVisualAdjust), Field("tsOutputSettings", &A::tsOutputSettings),
+       Field("tbDetail", &A::tbDetail), Field("PreviewModePanel", &A::PreviewModePanel),
+       Field("chkSourceMovie", &A::chkSourceMovie), Field("chkOutputMovie", &A::chkOutputMovie),
+       Field("FrPanel", &A::FrPanel), Field("PreviewImage", &A::PreviewImage), Field("FrSizePanel1", &A::FrSizePanel1),
+       Field("spSkinNotebook", &A::spSkinNotebook), Field("edtCropLeft", &A::edtCropLeft),
+       Field("edtCropRight", &A::edtCropRight), Field("edtCropTop", &A::edtCropTop),
+       Field("edtCropBottom", &A::edtCropBottom), Field("btnAutoCrop", &A::btnAutoCrop), Field("btnReset", &A::btnReset),
+       Field("chkFixAspectRatio", &A::chkFixAspectRatio), Field("chkSpecifyAspectRatio", &A::chkSpecifyAspectRatio),
+       Field("cbAspectRatio", &A::cbAspectRatio), Field("cbVideoStream", &A::cbVideoStream),
+       Field("cbAudioStream", &A::cbAudioStream), Field("FrPanel1", &A::FrPanel1),
+       Field("TrackBarPanel", &A::TrackBarPanel), Field("btnPlayPause", &A::btnPlayPause),
+       Field("tbPreview", &A::tbPreview), Field("imgStartTime", &A::imgStartTime), Field("imgEndTime", &A::imgEndTime),
+       Field("StartEndTimeShape", &A::StartEndTimeShape), Field("lblStartTime", &A::lblStartTime),
+       Field("lblEndTime", &A::lblEndTime), Field("lblClipLenght", &A::lblClipLenght),
+       Field("lblCurrentTime", &A::lblCurrentTime), Field("FrPanel2", &A::FrPanel2), Field("edtName", &A::edtName),
+       Field("btnBrowse", &A::btnBrowse), Field("DetailMemo", &A::DetailMemo), Field("BtnPanel", &A::BtnPanel),
+       Field("btnOk", &A::btnOk), Field("btnCancel", &A::btnCancel), Field("PreviewTimer", &A::PreviewTimer),
+       Field("SaveDialog", &A::SaveDialog)});
+}

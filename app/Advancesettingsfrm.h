@@ -1,0 +1,164 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "app/Outputsettingsfrm.h"
+#include "classlib/stdctrls/FileDialogs.h"
+#include "classlib/stdctrls/Image.h"
+#include "classlib/stdctrls/Shape.h"
+#include "classlib/windowing/Forms.h"
+#include "classlib/windowing/Timer.h"
+#include "engine/Audioencoderscheme.h"
+#include "engine/Convertjob.h"
+#include "engine/Decderwarpper.h"
+#include "framed/FrEdit.h"
+#include "framed/FrPanel.h"
+#include "framed/FrSplit.h"
+#include "imaging/Bitmap32.h"
+#include "imaging/Bitmap32_Image.h"
+#include "skin/boxes/Skinboxes_ComboBox.h"
+#include "skin/controls/Skinctrls_Button.h"
+#include "skin/controls/Skinctrls_CheckRadio.h"
+#include "skin/controls/Skinctrls_Notebook.h"
+#include "skin/controls/Skinctrls_SkinEdit.h"
+#include "skin/controls/Skinctrls_SpinEdit.h"
+#include "skin/controls/Skinctrls_StdLabel.h"
+#include "skin/controls/Skinctrls_TrackBar.h"
+#include "skin/form/Formskinner.h"
+#include "skin/shell/Skintabs.h"
+
+// One job edited in depth: its clip range, crop margins, aspect ratio, streams, output
+// profile or audio preset (the output settings dialog embedded as a page), output name,
+// and a text report of it all on the "Detail" page.
+//
+// The job and the preview decoder belong to the opener; the decoder may be null (no
+// preview could start), and then nothing here drives one. OK writes the dialog into the
+// job; Cancel, Esc and closing leave the job as it was, its profile or scheme included
+// (the embedded page replaces them while the dialog is open, so the ones of the opening
+// are kept and put back).
+class TAdvanceForm : public TForm {
+  CLASSLIB_CLASS(TAdvanceForm, TForm)
+ public:
+  static constexpr int kDetailWidth = 705;
+  static constexpr int kDetailHeight = 690;
+
+  TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job);
+  ~TAdvanceForm() override;
+
+  // A preview frame from the opener, on the window thread: kept while the Edit page shows.
+  void ShowFrame(imaging::TBitmap32& frame);
+  // Whole seconds as "hh:mm:ss " (the blank belongs to the text).
+  static AnsiString FormatTime(unsigned seconds);
+  // The Detail page's text, written into DetailMemo.
+  void BuildReport();
+  // Whether cbAspectRatio's text is "auto" or a ratio above 0.
+  bool IsAspectRatioValid() const;
+  // Makes the job's profile or scheme the embedded page's current choice.
+  void ApplyOutputSettings();
+  // edtName's extension and the dialog's height after the job's profile or scheme.
+  void UpdateOutputName();
+
+  // Handlers of the form resource.
+  void FormCreate(TObject* sender);
+  void FormDestroy(TObject* sender);
+  void FormResize(TObject* sender);
+  void FormKeyPress(TObject* sender, char& key);
+  void PageControlChange(TObject* sender);
+  void btnOkClick(TObject* sender);
+  void btnBrowseClick(TObject* sender);
+  void cbVideoStreamChange(TObject* sender);
+  void cbAudioStreamChange(TObject* sender);
+  void chkSpecifyAspectRatioClick(TObject* sender);
+  // Installed on the embedded dialog's category boxes and its Custom button.
+  void CategoryClickHook(TObject* sender);
+  void CustomClickHook(TObject* sender);
+
+  TOutputSettingsForm* OutputSettings() const { return outputSettings_.get(); }
+  const imaging::TBitmap32* FrameCache() const { return frameCache_.get(); }
+  int RememberedWidth = 0;
+  int RememberedHeight = 0;
+  double StartTime = 0.0;
+  double EndTime = 0.0;
+  int TrackLeft = 64;
+  int TrackRight = 0;
+
+  TspFormSkinner* FormSkinner = nullptr;
+  TspSkinPageControl* PageControl = nullptr;
+  TspSkinTabSheet* tbVisualAdjust = nullptr;
+  TspSkinTabSheet* tsOutputSettings = nullptr;
+  TspSkinTabSheet* tbDetail = nullptr;
+  TFrPanel* PreviewModePanel = nullptr;
+  TspSkinCheckRadioBox* chkSourceMovie = nullptr;
+  TspSkinCheckRadioBox* chkOutputMovie = nullptr;
+  TFrPanel* FrPanel = nullptr;
+  imaging::TImage32* PreviewImage = nullptr;
+  TFrSizePanel* FrSizePanel1 = nullptr;
+  TspSkinNotebook* spSkinNotebook = nullptr;
+  TspSkinSpinEdit* edtCropLeft = nullptr;
+  TspSkinSpinEdit* edtCropRight = nullptr;
+  TspSkinSpinEdit* edtCropTop = nullptr;
+  TspSkinSpinEdit* edtCropBottom = nullptr;
+  TspSkinButton* btnAutoCrop = nullptr;
+  TspSkinButton* btnReset = nullptr;
+  TspSkinCheckRadioBox* chkFixAspectRatio = nullptr;
+  TspSkinCheckRadioBox* chkSpecifyAspectRatio = nullptr;
+  TspSkinComboBox* cbAspectRatio = nullptr;
+  TspSkinComboBox* cbVideoStream = nullptr;
+  TspSkinComboBox* cbAudioStream = nullptr;
+  TFrPanel* FrPanel1 = nullptr;
+  TFrPanel* TrackBarPanel = nullptr;
+  TspSkinButton* btnPlayPause = nullptr;
+  TspSkinTrackBar* tbPreview = nullptr;
+  TImage* imgStartTime = nullptr;
+  TImage* imgEndTime = nullptr;
+  TShape* StartEndTimeShape = nullptr;
+  TspSkinStdLabel* lblStartTime = nullptr;
+  TspSkinStdLabel* lblEndTime = nullptr;
+  TspSkinStdLabel* lblClipLenght = nullptr;
+  TspSkinStdLabel* lblCurrentTime = nullptr;
+  TFrPanel* FrPanel2 = nullptr;
+  TspSkinEdit* edtName = nullptr;
+  TspSkinButton* btnBrowse = nullptr;
+  TFrMemo* DetailMemo = nullptr;
+  TFrPanel* BtnPanel = nullptr;
+  TspSkinButton* btnOk = nullptr;
+  TspSkinButton* btnCancel = nullptr;
+  TTimer* PreviewTimer = nullptr;
+  TSaveDialog* SaveDialog = nullptr;
+
+ protected:
+  void CreateParams(TCreateParams& params) override;
+
+ private:
+  // The steps of construction.
+  void ReadRememberedSize();
+  void TakeJob();
+  void FillStreamLists();
+  void EmbedOutputSettings();
+  void HookOutputSettings();
+  void ShowAspectText();
+
+  // The Edit page is left for another one.
+  void LeaveEditPage();
+  void SetSizeable(bool sizeable, int minWidth, int minHeight);
+  // Replaces edtName's extension and sets the dialog's height below the embedded page.
+  void ShowOutputKind(const AnsiString& extension, int height);
+  // Writes the dialog into the job (OK).
+  void WriteJob();
+  // The profile or scheme of the opening back into the job (every close but OK).
+  void RestoreEncoderSettings();
+  bool EditPageShown() const;
+
+  TConvertJob* job_;
+  DecoderBase* decoder_;
+  std::unique_ptr<TOutputSettingsForm> outputSettings_;
+  std::unique_ptr<imaging::TBitmap32> frameCache_;
+  TNotifyEvent savedCategoryClick_;
+  TNotifyEvent savedCustomClick_;
+  std::unique_ptr<TVideoProfile> openingProfile_;
+  std::unique_ptr<TAudioEncoderScheme> openingScheme_;
+  bool resizing_ = false;
+};
+
+// Registers the dialog's form class for its form resource.
+void RegisterAdvanceForm();

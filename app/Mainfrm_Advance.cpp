@@ -1,0 +1,62 @@
+// The main window's way into the advanced job settings dialog for the one selected job.
+#include <memory>
+#include <vector>
+
+#include "app/Advancesettingsfrm.h"
+#include "app/Mainfrm.h"
+
+namespace {
+
+// Hides a control for its lifetime, then gives it its visibility back.
+class THiddenWhile {
+ public:
+  explicit THiddenWhile(TControl* control) : control_(control), wasVisible_(control->Visible()) {
+    control_->SetVisible(false);
+  }
+  ~THiddenWhile() { control_->SetVisible(wasVisible_); }
+  THiddenWhile(const THiddenWhile&) = delete;
+  THiddenWhile& operator=(const THiddenWhile&) = delete;
+
+ private:
+  TControl* control_;
+  bool wasVisible_;
+};
+
+// Points at the open dialog for its lifetime; forgotten before the dialog goes.
+class TOpenAdvanceForm {
+ public:
+  TOpenAdvanceForm(TAdvanceForm*& slot, TAdvanceForm* dialog) : slot_(slot) { slot_ = dialog; }
+  ~TOpenAdvanceForm() { slot_ = nullptr; }
+  TOpenAdvanceForm(const TOpenAdvanceForm&) = delete;
+  TOpenAdvanceForm& operator=(const TOpenAdvanceForm&) = delete;
+
+ private:
+  TAdvanceForm*& slot_;
+};
+
+}  // namespace
+
+// The dialog works with the preview of the selected job: one of another job is stopped
+// first. A preview that cannot start leaves no decoder, and the dialog opens without one.
+void TMainForm::actAdvanceExecute(TObject*) {
+  const std::vector<TConvertJob*> selected = SelectedJobs();
+  if (selected.size() != 1) return;
+  TConvertJob& job = *selected.front();
+  if (previewDecoder_ == nullptr || previewJob_ != &job) {
+    StopPreview();
+    StartPreview();
+  }
+  ShowAdvanceForm(job);
+  RefreshJobList();
+  ShowClipMarks(job);
+  actStopPreview->Execute();
+}
+
+// While the dialog is open the preview's frames go to it, and the window's own preview
+// picture is hidden.
+void TMainForm::ShowAdvanceForm(TConvertJob& job) {
+  THiddenWhile hidden(PreviewPanel);
+  std::unique_ptr<TAdvanceForm> dialog(NewForm<TAdvanceForm>(this, previewDecoder_.get(), &job));
+  TOpenAdvanceForm open(advanceForm_, dialog.get());
+  dialog->ShowModal();
+}
