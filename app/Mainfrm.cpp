@@ -311,6 +311,7 @@ void TMainForm::FormDestroy(TObject*) {
 }
 
 void RegisterMainForm() {
+  RegisterMainFormBatch();
   using M = TMainForm;
   RegisterFormClass(
       M::StaticClass(),

@@ -33,6 +33,7 @@ void TMainForm::StopRunningPreview() {
 }
 
 void TMainForm::actSettingExecute(TObject*) {
+  if (!BatchIdle()) return;
   StopRunningPreview();
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) {
@@ -56,6 +57,7 @@ void TMainForm::actSettingExecute(TObject*) {
 }
 
 void TMainForm::actDeleteExecute(TObject*) {
+  if (!BatchIdle()) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   StopRunningPreview();
@@ -73,6 +75,7 @@ void TMainForm::actUpExecute(TObject*) { MoveSelectedJob(-1); }
 void TMainForm::actDownExecute(TObject*) { MoveSelectedJob(1); }
 
 void TMainForm::MoveSelectedJob(int step) {
+  if (!BatchIdle()) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.size() != 1) return;
   const int row = rows.front();
@@ -88,6 +91,7 @@ void TMainForm::MoveSelectedJob(int step) {
 }
 
 void TMainForm::actClearTasksExecute(TObject*) {
+  if (!BatchIdle()) return;
   if (ShowMessageBox(kClearQuestion, kClearCaption, MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
   StopRunningPreview();
   ClearJobs();
@@ -101,6 +105,7 @@ void TMainForm::actDirectShowModeExecute(TObject*) { ReprobeSelectedJob(dkDirect
 void TMainForm::actBuiltInDecoderModeExecute(TObject*) { ReprobeSelectedJob(dkBuiltIn); }
 
 void TMainForm::ReprobeSelectedJob(int decoderKind) {
+  if (!BatchIdle()) return;
   {
     MyCursor busy(crHourGlass);
     const std::vector<TConvertJob*> selected = SelectedJobs();
@@ -113,6 +118,7 @@ void TMainForm::ReprobeSelectedJob(int decoderKind) {
 }
 
 void TMainForm::actEditTitleInfoExecute(TObject*) {
+  if (!BatchIdle()) return;
   StopRunningPreview();
   const std::vector<TConvertJob*> selected = SelectedJobs();
   if (selected.size() != 1) return;

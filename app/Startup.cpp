@@ -10,6 +10,8 @@
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
 #include "app/Selectstreamfrm.h"
+#include "app/Shutdownfrm.h"
+#include "app/Stoppromptfrm.h"
 #include "app/Tageditfrm.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
@@ -118,6 +120,8 @@ void RegisterConverterForms() {
   RegisterAnalysisVideoInfoForm();
   RegisterSelectStreamForm();
   RegisterTagEditForm();
+  RegisterStopPromptForm();
+  RegisterShutDownForm();
   // Probes ask the user for the streams of a file with several through the dialog.
   SetStreamChooser(&ChooseStreamsInDialog);
 }
