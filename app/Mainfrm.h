@@ -303,6 +303,7 @@ class TMainForm : public TForm {
   // Opens the output folder, or counts down to a shutdown.
   void EndBatch();
   void ArmConvertFrames(TConvertJob& job);
+  // Frees the converter and its buffer; the next frame may set them up again.
   void FreeConvertFrameConverter();
   // Under convertFrameLock_: the frame into the buffer as bottom-up BGRA, setting up the
   // converter for the first frame; false when it cannot be converted.

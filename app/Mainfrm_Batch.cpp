@@ -94,11 +94,8 @@ void TMainForm::ConvertJobAt(int index) {
     return;
   }
   ConvertInfoTimer->SetEnabled(true);
+  // The first shown frame of this job sets up a converter for its size.
   FreeConvertFrameConverter();
-  {
-    std::lock_guard<std::mutex> hold(convertFrameLock_);
-    convertFramesFailed_ = false;
-  }
   if (chkPreviewMovie->Checked()) chkPreviewMovieClick(chkPreviewMovie);
   job.Convert();
   RefreshJobList();
@@ -219,6 +216,7 @@ void TMainForm::chkPreviewMovieClick(TObject*) {
 
 void TMainForm::FreeConvertFrameConverter() {
   std::lock_guard<std::mutex> hold(convertFrameLock_);
+  convertFramesFailed_ = false;
   convertFrameConverter_.reset();
   convertFrameBuffer_.clear();
   convertFrameBuffer_.shrink_to_fit();
