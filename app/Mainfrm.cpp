@@ -308,6 +308,7 @@ void TMainForm::FormDestroy(TObject*) {
 }
 
 void RegisterMainForm() {
+  RegisterMainFormBatch();
   using M = TMainForm;
   RegisterFormClass(
       M::StaticClass(),

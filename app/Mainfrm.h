@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "app/Framehandoff.h"
@@ -24,8 +25,11 @@
 #include "framed/FrPanel.h"
 #include "imaging/Bitmap32_Image.h"
 #include "media/contracts/ColourConversionLibrary.h"
+#include "media/contracts/CodecLibrary.h"
 #include "skin/boxes/Skinboxes_ComboBoxEx.h"
 #include "skin/controls/Skinctrls_CheckRadio.h"
+#include "skin/controls/Skinctrls_Gauge.h"
+#include "skin/controls/Skinctrls_StdLabel.h"
 #include "skin/controls/Skinctrls_Panel.h"
 #include "skin/controls/Skinctrls_ListView.h"
 #include "skin/controls/Skinctrls_SkinEdit.h"
@@ -335,6 +339,67 @@ class TMainForm : public TForm {
   int previewHeight_ = 0;
   std::atomic<int> previewPixelFormat_{0};  // 0: no frame to show
   bool fillingProfiles_ = false;
+
+  // --- Batch run: the queued jobs converted one after another, the progress panel, the
+  // stop prompt, the end step and one conversion frame a progress tick.
+ public:
+  // Converts every queued job in list order; returns when the batch has ended.
+  void actGoExecute(TObject* sender);
+  // Pauses the running job and asks whether to stop the batch.
+  void actStopExecute(TObject* sender);
+  // One progress tick of the running job.
+  void ConvertInfoTimerTimer(TObject* sender);
+  void chkPreviewMovieClick(TObject* sender);
+  // The running job's frame hook (on the decoding thread; user data: the window).
+  static bool ConvertPreviewHook(void* userData, const void* pixels, std::int32_t width, std::int32_t height,
+                                 std::int32_t pixelFormat);
+  // Converts one frame and hands it to the window thread; disarms the hook until the next
+  // tick. Runs on the decoding thread.
+  void ShowConvertFrame(const void* pixels, int width, int height, int pixelFormat);
+  // Whether a conversion frame converter is held.
+  bool HasConvertFrameConverter();
+  // Closing the window during a batch stops it first.
+  bool CloseQuery() override;
+
+  TspSkinGauge* Gauge = nullptr;
+  TspSkinStdLabel* lblTargetFile = nullptr;
+  TspSkinStdLabel* lblTotalTime = nullptr;
+  TspSkinStdLabel* lblRemainTime = nullptr;
+  TspSkinStdLabel* lblFPS = nullptr;
+
+ private:
+  struct TColourConverterRelease {
+    void operator()(ColourConverter* converter) const { ReleaseColourConverter(converter); }
+  };
+  void ConvertJobAt(int index);
+  // The answer "YES" of the stop prompt: the batch ends, a paused job is queued again.
+  void StopBatch();
+  // Pauses the running job, then stops the batch as "YES" does.
+  void StopRunningBatch();
+  // Opens the output folder, or counts down to a shutdown.
+  void EndBatch();
+  void ArmConvertFrames(TConvertJob& job);
+  // Frees the converter and its buffer; the next frame may set them up again.
+  void FreeConvertFrameConverter();
+  // Under convertFrameLock_: the frame into the buffer as bottom-up BGRA, setting up the
+  // converter for the first frame; false when it cannot be converted.
+  bool ConvertFrameToBgra(const void* pixels, int width, int height, int pixelFormat);
+  TFrameHandoff& ConvertFrames();
+  void ShowConvertedFrame(imaging::TBitmap32& frame);
+  // Whether the jobs, their settings or the batch may change now (not while converting).
+  bool BatchIdle() const { return !converting_; }
+
+  unsigned tickCount_ = 0;
+  std::uint32_t lastFrameCount_ = 0;
+  bool closingDuringBatch_ = false;
+  std::unique_ptr<TFrameHandoff> convertFrames_;
+  // Guards the converter and its buffer between the decoding and the window thread.
+  std::mutex convertFrameLock_;
+  std::unique_ptr<ColourConverter, TColourConverterRelease> convertFrameConverter_;
+  std::vector<std::uint8_t> convertFrameBuffer_;
+  bool convertFramesWanted_ = false;
+  // The running job's frames could not be converted: none is shown until the next job.
+  bool convertFramesFailed_ = false;
 };
 
 // The application's main form, from start-up until it is destroyed.
@@ -342,3 +407,5 @@ extern TMainForm* MainForm;
 
 // Registers the main window's form class for its form resource.
 void RegisterMainForm();
+// Registers the batch run's handlers and controls of the main window.
+void RegisterMainFormBatch();

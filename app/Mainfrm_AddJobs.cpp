@@ -105,6 +105,7 @@ void TMainForm::AddJobs(TJobs jobs) {
 }
 
 void TMainForm::actAddFilesExecute(TObject*) {
+  if (!BatchIdle()) return;
   StopPreview();
   if (!OpenDialog->Execute()) return;
   TJobs added;
@@ -117,6 +118,7 @@ void TMainForm::actAddFilesExecute(TObject*) {
 }
 
 void TMainForm::actAddFolderExecute(TObject*) {
+  if (!BatchIdle()) return;
   StopPreview();
   std::vector<AnsiString> found;
   {
@@ -145,6 +147,13 @@ void TMainForm::FileListWindowProc(TMessage& message) {
 
 void TMainForm::DropFiles(TMessage& message) {
   const auto drop = reinterpret_cast<HDROP>(message.WParam);
+  message.Result = 0;
+  // Files dropped during a batch are let go: probing them would need a decoder beside the
+  // conversion's.
+  if (!BatchIdle()) {
+    DragFinish(drop);
+    return;
+  }
   SetEnabled(false);
   try {
     MyCursor busy(crHourGlass);
@@ -164,7 +173,6 @@ void TMainForm::DropFiles(TMessage& message) {
     Application->HandleException(this);
   }
   DragFinish(drop);
-  message.Result = 0;
   SetEnabled(true);
   FocusIfPossible(lvFileList);
 }
@@ -178,6 +186,7 @@ void TMainForm::edtOutputFolderChange(TObject*) {
 }
 
 void TMainForm::actBrowseExecute(TObject*) {
+  if (!BatchIdle()) return;
   StopPreview();
   AnsiString folder;
   if (!SelectDirectory("Select Directory", folder)) return;
@@ -197,6 +206,7 @@ void TMainForm::actAllProfileExecute(TObject*) { QueueForEveryProfile(true); }
 void TMainForm::Button1Click(TObject*) { QueueForEveryProfile(false); }
 
 void TMainForm::QueueForEveryProfile(bool askForStreams) {
+  if (!BatchIdle()) return;
   if (!OpenDialog->Execute() || OpenDialog->Files()->Count() == 0) return;
   const AnsiString source = OpenDialog->Files()->Strings(0);
   TProfileManager* manager = ResourceForm != nullptr ? ResourceForm->ProfileManager() : nullptr;

@@ -39,6 +39,7 @@ class TOpenAdvanceForm {
 // The dialog works with the preview of the selected job: one of another job is stopped
 // first. A preview that cannot start leaves no decoder, and the dialog opens without one.
 void TMainForm::actAdvanceExecute(TObject*) {
+  if (!BatchIdle()) return;
   const std::vector<TConvertJob*> selected = SelectedJobs();
   if (selected.size() != 1) return;
   TConvertJob& job = *selected.front();

@@ -24,6 +24,7 @@ void TMainForm::SetSelectHandler(bool attached) {
 }
 
 void TMainForm::actSettingExecute(TObject*) {
+  if (!BatchIdle()) return;
   StopPreview();
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) {
@@ -47,6 +48,7 @@ void TMainForm::actSettingExecute(TObject*) {
 }
 
 void TMainForm::actDeleteExecute(TObject*) {
+  if (!BatchIdle()) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.empty()) return;
   StopPreview();
@@ -64,6 +66,7 @@ void TMainForm::actUpExecute(TObject*) { MoveSelectedJob(-1); }
 void TMainForm::actDownExecute(TObject*) { MoveSelectedJob(1); }
 
 void TMainForm::MoveSelectedJob(int step) {
+  if (!BatchIdle()) return;
   const std::vector<int> rows = SelectedRows();
   if (rows.size() != 1) return;
   const int row = rows.front();
@@ -79,6 +82,7 @@ void TMainForm::MoveSelectedJob(int step) {
 }
 
 void TMainForm::actClearTasksExecute(TObject*) {
+  if (!BatchIdle()) return;
   if (ShowMessageBox(kClearQuestion, kClearCaption, MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
   StopPreview();
   ClearJobs();
@@ -92,6 +96,7 @@ void TMainForm::actDirectShowModeExecute(TObject*) { ReprobeSelectedJob(dkDirect
 void TMainForm::actBuiltInDecoderModeExecute(TObject*) { ReprobeSelectedJob(dkBuiltIn); }
 
 void TMainForm::ReprobeSelectedJob(int decoderKind) {
+  if (!BatchIdle()) return;
   {
     MyCursor busy(crHourGlass);
     const std::vector<TConvertJob*> selected = SelectedJobs();
@@ -104,6 +109,7 @@ void TMainForm::ReprobeSelectedJob(int decoderKind) {
 }
 
 void TMainForm::actEditTitleInfoExecute(TObject*) {
+  if (!BatchIdle()) return;
   StopPreview();
   const std::vector<TConvertJob*> selected = SelectedJobs();
   if (selected.size() != 1) return;

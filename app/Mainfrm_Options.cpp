@@ -7,6 +7,7 @@
 #include "classlib/formres/FormResource.h"
 
 void TMainForm::actEditProfileExecute(TObject*) {
+  if (!BatchIdle()) return;
   StopPreview();
   {
     std::unique_ptr<TEditProfileForm> editor(NewForm<TEditProfileForm>(this));

@@ -40,6 +40,7 @@ double Duration(const TConvertJob& job) { return job.Reader.GetDuration(); }
 // ---- Starting, pausing and stopping --------------------------------------------------------
 
 void TMainForm::actPreviewExecute(TObject*) {
+  if (!BatchIdle()) return;
   MyCursor busy(crHourGlass);
   if (SelectedRows().size() != 1) return;
   if (previewDecoder_ != nullptr && previewDecoder_->GetState() == dsConverting) return;

@@ -140,6 +140,7 @@ void TMainForm::ApplyEntry(const TOutputProfileEntry& entry, TConvertJob& job) {
 }
 
 void TMainForm::ApplyOutputProfile(TObject*) {
+  if (!BatchIdle()) return;
   const int index = cbOutputProfile->ItemIndex();
   const std::vector<TConvertJob*> selected = SelectedJobs();
   if (selected.empty() || index < 0 || index >= static_cast<int>(profileEntries_.size())) return;

@@ -14,6 +14,8 @@
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
 #include "app/Selectstreamfrm.h"
+#include "app/Shutdownfrm.h"
+#include "app/Stoppromptfrm.h"
 #include "app/Tageditfrm.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
@@ -126,6 +128,8 @@ void RegisterConverterForms() {
   RegisterOptionForm();
   RegisterProfileAdvancedSettingsForm();
   RegisterAdvanceForm();
+  RegisterStopPromptForm();
+  RegisterShutDownForm();
   // Probes ask the user for the streams of a file with several through the dialog.
   SetStreamChooser(&ChooseStreamsInDialog);
 }

@@ -1,0 +1,289 @@
+// The main window's batch run: the queued jobs converted one after another on the window
+// thread (each job's Convert serves the window's messages while it runs), the progress
+// panel refreshed once a second, the stop prompt, the end step (the output folder opened or
+// the shutdown countdown) and one frame of the running conversion shown per progress tick.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+#include "app/Mainfrm.h"
+#include "app/Shutdownfrm.h"
+#include "app/Stoppromptfrm.h"
+#include "classlib/formres/PropertyBinders.h"
+#include "classlib/runtime/SysUtils.h"
+#include "classlib/windowing/Application.h"
+#include "engine/Quorinvccommon.h"
+
+namespace {
+
+unsigned WholeSeconds(double seconds) {
+  constexpr double kMost = std::numeric_limits<unsigned>::max();
+  return static_cast<unsigned>(std::clamp(std::trunc(seconds), 0.0, kMost));
+}
+
+// Whole seconds of the job's clip: its start (0 when unset) to its end (the duration
+// when unset).
+unsigned ClipSeconds(const TConvertJob& job) {
+  const double start = job.ClipStart == -1.0 ? 0.0 : job.ClipStart;
+  const double end = job.ClipEnd == -1.0 ? job.Reader.GetDuration() : job.ClipEnd;
+  return WholeSeconds(end - start);
+}
+
+
+AnsiString ProgressHint(double position, unsigned secondsUsed, double percent) {
+  char text[160];
+  std::snprintf(text, sizeof text, "Current Time: %s   Time Used: %s   Percent: %.2f%%",
+                TMainForm::FormatTime(WholeSeconds(position)).c_str(), TMainForm::FormatTime(secondsUsed).c_str(),
+                percent);
+  return text;
+}
+
+}  // namespace
+
+// --- the batch ------------------------------------------------------------------------------
+
+void TMainForm::actGoExecute(TObject*) {
+  if (!BatchIdle()) return;
+  StopPreview();
+  closingDuringBatch_ = false;
+  currentJobIndex_ = 0;
+  tickCount_ = 0;
+  lastFrameCount_ = 0;
+  // During the batch the bar shows the running job's position, not a place to go to.
+  const TNotifyEvent previewBarChange = tbPreview->OnChange;
+  tbPreview->OnChange = TNotifyEvent();
+  converting_ = true;
+  lvFileList->SetHideSelection(true);
+  for (int index = 0; index < JobCount() && converting_; ++index) {
+    if (Job(index)->State == jsQueued) ConvertJobAt(index);
+  }
+  converting_ = false;
+  tbPreview->OnChange = previewBarChange;
+  UpdateControls();
+  ConvertInfoTimer->SetEnabled(false);
+  ConvertInfoPanel->SetVisible(false);
+  lvFileList->SetHideSelection(false);
+  // A batch ended by closing the window (or by a quit) ends with the window.
+  if (!closingDuringBatch_ && !Application->Terminated()) EndBatch();
+}
+
+void TMainForm::ConvertJobAt(int index) {
+  TConvertJob& job = *Job(index);
+  UpdateControls();
+  job.State = jsConverting;
+  RefreshJobList();
+  currentJobIndex_ = index;
+  if (!job.Probed) {
+    MyCursor busy(crHourGlass);
+    job.Probed = job.Probe();
+    if (!job.Probed) {
+      job.State = jsFailed;
+      RefreshJobList();
+      return;
+    }
+  }
+  lblTotalTime->SetCaption(FormatTime(ClipSeconds(job)));
+  ConvertInfoTimerTimer(this);
+  ConvertInfoPanel->SetVisible(true);
+  Application->ProcessMessages();
+  if (!converting_) {
+    // Stopped before the job began: it never ran.
+    job.State = jsQueued;
+    RefreshJobList();
+    return;
+  }
+  ConvertInfoTimer->SetEnabled(true);
+  // The first shown frame of this job sets up a converter for its size.
+  FreeConvertFrameConverter();
+  if (chkPreviewMovie->Checked()) chkPreviewMovieClick(chkPreviewMovie);
+  job.Convert();
+  RefreshJobList();
+  ConvertInfoTimerTimer(this);
+}
+
+void TMainForm::ConvertInfoTimerTimer(TObject*) {
+  // A quit that reached the job's message loop ends the batch as closing the window does.
+  if (converting_ && Application->Terminated()) StopRunningBatch();
+  if (currentJobIndex_ >= JobCount()) return;
+  TConvertJob& job = *Job(currentJobIndex_);
+  const double progress = job.GetProgress();
+  Gauge->SetValue(static_cast<int>(std::trunc(progress * 100)));
+  lblTotalTime->SetCaption(FormatTime(ClipSeconds(job)));
+  const std::uint32_t frames = job.GetFrameCount();
+  lblFPS->SetCaption(IntToStr(frames > lastFrameCount_ ? static_cast<std::int64_t>(frames - lastFrameCount_) : 0));
+  lastFrameCount_ = frames;
+  ++tickCount_;
+  const double position = job.GetPosition();
+  const double done = progress < 0 ? 0.0 : progress;
+  lblHintMessage->SetCaption(ProgressHint(position, tickCount_, done * 100));
+  lblRemainTime->SetCaption(done != 0 ? FormatTime(WholeSeconds(tickCount_ / progress - tickCount_)) : AnsiString("-"));
+  tbPreview->SetMinValue(0);
+  tbPreview->SetMaxValue(static_cast<int>(std::trunc(job.Reader.GetDuration() * 100)));
+  tbPreview->SetValue(static_cast<int>(std::trunc(position * 100)));
+  lblTargetFile->SetCaption(job.OutputPath);
+  lblTargetFile->SetHint(job.OutputPath);
+  lvFileList->UpdateItems(currentJobIndex_, currentJobIndex_);
+  if (chkPreviewMovie->Checked() && job.State == jsConverting) ArmConvertFrames(job);
+}
+
+void TMainForm::actStopExecute(TObject*) {
+  if (!converting_ || currentJobIndex_ >= JobCount()) return;
+  TConvertJob& job = *Job(currentJobIndex_);
+  job.Pause();
+  if (AskStopConversion()) {
+    StopBatch();
+  } else {
+    job.Resume();
+  }
+}
+
+void TMainForm::StopBatch() {
+  converting_ = false;
+  if (currentJobIndex_ < JobCount()) {
+    TConvertJob& job = *Job(currentJobIndex_);
+    job.Stop();
+    // A job that completed or failed while the prompt was open keeps its end.
+    std::uint8_t paused = jsPaused;
+    job.State.compare_exchange_strong(paused, jsQueued);
+  }
+  RefreshJobList();
+  lastFrameCount_ = 0;
+  ConvertInfoPanel->SetVisible(false);
+  UpdateControls();
+}
+
+void TMainForm::StopRunningBatch() {
+  if (!converting_) return;
+  if (currentJobIndex_ < JobCount()) Job(currentJobIndex_)->Pause();
+  StopBatch();
+}
+
+bool TMainForm::CloseQuery() {
+  if (!TForm::CloseQuery()) return false;
+  if (converting_) {
+    closingDuringBatch_ = true;
+    StopRunningBatch();
+  }
+  return true;
+}
+
+void TMainForm::EndBatch() {
+  if (chkAutoShutdown->Checked()) {
+    ShowShutDownDialog();
+  } else {
+    OpenLink(edtOutputFolder->Text(), SW_SHOWNORMAL);
+  }
+}
+
+// --- conversion frames ------------------------------------------------------------------------
+
+TFrameHandoff& TMainForm::ConvertFrames() {
+  if (convertFrames_ == nullptr) {
+    convertFrames_ = std::make_unique<TFrameHandoff>(
+        [this](imaging::TBitmap32& frame) { ShowConvertedFrame(frame); },
+        [this] { chkPreviewMovie->SetChecked(false); });
+  }
+  return *convertFrames_;
+}
+
+void TMainForm::ArmConvertFrames(TConvertJob& job) {
+  ConvertFrames();
+  {
+    std::lock_guard<std::mutex> hold(convertFrameLock_);
+    convertFramesWanted_ = true;
+  }
+  job.SetPreviewCallback(&TMainForm::ConvertPreviewHook, this);
+}
+
+void TMainForm::chkPreviewMovieClick(TObject*) {
+  if (!chkPreviewMovie->Checked()) {
+    if (TConvertJob* job = CurrentConvertJob) job->SetPreviewCallback(nullptr, nullptr);
+    {
+      std::lock_guard<std::mutex> hold(convertFrameLock_);
+      convertFramesWanted_ = false;
+    }
+    FreeConvertFrameConverter();
+    if (convertFrames_ != nullptr) convertFrames_->Clear();
+    if (converting_) PreviewPanel->SetVisible(false);
+    return;
+  }
+  // Outside a batch the tick only chooses for the next one; the panel is the preview's.
+  if (!converting_ || currentJobIndex_ >= JobCount()) return;
+  ArmConvertFrames(*Job(currentJobIndex_));
+  PreviewPanel->SetVisible(true);
+}
+
+void TMainForm::FreeConvertFrameConverter() {
+  std::lock_guard<std::mutex> hold(convertFrameLock_);
+  convertFramesFailed_ = false;
+  convertFrameConverter_.reset();
+  convertFrameBuffer_.clear();
+  convertFrameBuffer_.shrink_to_fit();
+}
+
+bool TMainForm::HasConvertFrameConverter() {
+  std::lock_guard<std::mutex> hold(convertFrameLock_);
+  return convertFrameConverter_ != nullptr;
+}
+
+bool TMainForm::ConvertPreviewHook(void* userData, const void* pixels, std::int32_t width, std::int32_t height,
+                                   std::int32_t pixelFormat) {
+  auto* form = static_cast<TMainForm*>(userData);
+  try {
+    form->ShowConvertFrame(pixels, width, height, pixelFormat);
+  } catch (...) {  // nothing may leave a callback of the decoding thread
+    form->convertFrames_->ReportFailure();
+  }
+  return true;
+}
+
+void TMainForm::ShowConvertFrame(const void* pixels, int width, int height, int pixelFormat) {
+  std::lock_guard<std::mutex> hold(convertFrameLock_);
+  if (!convertFramesWanted_ || convertFramesFailed_ || pixels == nullptr || width <= 0 || height <= 0) return;
+  // One frame a tick: the next tick arms the hook again.
+  if (TConvertJob* job = CurrentConvertJob) job->SetPreviewCallback(nullptr, nullptr);
+  const void* bgra = pixels;
+  if (pixelFormat != PixelFormatBgra) {
+    if (!ConvertFrameToBgra(pixels, width, height, pixelFormat)) {
+      // No more frames of this job: the next job sets up a converter again.
+      convertFramesFailed_ = true;
+      convertFrameConverter_.reset();
+      convertFrameBuffer_.clear();
+      convertFrames_->Clear();
+      return;
+    }
+    bgra = convertFrameBuffer_.data();
+  }
+  convertFrames_->Publish(static_cast<const std::uint8_t*>(bgra), width, height, width * 4);
+}
+
+bool TMainForm::ConvertFrameToBgra(const void* pixels, int width, int height, int pixelFormat) {
+  const size_t frameBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
+  if (convertFrameConverter_ == nullptr) {
+    std::unique_ptr<ColourConverter, TColourConverterRelease> converter(CreateColourConverter());
+    if (converter == nullptr || !converter->Open(width, height, pixelFormat, PixelFormatBgra)) return false;
+    const std::int32_t outputBytes = converter->GetOutputSize();
+    if (outputBytes < 0 || static_cast<size_t>(outputBytes) < frameBytes) return false;
+    convertFrameBuffer_.assign(static_cast<size_t>(outputBytes), 0);
+    convertFrameConverter_ = std::move(converter);
+  }
+  return convertFrameBuffer_.size() >= frameBytes && convertFrameConverter_->Convert(pixels, convertFrameBuffer_.data());
+}
+
+void TMainForm::ShowConvertedFrame(imaging::TBitmap32& frame) {
+  imaging::TBitmap32* shown = PreviewImage->Bitmap();
+  shown->Assign(&frame);
+  shown->SetResamplerClassName("TLinearResampler");
+}
+
+void RegisterMainFormBatch() {
+  using M = TMainForm;
+  RegisterFormClass(M::StaticClass(),
+                    {Handler("actGoExecute", &M::actGoExecute), Handler("actStopExecute", &M::actStopExecute),
+                     Handler("ConvertInfoTimerTimer", &M::ConvertInfoTimerTimer),
+                     Handler("chkPreviewMovieClick", &M::chkPreviewMovieClick)},
+                    {Field("Gauge", &M::Gauge), Field("lblTargetFile", &M::lblTargetFile),
+                     Field("lblTotalTime", &M::lblTotalTime), Field("lblRemainTime", &M::lblRemainTime),
+                     Field("lblFPS", &M::lblFPS)});
+}

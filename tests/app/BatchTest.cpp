@@ -1,0 +1,522 @@
+// The main window's batch run over real clips: the queued jobs converted in order, the
+// stop prompt's answers, the commands that must wait for the batch, the progress panel, the
+// conversion frames and the end step; the stop prompt and the shutdown countdown alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MainWindowFixture.h"
+#include "app/Shutdownfrm.h"
+#include "app/Stoppromptfrm.h"
+#include "classlib/runtime/FileUtils.h"
+#include "engine/Quorinvcenvloader.h"
+#include "classlib/runtime/Threads.h"
+#include "engine/Videoinforeader.h"
+
+namespace {
+
+using testsupport::ServeUntil;
+using testsupport::TRecordedActions;
+using Lines = std::vector<std::vector<std::string>>;
+
+constexpr int kAviFormat = 1;
+constexpr char kBars[] = "bars_mpeg4_mp3.avi";
+constexpr char kMoving[] = "moving_640x480_60s.avi";
+// How far an AVI's length may pass its clip: the MP3 stream's last frame reaches beyond
+// the video's.
+constexpr double kLengthTolerance = 0.25;
+
+AnsiString Media(const char* name) { return ExecutableFolder() + "test-media\\" + name; }
+
+// Runs an action once on the window thread as soon as a condition holds, polled every
+// 10 ms by a thread timer, so also inside the message loop of a running conversion.
+class TWhen {
+ public:
+  TWhen(std::function<bool()> ready, std::function<void()> act) : ready_(std::move(ready)), act_(std::move(act)) {
+    current_ = this;
+    timer_ = SetTimer(nullptr, 0, 10, &TWhen::Poll);
+  }
+  ~TWhen() {
+    KillTimer(nullptr, timer_);
+    current_ = nullptr;
+  }
+  TWhen(const TWhen&) = delete;
+  TWhen& operator=(const TWhen&) = delete;
+  bool Ran() const { return ran_; }
+
+ private:
+  static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
+    TWhen* self = current_;
+    if (self == nullptr || self->ran_ || !self->ready_()) return;
+    self->ran_ = true;
+    self->act_();
+  }
+  inline static TWhen* current_ = nullptr;
+  std::function<bool()> ready_;
+  std::function<void()> act_;
+  UINT_PTR timer_ = 0;
+  bool ran_ = false;
+};
+
+bool Running(const TConvertJob* job) { return job->State == jsConverting && job->GetFrameCount() > 0; }
+
+double DurationOf(const AnsiString& file) {
+  TVideoInfoReader reader(file);
+  return reader.Probe() ? reader.GetDuration() : -1.0;
+}
+
+class Batch : public MainWindow {
+ protected:
+  void SetUp() override {
+    MainWindow::SetUp();
+    firstFolder_ = Form()->edtOutputFolder->Text();
+    Form()->chkPreviewMovie->SetChecked(false);
+    Form()->chkAutoShutdown->SetChecked(false);
+  }
+  void TearDown() override {
+    // The window writes its output folder when it goes: the next case starts from the
+    // folder this one found.
+    if (Form() != nullptr) Form()->edtOutputFolder->SetText(firstFolder_);
+    MainWindow::TearDown();
+  }
+
+  // An empty folder of its own for the case's outputs, made the output folder.
+  void UseFolder(const char* name) {
+    folder_ = ExecutableFolder() + "batch-cases\\" + name + "\\";
+    ForceDirectories(folder_);
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((folder_ + "*.*").c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder_ + found.cFileName).c_str());
+      } while (FindNextFileA(search, &found));
+      FindClose(search);
+    }
+    Form()->edtOutputFolder->SetText(folder_);
+  }
+  // A queued job of `source` into the case folder with the first AVI profile, over the
+  // clip range given.
+  TConvertJob* Queue(const AnsiString& source, const char* output, double clipStart = -1.0, double clipEnd = -1.0) {
+    auto job = std::make_unique<TConvertJob>(source);
+    job->SetProfile(FirstVideoEntry(kAviFormat)->Profile->Clone());
+    job->OutputPath = folder_ + output;
+    job->ClipStart = clipStart;
+    job->ClipEnd = clipEnd;
+    TConvertJob* queued = job.get();
+    Form()->AddJob(std::move(job));
+    return queued;
+  }
+  std::vector<std::string> Statuses() {
+    std::vector<std::string> texts;
+    for (int i = 0; i < Form()->JobCount(); ++i) texts.push_back(Form()->JobRowTexts(*Form()->Job(i))[4].c_str());
+    return texts;
+  }
+  std::vector<std::string> FolderOpen() const { return {"open", "open", folder_.c_str(), "", "", "1"}; }
+
+  AnsiString firstFolder_;
+  AnsiString folder_;
+};
+
+TEST_F(Batch, QueuedJobsConvertInOrderOthersArePassedOverAMissingSourceFailsAndTheFolderOpensOnce) {
+  UseFolder("order");
+  const AnsiString gone = folder_ + "gone.avi";
+  ASSERT_TRUE(CopyFileA(Media(kBars).c_str(), gone.c_str(), FALSE));
+  TConvertJob* first = Queue(Media(kBars), "first.avi");
+  TConvertJob* done = Queue(Media(kBars), "done.avi");
+  done->State = jsCompleted;
+  TConvertJob* missing = Queue(gone, "missing.avi");
+  Queue(Media(kBars), "last.avi");
+  ASSERT_TRUE(missing->Probe());
+  missing->Probed = true;
+  DeleteFileA(gone.c_str());
+  TRecordedActions actions;
+
+  Form()->actGo->Execute();
+
+  EXPECT_EQ((std::vector<std::string>{"Completed", "Completed", "Failed", "Completed"}), Statuses());
+  EXPECT_TRUE(first->Probed) << "a job not probed yet is probed first";
+  for (const char* name : {"first.avi", "last.avi"}) {
+    EXPECT_NEAR(3.0, DurationOf(folder_ + name), kLengthTolerance) << name;
+  }
+  EXPECT_FALSE(FileExists(folder_ + "done.avi"));
+  EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
+  EXPECT_FALSE(Form()->Converting());
+  EXPECT_FALSE(Form()->ConvertInfoPanel->Visible());
+  EXPECT_TRUE(Form()->actGo->Enabled());
+  EXPECT_FALSE(Form()->actStop->Enabled());
+}
+
+TEST_F(Batch, AnUnreadableJobFailsAndAListOfFinishedJobsOnlyEndsTheBatch) {
+  UseFolder("finished");
+  const AnsiString text = folder_ + "not-a-video.avi";
+  std::ofstream(text.c_str()) << "this is not a video\n";
+  Queue(text, "text.avi");
+  Queue(Media(kBars), "done.avi")->State = jsCompleted;
+  {
+    TRecordedActions actions;
+    Form()->actGoExecute(nullptr);
+    EXPECT_EQ((std::vector<std::string>{"Failed", "Completed"}), Statuses());
+    EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
+  }
+  // With "Auto Shutdown" the end is the countdown instead, also when nothing converted.
+  Form()->chkAutoShutdown->SetChecked(true);
+  TRecordedActions actions;
+  bool counted = false;
+  {
+    TModalSequence answer({TModalSequence::Step<TShutDownForm>([&counted](TShutDownForm* countdown) {
+      counted = true;
+      countdown->btnCancel->ButtonClick();
+      return true;
+    })});
+    Form()->actGoExecute(nullptr);
+  }
+  EXPECT_TRUE(counted);
+  EXPECT_TRUE(actions.Lines().empty());
+}
+
+// The stop prompt's answers while a job runs: the job is paused while it asks.
+struct TStopCase {
+  const char* name;
+  std::function<void(TStopPromptForm*)> answer;
+  const char* status;
+};
+
+TEST_F(Batch, TheStopPromptPausesTheJobYesAndClosingQueueItAgainAndNoLetsItComplete) {
+  const TStopCase cases[] = {
+      {"yes", [](TStopPromptForm* prompt) { prompt->btnCancel->ButtonClick(); }, "Queue"},
+      {"close", [](TStopPromptForm* prompt) { prompt->Close(); }, "Queue"},
+      {"no", [](TStopPromptForm* prompt) { prompt->btnResume->ButtonClick(); }, "Completed"},
+  };
+  for (const TStopCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseFolder(c.name);
+    Form()->ClearJobs();
+    TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+    TRecordedActions actions;
+    std::string caption;
+    std::uint8_t stateAsked = 0;
+    {
+      TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
+        caption = prompt->Caption().c_str();
+        stateAsked = job->State;
+        c.answer(prompt);
+        return true;
+      })});
+      TWhen stop([job] { return Running(job); }, [this] { Form()->actStopExecute(nullptr); });
+      Form()->actGoExecute(nullptr);
+      EXPECT_TRUE(stop.Ran());
+    }
+    EXPECT_EQ(EnvLoader.ApplicationName.c_str(), caption);
+    EXPECT_EQ(jsPaused, stateAsked);
+    EXPECT_EQ((std::vector<std::string>{c.status}), Statuses());
+    EXPECT_EQ(Lines{FolderOpen()}, actions.Lines()) << "the end step runs also after a stop";
+    EXPECT_FALSE(Form()->ConvertInfoPanel->Visible());
+  }
+  // The stopped job converts again from its start, beside what the stop left.
+  Form()->ClearJobs();
+  UseFolder("yes-again");
+  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+  {
+    TRecordedActions actions;
+    TModalSequence answer({TModalSequence::Step<TStopPromptForm>([](TStopPromptForm* prompt) {
+      prompt->btnCancel->ButtonClick();
+      return true;
+    })});
+    TWhen stop([job] { return Running(job); }, [this] { Form()->actStopExecute(nullptr); });
+    Form()->actGoExecute(nullptr);
+  }
+  const double shortened = DurationOf(folder_ + "moving.avi");
+  TRecordedActions actions;
+  Form()->actGoExecute(nullptr);
+  EXPECT_EQ((std::vector<std::string>{"Completed"}), Statuses());
+  EXPECT_EQ(folder_ + "moving_1.avi", job->OutputPath);
+  EXPECT_NEAR(3.0, DurationOf(job->OutputPath), kLengthTolerance);
+  EXPECT_LT(shortened, 3.0 - kLengthTolerance) << "the stopped output is shorter";
+}
+
+TEST_F(Batch, YesKeepsTheEndOfAJobThatFinishedWhileThePromptWasOpen) {
+  UseFolder("finished-while-asking");
+  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+  {
+    TRecordedActions actions;
+    TModalSequence answer({TModalSequence::Step<TStopPromptForm>([job](TStopPromptForm* prompt) {
+      job->State = jsCompleted;  // its end arrived meanwhile
+      prompt->btnCancel->ButtonClick();
+      return true;
+    })});
+    TWhen stop([job] { return Running(job); }, [this] { Form()->actStopExecute(nullptr); });
+    Form()->actGoExecute(nullptr);
+  }
+  EXPECT_EQ((std::vector<std::string>{"Completed"}), Statuses());
+  Form()->actGoExecute(nullptr);
+  EXPECT_FALSE(FileExists(folder_ + "moving_1.avi")) << "a finished job is not converted twice";
+}
+
+TEST_F(Batch, DuringABatchTheCommandsOnTheListAndDropsChangeNothingAndTheRunningJobCompletes) {
+  UseFolder("busy");
+  TConvertJob* running = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+  TConvertJob* next = Queue(Media(kBars), "bars.avi");
+  Select({1});
+  TRecordedActions actions({IDYES, IDYES});
+  TWhen busy([running] { return Running(running); },
+             [this] {
+               Form()->actGoExecute(nullptr);
+               Form()->actDeleteExecute(nullptr);
+               Form()->actClearTasksExecute(nullptr);
+               Form()->actUpExecute(nullptr);
+               Form()->actSettingExecute(nullptr);
+               Form()->ApplyOutputProfile(nullptr);
+               Form()->actAddFolderExecute(nullptr);
+               Form()->actAdvanceExecute(nullptr);
+               Form()->actEditProfileExecute(nullptr);
+               Form()->actPreviewExecute(nullptr);
+               for (TShiftState shift : {TShiftState{}, TShiftState{ssCtrl}}) testsupport::PressKey(VK_DELETE, shift);
+               testsupport::PressKey(VK_F9);
+               testsupport::PressKey(VK_UP, TShiftState{ssCtrl});
+               testsupport::PressKey('A', TShiftState{ssAlt});
+               HWND list = Form()->lvFileList->Handle();
+               const std::string file = Media(kBars).c_str();
+               std::vector<char> block(sizeof(DROPFILES) + file.size() + 2, '\0');
+               auto* header = reinterpret_cast<DROPFILES*>(block.data());
+               header->pFiles = sizeof(DROPFILES);
+               std::memcpy(block.data() + sizeof(DROPFILES), file.c_str(), file.size());
+               HGLOBAL memory = GlobalAlloc(GHND, block.size());
+               std::memcpy(GlobalLock(memory), block.data(), block.size());
+               GlobalUnlock(memory);
+               PostMessageA(list, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+             });
+  Form()->actGoExecute(nullptr);
+  ASSERT_TRUE(busy.Ran());
+  ASSERT_EQ(2, Form()->JobCount());
+  EXPECT_EQ(running, Form()->Job(0));
+  EXPECT_EQ(next, Form()->Job(1));
+  EXPECT_EQ((std::vector<std::string>{"Completed", "Completed"}), Statuses());
+  EXPECT_NEAR(3.0, DurationOf(folder_ + "moving.avi"), kLengthTolerance);
+  EXPECT_EQ(Lines{FolderOpen()}, actions.Lines()) << "one batch, no question";
+}
+
+TEST_F(Batch, ClosingTheWindowDuringABatchStopsItAsYesDoes) {
+  UseFolder("close");
+  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+  Queue(Media(kBars), "bars.avi");
+  TRecordedActions actions;
+  TWhen close([job] { return Running(job); }, [this] { Form()->Close(); });
+  Form()->actGoExecute(nullptr);
+  ASSERT_TRUE(close.Ran());
+  EXPECT_EQ((std::vector<std::string>{"Queue", "Queue"}), Statuses());
+  EXPECT_FALSE(Form()->Converting());
+  EXPECT_TRUE(actions.Lines().empty()) << "a window that closes opens nothing";
+}
+
+TEST_F(Batch, TheProgressPanelPlacesItsControlsAndATickShowsTheJobsTimesAndOutput) {
+  const struct {
+    TControl* control;
+    TRect bounds;
+  } placed[] = {{Form()->Gauge, {72, 6, 441, 23}},          {Form()->lblTargetFile, {67, 36, 329, 49}},
+                {Form()->lblTotalTime, {67, 60, 129, 73}},  {Form()->lblRemainTime, {200, 60, 257, 73}},
+                {Form()->lblFPS, {280, 60, 321, 73}},       {Form()->chkPreviewMovie, {336, 31, 441, 53}},
+                {Form()->chkAutoShutdown, {336, 55, 441, 77}}};
+  EXPECT_EQ(445, Form()->ConvertInfoPanel->Width());
+  EXPECT_EQ(89, Form()->ConvertInfoPanel->Height());
+  for (const auto& p : placed) {
+    EXPECT_EQ(p.bounds, p.control->BoundsRect()) << p.control->Name().c_str();
+  }
+  UseFolder("tick");
+  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 10.0, 70.0);
+  ASSERT_TRUE(job->Probe());
+  job->Probed = true;
+  Form()->ConvertInfoTimerTimer(nullptr);
+  EXPECT_EQ("00:01:00 ", std::string(Form()->lblTotalTime->Caption().c_str()));
+  EXPECT_EQ("-", std::string(Form()->lblRemainTime->Caption().c_str()));
+  EXPECT_EQ("0", std::string(Form()->lblFPS->Caption().c_str()));
+  EXPECT_EQ("Current Time: 00:00:00    Time Used: 00:00:01    Percent: 0.00%",
+            std::string(Form()->lblHintMessage->Caption().c_str()));
+  EXPECT_EQ(job->OutputPath, Form()->lblTargetFile->Caption());
+  EXPECT_EQ(job->OutputPath, Form()->lblTargetFile->Hint());
+  EXPECT_EQ(static_cast<int>(std::trunc(job->Reader.GetDuration() * 100)), Form()->tbPreview->MaxValue());
+  EXPECT_GT(Form()->tbPreview->MaxValue(), 5999);
+}
+
+TEST_F(Batch, TheFrameRateOfANewJobStartingLowerIsNeverNegative) {
+  UseFolder("rate");
+  Queue(Media(kBars), "first.avi");
+  TConvertJob* second = Queue(Media(kBars), "second.avi");
+  std::string rate;
+  TWhen read([second] { return second->State == jsConverting; },
+             [this, &rate] { rate = Form()->lblFPS->Caption().c_str(); });
+  TRecordedActions actions;
+  Form()->actGoExecute(nullptr);
+  ASSERT_TRUE(read.Ran());
+  ASSERT_FALSE(rate.empty());
+  EXPECT_NE('-', rate[0]);
+  EXPECT_LE(std::stoll(rate), 1000) << rate;
+}
+
+// What the preview picture showed: each change's thread, size and centre pixel.
+struct TShownFrames {
+  TMainForm* form;
+  std::vector<DWORD> threads;
+  std::vector<SIZE> sizes;
+  std::vector<std::uint32_t> centres;
+  void Changed(TObject*) {
+    imaging::TBitmap32* bitmap = form->PreviewImage->Bitmap();
+    threads.push_back(GetCurrentThreadId());
+    sizes.push_back(SIZE{bitmap->Width(), bitmap->Height()});
+    centres.push_back(bitmap->Width() > 0 ? bitmap->GetPixel(bitmap->Width() / 2, bitmap->Height() / 2) : 0);
+  }
+  // Changes of the picture: runs of one centre pixel and size count once.
+  int Pictures() const {
+    int pictures = 0;
+    for (size_t i = 0; i < centres.size(); ++i) {
+      if (i == 0 || centres[i] != centres[i - 1] || sizes[i].cx != sizes[i - 1].cx) ++pictures;
+    }
+    return pictures;
+  }
+};
+
+// Counts the progress ticks of the window's timer.
+struct TTicks {
+  TMainForm* form;
+  int count = 0;
+  void Tick(TObject* sender) {
+    ++count;
+    form->ConvertInfoTimerTimer(sender);
+  }
+};
+
+TEST_F(Batch, TickedPreviewShowsSourceFramesOnTheWindowThreadAtMostOnceATickAndUntickingFreesTheConverter) {
+  UseFolder("frames");
+  Form()->chkPreviewMovie->SetChecked(true);
+  Queue(Media(kBars), "bars.avi");
+  TConvertJob* moving = Queue(Media(kMoving), "moving.avi", 0.0, 4.0);
+  TShownFrames shown{Form()};
+  Form()->PreviewImage->OnChange = TNotifyEvent(&shown, &TShownFrames::Changed);
+  TTicks ticks{Form()};
+  Form()->ConvertInfoTimer->OnTimer = TNotifyEvent(&ticks, &TTicks::Tick);
+  bool converterHeld = false, converterAfter = true, panelAfter = true;
+  size_t changesAtUntick = 0;
+  TWhen untick([&] { return Running(moving) && !shown.sizes.empty() && shown.sizes.back().cx == 640; },
+               [&] {
+                 converterHeld = Form()->HasConvertFrameConverter();
+                 changesAtUntick = shown.centres.size();
+                 Form()->chkPreviewMovie->SetChecked(false);
+                 converterAfter = Form()->HasConvertFrameConverter();
+                 panelAfter = Form()->PreviewPanel->Visible();
+               });
+  TRecordedActions actions;
+  Form()->actGoExecute(nullptr);
+  Form()->PreviewImage->OnChange = TNotifyEvent();
+  ASSERT_TRUE(untick.Ran());
+  ASSERT_FALSE(shown.sizes.empty());
+  for (DWORD thread : shown.threads) EXPECT_EQ(MainThreadID(), thread);
+  // The first picture is the colour bars' first frame (the reference is top row first).
+  EXPECT_EQ(320, shown.sizes.front().cx);
+  EXPECT_EQ(240, shown.sizes.front().cy);
+  std::ifstream reference((Media(kBars) + ".frame0.bgra").c_str(), std::ios::binary);
+  std::vector<unsigned char> frame0(320 * 240 * 4);
+  reference.read(reinterpret_cast<char*>(frame0.data()), static_cast<std::streamsize>(frame0.size()));
+  const unsigned char* expected = &frame0[(120 * 320 + 160) * 4];
+  for (int channel = 0; channel < 3; ++channel) {
+    const int got = static_cast<int>((shown.centres.front() >> (8 * channel)) & 0xFF);
+    EXPECT_NEAR(expected[channel], got, 8) << "channel " << channel;
+  }
+  EXPECT_LE(shown.Pictures(), ticks.count + 2) << "one picture per job start and per tick at most";
+  EXPECT_TRUE(converterHeld);
+  EXPECT_FALSE(converterAfter);
+  EXPECT_FALSE(panelAfter);
+  EXPECT_EQ(changesAtUntick, shown.centres.size()) << "nothing is shown after unticking";
+  EXPECT_EQ((std::vector<std::string>{"Completed", "Completed"}), Statuses());
+}
+
+// --- the dialogs alone ---------------------------------------------------------------------------
+
+class BatchDialogs : public MainWindow {};
+
+TEST_F(BatchDialogs, TheStopPromptIsCaptionedWithTheApplicationAndOnlyNoResumes) {
+  const struct {
+    const char* name;
+    std::function<void(TStopPromptForm*)> answer;
+    bool stop;
+  } cases[] = {
+      {"YES", [](TStopPromptForm* prompt) { prompt->btnCancel->ButtonClick(); }, true},
+      {"NO", [](TStopPromptForm* prompt) { prompt->btnResume->ButtonClick(); }, false},
+      {"close", [](TStopPromptForm* prompt) { prompt->Close(); }, true},
+      {"Esc", [](TStopPromptForm* prompt) {
+         char key = 27;
+         prompt->FormKeyPress(prompt, key);
+       }, true},
+  };
+  for (const auto& c : cases) {
+    std::string caption, question;
+    TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
+      caption = prompt->Caption().c_str();
+      question = prompt->lblQuestion->Caption().c_str();
+      c.answer(prompt);
+      return true;
+    })});
+    EXPECT_EQ(c.stop, AskStopConversion()) << c.name;
+    EXPECT_EQ(EnvLoader.ApplicationName.c_str(), caption) << c.name;
+    EXPECT_EQ("Are you sure you want to stop converting?", question);
+  }
+}
+
+TEST_F(BatchDialogs, TheCountdownAsksForTheShutdownTwiceAtTheFifteenthTick) {
+  TRecordedActions actions;
+  std::vector<std::string> labels;
+  size_t requestsBefore = 99;
+  TModalSequence countdown({TModalSequence::Step<TShutDownForm>([&](TShutDownForm* dialog) {
+    dialog->Timer->SetEnabled(false);  // the test gives the ticks
+    labels.push_back(dialog->lblInfo->Caption().c_str());
+    for (int tick = 1; tick < TShutDownForm::kCountdownSeconds; ++tick) {
+      dialog->TimerTimer(dialog->Timer);
+      labels.push_back(dialog->lblInfo->Caption().c_str());
+    }
+    requestsBefore = actions.Lines().size();
+    dialog->TimerTimer(dialog->Timer);
+    return true;
+  })});
+  ShowShutDownDialog();
+  ASSERT_EQ(15u, labels.size());
+  EXPECT_EQ("System will shutdown in 15 seconds", labels[0]);
+  EXPECT_EQ("System will shutdown in 14 seconds", labels[1]);
+  EXPECT_EQ("System will shutdown in 1 seconds", labels[14]);
+  EXPECT_EQ(0u, requestsBefore);
+  const std::vector<std::string> shutdown{"shutdown", std::to_string(EWX_SHUTDOWN)};
+  EXPECT_EQ((Lines{shutdown, shutdown}), actions.Lines());
+}
+
+TEST_F(BatchDialogs, ShutdownAsksAtOnceAndCancelEscAndClosingAskNothing) {
+  const struct {
+    const char* name;
+    std::function<void(TShutDownForm*)> act;
+    size_t requests;
+  } cases[] = {
+      {"Shutdown", [](TShutDownForm* dialog) { dialog->btnOk->ButtonClick(); }, 2},
+      {"Cancel", [](TShutDownForm* dialog) { dialog->btnCancel->ButtonClick(); }, 0},
+      {"Esc", [](TShutDownForm* dialog) {
+         char key = 27;
+         dialog->FormKeyPress(dialog, key);
+       }, 0},
+      {"close", [](TShutDownForm* dialog) { dialog->Close(); }, 0},
+  };
+  for (const auto& c : cases) {
+    TRecordedActions actions;
+    int secondsLeft = 0;
+    TModalSequence answer({TModalSequence::Step<TShutDownForm>([&](TShutDownForm* dialog) {
+      secondsLeft = dialog->SecondsLeft();
+      c.act(dialog);
+      return true;
+    })});
+    ShowShutDownDialog();
+    EXPECT_EQ(c.requests, actions.Lines().size()) << c.name;
+    EXPECT_GE(secondsLeft, 14) << c.name << ": at once, not at the end of the countdown";
+  }
+}
+
+}  // namespace
