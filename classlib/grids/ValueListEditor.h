@@ -4,28 +4,11 @@
 #include <vector>
 
 #include "classlib/runtime/Sets.h"
+#include "classlib/grids/GridOptions.h"
 #include "classlib/runtime/Strings.h"
 #include "classlib/stdctrls/Edit.h"
 #include "classlib/windowing/CustomControl.h"
 
-enum TGridOption {
-  goFixedVertLine,
-  goFixedHorzLine,
-  goVertLine,
-  goHorzLine,
-  goRangeSelect,
-  goDrawFocusSelected,
-  goRowSizing,
-  goColSizing,
-  goRowMoving,
-  goColMoving,
-  goEditing,
-  goTabs,
-  goRowSelect,
-  goAlwaysShowEditor,
-  goThumbTracking
-};
-using TGridOptions = TSet<TGridOption>;
 
 // What the user may do to the keys: edit them, add rows, delete rows.
 enum TKeyOption { keyEdit, keyAdd, keyDelete, keyUnique };

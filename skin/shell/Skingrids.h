@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/grids/GridOptions.h"
 #include "classlib/runtime/Sets.h"
 #include "classlib/windowing/Forms.h"
 #include "skin/controls/Skinctrls_Bases.h"
@@ -19,24 +20,6 @@
 class TValueReader;
 class TspSkinInplaceEdit;
 
-enum TGridOption {
-  goFixedVertLine,
-  goFixedHorzLine,
-  goVertLine,
-  goHorzLine,
-  goRangeSelect,
-  goDrawFocusSelected,
-  goRowSizing,
-  goColSizing,
-  goRowMoving,
-  goColMoving,
-  goEditing,
-  goTabs,
-  goRowSelect,
-  goAlwaysShowEditor,
-  goThumbTracking
-};
-using TGridOptions = TSet<TGridOption>;
 
 enum TGridDrawStateFlag { gdSelected, gdFocused, gdFixed };
 using TGridDrawState = TSet<TGridDrawStateFlag>;

@@ -1,26 +1,11 @@
 // The draw and string grids in form resources; "ColWidths" and "RowHeights" come through
 // the grid's DefineProperties.
 #include "classlib/formres/ClassProperties.h"
+#include "classlib/formres/GridClasses.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "skin/shell/Skingrids_StringGrid.h"
 
 namespace {
-
-const TIdentTable kGridOptions("TGridOption", {{"goFixedVertLine", goFixedVertLine},
-                                               {"goFixedHorzLine", goFixedHorzLine},
-                                               {"goVertLine", goVertLine},
-                                               {"goHorzLine", goHorzLine},
-                                               {"goRangeSelect", goRangeSelect},
-                                               {"goDrawFocusSelected", goDrawFocusSelected},
-                                               {"goRowSizing", goRowSizing},
-                                               {"goColSizing", goColSizing},
-                                               {"goRowMoving", goRowMoving},
-                                               {"goColMoving", goColMoving},
-                                               {"goEditing", goEditing},
-                                               {"goTabs", goTabs},
-                                               {"goRowSelect", goRowSelect},
-                                               {"goAlwaysShowEditor", goAlwaysShowEditor},
-                                               {"goThumbTracking", goThumbTracking}});
 
 const TIdentTable kGridBorderStyles("TBorderStyle", {{"bsNone", bsNone}, {"bsSingle", bsSingle}});
 
@@ -46,7 +31,7 @@ void RegisterSkinGrids() {
        ColorProperty<G>("FixedColor", &G::SetFixedColor, clBtnFace), IntegerProperty<G>("FixedCols", &G::SetFixedCols, 1),
        IntegerProperty<G>("FixedRows", &G::SetFixedRows, 1),
        IntegerProperty<G>("GridLineWidth", &G::SetGridLineWidth, 1),
-       SetProperty<G, TGridOption>("Options", &G::SetOptions, kGridOptions,
+       SetProperty<G, TGridOption>("Options", &G::SetOptions, GridOptionIdents(),
                                    "[goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect]"),
        EventProperty<D>("OnColumnMoved", &D::OnColumnMoved), EventProperty<D>("OnDrawCell", &D::OnDrawCell),
        EventProperty<D>("OnGetEditMask", &D::OnGetEditMask), EventProperty<D>("OnGetEditText", &D::OnGetEditText),
