@@ -106,7 +106,6 @@ class AddFolder : public MainWindow {
  protected:
   void SetUp() override {
     MainWindow::SetUp();
-    InitializeShellControls();
     EnvLoader.ConfigFile = "AddFolderTest.ini";
     WriteSetting(lastsettings::AutoCloseAnalysisForm, 1);
     WriteSetting(lastsettings::MultiStreamsMethod, 0);

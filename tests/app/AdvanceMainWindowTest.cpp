@@ -22,11 +22,6 @@ AnsiString Media(const char* name) { return ExecutableFolder() + "test-media\\" 
 
 class AdvanceFromMainWindow : public MainWindow {
  protected:
-  // The dialog's page control comes with the shell controls, as in the program.
-  void SetUp() override {
-    InitializeShellControls();
-    MainWindow::SetUp();
-  }
   TConvertJob* AddMediaJob(const AnsiString& path) {
     auto job = std::make_unique<TConvertJob>(path);
     job->OutputPath = "C:\\out\\advance.avi";

@@ -131,17 +131,7 @@ class AdvanceSettings : public AppFixture {
 
   void SetUp() override {
     AppFixture::SetUp();
-    static bool shell = false;
-    if (!shell) {
-      shell = true;
-      InitializeShellControls();
-    }
-    if (holder_ == nullptr) {
-      holder_.reset(NewForm<TResourceForm>(Application));
-      ResourceForm = holder_.get();
-      holder_->LoadProfiles();
-    }
-    ResourceForm = holder_.get();
+    UseProfileHolder(holder_);
     EnvLoader.ConfigFile = "AdvanceSettingsTest.ini";
     EnvLoader.LastVideoProfileFileName = "AdvanceSettingsTest.pf";
     for (OutputFormatEntry& entry : EnvLoader.FormatEntries) entry.Show = true;

@@ -1,6 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "app/Resourcefrm.h"
 #include "app/Startup.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
@@ -13,6 +16,7 @@
 #include "skin/controls/Skinctrls_Classes.h"
 #include "skin/data/Skindata.h"
 #include "skin/form/Formskinner.h"
+#include "skin/shell/Spskinshellctrls.h"
 
 // The converter's windows in a test program: the libraries and form classes registered
 // once, the environment of the build's program folder loaded, and every change a case
@@ -30,6 +34,7 @@ class AppFixture : public ::testing::Test {
       InitializeSkinControls();
       InitializeSkinBoxes();
       InitializeFormSkinner();
+      InitializeShellControls();
       InitializeFramed();
       RegisterConverterForms();
       ASSERT_TRUE(EnvLoader.LoadFromFile(ExecutableFolder() + "ZediruVeze.EDF"));
@@ -41,3 +46,14 @@ class AppFixture : public ::testing::Test {
  private:
   QuorinVCEnvLoader saved_;
 };
+
+// Makes the suite's resource holder with the shipped profiles on first use, and makes it
+// the program's.
+inline void UseProfileHolder(std::unique_ptr<TResourceForm>& holder) {
+  if (holder == nullptr) {
+    holder.reset(NewForm<TResourceForm>(Application));
+    ResourceForm = holder.get();
+    holder->LoadProfiles();
+  }
+  ResourceForm = holder.get();
+}

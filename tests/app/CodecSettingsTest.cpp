@@ -648,17 +648,7 @@ class CodecSettingsCustom : public CodecSettings {
 
   void SetUp() override {
     CodecSettings::SetUp();
-    static bool shell = false;
-    if (!shell) {
-      shell = true;
-      InitializeShellControls();
-    }
-    if (holder_ == nullptr) {
-      holder_.reset(NewForm<TResourceForm>(Application));
-      ResourceForm = holder_.get();
-      holder_->LoadProfiles();
-    }
-    ResourceForm = holder_.get();
+    UseProfileHolder(holder_);
     EnvLoader.ConfigFile = "CodecSettingsTest.ini";
     EnvLoader.LastVideoProfileFileName = "CodecSettingsTest.pf";
     for (OutputFormatEntry& entry : EnvLoader.FormatEntries) entry.Show = true;

@@ -116,8 +116,6 @@ class JobList : public MainWindow {
  protected:
   void SetUp() override {
     MainWindow::SetUp();
-    // The output settings dialog borrows the profile editor's page control.
-    InitializeShellControls();
     WriteSetting(lastsettings::AutoCloseAnalysisForm, 1);
     WriteSetting(lastsettings::MultiStreamsMethod, 0);
     firstFolder_ = Form()->edtOutputFolder->Text();

@@ -40,11 +40,6 @@ class MoreSettings : public AppFixture {
   }
   void SetUp() override {
     AppFixture::SetUp();
-    static bool shell = false;
-    if (!shell) {
-      shell = true;
-      InitializeShellControls();
-    }
     if (holder_ == nullptr) {
       holder_.reset(NewForm<TResourceForm>(Application));
       holder_->LoadMainSkin();

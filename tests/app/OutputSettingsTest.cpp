@@ -185,17 +185,7 @@ class OutputSettings : public AppFixture {
 
   void SetUp() override {
     AppFixture::SetUp();
-    static bool shell = false;
-    if (!shell) {
-      shell = true;
-      InitializeShellControls();
-    }
-    if (holder_ == nullptr) {
-      holder_.reset(NewForm<TResourceForm>(Application));
-      ResourceForm = holder_.get();
-      holder_->LoadProfiles();
-    }
-    ResourceForm = holder_.get();
+    UseProfileHolder(holder_);
     EnvLoader.ConfigFile = "OutputSettingsTest.ini";
     EnvLoader.LastVideoProfileFileName = "OutputSettingsTest.pf";
     EnvLoader.nDefaultFormat = 3;

@@ -51,11 +51,6 @@ class ProfileCommands : public AppFixture {
  protected:
   void SetUp() override {
     AppFixture::SetUp();
-    static bool shell = false;
-    if (!shell) {
-      shell = true;
-      InitializeShellControls();
-    }
     EnvLoader.ProfilePath = kFolderName;
     folder_ = std::string((ExecutableFolder() + kFolderName).c_str());
     EmptyFolder();

@@ -31,20 +31,7 @@ class ProfileEditor : public AppFixture {
 
   void SetUp() override {
     AppFixture::SetUp();
-    static bool skinned = false;
-    if (!skinned) {
-      skinned = true;
-      InitializeSkinControls();
-      InitializeSkinBoxes();
-      InitializeFormSkinner();
-      InitializeShellControls();
-    }
-    if (holder_ == nullptr) {
-      holder_.reset(NewForm<TResourceForm>(Application));
-      ResourceForm = holder_.get();
-      holder_->LoadProfiles();
-    }
-    ResourceForm = holder_.get();
+    UseProfileHolder(holder_);
   }
   void TearDown() override {
     editor_.reset();
