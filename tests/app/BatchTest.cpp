@@ -243,8 +243,9 @@ TEST_F(Batch, TheStopPromptPausesTheJobYesAndClosingQueueItAgainAndNoLetsItCompl
 TEST_F(Batch, YesKeepsTheEndOfAJobThatFinishedWhileThePromptWasOpen) {
   UseFolder("finished-while-asking");
   TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+  // Both runs end by opening the output folder: recorded, never shown.
+  TRecordedActions actions;
   {
-    TRecordedActions actions;
     TModalSequence answer({TModalSequence::Step<TStopPromptForm>([job](TStopPromptForm* prompt) {
       job->State = jsCompleted;  // its end arrived meanwhile
       prompt->btnCancel->ButtonClick();

@@ -13,9 +13,13 @@ rm -f "$base".xml "$base".retry.xml "$base".cases
 export CONVERTER_CASE_TIMEOUT=$case_timeout
 
 run() { # run FILTER XML LOG: the program's exit status
-  # Wine's drive Z: is the host's root folder.
-  "$wine_run" "$program" --gtest_filter="$1" --gtest_output="xml:Z:$2" 2>&1 | tee "$3"
-  return "${PIPESTATUS[0]}"
+  # Wine's drive Z: is the host's root folder. The output goes to a file, not a pipe: a
+  # process the program started and left running must not keep the run from ending.
+  local status
+  "$wine_run" "$program" --gtest_filter="$1" --gtest_output="xml:Z:$2" >"$3" 2>&1
+  status=$?
+  cat "$3"
+  return "$status"
 }
 
 # Case names from GoogleTest's result lines (Wine's output ends lines with CR LF), e.g. "[       OK ] Suite.Case (12 ms)" or
