@@ -43,16 +43,13 @@ class OptionDialog : public AppFixture {
   }
   void SetUp() override {
     AppFixture::SetUp();
-    static bool shell = false;
-    if (!shell) {
-      shell = true;
-      InitializeShellControls();
-    }
     if (ResourceForm == nullptr) {
       holder_.reset(NewForm<TResourceForm>(Application));
       ResourceForm = holder_.get();
     }
     table_ = std::make_unique<TFileBackup>(std::string((ExecutableFolder() + "\\DecoderMode.cfg").c_str()));
+    // A settings file of its own: other test programs write theirs in the same folder meanwhile.
+    EnvLoader.ConfigFile = "OptionDialogTest.ini";
     settings_ = std::make_unique<TFileBackup>(std::string(LastSettingsFile().c_str()));
     WriteFileBytes(table_->Path(), kTable);
     ::DeleteFileA(settings_->Path().c_str());
@@ -253,17 +250,7 @@ TEST_F(OptionDialog, BothNewDialogsCastTheShadowWhereTheSystemDrawsIt) {
 
 // The main window's edit-profile command stops a running preview, shows the editor and
 // leaves the profile box's entries; its option command shows the options dialog.
-class MainWindowOptions : public MainWindow {
- protected:
-  void SetUp() override {
-    static bool shell = false;
-    if (!shell) {
-      shell = true;
-      InitializeShellControls();
-    }
-    MainWindow::SetUp();
-  }
-};
+class MainWindowOptions : public MainWindow {};
 
 TEST_F(MainWindowOptions, EditingProfilesStopsThePreviewAndKeepsTheProfileBox) {
   TMainForm* f = Form();
