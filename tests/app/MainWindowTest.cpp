@@ -164,15 +164,13 @@ TEST_F(MainWindow, TheSelectionDecidesWhatASingleJobCommandMayDo) {
   }
 }
 
-// A preview over a real clip (3 s, 320 x 240, shown slowly): the panel, the bar, the picture button and
-// the preview commands follow the decoder in each of its states; the clip marks go only
-// when it stops.
+// A preview over a real clip (a minute long: the preview keeps the clip's pace, so a slow
+// machine cannot reach its end while the window is updated): the panel, the bar, the picture button and the preview commands
+// follow the decoder in each of its states; the clip marks go only when it stops.
 TEST_F(MainWindow, APreviewDecoderEnablesThePreviewCommandsInEachOfItsStates) {
   using decodingtest::DecodingRecorder;
   DecodingRecorder::Instance().Reset();
-  // Slow frames keep the clip from ending while the window is updated.
-  DecodingRecorder::Instance().frameSleepMs = 200;
-  auto owned = std::make_unique<BuiltInDecoder>("test-media/bars_mpeg4_mp3.avi");
+  auto owned = std::make_unique<BuiltInDecoder>("test-media/moving_640x480_60s.avi");
   owned->SetCallbacks(&DecodingRecorder::Format<StreamFormatInfo>, &DecodingRecorder::Video, &DecodingRecorder::Audio,
                       &DecodingRecorder::End);
   DecoderBase* decoder = owned.get();
@@ -208,7 +206,6 @@ TEST_F(MainWindow, APreviewDecoderEnablesThePreviewCommandsInEachOfItsStates) {
     EXPECT_EQ(c.marksStay, f->imgEndTime->Visible());
   }
   f->SetPreviewDecoder(nullptr);
-  DecodingRecorder::Instance().frameSleepMs = 0;
   f->UpdateControls();
   EXPECT_FALSE(f->PreviewPanel->Visible());
   EXPECT_FALSE(f->tbPreview->Enabled());
