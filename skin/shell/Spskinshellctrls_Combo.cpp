@@ -92,14 +92,12 @@ void TspSkinShellDriveComboBox::BuildList() {
       SetDrive(letter);
     }
   }
-  if (remembered == '\0') {
-    if (letters_.empty()) {
-      drive_ = '\0';
-    } else {
-      // A remembered position past a shorter list starts again at the first drive.
-      if (currentIndex_ < 0 || currentIndex_ >= static_cast<int>(letters_.size())) currentIndex_ = 0;
-      SetDrive(DriveAt(currentIndex_));
-    }
+  if (letters_.empty()) {
+    drive_ = '\0';  // no drive of the types: none selected
+  } else if (remembered == '\0') {
+    // A remembered position past a shorter list starts again at the first drive.
+    if (currentIndex_ < 0 || currentIndex_ >= static_cast<int>(letters_.size())) currentIndex_ = 0;
+    SetDrive(DriveAt(currentIndex_));
   }
   Repaint();
 }
@@ -196,8 +194,9 @@ void TspCustomShellComboBox::Loaded() {
 void TspCustomShellComboBox::CreateWnd() {
   TspSkinCustomComboBox::CreateWnd();
   SetUseShellImages(useShellImages_);
+  // CreateRoot fills the strings and selects the root; copying them again would lose it.
   if (itemsEx_->Count() == 0) CreateRoot();
-  CheckItems();
+  else CheckItems();
 }
 
 void TspCustomShellComboBox::DestroyWnd() {

@@ -22,8 +22,8 @@ class TspSkinShellDriveComboBox : public TspSkinCustomComboBox {
   explicit TspSkinShellDriveComboBox(TComponent* owner);
   ~TspSkinShellDriveComboBox() override;
 
-  // Lists the drives anew, keeping the selected drive when it is still listed. With no
-  // drive listed, none is selected and Drive stays as it was.
+  // Lists the drives anew, keeping the selected drive when it is still listed (a drive
+  // that went leaves none selected). With no drive listed Drive is #0.
   virtual void BuildList();
   // Selects the drive of a letter (either case); an unlisted letter changes nothing.
   void SetDrive(char letter);

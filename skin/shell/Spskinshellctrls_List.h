@@ -97,6 +97,7 @@ class TspCustomShellListView : public TspSkinCustomListView, public IShellComman
   void CommandCompleted(const AnsiString& verb, bool succeeded) override;
 
   void WndProc(TMessage& message) override;
+  void Dispatch(TMessage& message) override;
   void Loaded() override;
 
  protected:

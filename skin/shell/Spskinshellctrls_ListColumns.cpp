@@ -1,7 +1,7 @@
 // The shell file list's rows as the view asks for them, its columns and their sorting.
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
+#include <string>
 
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/runtime/UpdateScope.h"
@@ -48,7 +48,7 @@ int ColumnOrder(int column, const TSortKey& a, const TSortKey& b) {
   }
 }
 
-// Size and local last-write time of a file; -1 for a time it cannot give.
+// Size and local last-write time of a file or folder; -1 for a time it cannot give.
 void ReadFileData(const AnsiString& path, TSortKey& key) {
   WIN32_FIND_DATAA data{};
   HANDLE search = FindFirstFileA(path.c_str(), &data);
@@ -84,7 +84,7 @@ void TspCustomShellListView::SortRows(int column) {
     }
     if (column == 0) key.Text = folder->DisplayName();
     else if (column == 2) key.Text = folder->GetDetails(2);
-    else if (!key.IsFolder) ReadFileData(folder->PathName(), key);
+    else if (column == 3 || !key.IsFolder) ReadFileData(folder->PathName(), key);
   }
   const bool descending = column >= 0 && descending_;
   std::stable_sort(keys.begin(), keys.end(), [column, descending](const TSortKey& a, const TSortKey& b) {
@@ -139,6 +139,25 @@ int TspCustomShellListView::OwnerDataFind(TItemFind, const AnsiString& text, int
     }
     if (index == start) return -1;
   }
+}
+
+void TspCustomShellListView::Dispatch(TMessage& message) {
+  // Some list views ask for the type-ahead search in wide text whatever the window's kind.
+  const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
+  if (message.Msg != CN_NOTIFY || header->code != LVN_ODFINDITEMW) {
+    TspSkinCustomListView::Dispatch(message);
+    return;
+  }
+  const auto* find = reinterpret_cast<const NMLVFINDITEMW*>(message.LParam);
+  AnsiString text;
+  if ((find->lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) != 0 && find->lvfi.psz != nullptr) {
+    const int length = WideCharToMultiByte(CP_ACP, 0, find->lvfi.psz, -1, nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(std::max(length, 1)), '\0');
+    WideCharToMultiByte(CP_ACP, 0, find->lvfi.psz, -1, narrow.data(), length, nullptr, nullptr);
+    text = narrow.c_str();
+  }
+  message.Result = OwnerDataFind((find->lvfi.flags & LVFI_PARTIAL) != 0 ? ifPartialString : ifExactString, text,
+                                 find->iStart, (find->lvfi.flags & LVFI_WRAP) != 0);
 }
 
 int TspCustomShellListView::CharWidth() {

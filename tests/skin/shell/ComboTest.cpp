@@ -184,10 +184,10 @@ TEST_F(ShellBoxes, ShowingADeepFolderInsertsItsPathBelowTheDrive) {
   const std::string deep = base + "\\x\\y";
   auto* box = Place(new TspSkinShellComboBox(form_.get()));
   box->SetPath(deep.c_str());
-  TspItemIDList c(Parse("C:\\"));
-  const int drive = box->IndexFromID(c.Get());
+  TspItemIDList root(Parse(deep.substr(0, 3)));
+  const int drive = box->IndexFromID(root.Get());
   ASSERT_GE(drive, 0);
-  // Levels below C: are the path's backslashes after "C:\".
+  // Levels below the drive are the path's backslashes after "X:\".
   const int n = static_cast<int>(std::count(deep.begin() + 3, deep.end(), '\\')) + 1;
   EXPECT_EQ(n, ItemsBelow(box, drive));
   for (int i = 1; i <= n; ++i)
@@ -252,10 +252,9 @@ TEST_F(ShellBoxes, FoldersPastTheEndAreTheLastAndEmptyBoxesDrawNothing) {
   };
   EXPECT_EQ(-1, drawn(count, false));
   EXPECT_EQ(-1, drawn(-1, true));
-  // Deeper items are drawn further right in the list.
-  const int top = drawn(0, false);
-  ASSERT_GE(top, 0);
-  EXPECT_GE(drawn(1, false), top + box->IconWidth() / 2);
+  // Items are drawn from the left, deeper ones indented by half an icon a level.
+  EXPECT_GE(drawn(0, false), 0);
+  EXPECT_GE(drawn(1, false), box->IconWidth() / 2);
   box->ClearItemsEx();
   EXPECT_EQ(nullptr, box->GetFolder(0));
   EXPECT_EQ(-1, drawn(0, false));

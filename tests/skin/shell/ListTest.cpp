@@ -31,10 +31,10 @@ class TListEvents : public TObject {
   int pathChanges = 0;
 };
 
-// Sets a file's last write time to `days` days after 1 January 2020, noon.
+// Sets a file's or folder's last write time to `days` days after 1 January 2020, noon.
 void SetWriteTime(const std::string& path, int days) {
   HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
   SYSTEMTIME noon{2020, 1, 3, 1, 12, 0, 0, 0};
   FILETIME time;
@@ -85,8 +85,8 @@ void ClickHeader(TspCustomShellListView* list, int column) {
   testsupport::ServeApplication(GetDoubleClickTime() + 100);
 }
 
-// The fixture: "<case>\sub1", "<case>\sub2" and three files of known sizes and times,
-// a.avi (300 bytes, day 1), B.mpg (100 bytes, day 2), c.txt (200 bytes, day 0), and a
+// The fixture: the folders "<case>\sub1" (day 5) and "<case>\sub2" (day 4), the files
+// a.avi (300 bytes, day 1), B.mpg (100 bytes, day 2) and c.txt (200 bytes, day 0), and a
 // form holding a list of the case folder.
 class List : public testing::Test {
  protected:
@@ -94,6 +94,8 @@ class List : public testing::Test {
     base_ = CaseFolder();
     MakeFolder(base_ + "\\sub1");
     MakeFolder(base_ + "\\sub2");
+    SetWriteTime(base_ + "\\sub1", 5);
+    SetWriteTime(base_ + "\\sub2", 4);
     const struct {
       const char* name;
       long long size;
@@ -173,7 +175,7 @@ TEST_F(List, HeaderClicksSortByTheColumnAndPopulateReturnsToShellOrder) {
   } cases[] = {
       {1, {"sub1", "sub2", "B.mpg", "c.txt", "a.avi"}, {"a.avi", "c.txt", "B.mpg", "sub2", "sub1"}},
       {0, {"sub1", "sub2", "a.avi", "B.mpg", "c.txt"}, {"c.txt", "B.mpg", "a.avi", "sub2", "sub1"}},
-      {3, {"sub1", "sub2", "c.txt", "a.avi", "B.mpg"}, {"B.mpg", "a.avi", "c.txt", "sub2", "sub1"}},
+      {3, {"sub2", "sub1", "c.txt", "a.avi", "B.mpg"}, {"B.mpg", "a.avi", "c.txt", "sub1", "sub2"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.column);
