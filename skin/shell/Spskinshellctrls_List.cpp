@@ -8,6 +8,7 @@
 #include "classlib/runtime/Masks.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/windowing/Menus.h"
+#include "skin/shell/Spfilectrl.h"
 #include "skin/shell/Spskinshellctrls.h"
 #include "skin/shell/Spskinshellctrls_Combo.h"
 #include "skin/shell/Spskinshellctrls_Support.h"
@@ -169,8 +170,14 @@ void TspCustomShellListView::Back() {
   SetPathFromID(parent.Get());
 }
 
+AnsiString TspCustomShellListView::ItemPath(const TspShellFolder* folder) const {
+  if (folderPath_.IsEmpty()) return folder->FullObjectName();
+  return JoinPath(folderPath_, GetDisplayNameText(currentFolder_->ShellFolder(), folder->RelativeID(),
+                                                  SHGDN_INFOLDER | SHGDN_FORPARSING));
+}
+
 bool TspCustomShellListView::AcceptsItem(TspShellFolder* folder, bool isFolder) {
-  bool accepted = isFolder || PassesMask(ExtractFileName(folder->FullObjectName()), mask_);
+  bool accepted = isFolder || PassesMask(ExtractFileName(ItemPath(folder)), mask_);
   if (accepted) OnAddFolder(this, folder, accepted);
   return accepted;
 }
@@ -180,6 +187,9 @@ void TspCustomShellListView::Populate() {
   ClearItems();
   TBusyCursor busy;
   IShellFolder* shell = currentFolder_ ? currentFolder_->ShellFolder() : nullptr;
+  folderPath_ = shell != nullptr && currentFolder_->Properties().Contains(fpFileSystem)
+                    ? currentFolder_->FullObjectName()
+                    : AnsiString();
   TspComRef<IEnumIDList> items;
   if (shell == nullptr ||
       shell->EnumObjects(shellctrls::EnumerationOwner(), ObjectTypesToFlags(objectTypes_), items.Put()) != S_OK ||

@@ -116,6 +116,9 @@ class TspCustomShellListView : public TspSkinCustomListView, public IShellComman
   bool Loading() const { return ComponentState().Contains(csLoading); }
   bool Editing();
   bool AcceptsItem(TspShellFolder* folder, bool isFolder);
+  // An item's file path, built from the listed folder's path when that is a file-system
+  // folder (asking the desktop for each item's path binds every folder on the way).
+  AnsiString ItemPath(const TspShellFolder* folder) const;
   void SortRows(int column);
   int CharWidth();
   void AddColumn(const AnsiString& caption, TAlignment alignment, int characters);
@@ -156,6 +159,8 @@ class TspCustomShellListView : public TspSkinCustomListView, public IShellComman
   bool refreshing_ = false;
   AnsiString savedDirectory_;
   AnsiString mask_ = "*.*|*.*";
+  // The listed folder's file-system path (empty for a virtual folder), read by Populate.
+  AnsiString folderPath_;
 };
 
 class TspSkinFileListView : public TspCustomShellListView {

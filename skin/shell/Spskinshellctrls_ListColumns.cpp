@@ -84,7 +84,7 @@ void TspCustomShellListView::SortRows(int column) {
     }
     if (column == 0) key.Text = folder->DisplayName();
     else if (column == 2) key.Text = folder->GetDetails(2);
-    else if (column == 3 || !key.IsFolder) ReadFileData(folder->PathName(), key);
+    else if (column == 3 || !key.IsFolder) ReadFileData(ItemPath(folder), key);
   }
   const bool descending = column >= 0 && descending_;
   std::stable_sort(keys.begin(), keys.end(), [column, descending](const TSortKey& a, const TSortKey& b) {
