@@ -2,6 +2,8 @@
 #include "skin/shell/Skintabs.h"
 #include "skin/shell/Skingrids_StringGrid.h"
 #include "skin/shell/Spfilectrl.h"
+#include "skin/shell/Spskinshellctrls_Combo.h"
+#include "skin/shell/Spskinshellctrls_List.h"
 #include "skin/shell/Spskinshellctrls_Tree.h"
 
 #include <memory>
@@ -27,6 +29,8 @@ void InitializeShellControls() {
   RegisterSkinFileControls();
   RegisterSkinGrids();
   RegisterShellTreeView();
+  RegisterShellListView();
+  RegisterShellComboBoxes();
   g_oleStarted = SUCCEEDED(OleInitialize(nullptr));
   try {
     CreateDesktopShellFolder();
