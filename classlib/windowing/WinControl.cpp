@@ -45,6 +45,10 @@ HWND NotifyingChild(const TMessage& m) {
 
 TWinControl* FindControl(HWND window) {
   if (window == nullptr) return nullptr;
+  // Window properties can be read from any process: another program built with this
+  // library keeps a pointer of its own address space there.
+  DWORD process = 0;
+  if (GetWindowThreadProcessId(window, &process) == 0 || process != GetCurrentProcessId()) return nullptr;
   const TWndMethod* method = BoundMethod(window);
   if (method == nullptr) return nullptr;
   return dynamic_cast<TWinControl*>(static_cast<TObject*>(method->Object()));

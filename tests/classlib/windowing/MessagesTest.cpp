@@ -137,6 +137,18 @@ TEST_F(MessagesTest, ForeignWindowCanBeTiedToAMethod) {
   DestroyWindow(edit);
 }
 
+// Another program built with this library marks its windows the same way, with addresses
+// of its own: such a window under the mouse is no control of ours.
+TEST_F(MessagesTest, AWindowOfAnotherProcessIsNoControlWhateverItCarries) {
+  HWND desktop = GetDesktopWindow();
+  DWORD process = 0;
+  GetWindowThreadProcessId(desktop, &process);
+  ASSERT_NE(GetCurrentProcessId(), process);
+  ASSERT_TRUE(SetPropA(desktop, "ClasslibWndMethod", reinterpret_cast<HANDLE>(0x10)));
+  EXPECT_EQ(nullptr, FindControl(desktop));
+  RemovePropA(desktop, "ClasslibWndMethod");
+}
+
 TEST_F(MessagesTest, ControlReleasedInItsOwnHandlerIsFreedAfterwards) {
   class TSelfReleasing : public TColorPanel {
    public:
