@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <string>
 
@@ -59,10 +61,27 @@ RunningCase& Running() {
   std::abort();
 }
 
+// "module+0xOFFSET" of a code address, for addr2line on the module's image.
+std::string CodePlace(const void* address) {
+  HMODULE module = nullptr;
+  char path[MAX_PATH] = "?";
+  if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         static_cast<LPCSTR>(address), &module)) {
+    GetModuleFileNameA(module, path, sizeof path);
+  }
+  const char* name = std::strrchr(path, '\\');
+  char place[MAX_PATH + 32];
+  std::snprintf(place, sizeof place, "%s+0x%llx", name != nullptr ? name + 1 : path,
+                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(address) -
+                                                reinterpret_cast<std::uintptr_t>(module)));
+  return place;
+}
+
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
-  char detail[96];
-  std::snprintf(detail, sizeof detail, "ended the process with exception 0x%08lx",
-                static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode));
+  char detail[MAX_PATH + 96];
+  std::snprintf(detail, sizeof detail, "ended the process with exception 0x%08lx at %s",
+                static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),
+                CodePlace(info->ExceptionRecord->ExceptionAddress).c_str());
   EndProcess(" CRASHED ", detail, kCrashExitCode);
 }
 
