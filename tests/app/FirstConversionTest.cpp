@@ -105,8 +105,13 @@ class FirstConversion : public ::testing::Test {
           return Shown(settings);
         },
         kDialogTimeoutMs));
-    ASSERT_TRUE(run_->ClickControl(settings, category));
-    ASSERT_TRUE(PumpUntil([&] { return run_->Control(settings, category).Checked; }, 5000)) << category;
+    // A dialog still coming up may miss a click: a few tries.
+    bool chosen = false;
+    for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
+      ASSERT_TRUE(run_->ClickControl(settings, category));
+      chosen = PumpUntil([&] { return run_->Control(settings, category).Checked; }, 2000);
+    }
+    ASSERT_TRUE(chosen) << category;
     ASSERT_TRUE(run_->ClickControl(settings, "cbProfiles"));
     PickProfile(settings, profile);
     ASSERT_EQ(profile, run_->Control(settings, "cbProfiles").Caption);
@@ -163,7 +168,8 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
 
   run_->Key(main_, VK_F9);
   ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Completed", "Processing"}); }, kBatchTimeoutMs))
-      << Statuses().size() << " rows";
+      << Statuses().size() << " rows; the program's exit code " << run_->ExitCode(0) << ", "
+      << run_->ActionsLog().size() << " actions";
 
   // While the long job runs: the progress line and gauge once a second, the preview area
   // every 100 ms.

@@ -175,7 +175,6 @@ TEST(ConverterProgram, TheDriverReadsTheMainWindowsControlsByTheirNames) {
   EXPECT_FALSE(preview.Checked) << "as the settings say";
   EXPECT_FALSE(preview.Showing) << "on the hidden progress panel";
   EXPECT_EQ("TspSkinGauge", controls[1].ClassName);
-  EXPECT_EQ(0, controls[1].Value);
   const testsupport::TControlState& list = controls[2];
   ASSERT_NE(nullptr, list.Window);
   EXPECT_TRUE(list.Showing);

@@ -247,16 +247,42 @@ void TProgramRun::Click(HWND window, int x, int y) {
   testsupport::Click(window, x, y);
 }
 
+namespace {
+
+void SendKey(WORD key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
+// A key pressed and released through the system's input queue. Only this process's queue
+// is served afterwards, never the class library's idle handling: that looks for the
+// control under the mouse, which is the driven program's.
+void PressOnce(WORD key, bool shift) {
+  if (shift) SendKey(VK_SHIFT, true);
+  SendKey(key, true);
+  SendKey(key, false);
+  if (shift) SendKey(VK_SHIFT, false);
+  PumpMessages(30);
+}
+
+}  // namespace
+
 void TProgramRun::Keys(HWND window, const std::string& text) {
   SetForegroundWindow(window);
   PumpMessages(50);
-  TypeText(text);
+  for (char c : text) {
+    const SHORT scan = VkKeyScanA(c);
+    if (scan != -1) PressOnce(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0);
+  }
 }
 
 void TProgramRun::Key(HWND window, WORD key, bool shift) {
   SetForegroundWindow(window);
   PumpMessages(50);
-  PressKey(key, shift ? TShiftState{ssShift} : TShiftState{});
+  PressOnce(key, shift);
 }
 
 std::string TProgramRun::Screenshot(HWND window, const std::string& name) { return SaveScreenshot(window, name); }
