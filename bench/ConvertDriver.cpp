@@ -24,8 +24,11 @@
 //                                  (after the preset's; a repeated identifier takes the last)
 //   --no-plugins                   the resource holder keeps neither the WMV nor the
 //                                  RealMedia plug-in (a preset's job never loads them)
+//   --time                         also prints "seconds=S", the time the conversion
+//                                  itself took (the job's Convert, without probing)
 // Exit code 0 when the job completed (state 3), 1 when it failed or was stopped, 2 for
 // bad arguments.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +62,7 @@ struct TDriverOptions {
   double StopAt = -1.0;
   std::vector<EncoderParamPair> Params{};
   bool Plugins = true;
+  bool Time = false;
 };
 
 // Stops `job` from its progress report once the decoder delivered past `seconds` (none
@@ -124,6 +128,7 @@ bool ApplyOption(const std::vector<std::string>& args, size_t& i, TConvertJob& j
       {"--stop-at", {1, [&] { options.StopAt = std::atof(value(1)); }}},
       {"--param", {2, [&] { options.Params.push_back({std::atoi(value(1)), std::atoi(value(2))}); }}},
       {"--no-plugins", {0, [&] { options.Plugins = false; }}},
+      {"--time", {0, [&] { options.Time = true; }}},
   };
   const auto found = table.find(name);
   if (found == table.end() || i + found->second.first >= args.size()) return false;
@@ -228,10 +233,13 @@ int RunJob(const std::vector<std::string>& command) {
   job.OutputPath = OutputPathFor(ExpandFileName(options.Output), options.Source, extension);
   job.State = jsConverting;
   const TStopAtPosition stop(job, options.StopAt);
+  const auto start = std::chrono::steady_clock::now();
   job.Convert();
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::printf("probe=%s decoder=%s\nstate=%d\nframes=%u\noutput=%s\n", readable ? "ok" : "failed",
               job.Reader.GetDecoderKind() == dkDirectShow ? "directshow" : "builtin", int{job.State.load()},
               job.GetFrameCount(), job.OutputPath.c_str());
+  if (options.Time) std::printf("seconds=%.3f\n", took.count());
   return job.State == jsCompleted ? 0 : 1;
 }
 

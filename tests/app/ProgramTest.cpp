@@ -160,4 +160,34 @@ TEST(ConverterProgram, TheMainWindowHasItsSkinnedSizeAndShadowAndALogsFolderBesi
   EXPECT_EQ(0u, run.ExitCode());
 }
 
+TEST(ConverterProgram, TheDriverReadsTheMainWindowsControlsByTheirNames) {
+  const std::string folder = StageProgram(kProgram);
+  UseTestPlugins(folder);
+  TProgramRun run(folder, kProgram, {"PreviewMovie=0"});
+  HWND main = run.WaitWindow("TMainForm", kMainCaption);
+  ASSERT_NE(nullptr, main);
+  const std::vector<testsupport::TControlState> controls =
+      run.Controls(main, {"chkPreviewMovie", "Gauge", "lvFileList", "NoSuchControl"});
+  ASSERT_EQ(4u, controls.size());
+  const testsupport::TControlState& preview = controls[0];
+  EXPECT_TRUE(preview.Found);
+  EXPECT_EQ("Preview Movie", preview.Caption);
+  EXPECT_FALSE(preview.Checked) << "as the settings say";
+  EXPECT_FALSE(preview.Showing) << "on the hidden progress panel";
+  EXPECT_EQ("TspSkinGauge", controls[1].ClassName);
+  const testsupport::TControlState& list = controls[2];
+  ASSERT_NE(nullptr, list.Window);
+  EXPECT_TRUE(list.Showing);
+  POINT origin{0, 0};
+  ClientToScreen(list.Window, &origin);
+  RECT frame{};
+  GetWindowRect(list.Window, &frame);
+  EXPECT_EQ(origin.x, list.Bounds.left);
+  EXPECT_EQ(origin.y, list.Bounds.top);
+  EXPECT_EQ(frame.right - frame.left, list.Bounds.right - list.Bounds.left);
+  EXPECT_FALSE(controls[3].Found);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, run.ExitCode());
+}
+
 }  // namespace

@@ -1,6 +1,11 @@
 // Loaded by a test's program driver into the program it drives: each export runs there as
 // the start routine of a thread the driver makes, with a block of the driver's request
 // written into the program's memory. Nothing runs when the library is loaded.
+//
+// The controls of the program's forms are read through the class library's own objects:
+// the library is built from the same headers with the same compiler as the program, so
+// the objects' layout is the program's, and what the program's classes answer comes from
+// their virtual functions, that is from the program's own code.
 #include <windows.h>
 #include <commctrl.h>
 #include <shlobj.h>
@@ -9,7 +14,11 @@
 #include <cstring>
 #include <string>
 
+#include "classlib/windowing/Control.h"
+#include "classlib/windowing/WinControl.h"
+#include "classlib/windowing/WindowBinding.h"
 #include "driverhook.h"
+#include "skin/controls/Skinctrls_Gauge.h"
 
 namespace {
 
@@ -32,6 +41,116 @@ LRESULT CALLBACK BeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
     char name[256] = {};
     GetClassNameA(message->hwnd, name, sizeof name);
     AppendLine(g_noteFile, std::string("destroyed ") + name);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+HMODULE ThisLibrary() {
+  HMODULE self = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     reinterpret_cast<LPCSTR>(&ThisLibrary), &self);
+  return self;
+}
+
+// ---- reading controls on their form's thread
+
+constexpr DWORD kServeTimeoutMs = 5000;
+DriverControlsRequest g_controls{};
+bool g_controlsRead = false;
+
+UINT ReadControlsMessage() {
+  static const UINT message = RegisterWindowMessageA("DriverReadControls");
+  return message;
+}
+
+// True when the object's class or one of its bases has that name: the program's class
+// references are its own objects, so only their names compare.
+bool ClassIs(const TObject* object, const char* name) {
+  for (TClass c = object->ClassType(); c != nullptr; c = c->ClassParent()) {
+    if (c->ClassName() == name) return true;
+  }
+  return false;
+}
+
+// The child window of the form bound to a windowed control.
+struct TBoundWindowSearch {
+  const void* control;
+  HWND window;
+};
+
+BOOL CALLBACK MatchBoundWindow(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<TBoundWindowSearch*>(parameter);
+  const TWndMethod* method = BoundMethod(window);
+  if (method == nullptr || method->Object() != search->control) return TRUE;
+  search->window = window;
+  return FALSE;
+}
+
+// What the control's check box or radio button shows: the library keeps GetChecked for
+// the classes (a member pointer taken through a derived class reaches it).
+struct TCheckedReader : TControl {
+  static bool Of(const TControl* control) { return (control->*&TCheckedReader::GetChecked)(); }
+};
+
+std::string OneLine(const AnsiString& text) {
+  std::string line = text.c_str();
+  for (char& c : line) {
+    if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+  }
+  return line;
+}
+
+// "name, found, class, caption, value, checked, showing, screen left, top, right,
+// bottom, window" of the form's component of that name, tab-separated; "name, 0" when
+// the form owns no control of that name.
+std::string DescribeControl(HWND formWindow, TComponent* form, const char* name) {
+  TComponent* component = form->FindComponent(name);
+  if (component == nullptr || !ClassIs(component, "TControl")) return std::string(name) + "\t0";
+  auto* control = static_cast<TControl*>(component);
+  const int value = ClassIs(control, "TspSkinGauge") ? static_cast<TspSkinGauge*>(control)->Value() : 0;
+  const TPoint origin = control->ClientOrigin();
+  TBoundWindowSearch search{nullptr, nullptr};
+  if (ClassIs(control, "TWinControl")) {
+    search.control = static_cast<TWinControl*>(control);
+    EnumChildWindows(formWindow, &MatchBoundWindow, reinterpret_cast<LPARAM>(&search));
+  }
+  std::string line = std::string(name) + "\t1\t" + control->ClassName().c_str() + "\t" + OneLine(control->Caption());
+  for (const long long field :
+       {static_cast<long long>(value), static_cast<long long>(TCheckedReader::Of(control)),
+        static_cast<long long>(control->Showing()), static_cast<long long>(origin.X), static_cast<long long>(origin.Y),
+        static_cast<long long>(origin.X + control->Width()), static_cast<long long>(origin.Y + control->Height()),
+        static_cast<long long>(reinterpret_cast<uintptr_t>(search.window))}) {
+    line += "\t" + std::to_string(field);
+  }
+  return line;
+}
+
+void ReadControls(HWND formWindow) {
+  const TWndMethod* method = BoundMethod(formWindow);
+  if (method == nullptr) return;
+  TComponent* form = static_cast<TWinControl*>(method->Object());
+  std::string text;
+  for (const char* name = g_controls.Names; *name != '\0' && name < g_controls.Names + sizeof g_controls.Names;
+       name += std::strlen(name) + 1) {
+    text += DescribeControl(formWindow, form, name) + "\n";
+  }
+  HANDLE file = CreateFileA(g_controls.OutputFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                            nullptr);
+  if (file == INVALID_HANDLE_VALUE) return;
+  DWORD written = 0;
+  g_controlsRead = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE;
+  CloseHandle(file);
+}
+
+LRESULT CALLBACK ReadBeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  const HWND formWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_controls.Window));
+  if (code == HC_ACTION && message->message == ReadControlsMessage() && message->hwnd == formWindow) {
+    try {
+      ReadControls(formWindow);
+    } catch (...) {  // nothing may leave a hook of the program's thread
+      g_controlsRead = false;
+    }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -101,11 +220,25 @@ __declspec(dllexport) DWORD WINAPI DriverNoteDestroy(LPVOID parameter) {
   const auto* request = static_cast<const DriverWindowRequest*>(parameter);
   g_watched = reinterpret_cast<HWND>(static_cast<uintptr_t>(request->Window));
   std::memcpy(g_noteFile, request->OutputFile, sizeof g_noteFile);
-  HMODULE self = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&BeforeMessage), &self);
   const DWORD thread = GetWindowThreadProcessId(g_watched, nullptr);
-  return SetWindowsHookExA(WH_CALLWNDPROC, &BeforeMessage, self, thread) != nullptr ? 1 : 0;
+  return SetWindowsHookExA(WH_CALLWNDPROC, &BeforeMessage, ThisLibrary(), thread) != nullptr ? 1 : 0;
+}
+
+// Reads the block's controls on the thread of their form (a message sent there, caught
+// before the form sees it), so that they are read between two of the program's steps and
+// all at one moment. Answers 1 when the file was written; 0 when the form did not
+// answer within five seconds or the file could not be written.
+__declspec(dllexport) DWORD WINAPI DriverReadControls(LPVOID parameter) {
+  std::memcpy(&g_controls, parameter, sizeof g_controls);
+  g_controlsRead = false;
+  const HWND form = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_controls.Window));
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &ReadBeforeMessage, ThisLibrary(),
+                                 GetWindowThreadProcessId(form, nullptr));
+  if (hook == nullptr) return 0;
+  DWORD_PTR answer = 0;
+  const bool served = SendMessageTimeoutA(form, ReadControlsMessage(), 0, 0, SMTO_NORMAL, kServeTimeoutMs, &answer) != 0;
+  UnhookWindowsHookEx(hook);
+  return served && g_controlsRead ? 1 : 0;
 }
 
 }  // extern "C"

@@ -17,3 +17,12 @@ struct DriverWindowRequest {
   std::uint64_t Window;
   char OutputFile[260];
 };
+
+// Controls of a form of the program, named as its form resource names them, and a file
+// that gets what they show: one line per name (see DriverReadControls).
+struct DriverControlsRequest {
+  std::uint64_t Window;
+  // The names, each ended by a zero byte, and one more zero byte after the last.
+  char Names[512];
+  char OutputFile[260];
+};

@@ -165,11 +165,21 @@ TProgramRun::TProgramRun(const std::string& folder, const std::string& program,
   std::string commandLine = "\"" + folder + program + "\"";
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, environment.data(), folder.c_str(),
-                      &startup, &process_)) {
+  if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, CREATE_SUSPENDED, environment.data(),
+                      folder.c_str(), &startup, &process_)) {
     process_ = PROCESS_INFORMATION{};
     return;
   }
+  // The program ends with the driver's process, also when a case's time runs out and the
+  // process is ended without unwinding.
+  job_ = CreateJobObjectA(nullptr, nullptr);
+  JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  if (job_ != nullptr) {
+    SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
+    AssignProcessToJobObject(job_, process_.hProcess);
+  }
+  ResumeThread(process_.hThread);
   watcher_ = std::thread(&TProgramRun::Watch, this);
 }
 
@@ -183,6 +193,7 @@ TProgramRun::~TProgramRun() {
   }
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
+  if (job_ != nullptr) CloseHandle(job_);
   if (localHook_ != nullptr) FreeLibrary(localHook_);
 }
 
@@ -236,16 +247,42 @@ void TProgramRun::Click(HWND window, int x, int y) {
   testsupport::Click(window, x, y);
 }
 
+namespace {
+
+void SendKey(WORD key, bool down) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
+// A key pressed and released through the system's input queue. Only this process's queue
+// is served afterwards, never the class library's idle handling: that looks for the
+// control under the mouse, which is the driven program's.
+void PressOnce(WORD key, bool shift) {
+  if (shift) SendKey(VK_SHIFT, true);
+  SendKey(key, true);
+  SendKey(key, false);
+  if (shift) SendKey(VK_SHIFT, false);
+  PumpMessages(30);
+}
+
+}  // namespace
+
 void TProgramRun::Keys(HWND window, const std::string& text) {
   SetForegroundWindow(window);
   PumpMessages(50);
-  TypeText(text);
+  for (char c : text) {
+    const SHORT scan = VkKeyScanA(c);
+    if (scan != -1) PressOnce(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0);
+  }
 }
 
 void TProgramRun::Key(HWND window, WORD key, bool shift) {
   SetForegroundWindow(window);
   PumpMessages(50);
-  PressKey(key, shift ? TShiftState{ssShift} : TShiftState{});
+  PressOnce(key, shift);
 }
 
 std::string TProgramRun::Screenshot(HWND window, const std::string& name) { return SaveScreenshot(window, name); }
@@ -307,6 +344,70 @@ bool TProgramRun::NoteDestroy(HWND window, const std::string& file) {
   return CallHook("DriverNoteDestroy", &request, sizeof request) == 1;
 }
 
+namespace {
+
+std::vector<std::string> TabFields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  for (char c : line) {
+    if (c == '\t') fields.emplace_back();
+    else fields.back() += c;
+  }
+  return fields;
+}
+
+// A line of the hook's answer: name, found, class, caption, value, checked, showing, the
+// screen rectangle and the window.
+TControlState ParseControl(const std::string& line) {
+  const std::vector<std::string> fields = TabFields(line);
+  TControlState state;
+  if (fields.size() < 12 || fields[1] != "1") return state;
+  const auto number = [&fields](size_t i) { return std::stoll(fields[i]); };
+  state.Found = true;
+  state.ClassName = fields[2];
+  state.Caption = fields[3];
+  state.Value = static_cast<int>(number(4));
+  state.Checked = number(5) != 0;
+  state.Showing = number(6) != 0;
+  state.Bounds = RECT{static_cast<LONG>(number(7)), static_cast<LONG>(number(8)), static_cast<LONG>(number(9)),
+                      static_cast<LONG>(number(10))};
+  state.Window = reinterpret_cast<HWND>(static_cast<uintptr_t>(number(11)));
+  return state;
+}
+
+}  // namespace
+
+std::vector<TControlState> TProgramRun::Controls(HWND form, const std::vector<std::string>& names) {
+  DriverControlsRequest request{};
+  request.Window = reinterpret_cast<uintptr_t>(form);
+  size_t at = 0;
+  for (const std::string& name : names) {
+    if (at + name.size() + 2 > sizeof request.Names) break;
+    std::memcpy(request.Names + at, name.c_str(), name.size() + 1);
+    at += name.size() + 1;
+  }
+  const std::string output = folder_ + "controls.txt";
+  std::strncpy(request.OutputFile, output.c_str(), sizeof request.OutputFile - 1);
+  std::vector<TControlState> states(names.size());
+  if (CallHook("DriverReadControls", &request, sizeof request) != 1) return states;
+  std::ifstream file(output);
+  std::string line;
+  for (TControlState& state : states) {
+    if (std::getline(file, line)) state = ParseControl(line);
+  }
+  return states;
+}
+
+TControlState TProgramRun::Control(HWND form, const std::string& name) { return Controls(form, {name}).front(); }
+
+bool TProgramRun::ClickControl(HWND form, const std::string& name) {
+  const TControlState control = Control(form, name);
+  if (!control.Found || !control.Showing) return false;
+  POINT middle{(control.Bounds.left + control.Bounds.right) / 2, (control.Bounds.top + control.Bounds.bottom) / 2};
+  ScreenToClient(form, &middle);
+  Click(form, middle.x, middle.y);
+  return true;
+}
+
 std::vector<std::vector<std::string>> TProgramRun::ListRows(HWND listView) {
   DriverWindowRequest request{};
   request.Window = reinterpret_cast<uintptr_t>(listView);
@@ -316,14 +417,7 @@ std::vector<std::vector<std::string>> TProgramRun::ListRows(HWND listView) {
   if (CallHook("DriverListRows", &request, sizeof request) == 0) return rows;
   std::ifstream file(output);
   std::string line;
-  while (std::getline(file, line)) {
-    std::vector<std::string> cells(1);
-    for (char c : line) {
-      if (c == '\t') cells.emplace_back();
-      else cells.back() += c;
-    }
-    rows.push_back(cells);
-  }
+  while (std::getline(file, line)) rows.push_back(TabFields(line));
   return rows;
 }
 

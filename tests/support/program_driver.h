@@ -12,6 +12,18 @@
 
 namespace testsupport {
 
+// A control of a form of the driven program as driverhook.dll read it there.
+struct TControlState {
+  bool Found = false;
+  std::string ClassName;
+  std::string Caption;
+  int Value = 0;  // a gauge's value
+  bool Checked = false;
+  bool Showing = false;
+  RECT Bounds{};          // on the screen
+  HWND Window = nullptr;  // windowed controls only
+};
+
 // Copies what `program` (an executable of the build's bin folder) needs to run into a
 // fresh temporary folder named after it: the program itself, every library and data
 // file beside it and the data folders (profiles, skins), but no other program and no
@@ -21,7 +33,8 @@ std::string StageProgram(const std::string& program, const std::vector<std::stri
 // One run of a staged program. The program finds its settings file "LastSettings.ini"
 // written from `settings` (lines of its [LastSettings] section, "Key=Value") and records
 // its system actions in the folder's "actions.log", boxes answering from `boxAnswers`
-// ("6,7"). The run is ended when the object goes, if it still runs.
+// ("6,7"). The run is ended when the object goes, if it still runs, and at the latest
+// when the driver's process ends.
 class TProgramRun {
  public:
   TProgramRun(const std::string& folder, const std::string& program, const std::vector<std::string>& settings = {},
@@ -51,6 +64,14 @@ class TProgramRun {
   bool Drop(HWND window, const std::vector<std::string>& files);
   // From now on, "destroyed <class>" is appended to `file` when the window is destroyed.
   bool NoteDestroy(HWND window, const std::string& file);
+  // The controls of that names of a form of the program (named as its form resource names
+  // them), read at one moment between two of the program's steps; none found when the
+  // form did not answer.
+  std::vector<TControlState> Controls(HWND form, const std::vector<std::string>& names);
+  TControlState Control(HWND form, const std::string& name);
+  // A real left click in the middle of the form's control of that name; false when the
+  // form shows no such control.
+  bool ClickControl(HWND form, const std::string& name);
   // The cells of every row of a report list view of the program.
   std::vector<std::vector<std::string>> ListRows(HWND listView);
 
@@ -67,6 +88,7 @@ class TProgramRun {
 
   std::string folder_;
   PROCESS_INFORMATION process_{};
+  HANDLE job_ = nullptr;  // ends the program when the driver's process ends
   mutable std::mutex lock_;
   std::vector<std::pair<HWND, std::string>> seen_;
   std::atomic<bool> stop_{false};

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,56 @@ TEST(ProgramDriver, TheDrivenProgramsSystemActionsAreRecordedAndItsBoxAnswered) 
   EXPECT_TRUE(ChildrenOf(GetProcessId(run.Process())).empty()) << "no browser or other program started";
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(1u, run.ExitCode());
+}
+
+// The helper of the next case, run in a process of its own: it starts a driven program,
+// writes down the program's process id and ends its own process at once, as a case's
+// timeout does, so that no destructor runs.
+TEST(ProgramDriver, HelperEndingItsProcessWhileItDrivesAProgram) {
+  const std::string idFile = testsupport::EnvironmentValue("DRIVER_TEST_ID_FILE");
+  if (idFile.empty()) GTEST_SKIP() << "run by ProgramDriver.ADrivenProgramEndsWithTheDriversProcess";
+  const std::string folder = StageProgram(kProgram);
+  auto* run = new TProgramRun(folder, kProgram);  // left to the end of the process
+  ASSERT_NE(nullptr, run->WaitWindow("DrivenWindow", "Driven"));
+  std::ofstream(idFile) << GetProcessId(run->Process()) << "\n";
+  TerminateProcess(GetCurrentProcess(), 3);
+}
+
+TEST(ProgramDriver, ADrivenProgramEndsWithTheDriversProcess) {
+  const std::string idFile = testsupport::FreshTempFolder("driver-end") + "\\driven.id";
+  char self[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  std::string command = std::string("\"") + self + "\" --gtest_filter=ProgramDriver.HelperEndingItsProcessWhileItDrivesAProgram";
+  // The helper's report stays out of this program's.
+  SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
+  HANDLE nothing = CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_WRITE, &inherit, OPEN_EXISTING, 0, nullptr);
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdOutput = nothing;
+  startup.hStdError = nothing;
+  PROCESS_INFORMATION helper{};
+  SetEnvironmentVariableA("DRIVER_TEST_ID_FILE", idFile.c_str());
+  ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &helper));
+  SetEnvironmentVariableA("DRIVER_TEST_ID_FILE", nullptr);
+  CloseHandle(nothing);
+  const bool helperEnded = WaitForSingleObject(helper.hProcess, 30000) == WAIT_OBJECT_0;
+  if (!helperEnded) TerminateProcess(helper.hProcess, 1);
+  DWORD helperCode = 0;
+  GetExitCodeProcess(helper.hProcess, &helperCode);
+  CloseHandle(helper.hThread);
+  CloseHandle(helper.hProcess);
+  ASSERT_TRUE(helperEnded);
+  ASSERT_EQ(3u, helperCode) << "the helper drove the program and ended itself";
+  DWORD drivenId = 0;
+  std::ifstream(idFile) >> drivenId;
+  ASSERT_NE(0u, drivenId);
+  HANDLE driven = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, drivenId);
+  if (driven == nullptr) return;  // gone already
+  const bool ended = WaitForSingleObject(driven, 10000) == WAIT_OBJECT_0;
+  if (!ended) TerminateProcess(driven, 1);
+  CloseHandle(driven);
+  EXPECT_TRUE(ended) << "the driven program outlived its driver";
 }
 
 }  // namespace

@@ -1,0 +1,274 @@
+// A user's first conversions through converter.exe's windows, driven from outside: three
+// dropped jobs given their profiles in the output settings dialog, a batch started with F9,
+// its progress and preview watched while the long job runs, and the batch stopped with F10
+// and "YES". The outputs land in the bin folder's first-conversion\ folder, where
+// check_first_conversion.py reads them back with the native ffprobe.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "program_driver.h"
+#include "test_support.h"
+#include "window_support.h"
+
+namespace {
+
+using testsupport::PumpMessages;
+using testsupport::PumpUntil;
+using testsupport::StageProgram;
+using testsupport::TControlState;
+using testsupport::TProgramRun;
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kProgram = "converter.exe";
+constexpr const char* kBars = "bars_mpeg4_mp3.avi";
+constexpr const char* kMoving = "moving_640x480_60s.avi";
+constexpr const char* kMp4Profile = "MP4 H.264 640x480";
+constexpr const char* kAviProfile = "AVI MPEG-4 640x480";
+constexpr size_t kStatusColumn = 4;
+constexpr unsigned kDialogTimeoutMs = 30000;
+// The two short jobs and the start of the long one, on a slow machine.
+constexpr unsigned kBatchTimeoutMs = 120000;
+// How long the running job is watched: long enough for several progress ticks.
+constexpr auto kWatchTime = std::chrono::milliseconds(3500);
+constexpr auto kSampleInterval = std::chrono::milliseconds(100);
+constexpr auto kReadInterval = std::chrono::milliseconds(1000);
+
+std::string BinFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const std::string file = path;
+  return file.substr(0, file.find_last_of('\\') + 1);
+}
+
+std::string Media(const char* name) { return BinFolder() + "test-media\\" + name; }
+
+// The folder of this run's outputs, emptied.
+std::string OutputFolder() {
+  const std::string folder = BinFolder() + "first-conversion\\";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "*.*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  return folder;
+}
+
+bool Shown(HWND window) { return IsWindow(window) && IsWindowVisible(window); }
+
+// A picture of a part of a window, as its pixels.
+std::vector<COLORREF> Sample(HWND window, const TRect& area) {
+  std::unique_ptr<TBitmap> picture = testsupport::CaptureWindow(window, area);
+  std::vector<COLORREF> pixels;
+  for (int y = 0; y < picture->Height(); y += 4) {
+    for (int x = 0; x < picture->Width(); x += 4) pixels.push_back(picture->Canvas()->Pixels(x, y) & 0xFFFFFF);
+  }
+  return pixels;
+}
+
+size_t DistinctColours(std::vector<COLORREF> pixels) {
+  std::sort(pixels.begin(), pixels.end());
+  return static_cast<size_t>(std::unique(pixels.begin(), pixels.end()) - pixels.begin());
+}
+
+class FirstConversion : public ::testing::Test {
+ protected:
+  // The job list's rows, the status cells only.
+  std::vector<std::string> Statuses() {
+    std::vector<std::string> statuses;
+    for (const auto& row : run_->ListRows(list_)) statuses.push_back(row.size() > kStatusColumn ? row[kStatusColumn] : "");
+    return statuses;
+  }
+  bool StatusesAre(const std::vector<std::string>& wanted) { return Statuses() == wanted; }
+
+  // Drops the file on the job list and answers the output settings dialog: the category's
+  // radio box clicked, the profile picked in the list with the arrow keys, OK.
+  void AddJob(const std::string& file, const char* category, const char* profile) {
+    SCOPED_TRACE(file + " as " + profile);
+    const size_t rows = run_->ListRows(list_).size();
+    ASSERT_TRUE(run_->Drop(list_, {file}));
+    // The analysis dialog probes the file and closes itself; then the settings ask.
+    HWND settings = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+          settings = run_->WaitWindow("TOutputSettingsForm", "Output Settings", 0);
+          return Shown(settings);
+        },
+        kDialogTimeoutMs));
+    // A dialog still coming up may miss a click: a few tries.
+    bool chosen = false;
+    for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
+      ASSERT_TRUE(run_->ClickControl(settings, category));
+      chosen = PumpUntil([&] { return run_->Control(settings, category).Checked; }, 2000);
+    }
+    ASSERT_TRUE(chosen) << category;
+    ASSERT_TRUE(run_->ClickControl(settings, "cbProfiles"));
+    PickProfile(settings, profile);
+    ASSERT_EQ(profile, run_->Control(settings, "cbProfiles").Caption);
+    run_->Key(settings, VK_RETURN);  // closes the drop-down list, keeping the pick
+    ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
+    ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kDialogTimeoutMs)) << "the settings dialog closed";
+    ASSERT_TRUE(PumpUntil([&] { return run_->ListRows(list_).size() == rows + 1; }, kDialogTimeoutMs));
+    EXPECT_EQ(profile, run_->ListRows(list_).back().back()) << "the new row's profile";
+  }
+
+  // Steps through the profile list with Down, then Up, until it shows `profile`.
+  void PickProfile(HWND settings, const char* profile) {
+    constexpr int kMostSteps = 40;
+    for (WORD key : {VK_DOWN, VK_UP}) {
+      for (int step = 0; step < kMostSteps; ++step) {
+        if (run_->Control(settings, "cbProfiles").Caption == profile) return;
+        run_->Key(settings, key);
+      }
+    }
+  }
+
+  std::unique_ptr<TProgramRun> run_;
+  HWND main_ = nullptr;
+  HWND list_ = nullptr;
+};
+
+// What the driver saw of the running job once a second.
+struct TProgressReading {
+  int gauge;
+  std::string hint;
+  std::vector<std::string> statuses;
+};
+
+TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndStopped) {
+  const std::string folder = StageProgram(kProgram);
+  const std::string outputs = OutputFolder();
+  run_ = std::make_unique<TProgramRun>(folder, kProgram,
+                                       std::vector<std::string>{"PreviewMovie=1", "OutputFolder=" + outputs});
+  main_ = run_->WaitWindow("TMainForm");
+  ASSERT_NE(nullptr, main_);
+  const std::vector<std::string> appeared = run_->Appeared();
+  ASSERT_FALSE(appeared.empty());
+  EXPECT_EQ("TCoverForm|Cover", appeared.front()) << "the cover shows first";
+  char caption[256] = {};
+  GetWindowTextA(main_, caption, sizeof caption);
+  const std::string applicationName = caption;
+  list_ = run_->Control(main_, "lvFileList").Window;
+  ASSERT_NE(nullptr, list_);
+
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbMP4", kMp4Profile));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", kAviProfile));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbMP4", kMp4Profile));
+  ASSERT_EQ((std::vector<std::string>{"Queue", "Queue", "Queue"}), Statuses());
+
+  run_->Key(main_, VK_F9);
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Completed", "Processing"}); }, kBatchTimeoutMs))
+      << Statuses().size() << " rows; the program's exit code " << run_->ExitCode(0) << ", "
+      << run_->ActionsLog().size() << " actions";
+
+  // While the long job runs: the progress line and gauge once a second, the preview area
+  // every 100 ms.
+  const TControlState preview = run_->Control(main_, "PreviewImage");
+  ASSERT_TRUE(preview.Found && preview.Showing) << "the preview shows during the batch";
+  RECT frame{};
+  GetWindowRect(main_, &frame);
+  const TRect area{preview.Bounds.left - frame.left, preview.Bounds.top - frame.top, preview.Bounds.right - frame.left,
+                   preview.Bounds.bottom - frame.top};
+  std::vector<std::vector<COLORREF>> samples;
+  std::vector<TProgressReading> readings;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point nextRead = start;
+  while (Clock::now() - start < kWatchTime) {
+    samples.push_back(Sample(main_, area));
+    if (Clock::now() >= nextRead) {
+      const std::vector<TControlState> read = run_->Controls(main_, {"Gauge", "lblHintMessage"});
+      readings.push_back({read[0].Value, read[1].Caption, Statuses()});
+      nextRead += kReadInterval;
+    }
+    PumpMessages(static_cast<unsigned>(kSampleInterval.count()));
+  }
+  const double watchedSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_FALSE(run_->Screenshot(main_, "first_conversion_running").empty());
+
+  run_->Key(main_, VK_F10);
+  HWND prompt = nullptr;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        prompt = run_->WaitWindow("TStopPromptForm", applicationName, 0);
+        return Shown(prompt);
+      },
+      kDialogTimeoutMs))
+      << "a prompt captioned with the application's name";
+  EXPECT_EQ("YES", run_->Control(prompt, "btnCancel").Caption);
+  ASSERT_TRUE(run_->ClickControl(prompt, "btnCancel"));
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Completed", "Queue"}); }, kDialogTimeoutMs))
+      << Statuses().back();
+  ASSERT_TRUE(PumpUntil([&] { return !run_->ActionsLog().empty(); }, kDialogTimeoutMs));
+  EXPECT_EQ((std::vector<std::vector<std::string>>{{"open", "open", outputs, "", "", "1"}}), run_->ActionsLog())
+      << "the output folder opened once, and no box";
+
+  // The progress: the hint line's format, the time used going up by the second, the
+  // percentage growing within the clip and shown by the gauge.
+  const std::regex hintFormat(
+      R"(Current Time: (\d\d):(\d\d):(\d\d)    Time Used: (\d\d):(\d\d):(\d\d)    Percent: (\d+\.\d\d)%)");
+  ASSERT_GE(readings.size(), 3u);
+  double lastPercent = -1;
+  int lastUsed = -1;
+  for (const TProgressReading& reading : readings) {
+    SCOPED_TRACE(reading.hint);
+    EXPECT_EQ((std::vector<std::string>{"Completed", "Completed", "Processing"}), reading.statuses);
+    std::smatch fields;
+    ASSERT_TRUE(std::regex_match(reading.hint, fields, hintFormat));
+    const auto seconds = [&fields](int first) {
+      return std::stoi(fields[first]) * 3600 + std::stoi(fields[first + 1]) * 60 + std::stoi(fields[first + 2]);
+    };
+    const double percent = std::stod(fields[7]);
+    EXPECT_LT(seconds(1), 60) << "the position lies in the clip";
+    EXPECT_GE(seconds(4), lastUsed) << "the time used runs on";
+    EXPECT_GE(percent, lastPercent);
+    EXPECT_LT(percent, 100.0);
+    EXPECT_NEAR(percent, reading.gauge, 1.0) << "the gauge shows the percentage";
+    lastPercent = percent;
+    lastUsed = seconds(4);
+  }
+  EXPECT_GT(lastPercent, 0.0);
+  EXPECT_GE(lastUsed, 2) << "the two short jobs took their seconds too";
+
+  // The preview: the clip's moving pictures, a new one at most once a second.
+  ASSERT_GE(samples.size(), 10u);
+  int changes = 0;
+  for (size_t i = 1; i < samples.size(); ++i) changes += samples[i] != samples[i - 1] ? 1 : 0;
+  for (const auto& sample : samples) EXPECT_GT(DistinctColours(sample), 8u) << "a picture of the clip";
+  EXPECT_GE(changes, 1) << "the pictures move on";
+  EXPECT_LE(changes, static_cast<int>(std::ceil(watchedSeconds)) + 1) << "at most one picture a second";
+
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, run_->ExitCode());
+}
+
+TEST_F(FirstConversion, ClosingTheMainWindowDuringABatchStopsItAndTheProgramEnds) {
+  const std::string folder = StageProgram(kProgram);
+  const std::string outputs = testsupport::FreshTempFolder("first-conversion-closed") + "\\";
+  run_ = std::make_unique<TProgramRun>(folder, kProgram,
+                                       std::vector<std::string>{"PreviewMovie=1", "OutputFolder=" + outputs});
+  main_ = run_->WaitWindow("TMainForm");
+  ASSERT_NE(nullptr, main_);
+  list_ = run_->Control(main_, "lvFileList").Window;
+  ASSERT_NE(nullptr, list_);
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbMP4", kMp4Profile));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", kAviProfile));
+  run_->Key(main_, VK_F9);
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Processing", "Queue"}); }, kBatchTimeoutMs));
+  PostMessageA(main_, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((outputs + "bars_mpeg4_mp3.avi").c_str()))
+      << "the next job never started";
+  EXPECT_TRUE(run_->ActionsLog().empty()) << "a window that closes opens nothing";
+}
+
+}  // namespace
