@@ -109,7 +109,12 @@ TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob*
   ShowAspectText();
 }
 
-TAdvanceForm::~TAdvanceForm() { BeforeDestruction(); }
+// The controls go after the dialog's own members: their layout no longer reaches it.
+TAdvanceForm::~TAdvanceForm() {
+  BeforeDestruction();
+  PreviewImage->OnResize = nullptr;
+  TrackBarPanel->OnResize = nullptr;
+}
 
 void TAdvanceForm::CreateParams(TCreateParams& params) {
   TForm::CreateParams(params);
