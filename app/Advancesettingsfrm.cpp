@@ -90,23 +90,31 @@ double AspectRatioOf(std::string_view text) {
   return colon != std::string_view::npos ? ColonRatio(text, colon) : LeadingNumber(text);
 }
 
-int Truncated(const TspSkinSpinEdit* edit) { return static_cast<int>(std::trunc(edit->Value())); }
-
 }  // namespace
 
 TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job)
     : TForm(owner), job_(job), decoder_(decoder) {
   ReadFormResource(this, StaticClass());
   if (FormSkinner->SkinData() != nullptr) BtnPanel->SetColor(FormSkinner->SkinData()->SkinColors->Window);
+  CreatePreviewModeButtons();
   ReadRememberedSize();
   TakeJob();
   FillStreamLists();
+  UpdateRangeHints();
+  UpdateTimeLabels();
+  UpdateMarks();
+  TrackBarPanelResize(TrackBarPanel);
   EmbedOutputSettings();
   HookOutputSettings();
   ShowAspectText();
 }
 
-TAdvanceForm::~TAdvanceForm() { BeforeDestruction(); }
+// The controls go after the dialog's own members: their layout no longer reaches it.
+TAdvanceForm::~TAdvanceForm() {
+  BeforeDestruction();
+  PreviewImage->OnResize = nullptr;
+  TrackBarPanel->OnResize = nullptr;
+}
 
 void TAdvanceForm::CreateParams(TCreateParams& params) {
   TForm::CreateParams(params);
@@ -131,9 +139,7 @@ void TAdvanceForm::TakeJob() {
   {
     TDetachedEvent<TNotifyEvent> detached(tbPreview->OnChange);
     tbPreview->SetMaxValue(static_cast<int>(std::trunc(duration * 100)));
-    double position = 0.0;
-    if (decoder_ != nullptr) decoder_->GetPosition(position);
-    tbPreview->SetValue(static_cast<int>(std::trunc(position * 100)));
+    tbPreview->SetValue(static_cast<int>(std::trunc(DecoderPosition() * 100)));
   }
   edtCropLeft->SimpleSetValue(job_->CropLeft);
   edtCropRight->SimpleSetValue(job_->CropRight);
@@ -249,13 +255,15 @@ void TAdvanceForm::FormResize(TObject*) {
 
 // ---- the embedded output settings
 
+// A video output offers every view of the picture, an audio one only the source.
 void TAdvanceForm::ApplyOutputSettings() {
-  if (TVideoProfile* profile = outputSettings_->GetSelectedProfile()) {
-    chkOutputMovie->SetVisible(true);
+  TVideoProfile* profile = outputSettings_->GetSelectedProfile();
+  chkOutputMovie->SetVisible(profile != nullptr);
+  for (TspSkinCheckRadioBox* box : previewModeButtons_) box->SetVisible(profile != nullptr);
+  if (profile != nullptr) {
     job_->SetProfile(profile->Clone());
     return;
   }
-  chkOutputMovie->SetVisible(false);
   chkSourceMovie->SetChecked(true);
   job_->SetAudioScheme(outputSettings_->GetSelectedAudioScheme());
 }
@@ -313,23 +321,15 @@ bool TAdvanceForm::IsAspectRatioValid() const {
   return typed.size() <= kMostAspectCharacters && AspectRatioOf(typed) > 0.0;
 }
 
-// ---- the frames
-
-void TAdvanceForm::ShowFrame(imaging::TBitmap32& frame) {
-  if (!EditPageShown()) return;
-  if (frameCache_ == nullptr) frameCache_ = std::make_unique<imaging::TBitmap32>();
-  frameCache_->Assign(&frame);
-}
-
 // ---- the report
 
 void TAdvanceForm::BuildReport() {
   TJobReportView view;
   view.OutputName = edtName->Text();
-  view.CropLeft = Truncated(edtCropLeft);
-  view.CropRight = Truncated(edtCropRight);
-  view.CropTop = Truncated(edtCropTop);
-  view.CropBottom = Truncated(edtCropBottom);
+  view.CropLeft = CropLeft();
+  view.CropRight = CropRight();
+  view.CropTop = CropTop();
+  view.CropBottom = CropBottom();
   const TProfileManager* manager = ResourceForm != nullptr ? ResourceForm->ProfileManager() : nullptr;
   TStrings* lines = DetailMemo->Lines();
   lines->BeginUpdate();
@@ -360,10 +360,10 @@ void TAdvanceForm::WriteJob() {
   const double duration = job_->Reader.GetDuration();
   job_->ClipStart = std::trunc(StartTime) == 0.0 ? -1.0 : StartTime;
   job_->ClipEnd = std::trunc(EndTime) == std::trunc(duration) ? -1.0 : EndTime;
-  job_->CropLeft = Truncated(edtCropLeft);
-  job_->CropRight = Truncated(edtCropRight);
-  job_->CropTop = Truncated(edtCropTop);
-  job_->CropBottom = Truncated(edtCropBottom);
+  job_->CropLeft = CropLeft();
+  job_->CropRight = CropRight();
+  job_->CropTop = CropTop();
+  job_->CropBottom = CropBottom();
   job_->FixAspectRatio = chkFixAspectRatio->Checked();
   job_->DisableAudio = outputSettings_->chkDisableAudio->Checked();
   job_->VideoStream = cbVideoStream->ItemIndex();
@@ -406,7 +406,19 @@ void RegisterAdvanceForm() {
        Handler("PageControlChange", &A::PageControlChange), Handler("btnOkClick", &A::btnOkClick),
        Handler("btnBrowseClick", &A::btnBrowseClick), Handler("cbVideoStreamChange", &A::cbVideoStreamChange),
        Handler("cbAudioStreamChange", &A::cbAudioStreamChange),
-       Handler("chkSpecifyAspectRatioClick", &A::chkSpecifyAspectRatioClick)},
+       Handler("chkSpecifyAspectRatioClick", &A::chkSpecifyAspectRatioClick),
+       Handler("TrackBarPanelResize", &A::TrackBarPanelResize), Handler("PreviewTimerTimer", &A::PreviewTimerTimer),
+       Handler("tbPreviewChange", &A::tbPreviewChange), Handler("btnPlayPauseClick", &A::btnPlayPauseClick),
+       Handler("imgStartTimeMouseDown", &A::imgStartTimeMouseDown),
+       Handler("imgStartTimeMouseUp", &A::imgStartTimeMouseUp),
+       Handler("imgStartTimeMouseMove", &A::imgStartTimeMouseMove),
+       Handler("imgEndTimeMouseMove", &A::imgEndTimeMouseMove), Handler("edtCropLeftChange", &A::edtCropLeftChange),
+       Handler("PreviewImageResize", &A::PreviewImageResize),
+       Handler("chkFixAspectRatioClick", &A::chkFixAspectRatioClick),
+       Handler("chkSourceMovieClick", &A::chkSourceMovieClick), Handler("btnAutoCropClick", &A::btnAutoCropClick),
+       Handler("btnResetClick", &A::btnResetClick), Handler("PreviewImageMouseDown", &A::PreviewImageMouseDown),
+       Handler("PreviewImageMouseMove", &A::PreviewImageMouseMove),
+       Handler("PreviewImageMouseUp", &A::PreviewImageMouseUp)},
       {Field("FormSkinner", &A::FormSkinner), Field("PageControl", &A::PageControl),
        Field("tbVisualAdjust", &A::tbVisualAdjust), Field("tsOutputSettings", &A::tsOutputSettings),
        Field("tbDetail", &A::tbDetail), Field("PreviewModePanel", &A::PreviewModePanel),

@@ -45,10 +45,48 @@ class TAdvanceForm : public TForm {
   TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job);
   ~TAdvanceForm() override;
 
-  // A preview frame from the opener, on the window thread: kept while the Edit page shows.
+  // A preview frame from the opener, on the window thread: kept and drawn while the Edit
+  // page shows, ignored on the other pages.
   void ShowFrame(imaging::TBitmap32& frame);
   // Whole seconds as "hh:mm:ss " (the blank belongs to the text).
   static AnsiString FormatTime(unsigned seconds);
+
+  // ---- the timeline (Advancesettingsfrm_Timeline.cpp)
+  // The start, end and clip length labels, and the same three times as the marks' hint.
+  void UpdateTimeLabels();
+  void UpdateRangeHints();
+  // The marks at StartTime and EndTime along the track, then the range bar between them.
+  void UpdateMarks();
+  void UpdateRangeBar();
+  void TrackBarPanelResize(TObject* sender);
+  void PreviewTimerTimer(TObject* sender);
+  void tbPreviewChange(TObject* sender);
+  void btnPlayPauseClick(TObject* sender);
+  void imgStartTimeMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void imgStartTimeMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+  void imgStartTimeMouseMove(TObject* sender, TShiftState shift, int x, int y);
+  void imgEndTimeMouseMove(TObject* sender, TShiftState shift, int x, int y);
+
+  // ---- the picture and the crop (Advancesettingsfrm_Picture.cpp)
+  // One radio box per preview mode of the environment, after the output movie's.
+  void CreatePreviewModeButtons();
+  // Sets the four crop margins to the borders of the cached frame that keep the colour of
+  // its top left pixel.
+  void AutoCrop();
+  // `text` in black outlined in white, at x, y of `bitmap`.
+  static void DrawOutlinedText(imaging::TBitmap32& bitmap, int x, int y, const AnsiString& text);
+  void edtCropLeftChange(TObject* sender);
+  void PreviewImageResize(TObject* sender);
+  void chkFixAspectRatioClick(TObject* sender);
+  void chkSourceMovieClick(TObject* sender);
+  void btnAutoCropClick(TObject* sender);
+  void btnResetClick(TObject* sender);
+  void PreviewImageMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y,
+                             imaging::TCustomLayer* layer);
+  void PreviewImageMouseMove(TObject* sender, TShiftState shift, int x, int y, imaging::TCustomLayer* layer);
+  void PreviewImageMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y,
+                           imaging::TCustomLayer* layer);
+  const std::vector<TspSkinCheckRadioBox*>& PreviewModeButtons() const { return previewModeButtons_; }
   // The Detail page's text, written into DetailMemo.
   void BuildReport();
   // Whether cbAspectRatio's text is "auto" or a ratio above 0.
@@ -143,6 +181,47 @@ class TAdvanceForm : public TForm {
   void SetSizeable(bool sizeable, int minWidth, int minHeight);
   // Replaces edtName's extension and sets the dialog's height below the embedded page.
   void ShowOutputKind(const AnsiString& extension, int height);
+  // The track's length in pixels and the probe's duration; a mark moves only when both
+  // are above 0.
+  int TrackSpan() const { return TrackRight - TrackLeft; }
+  double Duration() const;
+  bool TimelineMovable() const;
+  // The mark's left for a time, and the time at a mark's left.
+  int MarkLeftAt(double seconds) const;
+  double TimeAtMark(int left) const;
+  // A dragged mark's left under the pointer at x within it (in the track panel).
+  int DraggedMarkLeft(TImage* mark, int x) const;
+  // The bar and the decoder go to the time a mark was dragged to; marks and texts follow.
+  void MarkMoved(double seconds);
+  // The decoder's position (0 without one).
+  double DecoderPosition() const;
+
+  // Draws the cached frame in the chosen view, with its texts.
+  void RedrawFrame();
+  // The source view and the output view; each answers the size it shows.
+  SIZE DrawSourceView(imaging::TBitmap32& view);
+  SIZE DrawOutputView(imaging::TBitmap32& view);
+  // The cropped cache at the profile's output size, stretched or letterboxed; null when
+  // the crop leaves nothing.
+  std::unique_ptr<imaging::TBitmap32> OutputFrame();
+  void DrawViewTexts(imaging::TBitmap32& view, SIZE shown);
+  // The preview mode whose radio box is checked, or -1.
+  int CheckedPreviewMode() const;
+  // The crop margins as whole numbers.
+  int CropLeft() const;
+  int CropRight() const;
+  int CropTop() const;
+  int CropBottom() const;
+  // Sets the four margins without running their change handlers.
+  void SetCropQuietly(int left, int right, int top, int bottom);
+  // The cached frame's rectangle on the picture, and whether the mouse crops now.
+  TRect FrameOnPicture() const;
+  bool MouseCrops() const;
+  // The crop of the rectangle from the press to x, y.
+  void CropToDrag(const TRect& frame, int x, int y);
+  // After a crop by the mouse: a playing preview redraws with its next frame.
+  void RedrawUnlessPlaying();
+
   // Writes the dialog into the job (OK).
   void WriteJob();
   // The profile or scheme of the opening back into the job (every close but OK).
@@ -153,6 +232,12 @@ class TAdvanceForm : public TForm {
   DecoderBase* decoder_;
   std::unique_ptr<TOutputSettingsForm> outputSettings_;
   std::unique_ptr<imaging::TBitmap32> frameCache_;
+  std::vector<TspSkinCheckRadioBox*> previewModeButtons_;
+  // The mark being dragged and where it was grabbed, in pixels from its left.
+  TImage* draggedMark_ = nullptr;
+  int markGrab_ = 0;
+  bool cropDragging_ = false;
+  TPoint cropAnchor_{};
   TNotifyEvent savedCategoryClick_;
   TNotifyEvent savedCustomClick_;
   std::unique_ptr<TVideoProfile> openingProfile_;

@@ -3,6 +3,7 @@
 // picture, and afterwards nothing of the preview is left.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "app/Advancesettingsfrm.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Threads.h"
+#include "imaging/Bitmap32.h"
 #include "skin/shell/Spskinshellctrls.h"
 
 using namespace testsupport;
@@ -122,6 +124,87 @@ TEST_F(AdvanceFromMainWindow, AJobThatCannotBePreviewedOpensTheDialogWithoutADec
   EXPECT_TRUE(opened);
   EXPECT_EQ(4, job->CropTop);
   EXPECT_FALSE(Form()->PreviewPanel->Visible());
+}
+
+// What the dialog's picture shows in its middle, by name.
+enum TColourName { Red, Green, Blue, White, Other };
+
+TColourName CentreColour(TAdvanceForm* dialog) {
+  imaging::TBitmap32* view = dialog->PreviewImage->Bitmap();
+  if (view->Width() == 0 || view->Height() == 0) return Other;
+  const imaging::TColor32 c = view->GetPixel(view->Width() / 2, view->Height() / 2);
+  const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
+  const auto high = [](int v) { return v > 190; };
+  const auto low = [](int v) { return v < 70; };
+  if (high(r) && low(g) && low(b)) return Red;
+  if (low(r) && high(g) && low(b)) return Green;
+  if (low(r) && low(g) && high(b)) return Blue;
+  if (high(r) && high(g) && high(b)) return White;
+  return Other;
+}
+
+// Drags a mark of the dialog's timeline by real input until its left would be at `toLeft`.
+void DragMark(TAdvanceForm* dialog, TImage* mark, int toLeft) {
+  const int grab = 4, y = mark->Top() + 4;
+  Drag(dialog->TrackBarPanel, mark->Left() + grab, y, toLeft + grab, y);
+}
+
+int MarkAt(TAdvanceForm* dialog, double seconds, double duration) {
+  return static_cast<int>(seconds / duration * (dialog->TrackRight - dialog->TrackLeft) + dialog->TrackLeft);
+}
+
+// The clip changes colour every second (red, green, blue, white): the picture tells which
+// second the decoder shows.
+TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
+  TConvertJob* job = AddMediaJob(Media("colours_640x480.avi"));
+  const double duration = job->Reader.GetDuration();
+  ASSERT_NEAR(4.0, duration, 0.1);
+  Select({0});
+  bool checked = false;
+  // Runs in the open dialog; the dialog is cancelled after it, also when a check stops it.
+  const auto exercise = [&](TAdvanceForm* dialog) {
+    DecoderBase* decoder = Form()->PreviewDecoder();
+    ASSERT_NE(nullptr, decoder);
+    const auto position = [&] {
+      double p = -1.0;
+      decoder->GetPosition(p);
+      return p;
+    };
+    const auto shows = [&](TColourName colour) { return ServeUntil([&] { return CentreColour(dialog) == colour; }); };
+    ASSERT_TRUE(ServeUntil([&] { return dialog->FrameCache() != nullptr; })) << "frames reach the dialog";
+
+    // Played to its end, the preview starts again from the beginning.
+    ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsStopped && dialog->btnPlayPause->Tag() == 0; }, 10000));
+    EXPECT_EQ("Play", std::string(dialog->btnPlayPause->Caption().c_str()));
+    Click(dialog->btnPlayPause, 20, 14);
+    EXPECT_TRUE(shows(Red)) << "decoder at " << position();
+    EXPECT_LT(position(), 1.5);
+
+    // Playing: the button says so and the bar follows the decoder.
+    ASSERT_TRUE(ServeUntil([&] { return dialog->btnPlayPause->Tag() == 1; }));
+    EXPECT_EQ("Pause", std::string(dialog->btnPlayPause->Caption().c_str()));
+    ASSERT_TRUE(ServeUntil([&] { return dialog->tbPreview->Value() >= 100; }));
+    Click(dialog->btnPlayPause, 20, 14);
+    ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsPaused && dialog->btnPlayPause->Tag() == 0; }));
+    ServeApplication(300);
+    EXPECT_NEAR(position() * 100, dialog->tbPreview->Value(), 1.0);
+
+    // Each mark seeks the preview to its time.
+    DragMark(dialog, dialog->imgStartTime, MarkAt(dialog, 2.5, duration));
+    EXPECT_TRUE(shows(Blue)) << "start at " << dialog->StartTime << ", decoder at " << position();
+    EXPECT_EQ("00:00:02 ", std::string(dialog->lblStartTime->Caption().c_str()));
+    DragMark(dialog, dialog->imgEndTime, dialog->TrackLeft);
+    EXPECT_NEAR(dialog->StartTime + 1, dialog->EndTime, 0.1);
+    EXPECT_TRUE(shows(White)) << "end at " << dialog->EndTime << ", decoder at " << position();
+    EXPECT_EQ(dsPaused, decoder->GetState());
+  };
+  auto watch = OnNextModal<TAdvanceForm>([&](TAdvanceForm* dialog) {
+    checked = true;
+    exercise(dialog);
+    dialog->btnCancel->ButtonClick();
+  });
+  Form()->actAdvance->Execute();
+  EXPECT_TRUE(checked);
 }
 
 }  // namespace

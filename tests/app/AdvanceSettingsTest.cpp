@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "AppFixture.h"
+#include "AdvanceFixture.h"
 #include "import_hook.h"
 #include "app/Advancesettingsfrm.h"
 #include "app/Dropshadow.h"
@@ -30,39 +30,6 @@ using conversiontest::MediaPath;
 namespace {
 
 using A = TAdvanceForm;
-
-// A preview decoder that records what the dialog asks of it.
-class TRecordingDecoder : public DecoderBase {
- public:
-  TRecordingDecoder() : DecoderBase("recorded") {}
-  bool SetVideoStream(int index) override {
-    calls.push_back("video " + std::to_string(index));
-    return true;
-  }
-  bool SetAudioStream(int index) override {
-    calls.push_back("audio " + std::to_string(index));
-    return true;
-  }
-  bool Start() override { return true; }
-  bool Pause() override {
-    calls.push_back("pause");
-    state = dsPaused;
-    return true;
-  }
-  bool Stop() override { return true; }
-  bool StartPreview(HWND) override { return true; }
-  int GetPosition(double& value) override {
-    value = position;
-    return 1;
-  }
-  int Seek(double) override { return 1; }
-  int GetState() override { return state; }
-  bool SetTime(double) override { return true; }
-
-  std::vector<std::string> calls;
-  double position = 0.0;
-  int state = dsPreviewing;
-};
 
 // What a close must leave of a job as it was.
 struct TJobSnapshot {
@@ -119,71 +86,6 @@ struct TJobSnapshot {
   }
 };
 
-// The dialog over a resource holder with the shipped profiles; the settings file is the
-// test's own and starts missing.
-class AdvanceSettings : public AppFixture {
- protected:
-  // The holder goes with the suite, and nobody is left pointing at it.
-  static void TearDownTestSuite() {
-    holder_.reset();
-    ResourceForm = nullptr;
-  }
-
-  void SetUp() override {
-    AppFixture::SetUp();
-    UseProfileHolder(holder_);
-    EnvLoader.ConfigFile = "AdvanceSettingsTest.ini";
-    EnvLoader.LastVideoProfileFileName = "AdvanceSettingsTest.pf";
-    for (OutputFormatEntry& entry : EnvLoader.FormatEntries) entry.Show = true;
-    DeleteFileA(LastSettingsFile().c_str());
-  }
-  void TearDown() override {
-    dialog_.reset();
-    DeleteFileA(LastSettingsFile().c_str());
-    AppFixture::TearDown();
-  }
-
-  // The first shipped profile of a format.
-  static TVideoProfile* ManagerProfile(int formatCode) {
-    TProfileManager* manager = ResourceForm->ProfileManager();
-    for (int i = 0; i < manager->GetCount(); ++i) {
-      if (manager->GetProfile(i)->FormatCode() == formatCode) return manager->GetProfile(i);
-    }
-    ADD_FAILURE() << "no shipped profile of format " << formatCode;
-    return nullptr;
-  }
-  // A probed job of a generated medium with the first MP4 profile.
-  static std::unique_ptr<TConvertJob> ProbedJob(const char* media = "bars_mpeg4_mp3.avi") {
-    auto job = std::make_unique<TConvertJob>(MediaPath(media).c_str());
-    job->Probed = job->Probe();
-    EXPECT_TRUE(job->Probed) << media;
-    job->SetProfile(ManagerProfile(3)->Clone());
-    job->OutputPath = "C:\\out\\clip.mp4";
-    job->State = jsPreviewing;
-    return job;
-  }
-  A* Open(TConvertJob& job, DecoderBase* decoder = nullptr) {
-    dialog_.reset(NewForm<A>(Application, decoder, &job));
-    return dialog_.get();
-  }
-  void Close() { dialog_.reset(); }
-  static void ShowPage(A* dialog, TTabSheet* page) {
-    dialog->PageControl->SetActivePage(page);
-    dialog->PageControl->OnChange(dialog->PageControl);
-  }
-  static void Choose(A* dialog, TspSkinCheckRadioBox* TOutputSettingsForm::*radio) {
-    (dialog->OutputSettings()->*radio)->SetChecked(true);
-  }
-  static std::string Text(TControl* control) { return control->Text().c_str(); }
-  static int SavedSetting(const char* key) {
-    return GetPrivateProfileIntA("LastSettings", key, -1, LastSettingsFile().c_str());
-  }
-
-  static std::unique_ptr<TResourceForm> holder_;
-  std::unique_ptr<A> dialog_;
-};
-
-std::unique_ptr<TResourceForm> AdvanceSettings::holder_;
 
 // ---- the aspect text
 

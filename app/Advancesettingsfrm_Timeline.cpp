@@ -1,0 +1,170 @@
+// The advanced dialog's timeline: two marks dragged along the track to the clip's start
+// and end, the bar between them, the time labels and their hint, and the play button and
+// track bar that drive the opener's preview decoder. Without a decoder they change only
+// the dialog's own values.
+#include <algorithm>
+#include <cmath>
+
+#include "app/Advancesettingsfrm.h"
+#include "app/Detachedevent.h"
+#include "classlib/windowing/Application.h"
+
+namespace {
+
+// The marks keep at least this many seconds between them.
+constexpr double kMarkGap = 1.0;
+// The track bar counts hundredths of a second.
+constexpr double kBarUnitsPerSecond = 100.0;
+// The track's ends within the track panel: from the left, and from the right edge.
+constexpr int kTrackLeft = 64;
+constexpr int kTrackRightGap = 20;
+constexpr int kTrackBarWidthGap = 75;
+
+int BarUnits(double seconds) { return static_cast<int>(std::trunc(seconds * kBarUnitsPerSecond)); }
+
+unsigned WholeSeconds(double seconds) { return static_cast<unsigned>(std::max(std::trunc(seconds), 0.0)); }
+
+}  // namespace
+
+double TAdvanceForm::Duration() const { return job_->Reader.GetDuration(); }
+
+// An unknown length or a track squeezed to nothing gives the marks no scale.
+bool TAdvanceForm::TimelineMovable() const { return Duration() > 0.0 && TrackSpan() > 0; }
+
+double TAdvanceForm::DecoderPosition() const {
+  double position = 0.0;
+  if (decoder_ != nullptr) decoder_->GetPosition(position);
+  return position;
+}
+
+// ---- labels and hints
+
+void TAdvanceForm::UpdateTimeLabels() {
+  lblStartTime->SetCaption(FormatTime(WholeSeconds(StartTime)));
+  lblEndTime->SetCaption(FormatTime(WholeSeconds(EndTime)));
+  lblClipLenght->SetCaption(FormatTime(WholeSeconds(EndTime - StartTime)));
+}
+
+void TAdvanceForm::UpdateRangeHints() {
+  const AnsiString hint = "Start Time:  " + FormatTime(WholeSeconds(StartTime)) + "\n" + "End Time:    " +
+                          FormatTime(WholeSeconds(EndTime)) + "\n" + "Clip Lenght: " +
+                          FormatTime(WholeSeconds(EndTime - StartTime));
+  imgStartTime->SetHint(hint);
+  imgEndTime->SetHint(hint);
+  StartEndTimeShape->SetHint(hint);
+}
+
+// ---- the marks
+
+int TAdvanceForm::MarkLeftAt(double seconds) const {
+  const double share = std::clamp(seconds / Duration(), 0.0, 1.0);
+  return static_cast<int>(std::trunc(share * TrackSpan() + TrackLeft));
+}
+
+double TAdvanceForm::TimeAtMark(int left) const { return Duration() * (left - TrackLeft) / TrackSpan(); }
+
+void TAdvanceForm::UpdateMarks() {
+  const bool movable = TimelineMovable();
+  imgStartTime->SetLeft(movable ? MarkLeftAt(StartTime) : TrackLeft);
+  imgEndTime->SetLeft(movable ? MarkLeftAt(EndTime) : TrackRight);
+  UpdateRangeBar();
+}
+
+void TAdvanceForm::UpdateRangeBar() {
+  const int left = imgStartTime->Left() + imgStartTime->Width() + 1;
+  StartEndTimeShape->SetBounds(left, imgStartTime->Top() + 2, std::max(imgEndTime->Left() - left - 1, 0),
+                               StartEndTimeShape->Height());
+}
+
+void TAdvanceForm::TrackBarPanelResize(TObject*) {
+  tbPreview->SetWidth(TrackBarPanel->Width() - kTrackBarWidthGap);
+  TrackLeft = kTrackLeft;
+  TrackRight = TrackBarPanel->Width() - kTrackRightGap;
+  UpdateMarks();
+}
+
+// ---- dragging the marks
+
+void TAdvanceForm::imgStartTimeMouseDown(TObject* sender, TMouseButton button, TShiftState, int x, int) {
+  if (button != mbLeft) return;
+  draggedMark_ = static_cast<TImage*>(sender);
+  markGrab_ = x;
+}
+
+void TAdvanceForm::imgStartTimeMouseUp(TObject*, TMouseButton button, TShiftState, int, int) {
+  if (button == mbLeft) draggedMark_ = nullptr;
+}
+
+// The pointer's x within the mark, taken into the track panel, less where it was grabbed.
+int TAdvanceForm::DraggedMarkLeft(TImage* mark, int x) const { return mark->Left() + x - markGrab_; }
+
+void TAdvanceForm::imgStartTimeMouseMove(TObject*, TShiftState, int x, int) {
+  if (draggedMark_ != imgStartTime || !TimelineMovable()) return;
+  // The start stays on the track and a second before the end (where the source is that
+  // long: a shorter one leaves the start at the track's beginning).
+  const int highest = MarkLeftAt(EndTime - kMarkGap);
+  const int left = std::clamp(DraggedMarkLeft(imgStartTime, x), TrackLeft, highest);
+  imgStartTime->SetLeft(left);
+  StartTime = TimeAtMark(left);
+  MarkMoved(StartTime);
+}
+
+void TAdvanceForm::imgEndTimeMouseMove(TObject*, TShiftState, int x, int) {
+  if (draggedMark_ != imgEndTime || !TimelineMovable()) return;
+  // The end stays on the track and a second after the start (a source shorter than that
+  // leaves the end at the track's end).
+  const int lowest = MarkLeftAt(StartTime + kMarkGap);
+  const int left = std::clamp(DraggedMarkLeft(imgEndTime, x), lowest, TrackRight);
+  imgEndTime->SetLeft(left);
+  EndTime = TimeAtMark(left);
+  MarkMoved(EndTime);
+}
+
+// The bar (whose change handler seeks) and the decoder go to a mark's time; the texts follow.
+void TAdvanceForm::MarkMoved(double seconds) {
+  tbPreview->SetValue(BarUnits(seconds));
+  if (decoder_ != nullptr) decoder_->Seek(seconds);
+  UpdateMarks();
+  UpdateTimeLabels();
+  UpdateRangeHints();
+}
+
+// ---- playing
+
+void TAdvanceForm::tbPreviewChange(TObject*) {
+  if (decoder_ == nullptr) return;
+  const bool running = PreviewTimer->Enabled();
+  PreviewTimer->SetEnabled(false);
+  decoder_->Seek(tbPreview->Value() / kBarUnitsPerSecond);
+  PreviewTimer->SetEnabled(running);
+}
+
+// The bar and the current time follow the decoder; the button shows whether it plays. A
+// move of the bar while waiting messages run here does not seek.
+void TAdvanceForm::PreviewTimerTimer(TObject*) {
+  if (decoder_ == nullptr) return;
+  {
+    TDetachedEvent<TNotifyEvent> detached(tbPreview->OnChange);
+    const double position = DecoderPosition();
+    lblCurrentTime->SetCaption(FormatTime(WholeSeconds(position)));
+    tbPreview->SetValue(BarUnits(position));
+    Application->ProcessMessages();
+  }
+  const bool playing = decoder_->GetState() == dsPreviewing;
+  btnPlayPause->SetCaption(playing ? "Pause" : "Play");
+  btnPlayPause->SetTag(playing ? 1 : 0);
+}
+
+// At the end (stopped there, or in its last second) playing starts again from the beginning.
+void TAdvanceForm::btnPlayPauseClick(TObject*) {
+  if (decoder_ == nullptr) return;
+  if (btnPlayPause->Tag() == 1) {
+    decoder_->Pause();
+    btnPlayPause->SetTag(0);
+    return;
+  }
+  const bool atEnd =
+      decoder_->GetState() == dsStopped || std::trunc(DecoderPosition()) == std::trunc(Duration());
+  if (atEnd) decoder_->Seek(0.0);
+  decoder_->StartPreview(Handle());
+}
