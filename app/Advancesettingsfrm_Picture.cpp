@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Advancesettingsfrm.h"
+#include "app/Picturefit.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Quorinvcenvloader.h"
@@ -20,7 +21,6 @@ using imaging::TBitmap32;
 using imaging::TColor32;
 
 constexpr TColor32 kCropFrameColour = 0xFF00FF00;
-constexpr TColor32 kBarColour = imaging::clBlack32;
 constexpr TColor32 kBandColour = 0x00BCBCBC;
 // A colour component this far from the corner's still counts as the border's colour.
 constexpr int kBorderTolerance = 20;
@@ -32,9 +32,6 @@ constexpr int kModeGap = 10;
 constexpr int kTextLeft = 5;
 constexpr int kFirstTextTop = 5;
 constexpr int kSecondTextTop = 25;
-
-// Half of a pad, toward 0 and even, so that a pair of bars splits without an odd pixel first.
-int EvenHalf(int pad) { return (pad / 2) & ~1; }
 
 // The top left of a picture of a x b centred in the view (negative when it is larger).
 TPoint CentredAt(const TBitmap32& view, int a, int b) { return TPoint{(view.Width() - a) / 2, (view.Height() - b) / 2}; }
@@ -57,43 +54,6 @@ void DrawCentred(TBitmap32& view, TBitmap32& picture) {
   const TPoint at = CentredAt(view, picture.Width(), picture.Height());
   view.Draw(at.X, at.Y, &picture);
   FillBands(view, picture.Width(), picture.Height());
-}
-
-// The picture resampled over the whole box.
-void Stretch(TBitmap32& target, const imaging::TRect& box, TBitmap32& picture) {
-  target.Draw(box, picture.BoundsRect(), &picture);
-}
-
-// The picture resampled into the box at its own ratio, black bars over the rest of the box.
-void Letterbox(TBitmap32& target, const imaging::TRect& box, TBitmap32& picture) {
-  const int width = box.Right - box.Left, height = box.Bottom - box.Top;
-  if (width <= 0 || height <= 0 || picture.Empty()) return;
-  const double ratio = static_cast<double>(picture.Width()) / picture.Height();
-  imaging::TRect bars;  // the widths of the left, top, right and bottom bar
-  if (static_cast<double>(width) / height >= ratio) {
-    const int pad = static_cast<int>(std::trunc(width - height * ratio));
-    bars.Left = EvenHalf(pad);
-    bars.Right = pad - bars.Left;
-  } else {
-    const int pad = static_cast<int>(std::trunc(height - width / ratio));
-    bars.Top = EvenHalf(pad);
-    bars.Bottom = pad - bars.Top;
-  }
-  const imaging::TRect inner{box.Left + bars.Left, box.Top + bars.Top, box.Right - bars.Right,
-                             box.Bottom - bars.Bottom};
-  target.Draw(inner, picture.BoundsRect(), &picture);
-  target.FillRectS(box.Left, box.Top, inner.Left, box.Bottom, kBarColour);
-  target.FillRectS(box.Left, box.Top, box.Right, inner.Top, kBarColour);
-  target.FillRectS(inner.Right, box.Top, box.Right, box.Bottom, kBarColour);
-  target.FillRectS(box.Left, inner.Bottom, box.Right, box.Bottom, kBarColour);
-}
-
-void Fit(TBitmap32& target, const imaging::TRect& box, TBitmap32& picture, bool keepRatio) {
-  if (keepRatio) {
-    Letterbox(target, box, picture);
-  } else {
-    Stretch(target, box, picture);
-  }
 }
 
 bool Differs(TColor32 pixel, TColor32 reference) {
@@ -221,7 +181,7 @@ SIZE TAdvanceForm::DrawOutputView(TBitmap32& view) {
   }
   const AddtionalPreviewMode& player = EnvLoader.PreviewModes[mode];
   const TPoint at = CentredAt(view, player.Width, player.Height);
-  Fit(view, imaging::TRect{at.X, at.Y, at.X + player.Width, at.Y + player.Height}, *output, player.FixAspectRatio);
+  DrawFitted(view, imaging::TRect{at.X, at.Y, at.X + player.Width, at.Y + player.Height}, *output, player.FixAspectRatio);
   FillBands(view, player.Width, player.Height);
   return SIZE{player.Width, player.Height};
 }
@@ -241,7 +201,7 @@ std::unique_ptr<TBitmap32> TAdvanceForm::OutputFrame() {
   output->SetSize(profile != nullptr && profile->Width > 0 ? profile->Width : croppedWidth,
                   profile != nullptr && profile->Height > 0 ? profile->Height : croppedHeight);
   new imaging::TLinearResampler(output.get());
-  Fit(*output, output->BoundsRect(), cropped, chkFixAspectRatio->Checked());
+  DrawFitted(*output, output->BoundsRect(), cropped, chkFixAspectRatio->Checked());
   return output;
 }
 

@@ -11,6 +11,7 @@
 
 #include "app/Advancesettingsfrm.h"
 #include "app/Mainfrm.h"
+#include "app/Picturefit.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Threads.h"
 #include "engine/Quorinvccommon.h"
@@ -29,9 +30,6 @@ int BarUnits(double seconds) { return static_cast<int>(std::trunc(seconds / kBar
 
 // Controls belong to the window thread; a debug build stops where that is broken.
 void AssertWindowThread() { assert(GetCurrentThreadId() == MainThreadID()); }
-
-// Half of `length`, toward 0 and even, so that a bar pair splits without an odd pixel first.
-int EvenHalf(int length) { return (length / 2) & ~1; }
 
 double Duration(const TConvertJob& job) { return job.Reader.GetDuration(); }
 
@@ -272,25 +270,7 @@ void TMainForm::DrawPreviewFrame(const TConvertJob& job, imaging::TBitmap32& fra
   new imaging::TLinearResampler(&cropped);  // the bitmap owns its resampler
   if (display.Width() != width || display.Height() != height) display.SetSize(width, height);
 
-  imaging::TRect bars;  // the widths of the left, top, right and bottom bar
-  if (job.FixAspectRatio) {
-    const double videoAspect = static_cast<double>(width) / height;
-    const double croppedAspect = static_cast<double>(croppedWidth) / croppedHeight;
-    if (videoAspect >= croppedAspect) {
-      const int spare = static_cast<int>(std::trunc(width - height * croppedAspect));
-      bars.Left = EvenHalf(spare);
-      bars.Right = spare - bars.Left;
-    } else {
-      const int spare = static_cast<int>(std::trunc(height - width / croppedAspect));
-      bars.Top = EvenHalf(spare);
-      bars.Bottom = spare - bars.Top;
-    }
-  }
-  display.Draw(imaging::TRect{bars.Left, bars.Top, width - bars.Right, height - bars.Bottom}, cropped.BoundsRect(), &cropped);
-  display.FillRectS(0, 0, bars.Left, height, imaging::clBlack32);
-  display.FillRectS(0, 0, width, bars.Top, imaging::clBlack32);
-  display.FillRectS(width - bars.Right, 0, width, height, imaging::clBlack32);
-  display.FillRectS(0, height - bars.Bottom, width, height, imaging::clBlack32);
+  DrawFitted(display, imaging::TRect{0, 0, width, height}, cropped, job.FixAspectRatio);
   PreviewImage->Bitmap()->Assign(&display);
 }
 
