@@ -2,6 +2,7 @@
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/windowing/Menus.h"
+#include "skin/boxes/Skinboxes_CheckComboBox.h"
 #include "skin/boxes/Skinboxes_ComboBoxEx.h"
 #include "skin/boxes/Skinboxes_CheckListBox.h"
 #include "skin/boxes/Skinboxes_ColorBox.h"
@@ -102,6 +103,34 @@ void RegisterComboBox() {
   RegisterClassProperties(X::StaticClass(), {CollectionProperty<X>("ItemsEx", &X::ItemsEx)});
 }
 
+// The check combo box publishes its own blend and the list's properties.
+void RegisterCheckComboBox() {
+  using C = TspSkinCustomCheckComboBox;
+  RegisterClassProperties(
+      C::StaticClass(),
+      {BoolProperty<C>("AlphaBlend", &C::SetAlphaBlend, false),
+       BoolProperty<C>("AlphaBlendAnimation", &C::SetAlphaBlendAnimation, false),
+       IntegerProperty<C>("AlphaBlendValue", &C::SetAlphaBlendValue, 0), StringsProperty<C>("Items", &C::Items),
+       IntegerProperty<C>("DropDownCount", &C::SetDropDownCount, 8),
+       IntegerProperty<C>("ListBoxWidth", &C::SetListBoxWidth, 0),
+       ColorProperty<C>("DefaultColor", &C::SetDefaultColor, clWindow),
+       BoolProperty<C>("Sorted", &C::SetSorted, false),
+       ReferenceProperty<C, TCustomImageList>("Images", &C::SetImages),
+       IntegerProperty<C>("ImageIndex", &C::SetImageIndex, -1),
+       StringProperty<C>("ListBoxCaption", &C::SetListBoxCaption),
+       BoolProperty<C>("ListBoxCaptionMode", &C::SetListBoxCaptionMode, false),
+       EnumProperty<C, TAlignment>("ListBoxCaptionAlignment", &C::SetListBoxCaptionAlignment, AlignmentIdents(),
+                                   "taLeftJustify"),
+       BoolProperty<C>("ListBoxUseSkinFont", &C::SetListBoxUseSkinFont, true),
+       BoolProperty<C>("ListBoxUseSkinItemHeight", &C::SetListBoxUseSkinItemHeight, true),
+       ObjectProperty<C>("ListBoxDefaultFont", &C::ListBoxDefaultFont),
+       ObjectProperty<C>("ListBoxDefaultCaptionFont", &C::ListBoxDefaultCaptionFont),
+       IntegerProperty<C>("ListBoxDefaultItemHeight", &C::SetListBoxDefaultItemHeight, 20),
+       EventProperty<C>("OnChange", &C::OnChange), EventProperty<C>("OnCloseUp", &C::OnCloseUp),
+       EventProperty<C>("OnDropDown", &C::OnDropDown)});
+  RegisterClassProperties(TspSkinCheckComboBox::StaticClass(), {});
+}
+
 const TIdentTable kFontDevices("TspFontDevice", {{"fdScreen", fdScreen}, {"fdPrinter", fdPrinter}, {"fdBoth", fdBoth}});
 const TIdentTable kFontListOptions("TspFontListOption",
                                    {{"foAnsiOnly", foAnsiOnly},
@@ -157,6 +186,7 @@ void InitializeSkinBoxes() {
   done = true;
   RegisterListBox();
   RegisterComboBox();
+  RegisterCheckComboBox();
   RegisterFontAndColorBoxes();
   RegisterColorControls();
 }

@@ -11,124 +11,9 @@
 #include "skin/data/Sputils_Regions.h"
 #include "skin/data/Sputils_System.h"
 
-namespace {
-
-// The fade-in: the opacity grows by kFadeStep each tick of the list's window timer.
-constexpr UINT_PTR kFadeTimer = 1;
-constexpr UINT kFadeTickMs = 5;
-constexpr int kFadeStep = 10;
-
-}  // namespace
-
-// The drop-down list window
-
-TspPopupListBox::TspPopupListBox(TComponent* owner) : TspSkinListBox(owner) {
-  TControlStyle style = ControlStyle();
-  style << csAcceptsControls;
-  SetControlStyle(style);
-  SetVisible(false);
-}
-
-TspSkinCustomComboBox* TspPopupListBox::Combo() const { return dynamic_cast<TspSkinCustomComboBox*>(Owner()); }
-
-void TspPopupListBox::CreateParams(TCreateParams& params) {
-  TspSkinListBox::CreateParams(params);
-  params.Style = WS_POPUP | WS_CLIPCHILDREN;
-  params.ExStyle = WS_EX_TOOLWINDOW;
-  params.WindowClass.style |= CS_SAVEBITS;
-  if (CheckWXP()) params.WindowClass.style |= CS_DROPSHADOW;
-}
-
-void TspPopupListBox::Dispatch(TMessage& message) {
-  if (message.Msg == WM_MOUSEACTIVATE) {
-    message.Result = MA_NOACTIVATE;
-    return;
-  }
-  if (message.Msg == WM_TIMER && message.WParam == kFadeTimer) {
-    FadeStep();
-    return;
-  }
-  TspSkinListBox::Dispatch(message);
-}
-
-void TspPopupListBox::Show(const TPoint& P) {
-  TspSkinCustomComboBox* combo = Combo();
-  const bool layering = CheckW2KWXP() && combo != nullptr;
-  const HWND window = Handle();
-  if (layering) {
-    const bool blend = combo->ListBoxAlphaBlend();
-    const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
-    if (blend && !layered_) SetWindowLongA(window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
-    if (!blend && layered_) SetWindowLongA(window, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
-    layered_ = blend;
-    if (blend && appliedOpacity_ != combo->ListBoxAlphaBlendValue()) {
-      appliedOpacity_ = combo->ListBoxAlphaBlendAnimation() ? 0 : combo->ListBoxAlphaBlendValue();
-      SetAlphaBlendTransparent(window, appliedOpacity_);
-    }
-  }
-  SetWindowPos(window, HWND_TOP, P.X, P.Y, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
-  SetVisible(true);
-  if (layering && combo->ListBoxAlphaBlend() && combo->ListBoxAlphaBlendAnimation()) {
-    fadeOpacity_ = 0;
-    fadeTarget_ = combo->ListBoxAlphaBlendValue();
-    FadeStep();
-    if (Fading()) SetTimer(window, kFadeTimer, kFadeTickMs, nullptr);
-  }
-}
-
-void TspPopupListBox::FadeStep() {
-  if (!Fading() || !HandleAllocated()) return;
-  fadeOpacity_ = std::min(fadeOpacity_ + kFadeStep, fadeTarget_);
-  SetAlphaBlendTransparent(Handle(), fadeOpacity_);
-  if (fadeOpacity_ >= fadeTarget_) StopFade();
-}
-
-void TspPopupListBox::StopFade() {
-  if (fadeTarget_ < 0) return;
-  fadeTarget_ = -1;
-  if (HandleAllocated()) KillTimer(Handle(), kFadeTimer);
-}
-
-void TspPopupListBox::Hide() {
-  StopFade();
-  if (HandleAllocated())
-    SetWindowPos(Handle(), nullptr, 0, 0, 0, 0,
-                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-  SetVisible(false);
-}
-
-void TspPopupListBox::ListBoxMouseMove(TShiftState shift, int x, int y) {
-  TspSkinListBox::ListBoxMouseMove(shift, x, y);
-  if (TspSkinCustomComboBox* combo = Combo()) combo->ListBoxMouseMove(x, y);
-}
-
-void TspPopupListBox::ListBoxWProc(TMessage& message, bool& passOn) {
-  TspSkinListBox::ListBoxWProc(message, passOn);
-  if (!passOn) return;
-  if (TspSkinCustomComboBox* combo = Combo()) combo->ListBoxWindowProcHook(message, passOn);
-}
-
-// The look's values
-
-void TspComboBoxLook::CopyFrom(const TspDataSkinComboBox& look) {
-  ActiveSkinRect = look.ActiveSkinRect;
-  ItemRect = look.ItemRect;
-  ActiveItemRect = look.ActiveItemRect;
-  FocusItemRect = look.FocusItemRect;
-  CopyItemTextLook(*this, look);
-  ButtonRect = look.ButtonRect;
-  ActiveButtonRect = look.ActiveButtonRect;
-  DownButtonRect = look.DownButtonRect;
-  UnEnabledButtonRect = look.UnEnabledButtonRect;
-  ListBoxName = look.ListBoxName;
-  ItemStretchEffect = look.ItemStretchEffect;
-  FocusItemStretchEffect = look.FocusItemStretchEffect;
-  ShowFocus = look.ShowFocus;
-}
-
 // Construction
 
-TspSkinCustomComboBox::TspSkinCustomComboBox(TComponent* owner) : TspSkinCustomControl(owner) {
+TspSkinCustomComboBox::TspSkinCustomComboBox(TComponent* owner) : TspSkinDropDownControl(owner) {
   // Exactly these: a click on the face is no OnClick, and the text never follows the name.
   SetControlStyle(TControlStyle{csAcceptsControls, csCaptureMouse, csOpaque, csDoubleClicks});
   SetTabStop(true);
@@ -138,6 +23,7 @@ TspSkinCustomComboBox::TspSkinCustomComboBox(TComponent* owner) : TspSkinCustomC
   Font()->SetHeight(14);
   SetBounds(Left(), Top(), 120, 20);
   listBox_ = new TspPopupListBox(this);
+  dropList_ = listBox_;
   if (!ComponentState().Contains(csDesigning)) listBox_->SetParent(this);
   listBox_->SetTabStop(false);
   listBox_->ListBox()->SetTabStop(false);
@@ -150,6 +36,7 @@ TspSkinCustomComboBox::~TspSkinCustomComboBox() {
   StopTimer();
   HideEditor();
   // Messages of the window's destruction find no list any more.
+  dropList_ = nullptr;
   delete std::exchange(listBox_, nullptr);
 }
 
@@ -235,7 +122,7 @@ void TspSkinCustomComboBox::SetItemIndex(int value) {
 }
 
 void TspSkinCustomComboBox::TextChanged(TMessage& message) {
-  TspSkinCustomControl::Dispatch(message);
+  TspSkinDropDownControl::Dispatch(message);
   if (editor_ != nullptr && !editorChanging_) editor_->SetText(Text());
   OnChange(this);
   if (editorChanging_) Change();
@@ -250,14 +137,7 @@ void TspSkinCustomComboBox::DropDown() {
   OnDropDown(this);
   const int width = listBoxWidth_ == 0 ? Width() : listBoxWidth_;
   const int height = listBox_->CalcHeight(std::min(Items()->Count(), dropDownCount_));
-  TPoint P = Parent() != nullptr ? Parent()->ClientToScreen(Point(Left(), Top() + Height())) : Point(Left(), Top() + Height());
-  // Kept inside the work area of the control's monitor on every side: opened above the
-  // control when there is no room below, shifted left or right to stay on screen.
-  const TRect work = GetMonitorWorkArea(Handle(), true);
-  if (P.Y + height > work.Bottom) P.Y = P.Y - Height() - height;
-  P.Y = std::max<LONG>(P.Y, work.Top);
-  if (P.X + width > work.Right) P.X = work.Right - width;
-  P.X = std::max<LONG>(P.X, work.Left);
+  const TPoint P = DropDownPoint(width, height);
   listBox_->SetBounds(P.X, P.Y, width, height);
   if (style_ == spcbEditStyle && editor_ != nullptr && editor_->CanFocus()) editor_->SetFocus();
   savedIndex_ = listBox_->ItemIndex();
@@ -304,29 +184,13 @@ void TspSkinCustomComboBox::CloseUp(bool accept) {
   if (accept) OnCloseUp(this);
 }
 
-bool TspSkinCustomComboBox::CanCancelDropDown() {
-  if (!IsPopupVisible()) return false;
-  POINT p;
-  GetCursorPos(&p);
-  const TPoint local = ScreenToClient(Point(p.x, p.y));
-  return !PtInRect(ClientRect().AsRECT(), POINT{local.X, local.Y});
-}
-
 void TspSkinCustomComboBox::CheckButtonClick(TObject*) { CloseUp(true); }
 
-bool TspSkinCustomComboBox::IsListPart(TControl* control) const {
-  return control == this || control == listBox_ || control == listBox_->ListBox() ||
-         (control != nullptr && (control == listBox_->ScrollBar() || control == listBox_->HScrollBar()));
+TspDropDownBlend TspSkinCustomComboBox::ListBlend() const {
+  return TspDropDownBlend{listAlphaBlend_, listAlphaAnimation_, listAlphaValue_};
 }
 
 // Skin change
-
-void TspSkinCustomComboBox::GetSkinData() {
-  TspSkinCustomControl::GetSkinData();
-  if (LookIndex() == -1) return;
-  if (const auto* look = dynamic_cast<const TspDataSkinComboBox*>(skinData_->CtrlList[LookIndex()].get()))
-    look_.CopyFrom(*look);
-}
 
 void TspSkinCustomComboBox::ChangeSkinData() {
   TspSkinCustomControl::ChangeSkinData();
@@ -364,39 +228,25 @@ BYTE TspSkinCustomComboBox::EditorCharset() const {
   return DefaultFont()->Charset();
 }
 
-TColor TspSkinCustomComboBox::DisabledFontColor() const {
-  if (LookIndex() != -1 && skinData_ != nullptr) {
-    const int index = skinData_->GetControlIndex("edit");
-    if (index != -1)
-      if (const auto* edit = dynamic_cast<const TspDataSkinEditControl*>(skinData_->CtrlList[index].get()))
-        return edit->DisabledFontColor;
-  }
-  return clGrayText;
-}
-
 // Messages
 
 void TspSkinCustomComboBox::Dispatch(TMessage& message) {
   if (listBox_ == nullptr) {
-    TspSkinCustomControl::Dispatch(message);
+    TspSkinDropDownControl::Dispatch(message);
     return;
   }
   switch (message.Msg) {
     case WM_SETFOCUS:
-      TspSkinCustomControl::Dispatch(message);
+      TspSkinDropDownControl::Dispatch(message);
       FocusChanged(true);
       return;
     case WM_KILLFOCUS:
-      TspSkinCustomControl::Dispatch(message);
+      TspSkinDropDownControl::Dispatch(message);
       FocusChanged(false);
       return;
     case WM_SIZE:
-      TspSkinCustomControl::Dispatch(message);
+      TspSkinDropDownControl::Dispatch(message);
       CalcRects();
-      return;
-    case WM_TIMER:
-      TspSkinCustomControl::Dispatch(message);
-      if (message.WParam == 1) ScrollTick();
       return;
     case WM_MOUSEWHEEL:
       if (editor_ == nullptr) Wheel(message, false);
@@ -407,29 +257,12 @@ void TspSkinCustomComboBox::Dispatch(TMessage& message) {
     case CM_TEXTCHANGED:
       TextChanged(message);
       return;
-    case CM_MOUSEENTER:
-      TspSkinCustomControl::Dispatch(message);
-      HotChanged(true);
-      return;
-    case CM_MOUSELEAVE:
-      TspSkinCustomControl::Dispatch(message);
-      HotChanged(false);
-      return;
-    case CM_CANCELMODE:
-      if (message.LParam == 0 || !IsListPart(reinterpret_cast<TControl*>(message.LParam))) CloseUp(false);
-      return;
     case CM_ENABLEDCHANGED:
-      TspSkinCustomControl::Dispatch(message);
+      TspSkinDropDownControl::Dispatch(message);
       EnabledChanged();
       return;
-    case CM_WANTSPECIALKEY:
-      TspSkinCustomControl::Dispatch(message);
-      if (message.WParam >= VK_LEFT && message.WParam <= VK_DOWN) message.Result = 1;
-      // Enter and Escape close an open list rather than pressing the form's buttons.
-      if ((message.WParam == VK_RETURN || message.WParam == VK_ESCAPE) && IsPopupVisible()) message.Result = 1;
-      return;
     default:
-      TspSkinCustomControl::Dispatch(message);
+      TspSkinDropDownControl::Dispatch(message);
   }
 }
 
@@ -446,8 +279,6 @@ void TspSkinCustomComboBox::EraseBackground(TMessage& message) {
   }
   message.Result = 1;
 }
-
-bool TspSkinCustomComboBox::HasActiveSkin() const { return LookIndex() != -1 && !IsNullRect(look_.ActiveSkinRect); }
 
 void TspSkinCustomComboBox::SetEditorFontColor(TColor color) {
   if (editor_ != nullptr) editor_->Font()->SetColor(color);
@@ -472,14 +303,11 @@ void TspSkinCustomComboBox::FocusChanged(bool focused) {
 }
 
 void TspSkinCustomComboBox::HotChanged(bool hot) {
-  hot_ = hot;
-  if (!hot && buttonHot_) {
-    buttonHot_ = false;
-    Repaint();
-  }
+  TspSkinDropDownControl::HotChanged(hot);
   if (HasActiveSkin() && editor_ != nullptr && !editor_->Focused())
     SetEditorFontColor(hot ? look_.ActiveFontColor : look_.FontColor);
-  if (HasActiveSkin() || toolButtonStyle_) Invalidate();
+  // The tool-button face follows the hot state even without an active look.
+  if (toolButtonStyle_ && !HasActiveSkin()) Invalidate();
 }
 
 void TspSkinCustomComboBox::EnabledChanged() {

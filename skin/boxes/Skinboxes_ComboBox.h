@@ -5,73 +5,22 @@
 // item and typed letters search the list; in the edit style an inner editor shows and
 // edits the text and completes it from the list. The combo box keeps no copy of the
 // items or of the selection: both live in the drop-down list.
-#include "skin/boxes/Skinboxes_ListBox.h"
+#include "skin/boxes/Skinboxes_DropDown.h"
 #include "skin/controls/Skinctrls_Edit.h"
 
-class TspSkinCustomComboBox;
-class TspDataSkinComboBox;
 class TspDataSkinButtonControl;
 
 enum TspSkinCustomComboBoxStyle { spcbEditStyle, spcbFixedStyle };
 
-// The drop-down list: a skinned list box in a WS_POPUP tool window (its parent control
-// is the combo box, its window owned by the form) that answers MA_NOACTIVATE. It may be
-// translucent and fade in; the fade runs on a window timer, so closing the list or
-// freeing the combo box while it runs simply ends it.
-class TspPopupListBox : public TspSkinListBox {
+// The combo box's drop-down list: a skinned list box shown as a pop-up window.
+class TspPopupListBox : public TspDropDownList<TspSkinListBox> {
   CLASSLIB_CLASS(TspPopupListBox, TspSkinListBox)
  public:
-  explicit TspPopupListBox(TComponent* owner);
-
-  // Shows the window at P (screen coordinates) without activating it.
-  void Show(const TPoint& P);
-  void Hide();
-
-  // The opacity last set on the layered window by Show (0 while a fade runs), and
-  // whether the window carries WS_EX_LAYERED by Show's decision.
-  int AppliedOpacity() const { return appliedOpacity_; }
-  bool LayeredFlag() const { return layered_; }
-  bool Fading() const { return fadeTarget_ >= 0; }
-  // One fade step: the opacity grows by 10 up to the target; the last step ends the fade.
-  void FadeStep();
-  // The opacity the fade reached so far.
-  int FadeOpacity() const { return fadeOpacity_; }
-
-  void ListBoxMouseMove(TShiftState shift, int x, int y) override;
-  void ListBoxWProc(TMessage& message, bool& passOn) override;
-  void Dispatch(TMessage& message) override;
-
- protected:
-  void CreateParams(TCreateParams& params) override;
-
- private:
-  TspSkinCustomComboBox* Combo() const;
-  void StopFade();
-
-  bool layered_ = false;
-  int appliedOpacity_ = 0;
-  int fadeOpacity_ = 0;
-  int fadeTarget_ = -1;  // -1: no fade running
+  using TspDropDownList::TspDropDownList;
 };
 
-// The values of a "combobox" look the combo box keeps (picture coordinates).
-struct TspComboBoxLook {
-  TRect ActiveSkinRect, ItemRect, ActiveItemRect, FocusItemRect;
-  int ItemLeftOffset = 0, ItemRightOffset = 0;
-  TRect ItemTextRect;
-  AnsiString FontName = "Arial";
-  TFontStyles FontStyle;
-  int FontHeight = 14;
-  TColor FontColor = clBlack, ActiveFontColor = clBlack, FocusFontColor = clBlack;
-  TRect ButtonRect, ActiveButtonRect, DownButtonRect, UnEnabledButtonRect;
-  AnsiString ListBoxName;
-  bool ItemStretchEffect = false, FocusItemStretchEffect = false, ShowFocus = false;
-
-  void CopyFrom(const TspDataSkinComboBox& look);
-};
-
-class TspSkinCustomComboBox : public TspSkinCustomControl {
-  CLASSLIB_CLASS(TspSkinCustomComboBox, TspSkinCustomControl)
+class TspSkinCustomComboBox : public TspSkinDropDownControl {
+  CLASSLIB_CLASS(TspSkinCustomComboBox, TspSkinDropDownControl)
  public:
   explicit TspSkinCustomComboBox(TComponent* owner);
   ~TspSkinCustomComboBox() override;
@@ -91,19 +40,12 @@ class TspSkinCustomComboBox : public TspSkinCustomControl {
   int ItemIndex() const { return listBox_->ItemIndex(); }
   int GetItemIndex() const { return ItemIndex(); }
   void SetItemIndex(int value);
-  int DropDownCount() const { return dropDownCount_; }
-  void SetDropDownCount(int value) {
-    if (value >= 1) dropDownCount_ = value;
-  }
-  int ListBoxWidth() const { return listBoxWidth_; }
-  void SetListBoxWidth(int value) { listBoxWidth_ = value; }
   bool AutoComplete() const { return autoComplete_; }
   void SetAutoComplete(bool value) { autoComplete_ = value; }
   bool HideSelection() const { return hideSelection_; }
   void SetHideSelection(bool value) { hideSelection_ = value; }
   TEditCharCase CharCase() const { return charCase_; }
   void SetCharCase(TEditCharCase value);
-  TColor DefaultColor() const { return defaultColor_; }
   void SetDefaultColor(TColor value);
   bool UseSkinSize() const { return useSkinSize_; }
   void SetUseSkinSize(bool value);
@@ -146,40 +88,28 @@ class TspSkinCustomComboBox : public TspSkinCustomControl {
   void SetListBoxDrawItem(const TspDrawSkinItemEvent& value);
   const TspDrawSkinItemEvent& OnListBoxDrawItem() const { return onListBoxDrawItem_; }
 
-  void DropDown();
-  void CloseUp(bool accept);
-  bool IsPopupVisible() const { return listBox_ != nullptr && listBox_->Visible(); }
-  bool CanCancelDropDown();
+  void DropDown() override;
+  void CloseUp(bool accept) override;
+  TspDropDownBlend ListBlend() const override;
+  // The list's caption check button takes the highlighted item.
+  void CheckButtonClick(TObject* sender);
   int SelStart();
   void SetSelStart(int value);
   int SelLength();
   void SetSelLength(int value);
 
   // Layout (control coordinates), see CalcRects.
-  TRect ButtonRect() const { return buttonRect_; }
-  TRect ItemRect() const { return itemRect_; }
   void CalcRects();
-  const TspComboBoxLook& Look() const { return look_; }
   // The item the face shows: the index saved at opening while the list is shown.
   int FaceIndex() const { return IsPopupVisible() ? savedIndex_ : ItemIndex(); }
   int SavedIndex() const { return savedIndex_; }
-  int ScrollMode() const { return scrollMode_; }
   bool Dropped() const { return dropped_; }
-
-  // What the drop-down list hands on: the pointer over it, its messages, its caption's
-  // check button.
-  void ListBoxMouseMove(int x, int y);
-  void ListBoxWindowProcHook(TMessage& message, bool& passOn);
-  void CheckButtonClick(TObject* sender);
-  // One tick of the 25 ms scroll timer while tracking above or below the list.
-  void ScrollTick();
 
   TNotifyEvent OnChange;
   TNotifyEvent OnCloseUp;
   TNotifyEvent OnDropDown;
   TspDrawSkinItemEvent OnComboBoxDrawItem;
 
-  void GetSkinData() override;
   void ChangeSkinData() override;
   void DefaultFontChange() override;
   void CalcSize(int& W, int& H) override;
@@ -196,11 +126,15 @@ class TspSkinCustomComboBox : public TspSkinCustomControl {
   // The numeric-editor flag: the editor made by ShowEditor is a numeric one.
   bool numEdit_ = false;
 
+  bool FaceActive() override;
+  void HotChanged(bool hot) override;
+  void DrawItemContent(TCanvas* canvas, int W, int H, TRect textRect) override;
+  bool ItemFocusRect() const override { return !OnComboBoxDrawItem && look_.ShowFocus; }
   void CreateControlDefaultImage(TBitmap* bitmap) override;
   void CreateControlSkinImage(TBitmap* bitmap) override;
   void Notification(TComponent* component, TOperation operation) override;
-  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
-  void MouseMove(TShiftState shift, int x, int y) override;
+  bool FocusOnPress() const override;
+  bool PressHits(int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyPress(char& key) override;
@@ -219,11 +153,7 @@ class TspSkinCustomComboBox : public TspSkinCustomControl {
   int FindString(const AnsiString& text, bool fromCurrent);
   void FindLBItem(const AnsiString& text);
   void FindLBItemFromEdit();
-  void ProcessListBox();
-  void StartTimer();
-  void StopTimer();
   void Wheel(TMessage& message, bool editor);
-  bool IsListPart(TControl* control) const;
 
   // The inner editor.
   void ShowEditor();
@@ -236,23 +166,14 @@ class TspSkinCustomComboBox : public TspSkinCustomControl {
   void EditKeyPress(TObject* sender, char& key) { OnKeyPress(this, key); }
   void EditKeyUpEvent(TObject* sender, WORD& key, TShiftState shift) { OnKeyUp(this, key, shift); }
   void SetEditorFontColor(TColor color);
-  bool HasActiveSkin() const;
   void FocusChanged(bool focused);
-  void HotChanged(bool hot);
   void EnabledChanged();
   void TextChanged(TMessage& message);
   void EraseBackground(TMessage& message);
-  TColor DisabledFontColor() const;
 
   // Painting.
-  bool FaceActive();
-  void DrawButton(TCanvas* canvas);
   void DrawResizeButton(TCanvas* canvas);
-  void DrawDefaultItem(TCanvas* canvas);
-  void DrawSkinItem(TCanvas* canvas);
   void DrawResizeSkinItem(TCanvas* canvas);
-  void DrawItemContent(TCanvas* canvas, int W, int H, TRect textRect);
-  void SetItemFont(TFont* font) const;
   void CreateControlToolDefaultImage(TBitmap* bitmap);
   void CreateControlToolSkinImage(TBitmap* bitmap);
   // The tool-button face's item and arrow area: the skin button look's drop-down marker
@@ -263,18 +184,11 @@ class TspSkinCustomComboBox : public TspSkinCustomControl {
   TspCustomEdit* editor_ = nullptr;
   TWndMethod savedEditorProc_;
   TspDrawSkinItemEvent onListBoxDrawItem_;
-  TspComboBoxLook look_;
-  TRect buttonRect_, itemRect_;
   AnsiString searchBuffer_;
   DWORD lastSearchTick_ = 0;
   TspSkinCustomComboBoxStyle style_ = spcbFixedStyle;
   TEditCharCase charCase_ = ecNormal;
-  TColor defaultColor_ = clWindow;
-  TOwnerDrawState drawState_;
-  int dropDownCount_ = 8;
-  int listBoxWidth_ = 0;
   int savedIndex_ = -1;
-  int scrollMode_ = 0;
   BYTE listAlphaValue_ = 200;
   bool listAlphaBlend_ = false;
   bool listAlphaAnimation_ = false;
@@ -283,11 +197,6 @@ class TspSkinCustomComboBox : public TspSkinCustomControl {
   bool useSkinSize_ = true;
   bool toolButtonStyle_ = false;
   bool dropped_ = false;
-  bool hot_ = false;
-  bool buttonHot_ = false;
-  bool buttonPressed_ = false;
-  bool tracking_ = false;
-  bool enteredList_ = false;
   bool editorChanging_ = false;
   // Enter or Escape that closed the list from the editor: its character is dropped.
   WORD closingKey_ = 0;

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr UINT_PTR kScrollTimer = 1;
-constexpr UINT kScrollTickMs = 25;
 // Type-ahead keeps the typed letters while keys come sooner than this.
 constexpr DWORD kSearchPauseMs = 499;
 // Completion runs at most once in this time.
@@ -24,125 +22,31 @@ bool IsDoubleByteCharset(BYTE charset) {
 
 // Mouse
 
-void TspSkinCustomComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  TspSkinCustomControl::MouseDown(button, shift, x, y);
-  if (style_ == spcbFixedStyle && !Focused() && CanFocus()) SetFocus();
-  if (button != mbLeft) return;
-  const bool hit = buttonHot_ || (style_ == spcbFixedStyle && PtInRect(itemRect_.AsRECT(), POINT{x, y})) || toolButtonStyle_;
-  if (hit) {
-    buttonPressed_ = true;
-    Repaint();
-    if (!IsPopupVisible()) {
-      enteredList_ = false;
-      tracking_ = true;
-      DropDown();
-      return;
-    }
-  }
-  if (IsPopupVisible()) CloseUp(false);
-}
+bool TspSkinCustomComboBox::FocusOnPress() const { return style_ == spcbFixedStyle; }
 
-void TspSkinCustomComboBox::MouseMove(TShiftState shift, int x, int y) {
-  TspSkinCustomControl::MouseMove(shift, x, y);
-  if (tracking_) {
-    ProcessListBox();
-    return;
-  }
-  const bool inButton = PtInRect(buttonRect_.AsRECT(), POINT{x, y});
-  if (inButton != buttonHot_) {
-    buttonHot_ = inButton;
-    Repaint();
-  }
+bool TspSkinCustomComboBox::PressHits(int x, int y) {
+  return buttonHot_ || (style_ == spcbFixedStyle && PtInRect(itemRect_.AsRECT(), POINT{x, y})) || toolButtonStyle_;
 }
 
 void TspSkinCustomComboBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (tracking_ && enteredList_) {
     ReleaseCapture();
     tracking_ = false;
-    POINT p;
-    GetCursorPos(&p);
-    const HWND under = WindowFromPoint(p);
-    CloseUp(listBox_->ListBox()->HandleAllocated() && under == listBox_->ListBox()->Handle());
+    CloseUp(ReleasedOverList());
   } else {
     tracking_ = false;
   }
-  TspSkinCustomControl::MouseUp(button, shift, x, y);
+  TspSkinDropDownControl::MouseUp(button, shift, x, y);
   if (buttonPressed_) {
     buttonPressed_ = false;
     Repaint();
   }
 }
 
-void TspSkinCustomComboBox::ListBoxMouseMove(int x, int y) {
-  const int index = listBox_->ItemAtPos(Point(x, y), true);
-  if (index >= 0 && index < Items()->Count()) listBox_->SetItemIndex(index);
-}
-
-void TspSkinCustomComboBox::ListBoxWindowProcHook(TMessage& message, bool& passOn) {
-  switch (message.Msg) {
-    case WM_LBUTTONDOWN:
-      tracking_ = true;
-      enteredList_ = true;
-      SetCapture(Handle());
-      passOn = false;
-      return;
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP:
-      passOn = false;
-      return;
-    case WM_MOUSEACTIVATE:
-      message.Result = MA_NOACTIVATE;
-      return;
-    default:
-      return;
-  }
-}
-
-void TspSkinCustomComboBox::ProcessListBox() {
-  TspListBox* inner = listBox_->ListBox();
-  if (!inner->HandleAllocated()) return;
-  POINT p;
-  GetCursorPos(&p);
-  ::ScreenToClient(inner->Handle(), &p);
-  const bool scrolls = listBox_->ScrollBar() != nullptr && enteredList_;
-  int mode = 0;
-  if (p.y < 0 && scrolls) mode = 1;
-  else if (p.y > inner->Height() && scrolls) mode = 2;
-  else if (p.y < 0 || p.y > inner->Height()) return;
-  if (mode == 0) {
-    StopTimer();
-    inner->Perform(WM_MOUSEMOVE, 0, MAKELPARAM(1, p.y));
-    enteredList_ = true;
-    return;
-  }
-  if (scrollMode_ == mode) return;
-  scrollMode_ = mode;
-  StartTimer();
-}
-
-void TspSkinCustomComboBox::StartTimer() {
-  KillTimer(Handle(), kScrollTimer);
-  SetTimer(Handle(), kScrollTimer, kScrollTickMs, nullptr);
-}
-
-void TspSkinCustomComboBox::StopTimer() {
-  if (HandleAllocated()) KillTimer(Handle(), kScrollTimer);
-  scrollMode_ = 0;
-}
-
-void TspSkinCustomComboBox::ScrollTick() {
-  const int index = listBox_->ItemIndex();
-  if (scrollMode_ == 1 && index >= 1) listBox_->SetItemIndex(index - 1);
-  if (scrollMode_ == 2 && index < Items()->Count() - 1) listBox_->SetItemIndex(index + 1);
-}
-
 // Keys of the fixed style
 
 void TspSkinCustomComboBox::KeyDown(WORD& key, TShiftState shift) {
-  TspSkinCustomControl::KeyDown(key, shift);
+  TspSkinDropDownControl::KeyDown(key, shift);
   const bool alt = shift.Contains(ssAlt);
   switch (key) {
     case VK_RETURN:
@@ -173,7 +77,7 @@ void TspSkinCustomComboBox::KeyDown(WORD& key, TShiftState shift) {
 }
 
 void TspSkinCustomComboBox::KeyPress(char& key) {
-  TspSkinCustomControl::KeyPress(key);
+  TspSkinDropDownControl::KeyPress(key);
   if (key != 0) FindLBItem(AnsiString(key));
 }
 

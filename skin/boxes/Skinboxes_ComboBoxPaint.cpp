@@ -17,21 +17,13 @@
 
 namespace {
 
-// The built-in button colours: the pressed and the hot fill under a navy frame.
+// The built-in tool-button colours: the pressed and the hot fill under a navy frame.
 constexpr TColor kHotFrame = static_cast<TColor>(0x800000);
 constexpr TColor kPressedFill = static_cast<TColor>(0xB59385);
 constexpr TColor kHotFill = static_cast<TColor>(0xD2BDB6);
 constexpr int kDownArrow = 4;
 // The tool-button look keeps this many pixels on the right for its arrow.
 constexpr int kToolArrowWidth = 15;
-
-void FrameAndFill(TCanvas* canvas, const TRect& rect, TColor frame, TColor fill) {
-  canvas->Brush()->SetStyle(bsSolid);
-  canvas->Brush()->SetColor(fill);
-  canvas->FillRect(rect);
-  canvas->Brush()->SetColor(frame);
-  canvas->FrameRect(rect);
-}
 
 // The first button look of `names` the skin has, with its name; null when none.
 std::pair<const TspDataSkinButtonControl*, const char*> FirstButtonLook(TspSkinData* skin,
@@ -49,32 +41,12 @@ TRect MarkerRect(const TspDataSkinButtonControl& look, bool active, bool down) {
   return look.MenuMarkerRect;
 }
 
-std::unique_ptr<TBitmap> NewImage(int W, int H) {
-  auto image = std::make_unique<TBitmap>();
-  image->SetPixelFormat(pf24bit);
-  image->SetSize(W, H);
-  return image;
-}
-
 }  // namespace
 
 // Layout
 
 void TspSkinCustomComboBox::CalcRects() {
-  const int W = Width(), H = Height();
-  if (LookIndex() == -1 || toolButtonStyle_) {
-    buttonRect_ = Rect(W - 19, 2, W - 2, H - 2);
-    itemRect_ = Rect(2, 2, buttonRect_.Left - 1, H - 2);
-  } else {
-    buttonRect_ = look_.ButtonRect;
-    if (buttonRect_.Left >= SR.Width() - RT.X) OffsetRect(buttonRect_.AsRECT(), W - SR.Width(), 0);
-    itemRect_ = CR;
-    itemRect_.Right += W - SR.Width();
-    if (!useSkinSize_) {
-      buttonRect_.Bottom += H - SR.Height();
-      itemRect_.Bottom += H - SR.Height();
-    }
-  }
+  PlaceFace(LookIndex() == -1 || toolButtonStyle_, !useSkinSize_);
   if (editor_ == nullptr) return;
   const int editorHeight = TextHeightOf(editor_->Font());
   editor_->SetBounds(itemRect_.Left, itemRect_.Top + itemRect_.Height() / 2 - editorHeight / 2, itemRect_.Width(),
@@ -125,15 +97,11 @@ void TspSkinCustomComboBox::CreateControlSkinImage(TBitmap* bitmap) {
     CreateControlToolSkinImage(bitmap);
     return;
   }
-  const bool active = !IsNullRect(look_.ActiveSkinRect) && FaceActive();
   if (!useSkinSize_) {
+    const bool active = !IsNullRect(look_.ActiveSkinRect) && FaceActive();
     if (Picture != nullptr) CreateStretchImage(bitmap, Picture, active ? look_.ActiveSkinRect : SR, CR, true);
-  } else if (active) {
-    if (Picture != nullptr)
-      CreateHSkinImage(LT.X, look_.ActiveSkinRect.Width() - RT.X, bitmap, Picture, look_.ActiveSkinRect, Width(),
-                       Height(), ClientStretch);
   } else {
-    TspSkinCustomControl::CreateControlSkinImage(bitmap);
+    DrawFixedSizeFace(bitmap);
   }
   TCanvas* canvas = bitmap->Canvas();
   if (useSkinSize_) DrawButton(canvas);
@@ -144,23 +112,6 @@ void TspSkinCustomComboBox::CreateControlSkinImage(TBitmap* bitmap) {
 }
 
 // The drop-down button
-
-void TspSkinCustomComboBox::DrawButton(TCanvas* canvas) {
-  const bool pressed = buttonPressed_ && buttonHot_;
-  if (LookIndex() == -1) {
-    if (pressed) FrameAndFill(canvas, buttonRect_, kHotFrame, kPressedFill);
-    else if (buttonHot_) FrameAndFill(canvas, buttonRect_, kHotFrame, kHotFill);
-    else FrameAndFill(canvas, buttonRect_, clBtnShadow, clBtnFace);
-    DrawArrowImage(canvas, buttonRect_, Enabled() ? clBlack : clBtnShadow, kDownArrow);
-    return;
-  }
-  TRect source;
-  if (!Enabled() && !IsNullRect(look_.UnEnabledButtonRect)) source = look_.UnEnabledButtonRect;
-  else if (pressed) source = look_.DownButtonRect;
-  else if (buttonHot_) source = look_.ActiveButtonRect;
-  if (IsNullRect(source) || Picture == nullptr) return;
-  canvas->CopyRect(buttonRect_, Picture->Canvas(), source);
-}
 
 void TspSkinCustomComboBox::DrawResizeButton(TCanvas* canvas) {
   const auto [look, name] = FirstButtonLook(skinData_, {"combobutton", "editbutton", "resizebutton"});
@@ -198,77 +149,10 @@ void TspSkinCustomComboBox::DrawItemContent(TCanvas* canvas, int W, int H, TRect
   else SPDrawText2(canvas, text, textRect);
 }
 
-void TspSkinCustomComboBox::SetItemFont(TFont* font) const {
-  font->SetName(look_.FontName);
-  font->SetStyle(look_.FontStyle);
-  font->SetHeight(look_.FontHeight);
-}
-
-void TspSkinCustomComboBox::DrawDefaultItem(TCanvas* canvas) {
-  if (itemRect_.Width() <= 0) return;
-  auto image = NewImage(itemRect_.Width(), itemRect_.Height());
-  TCanvas* c = image->Canvas();
-  c->Font()->SetName(Font()->Name());
-  c->Font()->SetStyle(Font()->Style());
-  c->Font()->SetHeight(Font()->Height());
-  SetCaptionCharset(c, skinData_, DefaultFont());
-  const bool focused = Focused();
-  c->Brush()->SetColor(focused ? clHighlight : defaultColor_);
-  c->FillRect(Rect(0, 0, image->Width(), image->Height()));
-  c->Font()->SetColor(focused ? clHighlightText : DefaultFont()->Color());
-  drawState_ = focused ? TOwnerDrawState{odFocused} : TOwnerDrawState{};
-  c->Brush()->SetStyle(bsClear);
-  DrawItemContent(c, image->Width(), image->Height(), Rect(2, 0, image->Width() - 2, image->Height()));
-  if (focused) {
-    c->Brush()->SetStyle(bsSolid);
-    c->DrawFocusRect(Rect(0, 0, image->Width(), image->Height()));
-  }
-  canvas->Draw(itemRect_.Left, itemRect_.Top, image.get());
-}
-
-void TspSkinCustomComboBox::DrawSkinItem(TCanvas* canvas) {
-  const int W = itemRect_.Width();
-  if (W <= 0) return;
-  int H = look_.ItemRect.Height();
-  if (H == 0) H = look_.FocusItemRect.Height();
-  if (H == 0) H = itemRect_.Height();
-  const bool focused = Focused();
-  const bool activeItem = !focused && hot_ && !IsNullRect(look_.ActiveItemRect) && !IsNullRect(look_.ActiveSkinRect);
-  const TRect source = focused ? look_.FocusItemRect : activeItem ? look_.ActiveItemRect : look_.ItemRect;
-  const bool stretch = focused ? look_.FocusItemStretchEffect : look_.ItemStretchEffect;
-  auto image = NewImage(W, IsNullRect(source) ? H : source.Height());
-  if (IsNullRect(source) || Picture == nullptr) {
-    image->Canvas()->CopyRect(Rect(0, 0, W, image->Height()), canvas,
-                              Rect(itemRect_.Left, itemRect_.Top, itemRect_.Right, itemRect_.Top + image->Height()));
-  } else {
-    CreateHSkinImage(look_.ItemLeftOffset, look_.ItemRightOffset, image.get(), Picture, source, W, source.Height(),
-                     stretch);
-  }
-  TRect textRect = look_.ItemTextRect;
-  textRect.Right += W - (IsNullRect(look_.ItemRect) ? CR.Width() : look_.ItemRect.Width());
-  TCanvas* c = image->Canvas();
-  if (UseSkinFont()) SetItemFont(c->Font());
-  else c->Font()->Assign(DefaultFont());
-  SetCaptionCharset(c, skinData_, DefaultFont());
-  TColor color = focused ? look_.FocusFontColor : (!hot_ || IsNullRect(look_.ActiveSkinRect)) ? look_.FontColor
-                                                                                               : look_.ActiveFontColor;
-  if (!Enabled()) color = DisabledFontColor();
-  c->Font()->SetColor(color);
-  c->Brush()->SetStyle(bsClear);
-  if (!OnComboBoxDrawItem && focused && look_.ShowFocus) {
-    c->Brush()->SetStyle(bsSolid);
-    c->Brush()->SetColor(skinData_->SkinColors->BtnFace);
-    c->DrawFocusRect(Rect(0, 0, W, image->Height()));
-    c->Brush()->SetStyle(bsClear);
-  }
-  DrawItemContent(c, W, image->Height(), textRect);
-  canvas->Draw(itemRect_.Left, itemRect_.Top, image.get());
-}
-
 void TspSkinCustomComboBox::DrawResizeSkinItem(TCanvas* canvas) {
   const int W = itemRect_.Width(), H = itemRect_.Height();
   if (W <= 0 || H <= 0) return;
-  auto image = NewImage(W, H);
+  auto image = NewItemImage(W, H);
   const bool focused = Focused();
   const bool activeItem = !focused && hot_ && !IsNullRect(look_.ActiveItemRect) && !IsNullRect(look_.ActiveSkinRect);
   const TRect source = focused ? look_.FocusItemRect : activeItem ? look_.ActiveItemRect : look_.ItemRect;

@@ -28,7 +28,7 @@ add_form_resources(skin_boxes_tests ${CMAKE_CURRENT_LIST_DIR}/boxes/ListBoxForm.
 
 # The skinned combo boxes: the drop-down list with real mouse input and keys, type-ahead
 # and completion, the faces in both looks, the translucent list's fade, the image and
-# most-recently-used combo boxes and a form resource.
+# most-recently-used combo boxes, the check combo box and a form resource.
 converter_test(skin_combos_tests skin
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/controls/SkinControlsFixtures.cpp
@@ -38,6 +38,7 @@ converter_test(skin_combos_tests skin
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxFaceTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxFadeTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxExTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/boxes/CheckComboBoxTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/boxes/ComboBoxFormTest.cpp
   LIBS skin_boxes skin_test_support window_test_support classlib_formres
   SERIAL TIMEOUT 120)

@@ -1,11 +1,13 @@
 // Skinned combo boxes placed by a form resource: items, selection without events while
-// loading, the edit style's editor, and the image combo box's items mirrored once loaded.
+// loading, the edit style's editor, the image combo box's items mirrored once loaded, and
+// the check combo box's list and blend.
 #include <gtest/gtest.h>
 
 #include "SkinControlsFixtures.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/graphics/ImageList.h"
+#include "skin/boxes/Skinboxes_CheckComboBox.h"
 #include "skin/boxes/Skinboxes_ComboBoxEx.h"
 
 namespace {
@@ -20,8 +22,11 @@ class TComboBoxForm : public TForm {
   TspSkinComboBox* Folder = nullptr;
   TspSkinMRUComboBox* Recent = nullptr;
   TspSkinComboBoxEx* Profiles = nullptr;
+  TspSkinCheckComboBox* Colours = nullptr;
   int changes = 0;
+  int colourChanges = 0;
   void QualityChange(TObject*) { ++changes; }
+  void ColoursChange(TObject*) { ++colourChanges; }
 };
 
 class ComboBoxForm : public ::testing::Test {
@@ -29,10 +34,12 @@ class ComboBoxForm : public ::testing::Test {
   static void SetUpTestSuite() {
     skinbases::RegisterTestControls();
     InitializeSkinBoxes();
-    RegisterFormClass(TComboBoxForm::StaticClass(), {Handler("QualityChange", &TComboBoxForm::QualityChange)},
+    RegisterFormClass(TComboBoxForm::StaticClass(),
+                      {Handler("QualityChange", &TComboBoxForm::QualityChange),
+                       Handler("ColoursChange", &TComboBoxForm::ColoursChange)},
                       {Field("Icons", &TComboBoxForm::Icons), Field("Quality", &TComboBoxForm::Quality),
                        Field("Folder", &TComboBoxForm::Folder), Field("Recent", &TComboBoxForm::Recent),
-                       Field("Profiles", &TComboBoxForm::Profiles)});
+                       Field("Profiles", &TComboBoxForm::Profiles), Field("Colours", &TComboBoxForm::Colours)});
   }
 };
 
@@ -72,4 +79,21 @@ TEST_F(ComboBoxForm, AFormPlacesTheComboBoxesWithTheirItemsAndStyles) {
   EXPECT_EQ(2, profiles->ItemsEx()->GetItem(1)->SelectedImageIndex());
   EXPECT_EQ(form->Icons, profiles->Images());
   EXPECT_EQ(600, profiles->ListBoxWidth());
+}
+
+TEST_F(ComboBoxForm, AFormPlacesTheCheckComboBoxWithItsItemsBlendAndList) {
+  std::unique_ptr<TComboBoxForm> form(NewForm<TComboBoxForm>(nullptr));
+  TspSkinCheckComboBox* colours = form->Colours;
+  ASSERT_NE(nullptr, colours);
+  ASSERT_EQ(3, colours->Items()->Count());
+  EXPECT_EQ(AnsiString("Blue"), colours->Items()->Strings(2));
+  EXPECT_EQ(2, colours->DropDownCount());
+  EXPECT_TRUE(colours->AlphaBlend());
+  EXPECT_FALSE(colours->AlphaBlendAnimation());
+  EXPECT_EQ(180, colours->AlphaBlendValue());
+  EXPECT_TRUE(colours->ListBoxCaptionMode());
+  EXPECT_EQ(AnsiString("Colours"), colours->ListBoxCaption());
+  EXPECT_TRUE(colours->TabStop());
+  colours->SetEnabled(false);
+  EXPECT_EQ(1, form->colourChanges);
 }
