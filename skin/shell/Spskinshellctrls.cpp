@@ -2,6 +2,7 @@
 #include "skin/shell/Skintabs.h"
 #include "skin/shell/Skingrids_StringGrid.h"
 #include "skin/shell/Spfilectrl.h"
+#include "skin/shell/Spskindialogs.h"
 #include "skin/shell/Spskinshellctrls_Tree.h"
 
 #include <memory>
@@ -27,6 +28,7 @@ void InitializeShellControls() {
   RegisterSkinFileControls();
   RegisterSkinGrids();
   RegisterShellTreeView();
+  RegisterSkinDialogs();
   g_oleStarted = SUCCEEDED(OleInitialize(nullptr));
   try {
     CreateDesktopShellFolder();

@@ -1,0 +1,6 @@
+#pragma once
+// The skinned file and folder dialogs and the edits that run them.
+#include "skin/shell/Spskindialogs_SelectDir.h"
+
+// Registers the dialogs and edits for form resources (InitializeShellControls calls it).
+void RegisterSkinDialogs();
