@@ -1,6 +1,7 @@
 #pragma once
 // The skinned file and folder dialogs and the edits that run them.
 #include "skin/shell/Spskindialogs_SelectDir.h"
+#include "skin/shell/Spskindialogs_SkinPreview.h"
 
 // Registers the dialogs and edits for form resources (InitializeShellControls calls it).
 void RegisterSkinDialogs();

@@ -3,7 +3,8 @@
 list(APPEND SKIN_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Classes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SelectDir.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Shared.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Shared.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SkinPreview.cpp)
 list(APPEND SKIN_SHELL_LIBS skin_form)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)

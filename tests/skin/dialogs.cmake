@@ -6,6 +6,7 @@ converter_test(skin_dialogs_tests skin
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/DialogsFixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/GlyphsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SelectDirectoryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/SkinPreviewTest.cpp
   LIBS skin_shell skin_test_support window_test_support classlib_formres
   MAIN ${CMAKE_CURRENT_LIST_DIR}/dialogs/dialogs_main.cpp
   SERIAL)
