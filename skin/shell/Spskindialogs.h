@@ -1,5 +1,6 @@
 #pragma once
 // The skinned file and folder dialogs and the edits that run them.
+#include "skin/shell/Spskindialogs_PicturePane.h"
 #include "skin/shell/Spskindialogs_SelectDir.h"
 #include "skin/shell/Spskindialogs_SkinPreview.h"
 

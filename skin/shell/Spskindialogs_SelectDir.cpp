@@ -26,25 +26,6 @@ TspSkinPanel* NewPanel(TComponent* owner, TWinControl* parent, TAlign align, Tsp
   return panel;
 }
 
-// A disabled skinned scroll bar for a view, at the panel's right or bottom edge.
-TspSkinScrollBar* NewViewScrollBar(TComponent* owner, TWinControl* parent, TScrollBarKind kind) {
-  auto* bar = new TspSkinScrollBar(owner);
-  bar->SetParent(parent);
-  bar->SetKind(kind);
-  if (kind == sbVertical) {
-    bar->SetAlign(alRight);
-    bar->SetDefaultWidth(19);
-    bar->SetSkinDataName("vscrollbar");
-  } else {
-    bar->SetAlign(alBottom);
-    bar->SetDefaultHeight(19);
-    bar->SetBothMarkerWidth(19);
-    bar->SetSkinDataName("hscrollbar");
-  }
-  bar->SetEnabled(false);
-  return bar;
-}
-
 }  // namespace
 
 // ---- the window ----------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Forms.h"
+#include "skin/controls/Skinctrls_ScrollBar.h"
 #include "skin/controls/Skinctrls_SpeedButton.h"
 #include "skin/data/Skindata.h"
 #include "skin/form/Formskinner.h"
@@ -67,6 +68,24 @@ TspSkinSpeedButton* NewToolButton(TComponent* owner, TWinControl* parent, const 
     button->SetShowHint(true);
   }
   return button;
+}
+
+TspSkinScrollBar* NewViewScrollBar(TComponent* owner, TWinControl* parent, TScrollBarKind kind) {
+  auto* bar = new TspSkinScrollBar(owner);
+  bar->SetParent(parent);
+  bar->SetKind(kind);
+  if (kind == sbVertical) {
+    bar->SetAlign(alRight);
+    bar->SetDefaultWidth(19);
+    bar->SetSkinDataName("vscrollbar");
+  } else {
+    bar->SetAlign(alBottom);
+    bar->SetDefaultHeight(19);
+    bar->SetBothMarkerWidth(19);
+    bar->SetSkinDataName("hscrollbar");
+  }
+  bar->SetEnabled(false);
+  return bar;
 }
 
 void MakeFolder(const AnsiString& folder) {

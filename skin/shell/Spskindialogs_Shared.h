@@ -6,13 +6,14 @@
 
 #include "classlib/runtime/AnsiString.h"
 #include "classlib/runtime/WinApi.h"
+#include "classlib/windowing/Forms.h"
 #include "skin/data/Spconst.h"
 
 class TComponent;
 class TControl;
-class TForm;
 class TspFormSkinner;
 class TspSkinData;
+class TspSkinScrollBar;
 class TspSkinSpeedButton;
 class TWinControl;
 
@@ -49,6 +50,10 @@ void SetControlsSkinData(std::initializer_list<TControl*> controls, TspSkinData*
 // empty.
 TspSkinSpeedButton* NewToolButton(TComponent* owner, TWinControl* parent, const char* glyph, bool transparent,
                                   const AnsiString& hint);
+
+// A disabled skinned scroll bar for a view: vertical at the parent's right edge, else
+// horizontal at its bottom.
+TspSkinScrollBar* NewViewScrollBar(TComponent* owner, TWinControl* parent, TScrollBarKind kind);
 
 // Makes the folder; raises EInOutError with the system's message when refused.
 void MakeFolder(const AnsiString& folder);

@@ -24,12 +24,14 @@ class SkinPreview : public testing::Test {
   void SetUp() override {
     window_.reset(testsupport::ShowTestForm(500, 300));
     ini_ = skintest::WriteTestSkin("dialogs-preview-skin");
-    skn_ = CaseFolder() + "\\test.skn";
+    folder_ = CaseFolder();
+    skn_ = folder_ + "\\test.skn";
     TspCompressedStoredSkin store(nullptr);
     store.LoadFromIniFile(ini_.c_str());
     store.SaveToCompressFile(skn_.c_str());
   }
   std::unique_ptr<TForm> window_;
+  std::string folder_;
   std::string ini_, skn_;
 };
 
@@ -63,7 +65,7 @@ TEST_F(SkinPreview, TheSampleFollowsTheFileAndTheFilterItem) {
 TEST_F(SkinPreview, AFileTheSkinDataRejectsRaisesAndKeepsTheSample) {
   TspSkinPreview preview(window_.get(), nullptr);
   preview.Preview(ini_.c_str(), 2, 1, 2);
-  const std::string damaged = CaseFolder() + "\\damaged.skn";
+  const std::string damaged = folder_ + "\\damaged.skn";
   MakeFile(damaged, "not a skin");
   EXPECT_ANY_THROW(preview.Preview(damaged.c_str(), 1, 1, 2));
   EXPECT_TRUE(preview.PreviewForm()->Visible());
