@@ -30,8 +30,8 @@ class TspPicturePane {
   void SetStretched(bool down);
 
   // Shows the picture of `fileName` (a registered picture format by its extension); an
-  // empty name shrinks the image to nothing. The image's size and the scroll range follow
-  // also when reading fails, which then raises and leaves the previous picture.
+  // empty name shrinks the image to nothing. A file that cannot be read raises after the
+  // image shrank with its emptied picture and the scroll range followed.
   void ShowPicture(const AnsiString& fileName);
 
   // Every part takes `skinData`.

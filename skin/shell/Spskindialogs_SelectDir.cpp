@@ -102,6 +102,8 @@ void TspSelDirDlgForm::BuildButtons() {
 
 void TspSelDirDlgForm::EditKeyPress(TObject*, char& key) {
   if (key != VK_RETURN) return;
+  // Enter belongs to the path edit: it does not press the default button.
+  key = 0;
   const AnsiString text = pathEdit_->Text();
   if (!text.IsEmpty() && DirectoryExists(text)) tree_->SetPath(text);
 }

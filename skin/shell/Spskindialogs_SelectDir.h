@@ -25,7 +25,8 @@ class TspSelDirDlgForm : public TForm {
  public:
   TspSelDirDlgForm(TComponent* owner, TspSkinData* ctrlSkinData, bool showToolBar, bool toolButtonsTransparent);
 
-  // Enter with an existing folder in the path edit moves the tree there.
+  // Enter with an existing folder in the path edit moves the tree there; the edit keeps
+  // Enter from the default button.
   void EditKeyPress(TObject* sender, char& key);
   // The path edit follows the tree's selection.
   void DirTreeChange(TObject* sender, TTreeNode* node);

@@ -1,5 +1,5 @@
 // The picture dialogs' pane: a picture at its own size scrolls, stretched it fits the
-// pane; no file empties the image; an unreadable file raises and keeps the picture.
+// pane; no file or an unreadable one (which raises) empties the image.
 #include <memory>
 #include <string>
 
@@ -61,18 +61,27 @@ TEST_F(PicturePane, ALargePictureScrollsAtItsSizeAndFitsThePaneStretched) {
   EXPECT_EQ(400, pane.Image()->Width());
 }
 
-TEST_F(PicturePane, NoFileEmptiesTheImageAndAnUnreadableOneRaisesKeepingThePicture) {
+TEST_F(PicturePane, NoFileOrAnUnreadableOneEmptiesTheImageAndOnlyTheUnreadableOneRaises) {
   TspPicturePane pane(window_.get());
   pane.AddStretchButton(bar_, nullptr, false);
-  pane.ShowPicture(picture_.c_str());
   const std::string damaged = folder_ + "\\damaged.bmp";
   MakeFile(damaged, "BM not a picture");
-  EXPECT_ANY_THROW(pane.ShowPicture(damaged.c_str()));
-  EXPECT_EQ(400, pane.Image()->Picture()->Width());
-  EXPECT_EQ(400, pane.Image()->Width());
-  pane.ShowPicture("");
-  EXPECT_EQ(0, pane.Image()->Width());
-  EXPECT_EQ(0, pane.Image()->Height());
+  struct TCase {
+    std::string file;
+    bool raises;
+  };
+  for (const TCase& c : {TCase{damaged, true}, TCase{"", false}}) {
+    pane.ShowPicture(picture_.c_str());
+    ASSERT_EQ(400, pane.Image()->Width());
+    if (c.raises) {
+      EXPECT_ANY_THROW(pane.ShowPicture(c.file.c_str())) << c.file;
+    } else {
+      EXPECT_NO_THROW(pane.ShowPicture(c.file.c_str())) << c.file;
+    }
+    EXPECT_EQ(0, pane.Image()->Width()) << c.file;
+    EXPECT_EQ(0, pane.Image()->Height()) << c.file;
+    EXPECT_FALSE(pane.VScrollBar()->Visible()) << c.file;
+  }
 }
 
 }  // namespace

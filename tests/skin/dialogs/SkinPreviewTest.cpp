@@ -62,14 +62,27 @@ TEST_F(SkinPreview, TheSampleFollowsTheFileAndTheFilterItem) {
   EXPECT_FALSE(preview.PreviewSkinData()->Empty);
 }
 
-TEST_F(SkinPreview, AFileTheSkinDataRejectsRaisesAndKeepsTheSample) {
+TEST_F(SkinPreview, ARejectedOrUnreadableFileKeepsTheSkinLastShown) {
   TspSkinPreview preview(window_.get(), nullptr);
   preview.Preview(ini_.c_str(), 2, 1, 2);
-  const std::string damaged = folder_ + "\\damaged.skn";
-  MakeFile(damaged, "not a skin");
-  EXPECT_ANY_THROW(preview.Preview(damaged.c_str(), 1, 1, 2));
-  EXPECT_TRUE(preview.PreviewForm()->Visible());
-  EXPECT_FALSE(preview.PreviewSkinData()->Empty);
+  struct TCase {
+    const char* name;
+    std::string content;
+    bool raises;
+  };
+  // A compressed skin starts with its version (at most 3) and the length of its data.
+  const std::string truncated("\x01\0\0\0\xff\xff\0\0", 8);
+  for (const TCase& c : {TCase{"other.skn", "not a skin", false}, TCase{"short.skn", truncated, true}}) {
+    const std::string file = folder_ + "\\" + c.name;
+    MakeFile(file, c.content);
+    if (c.raises) {
+      EXPECT_ANY_THROW(preview.Preview(file.c_str(), 1, 1, 2)) << c.name;
+    } else {
+      EXPECT_NO_THROW(preview.Preview(file.c_str(), 1, 1, 2)) << c.name;
+    }
+    EXPECT_TRUE(preview.PreviewForm()->Visible()) << c.name;
+    EXPECT_FALSE(preview.PreviewSkinData()->Empty) << c.name;
+  }
 }
 
 TEST_F(SkinPreview, TextsComeFromTheControlsStringTable) {

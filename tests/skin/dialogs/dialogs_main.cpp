@@ -4,6 +4,7 @@
 
 #include "case_guard.h"
 #include "classlib/formres/ControlClasses.h"
+#include "classlib/graphics/Graphics.h"
 #include "imaging/Imaging.h"
 #include "skin/controls/Skinctrls_Classes.h"
 #include "skin/data/Skindata.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testsupport::InstallCaseGuards();
+  InitializeGraphics();
   InitializeControlClasses();
   imaging::InitializeImaging();
   InitializeSkinData();
