@@ -2,10 +2,12 @@
 # buttons drawn at configure time as bitmap resources.
 list(APPEND SKIN_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Classes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_FileNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_PicturePane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SelectDir.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Shared.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SkinPreview.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SkinPreview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SoundBar.cpp)
 list(APPEND SKIN_SHELL_LIBS skin_form)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
