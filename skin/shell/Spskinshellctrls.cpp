@@ -3,6 +3,8 @@
 #include "skin/shell/Skingrids_StringGrid.h"
 #include "skin/shell/Spfilectrl.h"
 #include "skin/shell/Spskindialogs.h"
+#include "skin/shell/Spskinshellctrls_Combo.h"
+#include "skin/shell/Spskinshellctrls_List.h"
 #include "skin/shell/Spskinshellctrls_Tree.h"
 
 #include <memory>
@@ -28,6 +30,8 @@ void InitializeShellControls() {
   RegisterSkinFileControls();
   RegisterSkinGrids();
   RegisterShellTreeView();
+  RegisterShellListView();
+  RegisterShellComboBoxes();
   RegisterSkinDialogs();
   g_oleStarted = SUCCEEDED(OleInitialize(nullptr));
   try {

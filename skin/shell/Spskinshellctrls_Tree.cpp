@@ -15,56 +15,14 @@
 #include "classlib/windowing/Screen.h"
 #include "skin/data/Spconst.h"
 #include "skin/shell/Spskinshellctrls.h"
+#include "skin/shell/Spskinshellctrls_Combo.h"
+#include "skin/shell/Spskinshellctrls_List.h"
+#include "skin/shell/Spskinshellctrls_Support.h"
+
+using shellctrls::TBusyCursor;
+using shellctrls::TFlagScope;
 
 namespace {
-
-// Sets a flag for the scope and restores its value afterwards.
-class TFlagScope {
- public:
-  TFlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~TFlagScope() { flag_ = saved_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
-
-// The hourglass as screen cursor for the scope.
-class TBusyCursor {
- public:
-  TBusyCursor() : saved_(Screen != nullptr ? Screen->Cursor() : crDefault) {
-    if (Screen != nullptr) Screen->SetCursor(crHourGlass);
-  }
-  ~TBusyCursor() {
-    if (Screen != nullptr) Screen->SetCursor(saved_);
-  }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-
- private:
-  TCursor saved_;
-};
-
-std::wstring WideText(const AnsiString& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length > 0 ? length : 1), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), static_cast<int>(wide.size()));
-  wide.resize(wide.size() - 1);
-  return wide;
-}
-
-// The desktop's absolute list for a path text; raises EInvalidPath when it names none.
-LPITEMIDLIST ParsePath(const AnsiString& path) {
-  std::wstring wide = WideText(path);
-  LPITEMIDLIST list = nullptr;
-  ULONG eaten = 0;
-  if (FAILED(DesktopFolder->ShellFolder()->ParseDisplayName(nullptr, nullptr, wide.data(), &eaten, &list, nullptr)) ||
-      list == nullptr)
-    throw EInvalidPath(Format(SErrorSettingPath.Text(), path));
-  return list;
-}
 
 int CompareByParent(TTreeNode* a, TTreeNode* b, LPARAM parentFolder) {
   auto* folder = reinterpret_cast<IShellFolder*>(parentFolder);
@@ -74,9 +32,7 @@ int CompareByParent(TTreeNode* a, TTreeNode* b, LPARAM parentFolder) {
 }
 
 HIMAGELIST SmallSystemImageList() {
-  SHFILEINFOA info{};
-  auto list = reinterpret_cast<HIMAGELIST>(
-      SHGetFileInfoA("C:\\", 0, &info, sizeof(info), SHGFI_SYSICONINDEX | SHGFI_SMALLICON));
+  HIMAGELIST list = shellctrls::SystemImageList(true);
   if (list != nullptr) ImageList_SetBkColor(list, CLR_NONE);
   return list;
 }
@@ -183,6 +139,7 @@ void TspCustomShellTreeView::RootChanged() {
   if (updating_) return;
   TFlagScope updating(updating_, true);
   CreateRoot();
+  if (listView_ != nullptr) listView_->SetRoot(root_);
 }
 
 void TspCustomShellTreeView::SetObjectTypes(TShellObjectTypes types) {
@@ -202,8 +159,7 @@ void TspCustomShellTreeView::PopulateNode(TTreeNode* node) {
   TBusyCursor busy;
   TUpdateScope<TTreeNodes> batch(Items());
   TspComRef<IEnumIDList> items;
-  HWND owner = Application != nullptr ? Application->Handle() : nullptr;
-  if (parent->ShellFolder()->EnumObjects(owner, ObjectTypesToFlags(objectTypes_), items.Put()) != S_OK || !items)
+  if (parent->ShellFolder()->EnumObjects(shellctrls::EnumerationOwner(), ObjectTypesToFlags(objectTypes_), items.Put()) != S_OK || !items)
     return;
   for (;;) {
     TspItemIDList item;
@@ -251,6 +207,13 @@ bool TspCustomShellTreeView::CanExpand(TTreeNode* node) {
 bool TspCustomShellTreeView::CanChange(TTreeNode* node) {
   if (!TspSkinCustomTreeView::CanChange(node)) return false;
   if (updating_ || node == nullptr) return true;
+  TspShellFolder* folder = NodeFolder(node);
+  if (folder != nullptr && ItemIDCount(folder->AbsoluteID()) > 0 && !folder->IsFolder() && node->Parent() != nullptr)
+    folder = NodeFolder(node->Parent());
+  if (folder != nullptr) {
+    TFlagScope updating(updating_, true);
+    UpdateLinked(folder->AbsoluteID());
+  }
   const bool refresh = autoRefresh_;
   SetAutoRefresh(false);
   nodeToMonitor_ = node;
@@ -285,8 +248,14 @@ TTreeNode* TspCustomShellTreeView::FolderExists(LPCITEMIDLIST id, TTreeNode* nod
   return nullptr;
 }
 
+void TspCustomShellTreeView::UpdateLinked(LPCITEMIDLIST id) {
+  if (comboBox_ != nullptr) comboBox_->TreeUpdate(id);
+  if (listView_ != nullptr) listView_->TreeUpdate(id);
+}
+
 void TspCustomShellTreeView::SetPathFromID(LPCITEMIDLIST id) {
-  if (Loading()) return;
+  // While the tree leads its linked controls, their answer must not move it again.
+  if (Loading() || updating_) return;
   TspShellFolder* selected = SelectedFolder();
   if (selected != nullptr && SameItemIDs(selected->AbsoluteID(), id)) return;
   TFlagScope updating(updating_, true);
@@ -305,11 +274,14 @@ void TspCustomShellTreeView::SetPathFromID(LPCITEMIDLIST id) {
     throw;
   }
   FreeItemIDPrefixList(prefixes);
-  if (TTreeNode* target = FolderExists(id, current)) SetSelected(target);
+  TTreeNode* target = FolderExists(id, current);
+  if (target == nullptr) return;
+  SetSelected(target);
+  UpdateLinked(NodeFolder(target)->AbsoluteID());
 }
 
 void TspCustomShellTreeView::SetPath(const AnsiString& path) {
-  TspItemIDList id(ParsePath(path));
+  TspItemIDList id(shellctrls::ParsePath(path));
   SetPathFromID(id.Get());
   if (TTreeNode* node = Selected()) {
     node->Expand(false);
@@ -392,6 +364,33 @@ void TspCustomShellTreeView::SetAutoRefresh(bool value) {
   notifier_->SetOnChange(TThreadMethod(this, &TspCustomShellTreeView::RefreshEvent));
 }
 
+void TspCustomShellTreeView::SetListView(TspCustomShellListView* list) {
+  if (list == listView_) return;
+  if (listView_ != nullptr) listView_->LinkTreeView(nullptr);
+  listView_ = list;
+  if (list == nullptr) return;
+  list->FreeNotification(this);
+  list->SetRoot(root_);
+  list->LinkTreeView(this);
+}
+
+void TspCustomShellTreeView::SetComboBox(TspCustomShellComboBox* box) {
+  if (box == comboBox_) return;
+  if (comboBox_ != nullptr) comboBox_->LinkTreeView(nullptr);
+  comboBox_ = box;
+  if (box == nullptr) return;
+  box->FreeNotification(this);
+  box->SetRoot(root_);
+  box->LinkTreeView(this);
+}
+
+void TspCustomShellTreeView::Notification(TComponent* component, TOperation operation) {
+  TspSkinCustomTreeView::Notification(component, operation);
+  if (operation != opRemove) return;
+  if (component == listView_) listView_ = nullptr;
+  if (component == comboBox_) comboBox_ = nullptr;
+}
+
 void TspCustomShellTreeView::Delete(TTreeNode* node) {
   TspSkinCustomTreeView::Delete(node);
   if (node == nodeToMonitor_) nodeToMonitor_ = nullptr;
@@ -403,7 +402,7 @@ bool TspCustomShellTreeView::Edit(TTreeNode* node, AnsiString& text) {
   if (text.IsEmpty()) return false;
   TspSkinCustomTreeView::Edit(node, text);
   TspShellFolder* folder = NodeFolder(node);
-  return folder != nullptr && folder->Rename(WideText(text));
+  return folder != nullptr && folder->Rename(shellctrls::WideText(text));
 }
 
 void TspCustomShellTreeView::DoContextPopup(const TPoint& mousePos, bool& handled) {
@@ -438,23 +437,8 @@ void TspCustomShellTreeView::CommandCompleted(const AnsiString& verb, bool succe
   }
 }
 
-bool TspCustomShellTreeView::ForwardMenuMessage(TMessage& message) {
-  if (ActiveContextMenu2 == nullptr) return false;
-  switch (message.Msg) {
-    case WM_DRAWITEM:
-    case WM_MEASUREITEM:
-    case WM_INITMENUPOPUP:
-    case WM_MENUCHAR:
-      ActiveContextMenu2->HandleMenuMsg(message.Msg, message.WParam, message.LParam);
-      message.Result = 0;
-      return true;
-    default:
-      return false;
-  }
-}
-
 void TspCustomShellTreeView::WndProc(TMessage& message) {
-  if (ForwardMenuMessage(message)) return;
+  if (shellctrls::ForwardMenuMessage(message)) return;
   if (message.Msg == TVM_SETIMAGELIST && message.WParam == TVSIL_NORMAL && !imageListChanging_) {
     ApplyImageList();
     message.Result = 0;
@@ -471,6 +455,8 @@ const TIdentTable kObjectTypes("TShellObjectTypes",
 
 }  // namespace
 
+const TIdentTable& ShellObjectTypeIdents() { return kObjectTypes; }
+
 void RegisterShellTreeView() {
   using T = TspCustomShellTreeView;
   RegisterClassProperties(T::StaticClass(),
@@ -479,6 +465,8 @@ void RegisterShellTreeView() {
                            BoolProperty<T>("UseShellImages", &T::SetUseShellImages, true),
                            BoolProperty<T>("AutoRefresh", &T::SetAutoRefresh, false),
                            BoolProperty<T>("AutoContextMenus", &T::SetAutoContextMenus, true),
+                           ReferenceProperty<T, TspCustomShellListView>("ShellListView", &T::SetListView),
+                           ReferenceProperty<T, TspCustomShellComboBox>("ShellComboBox", &T::SetComboBox),
                            EventProperty<T>("OnAddFolder", &T::OnAddFolder)});
   RegisterClassProperties(TspSkinDirTreeView::StaticClass(), {});
 }

@@ -7,6 +7,13 @@
 #include "skin/shell/Spskinshellctrls_Notifier.h"
 #include "skin/shell/Spskinshellctrls_Shell.h"
 
+class TspCustomShellListView;
+class TspCustomShellComboBox;
+class TIdentTable;
+
+// The names of TShellObjectType values in form resources.
+const TIdentTable& ShellObjectTypeIdents();
+
 // Asked for every folder before its node joins the tree; clearing CanAdd drops the node.
 using TAddFolderEvent = TEvent<TObject*, TspShellFolder*, bool&>;
 
@@ -71,6 +78,14 @@ class TspCustomShellTreeView : public TspSkinCustomTreeView, public IShellComman
   void SetAutoContextMenus(bool value) { autoContextMenus_ = value; }
   // The working change notifier (none while AutoRefresh is off).
   TspShellChangeNotifier* Notifier() const { return notifier_.get(); }
+  // The linked file list and folder box: they get Root and follow the selection.
+  TspCustomShellListView* ShellListView() const { return listView_; }
+  void SetListView(TspCustomShellListView* list);
+  TspCustomShellComboBox* ShellComboBox() const { return comboBox_; }
+  void SetComboBox(TspCustomShellComboBox* box);
+  // The link alone, as a linked control sets it.
+  void LinkListView(TspCustomShellListView* list) { listView_ = list; }
+  void LinkComboBox(TspCustomShellComboBox* box) { comboBox_ = box; }
   // The system's small-icon image list.
   HIMAGELIST SystemImageList() const { return systemImages_; }
 
@@ -92,15 +107,17 @@ class TspCustomShellTreeView : public TspSkinCustomTreeView, public IShellComman
   void GetImageIndex(TTreeNode* node) override;
   void GetSelectedIndex(TTreeNode* node) override;
   void DoContextPopup(const TPoint& mousePos, bool& handled) override;
+  void Notification(TComponent* component, TOperation operation) override;
 
  private:
   bool Loading() const { return ComponentState().Contains(csLoading); }
   void BuildRootNode();
   void SetShellImages(TTreeNode* node, const TspShellFolder* folder);
   void ApplyImageList();
-  bool ForwardMenuMessage(TMessage& message);
   void FreeNodeFolders();
   void RestoreExpansion(TTreeNode* old, TTreeNode* fresh);
+  // The linked list and box follow to the folder of an absolute list.
+  void UpdateLinked(LPCITEMIDLIST id);
 
   AnsiString savedPath_;
   AnsiString root_ = "rfDesktop";
@@ -113,6 +130,8 @@ class TspCustomShellTreeView : public TspSkinCustomTreeView, public IShellComman
   bool autoRefresh_ = false;
   bool imageListChanging_ = false;
   bool useShellImages_ = true;
+  TspCustomShellListView* listView_ = nullptr;
+  TspCustomShellComboBox* comboBox_ = nullptr;
   std::unique_ptr<TspShellChangeNotifier> notifier_;
   AnsiString savedDirectory_;
   TTreeNode* nodeToMonitor_ = nullptr;

@@ -6,4 +6,5 @@ list(APPEND SKIN_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Spskinshellctrls_ItemIDs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskinshellctrls_Menus.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskinshellctrls_Notifier.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Spskinshellctrls_Shell.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Spskinshellctrls_Shell.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskinshellctrls_Support.cpp)
