@@ -1,6 +1,7 @@
 #pragma once
 // The skinned file and folder dialogs and the edits that run them.
 #include "skin/shell/Spskindialogs_FileNames.h"
+#include "skin/shell/Spskindialogs_OpenDlg.h"
 #include "skin/shell/Spskindialogs_PicturePane.h"
 #include "skin/shell/Spskindialogs_SelectDir.h"
 #include "skin/shell/Spskindialogs_SkinPreview.h"

@@ -56,6 +56,12 @@ void SetControlsSkinData(std::initializer_list<TControl*> controls, TspSkinData*
 TspSkinSpeedButton* NewToolButton(TComponent* owner, TWinControl* parent, const char* glyph, bool transparent,
                                   const AnsiString& hint) {
   auto* button = new TspSkinSpeedButton(owner);
+  InitToolButton(button, parent, glyph, transparent, hint);
+  return button;
+}
+
+void InitToolButton(TspSkinSpeedButton* button, TWinControl* parent, const char* glyph, bool transparent,
+                    const AnsiString& hint) {
   button->SetParent(parent);
   button->SetSkinDataName("toolbutton");
   TBitmap picture;
@@ -67,7 +73,6 @@ TspSkinSpeedButton* NewToolButton(TComponent* owner, TWinControl* parent, const 
     button->SetHint(hint);
     button->SetShowHint(true);
   }
-  return button;
 }
 
 TspSkinScrollBar* NewViewScrollBar(TComponent* owner, TWinControl* parent, TScrollBarKind kind) {

@@ -50,6 +50,9 @@ void SetControlsSkinData(std::initializer_list<TControl*> controls, TspSkinData*
 // empty.
 TspSkinSpeedButton* NewToolButton(TComponent* owner, TWinControl* parent, const char* glyph, bool transparent,
                                   const AnsiString& hint);
+// Makes `button` such a tool button on `parent`.
+void InitToolButton(TspSkinSpeedButton* button, TWinControl* parent, const char* glyph, bool transparent,
+                    const AnsiString& hint);
 
 // A disabled skinned scroll bar for a view: vertical at the parent's right edge, else
 // horizontal at its bottom.

@@ -4,7 +4,10 @@
 
 #include "TestSkin.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/windowing/Forms.h"
+#include "classlib/windowing/Screen.h"
 #include "skin/controls/Skinctrls_SkinEdit.h"
+#include "skin/form/Skinmessage.h"
 #include "test_support.h"
 #include "window_support.h"
 
@@ -44,6 +47,29 @@ void ClickEditButton(TspSkinCustomEdit* edit) {
   const TRect button = edit->ButtonRect();
   testsupport::Click(edit, (button.Left + button.Right) / 2 - (client.x - window.left),
                      (button.Top + button.Bottom) / 2 - (client.y - window.top));
+}
+
+namespace {
+TBoxSpy* g_boxSpy = nullptr;
+}  // namespace
+
+TBoxSpy::TBoxSpy(int answer) : answer_(answer), timer_(SetTimer(nullptr, 0, 50, &TBoxSpy::Poll)) { g_boxSpy = this; }
+
+TBoxSpy::~TBoxSpy() {
+  KillTimer(nullptr, timer_);
+  g_boxSpy = nullptr;
+}
+
+void CALLBACK TBoxSpy::Poll(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_boxSpy == nullptr) return;
+  for (int i = 0; i < Screen->FormCount(); ++i) {
+    TCustomForm* form = Screen->Forms(i);
+    if (form->Modal() && form->Visible() && form->InheritsFrom(TspMessageForm::StaticClass()) &&
+        form->ModalResult() == mrNone) {
+      ++g_boxSpy->count_;
+      form->SetModalResult(g_boxSpy->answer_);
+    }
+  }
 }
 
 }  // namespace dialogtest

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classlib/runtime/Events.h"
+#include "classlib/runtime/WinApi.h"
 #include "skin/data/Skindata.h"
 
 class TspSkinCustomEdit;
@@ -42,5 +43,22 @@ struct TNotifyCount {
 
 // A real click in the middle of the edit's button.
 void ClickEditButton(TspSkinCustomEdit* edit);
+
+// While it lives, answers every skinned message box that shows modally with `answer`
+// and counts them (a box that should not come then cannot hang the case).
+class TBoxSpy {
+ public:
+  explicit TBoxSpy(int answer);
+  ~TBoxSpy();
+  TBoxSpy(const TBoxSpy&) = delete;
+  TBoxSpy& operator=(const TBoxSpy&) = delete;
+  int Count() const { return count_; }
+
+ private:
+  static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD);
+  int answer_;
+  int count_ = 0;
+  UINT_PTR timer_;
+};
 
 }  // namespace dialogtest
