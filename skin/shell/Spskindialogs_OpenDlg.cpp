@@ -462,15 +462,22 @@ void TspSkinOpenDialog::PrepareWindow() {
                        w->FilterBox(), w->OpenButton(), w->CancelButton()},
                       ctrlSkinData_);
   w->LookInBox()->SetSkinDataName("combobox");
-  SetDialogClientSize(w, w->FormSkinner(), skinData_, dialogWidth_, dialogHeight_, kDefaultWidth, kDefaultHeight);
+  PrepareVariant(w);
+  SetDialogClientSize(w, w->FormSkinner(), skinData_, dialogWidth_, dialogHeight_, kDefaultWidth,
+                      DefaultClientHeight());
   if (list->FolderCount() > 0) list->SetItemFocused(0);
   w->FileNameEdit()->SetText(ExtractFileName(fileName_));
   w->InitHistory();
 }
 
+TspOpenDlgForm* TspSkinOpenDialog::NewWindow() {
+  return new TspOpenDlgForm(Application, saveMode_, ctrlSkinData_, toolButtonsTransparent_);
+}
+
+int TspSkinOpenDialog::DefaultClientHeight() const { return kDefaultHeight; }
+
 bool TspSkinOpenDialog::Execute() {
-  std::unique_ptr<TspOpenDlgForm> window(
-      new TspOpenDlgForm(Application, saveMode_, ctrlSkinData_, toolButtonsTransparent_));
+  std::unique_ptr<TspOpenDlgForm> window(NewWindow());
   window_ = window.get();
   struct TForget {
     TspOpenDlgForm*& window;
@@ -478,6 +485,7 @@ bool TspSkinOpenDialog::Execute() {
   } forget{window_};
   PrepareWindow();
   const bool confirmed = window->ShowModal() == mrOk;
+  WindowClosed();
   filterIndex_ = window->FilterBox()->ItemIndex() + 1;
   dialogWidth_ = window->ClientWidth();
   dialogHeight_ = window->ClientHeight();
@@ -492,3 +500,29 @@ bool TspSkinOpenDialog::Execute() {
 }
 
 TspSkinSaveDialog::TspSkinSaveDialog(TComponent* owner) : TspSkinOpenDialog(owner) { BecomeSaveDialog(); }
+
+// ---- the file edits ------------------------------------------------------------
+
+TspSkinFileEdit::TspSkinFileEdit(TComponent* owner) : TspSkinFileEdit(owner, false) {}
+
+TspSkinFileEdit::TspSkinFileEdit(TComponent* owner, bool saveMode)
+    : TspSkinDialogEdit(owner),
+      dialog_(saveMode ? new TspSkinSaveDialog(this) : new TspSkinOpenDialog(this)) {
+  OnButtonClick = TNotifyEvent(this, &TspSkinFileEdit::ButtonClick);
+}
+
+TspSkinFileEdit::~TspSkinFileEdit() = default;
+
+const AnsiString& TspSkinFileEdit::Filter() const { return dialog_->Filter(); }
+
+void TspSkinFileEdit::SetFilter(const AnsiString& value) { dialog_->SetFilter(value); }
+
+void TspSkinFileEdit::ButtonClick(TObject*) {
+  dialog_->SetFileName(Text());
+  dialog_->SetSkinData(DlgSkinData());
+  dialog_->SetCtrlSkinData(DlgCtrlSkinData());
+  dialog_->SetLVHeaderSkinDataName(lvHeaderSkinDataName_);
+  if (dialog_->Execute()) SetText(dialog_->FileName());
+}
+
+TspSkinSaveFileEdit::TspSkinSaveFileEdit(TComponent* owner) : TspSkinFileEdit(owner, true) {}

@@ -13,6 +13,7 @@
 #include "classlib/runtime/Component.h"
 #include "classlib/runtime/Lists.h"
 #include "classlib/windowing/Forms.h"
+#include "skin/shell/Spskindialogs_DialogEdit.h"
 
 class TListItem;
 class TMenuItem;
@@ -222,6 +223,13 @@ class TspSkinOpenDialog : public TComponent {
   void Notification(TComponent* component, TOperation operation) override;
   // The save dialog's constructor: its title and save mode.
   void BecomeSaveDialog();
+  // The window of a run (the variants' windows add their panes), what a variant sets on
+  // it before it shows, its default client height, and what follows the modal run
+  // whatever its result.
+  virtual TspOpenDlgForm* NewWindow();
+  virtual void PrepareVariant(TspOpenDlgForm*) {}
+  virtual int DefaultClientHeight() const;
+  virtual void WindowClosed() {}
 
  private:
   void PrepareWindow();
@@ -259,4 +267,35 @@ class TspSkinSaveDialog : public TspSkinOpenDialog {
   CLASSLIB_CLASS(TspSkinSaveDialog, TspSkinOpenDialog)
  public:
   explicit TspSkinSaveDialog(TComponent* owner);
+};
+
+// A skinned edit with a button that runs an open dialog (a save dialog for the save file
+// edit) from the edit's text and takes the file chosen.
+class TspSkinFileEdit : public TspSkinDialogEdit {
+  CLASSLIB_CLASS(TspSkinFileEdit, TspSkinDialogEdit)
+ public:
+  explicit TspSkinFileEdit(TComponent* owner);
+  ~TspSkinFileEdit() override;
+
+  void ButtonClick(TObject* sender);
+
+  // The dialog's filter.
+  const AnsiString& Filter() const;
+  void SetFilter(const AnsiString& value);
+  const AnsiString& LVHeaderSkinDataName() const { return lvHeaderSkinDataName_; }
+  void SetLVHeaderSkinDataName(const AnsiString& value) { lvHeaderSkinDataName_ = value; }
+  TspSkinOpenDialog* Dialog() const { return dialog_; }
+
+ protected:
+  TspSkinFileEdit(TComponent* owner, bool saveMode);
+
+ private:
+  TspSkinOpenDialog* dialog_;
+  AnsiString lvHeaderSkinDataName_ = "resizebutton";
+};
+
+class TspSkinSaveFileEdit : public TspSkinFileEdit {
+  CLASSLIB_CLASS(TspSkinSaveFileEdit, TspSkinFileEdit)
+ public:
+  explicit TspSkinSaveFileEdit(TComponent* owner);
 };

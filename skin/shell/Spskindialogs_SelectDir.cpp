@@ -187,31 +187,15 @@ bool TspSkinSelectDirectoryDialog::Execute() {
 // ---- the directory edit --------------------------------------------------------
 
 TspSkinDirectoryEdit::TspSkinDirectoryEdit(TComponent* owner)
-    : TspSkinEdit(owner), dialog_(new TspSkinSelectDirectoryDialog(this)) {
-  SetControlStyle(TControlStyle(ControlStyle()).Exclude(csSetCaption));
-  SetButtonMode(true);
+    : TspSkinDialogEdit(owner), dialog_(new TspSkinSelectDirectoryDialog(this)) {
   OnButtonClick = TNotifyEvent(this, &TspSkinDirectoryEdit::ButtonClick);
-  SetSkinDataName("buttonedit");
 }
 
 TspSkinDirectoryEdit::~TspSkinDirectoryEdit() = default;
 
-void TspSkinDirectoryEdit::SetDlgSkinData(TspSkinData* value) { ReplaceReference(*this, dlgSkinData_, value); }
-
-void TspSkinDirectoryEdit::SetDlgCtrlSkinData(TspSkinData* value) {
-  ReplaceReference(*this, dlgCtrlSkinData_, value);
-}
-
-void TspSkinDirectoryEdit::Notification(TComponent* component, TOperation operation) {
-  TspSkinEdit::Notification(component, operation);
-  if (operation != opRemove) return;
-  if (component == dlgSkinData_) dlgSkinData_ = nullptr;
-  if (component == dlgCtrlSkinData_) dlgCtrlSkinData_ = nullptr;
-}
-
 void TspSkinDirectoryEdit::ButtonClick(TObject*) {
   dialog_->SetDirectory(Text());
-  dialog_->SetSkinData(dlgSkinData_);
-  dialog_->SetCtrlSkinData(dlgCtrlSkinData_);
+  dialog_->SetSkinData(DlgSkinData());
+  dialog_->SetCtrlSkinData(DlgCtrlSkinData());
   if (dialog_->Execute()) SetText(dialog_->Directory());
 }

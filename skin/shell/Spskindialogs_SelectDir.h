@@ -9,6 +9,7 @@
 #include "classlib/runtime/Component.h"
 #include "classlib/windowing/Forms.h"
 #include "skin/controls/Skinctrls_SkinEdit.h"
+#include "skin/shell/Spskindialogs_DialogEdit.h"
 
 class TspFormSkinner;
 class TspSkinButton;
@@ -136,25 +137,16 @@ class TspSkinSelectDirectoryDialog : public TComponent {
 
 // A skinned edit with a button that runs a select-directory dialog (with its defaults)
 // from the edit's text and takes the folder chosen.
-class TspSkinDirectoryEdit : public TspSkinEdit {
-  CLASSLIB_CLASS(TspSkinDirectoryEdit, TspSkinEdit)
+class TspSkinDirectoryEdit : public TspSkinDialogEdit {
+  CLASSLIB_CLASS(TspSkinDirectoryEdit, TspSkinDialogEdit)
  public:
   explicit TspSkinDirectoryEdit(TComponent* owner);
   ~TspSkinDirectoryEdit() override;
 
   void ButtonClick(TObject* sender);
 
-  TspSkinData* DlgSkinData() const { return dlgSkinData_; }
-  void SetDlgSkinData(TspSkinData* value);
-  TspSkinData* DlgCtrlSkinData() const { return dlgCtrlSkinData_; }
-  void SetDlgCtrlSkinData(TspSkinData* value);
   TspSkinSelectDirectoryDialog* Dialog() const { return dialog_; }
 
- protected:
-  void Notification(TComponent* component, TOperation operation) override;
-
  private:
-  TspSkinData* dlgSkinData_ = nullptr;
-  TspSkinData* dlgCtrlSkinData_ = nullptr;
   TspSkinSelectDirectoryDialog* dialog_;
 };

@@ -2,9 +2,11 @@
 # buttons drawn at configure time as bitmap resources.
 list(APPEND SKIN_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Classes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_DialogEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_FileNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_OpenDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_PicturePane.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_PreviewDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SelectDir.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Shared.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SkinPreview.cpp

@@ -8,6 +8,7 @@ converter_test(skin_dialogs_tests skin
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/GlyphsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/OpenDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/PicturePaneTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PreviewDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SelectDirectoryTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SkinPreviewTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SoundBarTest.cpp

@@ -292,4 +292,38 @@ TEST_F(FileDialog, ASaveDialogSaysSaveAndAMissingKeyOfTheStringTableIsEmpty) {
   EXPECT_FALSE(dialog.Execute());
 }
 
+TEST_F(FileDialog, TheFileEditsRunTheirDialogFromTheTextAndTakeTheFileChosen) {
+  MakeFile(In("a.avi"));
+  struct TCase {
+    bool save;
+    const char* typed;
+    const char* chosen;
+  };
+  for (const TCase& c : {TCase{false, "", "a.avi"}, TCase{true, "clip", "clip.avi"}}) {
+    std::unique_ptr<TForm> owner(testsupport::ShowTestForm(300, 60));
+    TspSkinFileEdit* edit = c.save ? new TspSkinSaveFileEdit(owner.get()) : new TspSkinFileEdit(owner.get());
+    edit->SetParent(owner.get());
+    edit->SetName("FileEdit1");
+    edit->SetBounds(10, 10, 250, 22);
+    EXPECT_EQ("", edit->Text().str());
+    EXPECT_TRUE(edit->ButtonMode());
+    edit->SetFilter("Video (*.avi)|*.avi");
+    edit->SetText(In("a.avi").c_str());
+    testsupport::ServeApplication(30);
+    auto watch = OnNextModal<TspOpenDlgForm>([&](TspOpenDlgForm* w) {
+      EXPECT_EQ(base_, w->FileList()->Path().str());
+      EXPECT_EQ("a.avi", w->FileNameEdit()->Text().str());
+      EXPECT_EQ(c.save ? "Save file" : "Open file", w->Caption().str());
+      if (c.save) {
+        TypeName(w, c.typed);
+      } else {
+        w->FileList()->SetItemIndex(RowOf(w, "a.avi"));
+      }
+      ClickCentre(w->OpenButton());
+    });
+    ClickEditButton(edit);
+    EXPECT_EQ(In(c.chosen), edit->Text().str()) << c.chosen;
+  }
+}
+
 }  // namespace
