@@ -2,6 +2,7 @@
 // The skinned file and folder dialogs and the edits that run them.
 #include "skin/shell/Spskindialogs_FileNames.h"
 #include "skin/shell/Spskindialogs_OpenDlg.h"
+#include "skin/shell/Spskindialogs_PictureDlg.h"
 #include "skin/shell/Spskindialogs_PicturePane.h"
 #include "skin/shell/Spskindialogs_PreviewDlg.h"
 #include "skin/shell/Spskindialogs_SelectDir.h"

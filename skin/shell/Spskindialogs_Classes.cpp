@@ -67,6 +67,9 @@ void RegisterPreviewDialogs() {
                                              EventProperty<S>("OnPlayButtonClick", &S::OnPlayButtonClick),
                                              EventProperty<S>("OnStopButtonClick", &S::OnStopButtonClick)});
   RegisterClassProperties(TspSkinSaveSoundDialog::StaticClass(), {});
+  using I = TspSkinOpenPictureDialog;
+  RegisterClassProperties(I::StaticClass(), {BoolProperty<I>("StretchPicture", &I::SetStretchPicture, false)});
+  RegisterClassProperties(TspSkinSavePictureDialog::StaticClass(), {});
 }
 
 void RegisterDialogEdit() {

@@ -201,6 +201,20 @@ void TspOpenDlgForm::BuildBottomPanel() {
   fileTypeLabel_->SetBounds(10, 45, fileTypeLabel_->Width(), fileTypeLabel_->Height());
 }
 
+void TspOpenDlgForm::FixBottomLayout(bool anchorCancel) {
+  constexpr int kFixedWidth = 280;
+  constexpr int kButtonsLeft = 370;
+  for (TControl* box : {static_cast<TControl*>(fileNameEdit_), static_cast<TControl*>(filterBox_)}) {
+    box->SetAnchors(TAnchors{akLeft, akTop});
+    box->SetBounds(kEditLeft, box->Top(), kFixedWidth, box->Height());
+  }
+  for (TspSkinButton* button : {openButton_, cancelButton_}) {
+    button->SetAnchors(TAnchors{akLeft, akTop});
+    button->SetBounds(kButtonsLeft, button->Top(), kButtonWidth, button->Height());
+  }
+  if (anchorCancel) cancelButton_->SetAnchors(TAnchors{akTop, akRight});
+}
+
 void TspOpenDlgForm::BuildList() {
   listPanel_ = NewPanel(this, this, alClient, TspSkinBorderStyle::bvFrame);
   hScrollBar_ = NewViewScrollBar(this, listPanel_, sbHorizontal);
@@ -462,17 +476,19 @@ void TspSkinOpenDialog::PrepareWindow() {
                        w->FilterBox(), w->OpenButton(), w->CancelButton()},
                       ctrlSkinData_);
   w->LookInBox()->SetSkinDataName("combobox");
-  PrepareVariant(w);
-  SetDialogClientSize(w, w->FormSkinner(), skinData_, dialogWidth_, dialogHeight_, kDefaultWidth,
+  SetDialogClientSize(w, w->FormSkinner(), skinData_, dialogWidth_, dialogHeight_, DefaultClientWidth(),
                       DefaultClientHeight());
   if (list->FolderCount() > 0) list->SetItemFocused(0);
   w->FileNameEdit()->SetText(ExtractFileName(fileName_));
   w->InitHistory();
+  PrepareVariant(w);
 }
 
 TspOpenDlgForm* TspSkinOpenDialog::NewWindow() {
   return new TspOpenDlgForm(Application, saveMode_, ctrlSkinData_, toolButtonsTransparent_);
 }
+
+int TspSkinOpenDialog::DefaultClientWidth() const { return kDefaultWidth; }
 
 int TspSkinOpenDialog::DefaultClientHeight() const { return kDefaultHeight; }
 
@@ -485,7 +501,7 @@ bool TspSkinOpenDialog::Execute() {
   } forget{window_};
   PrepareWindow();
   const bool confirmed = window->ShowModal() == mrOk;
-  WindowClosed();
+  WindowClosed(window.get());
   filterIndex_ = window->FilterBox()->ItemIndex() + 1;
   dialogWidth_ = window->ClientWidth();
   dialogHeight_ = window->ClientHeight();

@@ -98,6 +98,12 @@ class TspOpenDlgForm : public TForm {
   bool OverwritePromt = false;
   AnsiString DefaultExt;
 
+ protected:
+  // The variants' bottom panel: the edit and the filter box 280 wide at the left, the
+  // buttons beside them, anchored at the left and top (the Cancel button, when asked, at
+  // the top and right).
+  void FixBottomLayout(bool anchorCancel);
+
  private:
   void BuildToolBar(bool transparent);
   void BuildViewMenu();
@@ -224,12 +230,13 @@ class TspSkinOpenDialog : public TComponent {
   // The save dialog's constructor: its title and save mode.
   void BecomeSaveDialog();
   // The window of a run (the variants' windows add their panes), what a variant sets on
-  // it before it shows, its default client height, and what follows the modal run
+  // it last before it shows, its default client size, and what follows the modal run
   // whatever its result.
   virtual TspOpenDlgForm* NewWindow();
   virtual void PrepareVariant(TspOpenDlgForm*) {}
+  virtual int DefaultClientWidth() const;
   virtual int DefaultClientHeight() const;
-  virtual void WindowClosed() {}
+  virtual void WindowClosed(TspOpenDlgForm*) {}
 
  private:
   void PrepareWindow();

@@ -78,7 +78,7 @@ void TspSkinOpenSoundDialog::PrepareVariant(TspOpenDlgForm* window) {
 
 int TspSkinOpenSoundDialog::DefaultClientHeight() const { return paintPanelSize_ + kListHeight; }
 
-void TspSkinOpenSoundDialog::WindowClosed() { OnStopButtonClick(this); }
+void TspSkinOpenSoundDialog::WindowClosed(TspOpenDlgForm*) { OnStopButtonClick(this); }
 
 TspSkinSaveSoundDialog::TspSkinSaveSoundDialog(TComponent* owner) : TspSkinOpenSoundDialog(owner) {
   BecomeSaveDialog();

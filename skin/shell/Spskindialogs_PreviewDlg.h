@@ -79,7 +79,7 @@ class TspSkinOpenSoundDialog : public TspSkinOpenDialog {
   TspOpenDlgForm* NewWindow() override;
   void PrepareVariant(TspOpenDlgForm* window) override;
   int DefaultClientHeight() const override;
-  void WindowClosed() override;
+  void WindowClosed(TspOpenDlgForm* window) override;
 
  private:
   int paintPanelSize_ = 40;

@@ -5,6 +5,7 @@ list(APPEND SKIN_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_DialogEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_FileNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_OpenDlg.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_PictureDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_PicturePane.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_PreviewDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SelectDir.cpp

@@ -7,6 +7,7 @@ converter_test(skin_dialogs_tests skin
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/FileNamesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/GlyphsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/OpenDialogTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/PictureDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/PicturePaneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/PreviewDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SelectDirectoryTest.cpp
