@@ -6,6 +6,7 @@
 #include "skin/shell/Spskindialogs_PicturePane.h"
 #include "skin/shell/Spskindialogs_PreviewDlg.h"
 #include "skin/shell/Spskindialogs_SelectDir.h"
+#include "skin/shell/Spskindialogs_SkinDlg.h"
 #include "skin/shell/Spskindialogs_SkinPreview.h"
 #include "skin/shell/Spskindialogs_SoundBar.h"
 

@@ -70,6 +70,10 @@ void RegisterPreviewDialogs() {
   using I = TspSkinOpenPictureDialog;
   RegisterClassProperties(I::StaticClass(), {BoolProperty<I>("StretchPicture", &I::SetStretchPicture, false)});
   RegisterClassProperties(TspSkinSavePictureDialog::StaticClass(), {});
+  using K = TspOpenSkinDialog;
+  RegisterClassProperties(K::StaticClass(),
+                          {IntegerProperty<K>("CompressedFilterIndex", &K::SetCompressedFilterIndex, 1),
+                           IntegerProperty<K>("UnCompressedFilterIndex", &K::SetUnCompressedFilterIndex, 2)});
 }
 
 void RegisterDialogEdit() {

@@ -321,12 +321,12 @@ void TspOpenDlgForm::EditKeyPress(TObject*, char& key) {
   } else if (text.Pos("\\") > 0) {
     if (DirectoryExists(text)) fileList_->SetPath(text);
   } else {
-    OpenButtonClick(this);
+    openButton_->OnClick(openButton_);
   }
 }
 
 void TspOpenDlgForm::FLVKeyPress(TObject*, char& key) {
-  if (key == VK_RETURN && !fileList_->GetSelectedFile().IsEmpty()) OpenButtonClick(this);
+  if (key == VK_RETURN && !fileList_->GetSelectedFile().IsEmpty()) openButton_->OnClick(openButton_);
 }
 
 void TspOpenDlgForm::FLVChange(TObject*, TListItem*, bool) {

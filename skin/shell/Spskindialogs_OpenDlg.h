@@ -50,9 +50,10 @@ class TspOpenDlgForm : public TForm {
   void SmallIconItemClick(TObject* sender);
   void ListItemClick(TObject* sender);
   void ReportItemClick(TObject* sender);
-  // Enter: a pattern filters the list, a folder path moves it, a name opens.
+  // Enter: a pattern filters the list, a folder path moves it, a name acts as the Open
+  // button.
   void EditKeyPress(TObject* sender, char& key);
-  // Enter on a file opens it.
+  // Enter on a file acts as the Open button.
   void FLVKeyPress(TObject* sender, char& key);
   // A selected file's name goes to the edit; OnFolderChange follows.
   void FLVChange(TObject* sender, TListItem* item, bool selected);
@@ -103,6 +104,10 @@ class TspOpenDlgForm : public TForm {
   // buttons beside them, anchored at the left and top (the Cancel button, when asked, at
   // the top and right).
   void FixBottomLayout(bool anchorCancel);
+  // The list's folder with a trailing "\" + `name`.
+  AnsiString InListFolder(const AnsiString& name);
+  // Closes the window with OK and `file` chosen.
+  void Choose(const AnsiString& file);
 
  private:
   void BuildToolBar(bool transparent);
@@ -115,13 +120,10 @@ class TspOpenDlgForm : public TForm {
   void AppendHistory();
   void FocusFirstItem();
   void FolderChanged();
-  // The list's folder with a trailing "\" + `name`.
-  AnsiString InListFolder(const AnsiString& name);
   // The save name completed as Execute completes it.
   AnsiString SaveName(const AnsiString& name);
   // Asks whether the file may be overwritten; true on OK.
   bool OverwriteConfirmed();
-  void Choose(const AnsiString& file);
 
   bool saveMode_;
   std::vector<std::unique_ptr<TspItemIDList>> history_;

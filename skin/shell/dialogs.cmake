@@ -10,6 +10,7 @@ list(APPEND SKIN_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_PreviewDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SelectDir.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Shared.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SkinDlg.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SkinPreview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_SoundBar.cpp)
 list(APPEND SKIN_SHELL_LIBS skin_form)

@@ -11,6 +11,7 @@ converter_test(skin_dialogs_tests skin
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/PicturePaneTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/PreviewDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SelectDirectoryTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/SkinDialogTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SkinPreviewTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/SoundBarTest.cpp
   LIBS skin_shell skin_test_support window_test_support classlib_formres
