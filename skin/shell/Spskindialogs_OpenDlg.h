@@ -69,7 +69,6 @@ class TspOpenDlgForm : public TForm {
 
   // The file chosen when the window closed with OK (save names not yet completed).
   const AnsiString& ChosenFileName() const { return chosen_; }
-  int HistoryCount() const { return static_cast<int>(history_.size()); }
 
   TspFormSkinner* FormSkinner() const { return skinner_; }
   TspSkinToolBar* ToolBar() const { return toolBar_; }

@@ -326,4 +326,43 @@ TEST_F(FileDialog, TheFileEditsRunTheirDialogFromTheTextAndTakeTheFileChosen) {
   }
 }
 
+// Keeps what the dialog answered as its selected file at each folder change.
+struct TFolderChanges {
+  TspSkinOpenDialog* dialog = nullptr;
+  TObject* sender = nullptr;
+  std::vector<std::string> selected;
+  void Changed(TObject* s) {
+    sender = s;
+    selected.push_back(dialog->GetSelectedFile().str());
+  }
+};
+
+TEST_F(FileDialog, OnFolderChangeFollowsItemsAndFoldersWithTheSelectedFile) {
+  MakeFile(In("a.avi"));
+  MakeFolder(In("sub"));
+  TspSkinOpenDialog dialog(nullptr);
+  dialog.SetInitialDir(base_.c_str());
+  TFolderChanges changes;
+  changes.dialog = &dialog;
+  dialog.OnFolderChange = TNotifyEvent(&changes, &TFolderChanges::Changed);
+  TObject* window = nullptr;
+  auto watch = OnNextModal<TspOpenDlgForm>([&](TspOpenDlgForm* w) {
+    window = w;
+    changes.selected.clear();
+    w->FileList()->SetItemIndex(RowOf(w, "a.avi"));
+    testsupport::ServeApplication(50);
+    ASSERT_FALSE(changes.selected.empty());
+    EXPECT_EQ(In("a.avi"), changes.selected.back());
+    changes.selected.clear();
+    w->FileList()->SetPath(In("sub").c_str());
+    testsupport::ServeApplication(50);
+    ASSERT_FALSE(changes.selected.empty());
+    EXPECT_EQ("", changes.selected.back());
+    w->SetModalResult(mrCancel);
+  });
+  EXPECT_FALSE(dialog.Execute());
+  EXPECT_EQ(window, changes.sender);
+  EXPECT_EQ("", dialog.GetSelectedFile().str());
+}
+
 }  // namespace
