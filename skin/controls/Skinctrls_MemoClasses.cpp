@@ -33,7 +33,10 @@ void RegisterMemos() {
 }
 
 const TIdentTable kBorderStyles("TspSkinBorderStyle",
-                                 {{"bvFrame", bvFrame}, {"bvRaised", bvRaised}, {"bvLowered", bvLowered}, {"bvNone", bvNone}});
+                                 {{"bvFrame", static_cast<int>(TspSkinBorderStyle::bvFrame)},
+                                  {"bvRaised", static_cast<int>(TspSkinBorderStyle::bvRaised)},
+                                  {"bvLowered", static_cast<int>(TspSkinBorderStyle::bvLowered)},
+                                  {"bvNone", static_cast<int>(TspSkinBorderStyle::bvNone)}});
 
 void RegisterScrollBox() {
   using B = TspSkinScrollBox;

@@ -233,10 +233,10 @@ void TspSkinScrollBox::PaintFrame(TCanvas* canvas) {
   if (lookIndex_ == -1 || Picture == nullptr) {
     canvas->Brush()->SetStyle(bsClear);
     switch (borderStyle_) {
-      case bvFrame: Outline(canvas, w, h, clBtnShadow, clBtnShadow); break;
-      case bvRaised: Outline(canvas, w, h, clBtnShadow, clBtnHighlight); break;
-      case bvLowered: Outline(canvas, w, h, clBtnHighlight, clBtnShadow); break;
-      case bvNone: break;
+      case TspSkinBorderStyle::bvFrame: Outline(canvas, w, h, clBtnShadow, clBtnShadow); break;
+      case TspSkinBorderStyle::bvRaised: Outline(canvas, w, h, clBtnShadow, clBtnHighlight); break;
+      case TspSkinBorderStyle::bvLowered: Outline(canvas, w, h, clBtnHighlight, clBtnShadow); break;
+      case TspSkinBorderStyle::bvNone: break;
     }
     return;
   }

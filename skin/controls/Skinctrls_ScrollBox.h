@@ -4,10 +4,9 @@
 // needs scrolling, and a bar's movement moves the children. The skin's frame lies in the
 // non-client area and the client shows the look's client part or a picture of its own.
 #include "skin/controls/Skinctrls_Bases.h"
+#include "skin/controls/Skinctrls_Label.h"
 
 class TspSkinScrollBar;
-
-enum TspSkinBorderStyle { bvFrame, bvRaised, bvLowered, bvNone };
 
 class TspSkinScrollBox : public TspSkinCustomControl {
   CLASSLIB_CLASS(TspSkinScrollBox, TspSkinCustomControl)
@@ -67,7 +66,7 @@ class TspSkinScrollBox : public TspSkinCustomControl {
   void OnHScrollBarChange(TObject*) { BarChanged(h_, false); }
   void OnBarLastChange(TObject*) { Invalidate(); }
   // The frame is in the non-client area: no own picture and a bordered style.
-  bool HasFrame() const { return bgPictureIndex_ == -1 && borderStyle_ != bvNone; }
+  bool HasFrame() const { return bgPictureIndex_ == -1 && borderStyle_ != TspSkinBorderStyle::bvNone; }
   void CalcNonClient(TMessage& message);
   void PaintNonClient();
   bool PaintFrameInto(HDC dc);
@@ -77,6 +76,6 @@ class TspSkinScrollBox : public TspSkinCustomControl {
   bool focusing_ = false;
   bool canFocused_ = false;
   bool updatingRange_ = false;
-  TspSkinBorderStyle borderStyle_ = bvFrame;
+  TspSkinBorderStyle borderStyle_ = TspSkinBorderStyle::bvFrame;
   int bgPictureIndex_ = -1;
 };

@@ -112,6 +112,9 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   int ClientWidth = 0;   // non-client mode: the form's client size after each application
   int ClientHeight = 0;
   bool HideCaptionButtons = false;
+  // Draws the caption and frame as those of the active form whatever has the focus (a
+  // sample frame that never takes it).
+  bool AlwaysActive = false;
   TBitmap* LogoBitMap() const { return logoBitMap_.get(); }
   void SetLogoBitMap(TBitmap* value) { logoBitMap_->Assign(value); }
   bool LogoBitMapTransparent = false;

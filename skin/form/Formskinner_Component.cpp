@@ -157,6 +157,7 @@ void TspFormSkinner::UpDateForm() {
 }
 
 bool TspFormSkinner::GetFormActive() const {
+  if (AlwaysActive) return true;
   if (IsMDIChild() || IsMDIForm()) return NCActivated;
   return NCActivated && Screen->ActiveForm() == OwnerForm;
 }

@@ -2,6 +2,7 @@
 #include "skin/shell/Skintabs.h"
 #include "skin/shell/Skingrids_StringGrid.h"
 #include "skin/shell/Spfilectrl.h"
+#include "skin/shell/Spskindialogs.h"
 #include "skin/shell/Spskinshellctrls_Combo.h"
 #include "skin/shell/Spskinshellctrls_List.h"
 #include "skin/shell/Spskinshellctrls_Tree.h"
@@ -31,6 +32,7 @@ void InitializeShellControls() {
   RegisterShellTreeView();
   RegisterShellListView();
   RegisterShellComboBoxes();
+  RegisterSkinDialogs();
   g_oleStarted = SUCCEEDED(OleInitialize(nullptr));
   try {
     CreateDesktopShellFolder();

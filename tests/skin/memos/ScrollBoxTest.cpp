@@ -123,25 +123,27 @@ TEST_P(ScrollBoxFrameTest, WithoutSkinTheFrameIsOnePixelUnlessThereIsNone) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Styles, ScrollBoxFrameTest,
-                         testing::Values(TFrameCase{bvFrame, 1}, TFrameCase{bvLowered, 1}, TFrameCase{bvNone, 0}));
+                         testing::Values(TFrameCase{TspSkinBorderStyle::bvFrame, 1},
+                                         TFrameCase{TspSkinBorderStyle::bvLowered, 1},
+                                         TFrameCase{TspSkinBorderStyle::bvNone, 0}));
 
 TEST_F(ScrollBoxTest, TheFramePaintsTheShadowAndHighlightOfItsStyle) {
   TspSkinScrollBox* box = AddBox();
   const struct {
     TspSkinBorderStyle style;
     TColor topLeft, bottomRight;
-  } cases[] = {{bvFrame, clBtnShadow, clBtnShadow},
-               {bvRaised, clBtnShadow, clBtnHighlight},
-               {bvLowered, clBtnHighlight, clBtnShadow}};
+  } cases[] = {{TspSkinBorderStyle::bvFrame, clBtnShadow, clBtnShadow},
+               {TspSkinBorderStyle::bvRaised, clBtnShadow, clBtnHighlight},
+               {TspSkinBorderStyle::bvLowered, clBtnHighlight, clBtnShadow}};
   for (const auto& c : cases) {
     box->SetBorderStyle(c.style);
     auto bitmap = FilledBitmap(150, 120, clBlack);
     box->PaintFrame(bitmap->Canvas());
-    EXPECT_EQ(ColorToRGB(c.topLeft), Pixel(*bitmap, 0, 60)) << c.style;
-    EXPECT_EQ(ColorToRGB(c.topLeft), Pixel(*bitmap, 70, 0)) << c.style;
-    EXPECT_EQ(ColorToRGB(c.bottomRight), Pixel(*bitmap, 149, 60)) << c.style;
-    EXPECT_EQ(ColorToRGB(c.bottomRight), Pixel(*bitmap, 70, 119)) << c.style;
-    EXPECT_EQ(RGB(0, 0, 0), Pixel(*bitmap, 70, 60)) << c.style;
+    EXPECT_EQ(ColorToRGB(c.topLeft), Pixel(*bitmap, 0, 60)) << static_cast<int>(c.style);
+    EXPECT_EQ(ColorToRGB(c.topLeft), Pixel(*bitmap, 70, 0)) << static_cast<int>(c.style);
+    EXPECT_EQ(ColorToRGB(c.bottomRight), Pixel(*bitmap, 149, 60)) << static_cast<int>(c.style);
+    EXPECT_EQ(ColorToRGB(c.bottomRight), Pixel(*bitmap, 70, 119)) << static_cast<int>(c.style);
+    EXPECT_EQ(RGB(0, 0, 0), Pixel(*bitmap, 70, 60)) << static_cast<int>(c.style);
   }
 }
 
