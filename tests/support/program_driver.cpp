@@ -171,10 +171,11 @@ TProgramRun::TProgramRun(const std::string& folder, const std::string& program,
     return;
   }
   // The program ends with the driver's process, also when a case's time runs out and the
-  // process is ended without unwinding.
+  // process is ended without unwinding. What it starts stays out of the job: a system
+  // process of the prefix it happens to start (the desktop, a service) must outlive it.
   job_ = CreateJobObjectA(nullptr, nullptr);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
   if (job_ != nullptr) {
     SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
     AssignProcessToJobObject(job_, process_.hProcess);
