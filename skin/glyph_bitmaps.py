@@ -1,8 +1,24 @@
-"""The BMP writer of the skin library's small glyph generators
-(skin/controls/make_calendar_pictures.py, skin/shell/make_file_pictures.py)."""
+"""The BMP writer and drawing helpers of the skin library's small glyph generators
+(skin/controls/make_calendar_pictures.py, skin/shell/make_file_pictures.py,
+skin/shell/make_dialog_glyphs.py)."""
 import struct
 
 SIZE = 16
+# The palette indexes of the transparent magenta background and of black.
+BACKGROUND, BLACK = 0, 1
+
+
+def blank():
+    """A SIZE x SIZE picture of background only."""
+    return [[BACKGROUND] * SIZE for _ in range(SIZE)]
+
+
+def box(pixels, left, top, right, bottom, fill):
+    """A filled rectangle with a black outline (right and bottom inclusive)."""
+    for y in range(top, bottom + 1):
+        for x in range(left, right + 1):
+            edge = y in (top, bottom) or x in (left, right)
+            pixels[y][x] = BLACK if edge else fill
 
 
 def write_bmp(path, pixels, palette):

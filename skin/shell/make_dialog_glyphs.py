@@ -9,8 +9,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from glyph_bitmaps import SIZE, write_bmp  # noqa: E402
-BACKGROUND, BLACK, FOLDER = 0, 1, 2
+from glyph_bitmaps import blank, box, write_bmp  # noqa: E402
+FOLDER = 2
 FOLDER_COLOUR = (200, 160, 40)
 # Palette index -> (r, g, b); index 3 onwards are the main colours below.
 GLYPH_COLOURS = {
@@ -26,17 +26,6 @@ NAMES = list(GLYPH_COLOURS)
 PALETTE = [(255, 0, 255), (0, 0, 0), FOLDER_COLOUR] + [GLYPH_COLOURS[n] for n in NAMES]
 PALETTE += [(0, 0, 0)] * (16 - len(PALETTE))
 
-
-def blank():
-    return [[BACKGROUND] * SIZE for _ in range(SIZE)]
-
-
-def box(pixels, left, top, right, bottom, fill):
-    """A filled rectangle with a black outline (right and bottom inclusive)."""
-    for y in range(top, bottom + 1):
-        for x in range(left, right + 1):
-            edge = y in (top, bottom) or x in (left, right)
-            pixels[y][x] = BLACK if edge else fill
 
 
 def folder():

@@ -7,8 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from glyph_bitmaps import SIZE, write_bmp  # noqa: E402
-BACKGROUND, BLACK = 0, 1
+from glyph_bitmaps import BLACK, blank, box, write_bmp  # noqa: E402
 # Palette index -> (r, g, b); index 2 onwards are the main colours below.
 KIND_COLOURS = {
     "SP_FLOPPY": (0, 0, 160),
@@ -24,17 +23,6 @@ NAMES = list(KIND_COLOURS)
 PALETTE = [(255, 0, 255), (0, 0, 0)] + [KIND_COLOURS[n] for n in NAMES]
 PALETTE += [(0, 0, 0)] * (16 - len(PALETTE))
 
-
-def blank():
-    return [[BACKGROUND] * SIZE for _ in range(SIZE)]
-
-
-def box(pixels, left, top, right, bottom, fill):
-    """A filled rectangle with a black outline (right and bottom inclusive)."""
-    for y in range(top, bottom + 1):
-        for x in range(left, right + 1):
-            edge = y in (top, bottom) or x in (left, right)
-            pixels[y][x] = BLACK if edge else fill
 
 
 def drive(fill, marks):
