@@ -83,20 +83,24 @@ size_t DistinctColours(std::vector<COLORREF> pixels) {
 
 class FirstConversion : public ::testing::Test {
  protected:
+  // The job list's rows, read by the list's name: the list's window is made anew when a
+  // batch starts and ends.
+  std::vector<std::vector<std::string>> Rows() { return run_->ListRows(main_, "lvFileList"); }
   // The job list's rows, the status cells only.
   std::vector<std::string> Statuses() {
     std::vector<std::string> statuses;
-    for (const auto& row : run_->ListRows(list_)) statuses.push_back(row.size() > kStatusColumn ? row[kStatusColumn] : "");
+    for (const auto& row : Rows()) statuses.push_back(row.size() > kStatusColumn ? row[kStatusColumn] : "");
     return statuses;
   }
   bool StatusesAre(const std::vector<std::string>& wanted) { return Statuses() == wanted; }
-
   // Drops the file on the job list and answers the output settings dialog: the category's
   // radio box clicked, the profile picked in the list with the arrow keys, OK.
   void AddJob(const std::string& file, const char* category, const char* profile) {
     SCOPED_TRACE(file + " as " + profile);
-    const size_t rows = run_->ListRows(list_).size();
-    ASSERT_TRUE(run_->Drop(list_, {file}));
+    const size_t rows = Rows().size();
+    const HWND list = run_->Control(main_, "lvFileList").Window;
+    ASSERT_NE(nullptr, list);
+    ASSERT_TRUE(run_->Drop(list, {file}));
     // The analysis dialog probes the file and closes itself; then the settings ask.
     HWND settings = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -105,21 +109,25 @@ class FirstConversion : public ::testing::Test {
           return Shown(settings);
         },
         kDialogTimeoutMs));
-    // A dialog still coming up may miss a click: a few tries.
+    // A dialog still coming up may show no category yet or miss a click: a few tries.
     bool chosen = false;
-    for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
-      ASSERT_TRUE(run_->ClickControl(settings, category));
-      chosen = PumpUntil([&] { return run_->Control(settings, category).Checked; }, 2000);
+    for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
+      chosen = run_->ClickControl(settings, category) &&
+               PumpUntil([&] { return run_->Control(settings, category).Checked; }, 2000);
+      if (!chosen) PumpMessages(300);
     }
-    ASSERT_TRUE(chosen) << category;
+    if (!chosen) {
+      const TControlState state = run_->Control(settings, category);
+      FAIL() << category << ": found " << state.Found << ", showing " << state.Showing;
+    }
     ASSERT_TRUE(run_->ClickControl(settings, "cbProfiles"));
     PickProfile(settings, profile);
     ASSERT_EQ(profile, run_->Control(settings, "cbProfiles").Caption);
     run_->Key(settings, VK_RETURN);  // closes the drop-down list, keeping the pick
     ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
     ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kDialogTimeoutMs)) << "the settings dialog closed";
-    ASSERT_TRUE(PumpUntil([&] { return run_->ListRows(list_).size() == rows + 1; }, kDialogTimeoutMs));
-    EXPECT_EQ(profile, run_->ListRows(list_).back().back()) << "the new row's profile";
+    ASSERT_TRUE(PumpUntil([&] { return Rows().size() == rows + 1; }, kDialogTimeoutMs));
+    EXPECT_EQ(profile, Rows().back().back()) << "the new row's profile";
   }
 
   // Steps through the profile list with Down, then Up, until it shows `profile`.
@@ -135,7 +143,6 @@ class FirstConversion : public ::testing::Test {
 
   std::unique_ptr<TProgramRun> run_;
   HWND main_ = nullptr;
-  HWND list_ = nullptr;
 };
 
 // What the driver saw of the running job once a second.
@@ -158,8 +165,6 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   char caption[256] = {};
   GetWindowTextA(main_, caption, sizeof caption);
   const std::string applicationName = caption;
-  list_ = run_->Control(main_, "lvFileList").Window;
-  ASSERT_NE(nullptr, list_);
 
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbMP4", kMp4Profile));
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", kAviProfile));
@@ -174,7 +179,8 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   // While the long job runs: the progress line and gauge once a second, the preview area
   // every 100 ms.
   const TControlState preview = run_->Control(main_, "PreviewImage");
-  ASSERT_TRUE(preview.Found && preview.Showing) << "the preview shows during the batch";
+  ASSERT_TRUE(preview.Found && preview.Showing)
+      << "the preview shows during the batch: found " << preview.Found << ", class " << preview.ClassName;
   RECT frame{};
   GetWindowRect(main_, &frame);
   const TRect area{preview.Bounds.left - frame.left, preview.Bounds.top - frame.top, preview.Bounds.right - frame.left,
@@ -258,8 +264,6 @@ TEST_F(FirstConversion, ClosingTheMainWindowDuringABatchStopsItAndTheProgramEnds
                                        std::vector<std::string>{"PreviewMovie=1", "OutputFolder=" + outputs});
   main_ = run_->WaitWindow("TMainForm");
   ASSERT_NE(nullptr, main_);
-  list_ = run_->Control(main_, "lvFileList").Window;
-  ASSERT_NE(nullptr, list_);
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbMP4", kMp4Profile));
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", kAviProfile));
   run_->Key(main_, VK_F9);
