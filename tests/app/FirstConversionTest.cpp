@@ -103,22 +103,21 @@ class FirstConversion : public ::testing::Test {
     ASSERT_TRUE(run_->Drop(list, {file}));
     // The analysis dialog probes the file and closes itself; then the settings ask.
     HWND settings = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-          settings = run_->WaitWindow("TOutputSettingsForm", "Output Settings", 0);
-          return Shown(settings);
-        },
-        kDialogTimeoutMs));
-    // A dialog still coming up may show no category yet or miss a click: a few tries.
+    ASSERT_TRUE(PumpUntil([&] { return (settings = ShownSettings()) != nullptr; }, kDialogTimeoutMs));
+    // A dialog still coming up may show no category yet, miss a click or be given a window
+    // anew: a few tries, each with the dialog's window as it is then.
     bool chosen = false;
     for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
-      chosen = run_->ClickControl(settings, category) &&
+      settings = ShownSettings();
+      chosen = settings != nullptr && run_->ClickControl(settings, category) &&
                PumpUntil([&] { return run_->Control(settings, category).Checked; }, 2000);
       if (!chosen) PumpMessages(300);
     }
     if (!chosen) {
-      const TControlState state = run_->Control(settings, category);
-      FAIL() << category << ": found " << state.Found << ", showing " << state.Showing;
+      std::string seen;
+      for (const std::string& window : run_->Appeared()) seen += "\n  " + window;
+      FAIL() << category << " not chosen; the dialog " << (ShownSettings() != nullptr ? "shows" : "is gone")
+             << "; the windows shown:" << seen;
     }
     ASSERT_TRUE(run_->ClickControl(settings, "cbProfiles"));
     PickProfile(settings, profile);
@@ -128,6 +127,12 @@ class FirstConversion : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kDialogTimeoutMs)) << "the settings dialog closed";
     ASSERT_TRUE(PumpUntil([&] { return Rows().size() == rows + 1; }, kDialogTimeoutMs));
     EXPECT_EQ(profile, Rows().back().back()) << "the new row's profile";
+  }
+
+  // The output settings dialog when it shows, else null.
+  HWND ShownSettings() {
+    const HWND settings = run_->WaitWindow("TOutputSettingsForm", "Output Settings", 0);
+    return Shown(settings) ? settings : nullptr;
   }
 
   // Steps through the profile list with Down, then Up, until it shows `profile`.
@@ -178,9 +183,15 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
 
   // While the long job runs: the progress line and gauge once a second, the preview area
   // every 100 ms.
-  const TControlState preview = run_->Control(main_, "PreviewImage");
-  ASSERT_TRUE(preview.Found && preview.Showing)
-      << "the preview shows during the batch: found " << preview.Found << ", class " << preview.ClassName;
+  // The job reads "Processing" a moment before its frames' preview shows.
+  TControlState preview;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        preview = run_->Control(main_, "PreviewImage");
+        return preview.Found && preview.Showing;
+      },
+      kDialogTimeoutMs))
+      << "the preview shows during the batch";
   RECT frame{};
   GetWindowRect(main_, &frame);
   const TRect area{preview.Bounds.left - frame.left, preview.Bounds.top - frame.top, preview.Bounds.right - frame.left,
