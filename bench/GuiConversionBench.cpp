@@ -82,14 +82,18 @@ double GuiSeconds(const std::string& staged, const std::string& clip, const TPro
   if (settings == nullptr) return fail("no output settings");
   if (run.Control(settings, "cbProfiles").Caption != c.Profile) return fail("the profile is not pre-selected");
   if (!run.ClickControl(settings, "btnOk")) return fail("no OK button");
-  if (!PumpUntil([&] { return run.ListRows(list).size() == 1; }, kStepTimeoutMs)) return fail("no job");
+  // The list is read by its name: its window is made anew when the batch starts and ends.
+  const auto rows = [&] { return run.ListRows(main, "lvFileList"); };
+  if (!PumpUntil([&] { return rows().size() == 1; }, kStepTimeoutMs)) return fail("no job");
   const auto start = std::chrono::steady_clock::now();
   run.Key(main, VK_F9);
   if (!PumpUntil([&] { return !run.ActionsLog().empty(); }, kConversionTimeoutMs)) return fail("no end step");
   const double seconds = SecondsSince(start);
   const std::vector<std::vector<std::string>> log = run.ActionsLog();
   if (log.front().front() != "open") return fail("the batch did not end by opening the folder");
-  if (run.ListRows(list).front().at(4) != "Completed") return fail("the job did not complete");
+  const std::vector<std::vector<std::string>> ended = rows();
+  if (ended.size() != 1 || ended.front().size() <= 4 || ended.front()[4] != "Completed")
+    return fail("the job did not complete");
   PostMessageA(main, WM_CLOSE, 0, 0);
   run.ExitCode();
   return seconds;

@@ -83,43 +83,56 @@ size_t DistinctColours(std::vector<COLORREF> pixels) {
 
 class FirstConversion : public ::testing::Test {
  protected:
+  // The job list's rows, read by the list's name: the list's window is made anew when a
+  // batch starts and ends.
+  std::vector<std::vector<std::string>> Rows() { return run_->ListRows(main_, "lvFileList"); }
   // The job list's rows, the status cells only.
   std::vector<std::string> Statuses() {
     std::vector<std::string> statuses;
-    for (const auto& row : run_->ListRows(list_)) statuses.push_back(row.size() > kStatusColumn ? row[kStatusColumn] : "");
+    for (const auto& row : Rows()) statuses.push_back(row.size() > kStatusColumn ? row[kStatusColumn] : "");
     return statuses;
   }
   bool StatusesAre(const std::vector<std::string>& wanted) { return Statuses() == wanted; }
-
   // Drops the file on the job list and answers the output settings dialog: the category's
   // radio box clicked, the profile picked in the list with the arrow keys, OK.
   void AddJob(const std::string& file, const char* category, const char* profile) {
     SCOPED_TRACE(file + " as " + profile);
-    const size_t rows = run_->ListRows(list_).size();
-    ASSERT_TRUE(run_->Drop(list_, {file}));
+    const size_t rows = Rows().size();
+    const HWND list = run_->Control(main_, "lvFileList").Window;
+    ASSERT_NE(nullptr, list);
+    ASSERT_TRUE(run_->Drop(list, {file}));
     // The analysis dialog probes the file and closes itself; then the settings ask.
     HWND settings = nullptr;
-    ASSERT_TRUE(PumpUntil(
-        [&] {
-          settings = run_->WaitWindow("TOutputSettingsForm", "Output Settings", 0);
-          return Shown(settings);
-        },
-        kDialogTimeoutMs));
-    // A dialog still coming up may miss a click: a few tries.
+    ASSERT_TRUE(PumpUntil([&] { return (settings = ShownSettings()) != nullptr; }, kDialogTimeoutMs));
+    // A dialog still coming up may show no category yet, miss a click or be given a window
+    // anew: a few tries, each with the dialog's window as it is then.
     bool chosen = false;
-    for (int attempt = 0; attempt < 3 && !chosen; ++attempt) {
-      ASSERT_TRUE(run_->ClickControl(settings, category));
-      chosen = PumpUntil([&] { return run_->Control(settings, category).Checked; }, 2000);
+    for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
+      settings = ShownSettings();
+      chosen = settings != nullptr && run_->ClickControl(settings, category) &&
+               PumpUntil([&] { return run_->Control(settings, category).Checked; }, 2000);
+      if (!chosen) PumpMessages(300);
     }
-    ASSERT_TRUE(chosen) << category;
+    if (!chosen) {
+      std::string seen;
+      for (const std::string& window : run_->Appeared()) seen += "\n  " + window;
+      FAIL() << category << " not chosen; the dialog " << (ShownSettings() != nullptr ? "shows" : "is gone")
+             << "; the windows shown:" << seen;
+    }
     ASSERT_TRUE(run_->ClickControl(settings, "cbProfiles"));
     PickProfile(settings, profile);
     ASSERT_EQ(profile, run_->Control(settings, "cbProfiles").Caption);
     run_->Key(settings, VK_RETURN);  // closes the drop-down list, keeping the pick
     ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
     ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kDialogTimeoutMs)) << "the settings dialog closed";
-    ASSERT_TRUE(PumpUntil([&] { return run_->ListRows(list_).size() == rows + 1; }, kDialogTimeoutMs));
-    EXPECT_EQ(profile, run_->ListRows(list_).back().back()) << "the new row's profile";
+    ASSERT_TRUE(PumpUntil([&] { return Rows().size() == rows + 1; }, kDialogTimeoutMs));
+    EXPECT_EQ(profile, Rows().back().back()) << "the new row's profile";
+  }
+
+  // The output settings dialog when it shows, else null.
+  HWND ShownSettings() {
+    const HWND settings = run_->WaitWindow("TOutputSettingsForm", "Output Settings", 0);
+    return Shown(settings) ? settings : nullptr;
   }
 
   // Steps through the profile list with Down, then Up, until it shows `profile`.
@@ -135,7 +148,6 @@ class FirstConversion : public ::testing::Test {
 
   std::unique_ptr<TProgramRun> run_;
   HWND main_ = nullptr;
-  HWND list_ = nullptr;
 };
 
 // What the driver saw of the running job once a second.
@@ -158,8 +170,6 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   char caption[256] = {};
   GetWindowTextA(main_, caption, sizeof caption);
   const std::string applicationName = caption;
-  list_ = run_->Control(main_, "lvFileList").Window;
-  ASSERT_NE(nullptr, list_);
 
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbMP4", kMp4Profile));
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", kAviProfile));
@@ -173,8 +183,15 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
 
   // While the long job runs: the progress line and gauge once a second, the preview area
   // every 100 ms.
-  const TControlState preview = run_->Control(main_, "PreviewImage");
-  ASSERT_TRUE(preview.Found && preview.Showing) << "the preview shows during the batch";
+  // The job reads "Processing" a moment before its frames' preview shows.
+  TControlState preview;
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        preview = run_->Control(main_, "PreviewImage");
+        return preview.Found && preview.Showing;
+      },
+      kDialogTimeoutMs))
+      << "the preview shows during the batch";
   RECT frame{};
   GetWindowRect(main_, &frame);
   const TRect area{preview.Bounds.left - frame.left, preview.Bounds.top - frame.top, preview.Bounds.right - frame.left,
@@ -258,8 +275,6 @@ TEST_F(FirstConversion, ClosingTheMainWindowDuringABatchStopsItAndTheProgramEnds
                                        std::vector<std::string>{"PreviewMovie=1", "OutputFolder=" + outputs});
   main_ = run_->WaitWindow("TMainForm");
   ASSERT_NE(nullptr, main_);
-  list_ = run_->Control(main_, "lvFileList").Window;
-  ASSERT_NE(nullptr, list_);
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbMP4", kMp4Profile));
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", kAviProfile));
   run_->Key(main_, VK_F9);

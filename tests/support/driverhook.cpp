@@ -10,6 +10,7 @@
 #include <commctrl.h>
 #include <shlobj.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -55,8 +56,8 @@ HMODULE ThisLibrary() {
 // ---- reading controls on their form's thread
 
 constexpr DWORD kServeTimeoutMs = 5000;
-DriverControlsRequest g_controls{};
-bool g_controlsRead = false;
+DriverControlsRequest g_request{};
+bool g_served = false;
 
 UINT ReadControlsMessage() {
   static const UINT message = RegisterWindowMessageA("DriverReadControls");
@@ -125,34 +126,94 @@ std::string DescribeControl(HWND formWindow, TComponent* form, const char* name)
   return line;
 }
 
-void ReadControls(HWND formWindow) {
-  const TWndMethod* method = BoundMethod(formWindow);
-  if (method == nullptr) return;
-  TComponent* form = static_cast<TWinControl*>(method->Object());
+bool WriteTextFile(const char* path, const std::string& text) {
+  HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  const bool wrote = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE;
+  CloseHandle(file);
+  return wrote;
+}
+
+// The rows of a report list view, one line per row, the cells separated by tabs.
+std::string ListRowsText(HWND list) {
+  const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
+  const HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
+  int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
+  if (columns < 1) columns = 1;
   std::string text;
-  for (const char* name = g_controls.Names; *name != '\0' && name < g_controls.Names + sizeof g_controls.Names;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      char cell[1024] = {};
+      LVITEMA item{};
+      item.iSubItem = column;
+      item.pszText = cell;
+      item.cchTextMax = sizeof cell;
+      SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+      if (column > 0) text += '\t';
+      text += cell;
+    }
+    text += "\n";
+  }
+  return text;
+}
+
+// What the served request does on the form's thread with the form's object; true when
+// its file was written.
+using TFormWork = bool (*)(HWND formWindow, TComponent* form);
+
+bool ReadControls(HWND formWindow, TComponent* form) {
+  std::string text;
+  for (const char* name = g_request.Names; *name != '\0' && name < g_request.Names + sizeof g_request.Names;
        name += std::strlen(name) + 1) {
     text += DescribeControl(formWindow, form, name) + "\n";
   }
-  HANDLE file = CreateFileA(g_controls.OutputFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
-  DWORD written = 0;
-  g_controlsRead = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) != FALSE;
-  CloseHandle(file);
+  return WriteTextFile(g_request.OutputFile, text);
 }
+
+// The list is found by its name at the moment it is read: the class library makes a
+// control's window anew when a property of its style changes, so a window taken earlier
+// may be gone.
+bool ReadNamedListRows(HWND formWindow, TComponent* form) {
+  TComponent* component = form->FindComponent(g_request.Names);
+  if (component == nullptr || !ClassIs(component, "TWinControl")) return false;
+  TBoundWindowSearch search{static_cast<TWinControl*>(component), nullptr};
+  EnumChildWindows(formWindow, &MatchBoundWindow, reinterpret_cast<LPARAM>(&search));
+  return search.window != nullptr && WriteTextFile(g_request.OutputFile, ListRowsText(search.window));
+}
+
+TFormWork g_work = nullptr;
 
 LRESULT CALLBACK ReadBeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
   const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  const HWND formWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_controls.Window));
+  const HWND formWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_request.Window));
   if (code == HC_ACTION && message->message == ReadControlsMessage() && message->hwnd == formWindow) {
     try {
-      ReadControls(formWindow);
+      const TWndMethod* method = BoundMethod(formWindow);
+      g_served = method != nullptr && g_work(formWindow, static_cast<TWinControl*>(method->Object()));
     } catch (...) {  // nothing may leave a hook of the program's thread
-      g_controlsRead = false;
+      g_served = false;
     }
   }
   return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Serves the block's request on the thread of its form (a message sent there, caught
+// before the form sees it), so that the form is read between two of the program's steps
+// and all at one moment. Answers 1 when the file was written; 0 when the form did not
+// answer within five seconds or the file could not be written.
+DWORD ServeOnFormThread(LPVOID parameter, TFormWork work) {
+  std::memcpy(&g_request, parameter, sizeof g_request);
+  g_served = false;
+  g_work = work;
+  const HWND form = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_request.Window));
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &ReadBeforeMessage, ThisLibrary(),
+                                 GetWindowThreadProcessId(form, nullptr));
+  if (hook == nullptr) return 0;
+  DWORD_PTR answer = 0;
+  const bool served = SendMessageTimeoutA(form, ReadControlsMessage(), 0, 0, SMTO_NORMAL, kServeTimeoutMs, &answer) != 0;
+  UnhookWindowsHookEx(hook);
+  return served && g_served ? 1 : 0;
 }
 
 }  // namespace
@@ -187,31 +248,9 @@ __declspec(dllexport) DWORD WINAPI DriverDropFiles(LPVOID parameter) {
 __declspec(dllexport) DWORD WINAPI DriverListRows(LPVOID parameter) {
   const auto* request = static_cast<const DriverWindowRequest*>(parameter);
   const HWND list = reinterpret_cast<HWND>(static_cast<uintptr_t>(request->Window));
-  const int rows = static_cast<int>(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0));
-  const HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
-  int columns = header != nullptr ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 1;
-  if (columns < 1) columns = 1;
-  std::string text;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      char cell[1024] = {};
-      LVITEMA item{};
-      item.iSubItem = column;
-      item.pszText = cell;
-      item.cchTextMax = sizeof cell;
-      SendMessageA(list, LVM_GETITEMTEXTA, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-      if (column > 0) text += '\t';
-      text += cell;
-    }
-    text += "\n";
-  }
-  HANDLE file = CreateFileA(request->OutputFile, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                            nullptr);
-  if (file == INVALID_HANDLE_VALUE) return 0;
-  DWORD written = 0;
-  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-  CloseHandle(file);
-  return static_cast<DWORD>(rows + 1);
+  const std::string text = ListRowsText(list);
+  if (!WriteTextFile(request->OutputFile, text)) return 0;
+  return static_cast<DWORD>(std::count(text.begin(), text.end(), '\n') + 1);
 }
 
 // Watches the block's window from its own thread: when it is destroyed, "destroyed
@@ -224,21 +263,17 @@ __declspec(dllexport) DWORD WINAPI DriverNoteDestroy(LPVOID parameter) {
   return SetWindowsHookExA(WH_CALLWNDPROC, &BeforeMessage, ThisLibrary(), thread) != nullptr ? 1 : 0;
 }
 
-// Reads the block's controls on the thread of their form (a message sent there, caught
-// before the form sees it), so that they are read between two of the program's steps and
-// all at one moment. Answers 1 when the file was written; 0 when the form did not
-// answer within five seconds or the file could not be written.
+// Reads the block's controls on the thread of their form: one line per name (see
+// DescribeControl). Answers 1 when the file was written.
 __declspec(dllexport) DWORD WINAPI DriverReadControls(LPVOID parameter) {
-  std::memcpy(&g_controls, parameter, sizeof g_controls);
-  g_controlsRead = false;
-  const HWND form = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_controls.Window));
-  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &ReadBeforeMessage, ThisLibrary(),
-                                 GetWindowThreadProcessId(form, nullptr));
-  if (hook == nullptr) return 0;
-  DWORD_PTR answer = 0;
-  const bool served = SendMessageTimeoutA(form, ReadControlsMessage(), 0, 0, SMTO_NORMAL, kServeTimeoutMs, &answer) != 0;
-  UnhookWindowsHookEx(hook);
-  return served && g_controlsRead ? 1 : 0;
+  return ServeOnFormThread(parameter, &ReadControls);
+}
+
+// Writes the rows of the report list view that the block's first name names, found on
+// its form's thread when it is read (as DriverListRows writes them). Answers 1 when the
+// file was written; 0 when the form has no windowed control of that name.
+__declspec(dllexport) DWORD WINAPI DriverReadListRows(LPVOID parameter) {
+  return ServeOnFormThread(parameter, &ReadNamedListRows);
 }
 
 }  // extern "C"

@@ -377,7 +377,10 @@ TControlState ParseControl(const std::string& line) {
 
 }  // namespace
 
-std::vector<TControlState> TProgramRun::Controls(HWND form, const std::vector<std::string>& names) {
+namespace {
+
+// A request of the form's controls of these names, answered in `output`.
+DriverControlsRequest NamesRequest(HWND form, const std::vector<std::string>& names, const std::string& output) {
   DriverControlsRequest request{};
   request.Window = reinterpret_cast<uintptr_t>(form);
   size_t at = 0;
@@ -386,8 +389,23 @@ std::vector<TControlState> TProgramRun::Controls(HWND form, const std::vector<st
     std::memcpy(request.Names + at, name.c_str(), name.size() + 1);
     at += name.size() + 1;
   }
-  const std::string output = folder_ + "controls.txt";
   std::strncpy(request.OutputFile, output.c_str(), sizeof request.OutputFile - 1);
+  return request;
+}
+
+std::vector<std::vector<std::string>> RowsOf(const std::string& path) {
+  std::vector<std::vector<std::string>> rows;
+  std::ifstream file(path);
+  std::string line;
+  while (std::getline(file, line)) rows.push_back(TabFields(line));
+  return rows;
+}
+
+}  // namespace
+
+std::vector<TControlState> TProgramRun::Controls(HWND form, const std::vector<std::string>& names) {
+  const std::string output = folder_ + "controls.txt";
+  const DriverControlsRequest request = NamesRequest(form, names, output);
   std::vector<TControlState> states(names.size());
   if (CallHook("DriverReadControls", &request, sizeof request) != 1) return states;
   std::ifstream file(output);
@@ -414,12 +432,15 @@ std::vector<std::vector<std::string>> TProgramRun::ListRows(HWND listView) {
   request.Window = reinterpret_cast<uintptr_t>(listView);
   const std::string output = folder_ + "list-rows.txt";
   std::strncpy(request.OutputFile, output.c_str(), sizeof request.OutputFile - 1);
-  std::vector<std::vector<std::string>> rows;
-  if (CallHook("DriverListRows", &request, sizeof request) == 0) return rows;
-  std::ifstream file(output);
-  std::string line;
-  while (std::getline(file, line)) rows.push_back(TabFields(line));
-  return rows;
+  if (CallHook("DriverListRows", &request, sizeof request) == 0) return {};
+  return RowsOf(output);
+}
+
+std::vector<std::vector<std::string>> TProgramRun::ListRows(HWND form, const std::string& name) {
+  const std::string output = folder_ + "list-rows.txt";
+  const DriverControlsRequest request = NamesRequest(form, {name}, output);
+  if (CallHook("DriverReadListRows", &request, sizeof request) != 1) return {};
+  return RowsOf(output);
 }
 
 DWORD TProgramRun::ExitCode(unsigned timeoutMs) {

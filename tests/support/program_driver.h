@@ -74,6 +74,10 @@ class TProgramRun {
   bool ClickControl(HWND form, const std::string& name);
   // The cells of every row of a report list view of the program.
   std::vector<std::vector<std::string>> ListRows(HWND listView);
+  // The same of the report list view of that name on a form of the program, found when it
+  // is read (a class library control's window may be made anew meanwhile); no rows when
+  // the form did not answer or has no windowed control of that name.
+  std::vector<std::vector<std::string>> ListRows(HWND form, const std::string& name);
 
   // Waits for the program to end; its exit code, or STILL_ACTIVE after `timeoutMs`.
   DWORD ExitCode(unsigned timeoutMs = 20000);
