@@ -175,7 +175,7 @@ TProgramRun::TProgramRun(const std::string& folder, const std::string& program,
   // process of the prefix it happens to start (the desktop, a service) must outlive it.
   job_ = CreateJobObjectA(nullptr, nullptr);
   JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
-  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+  limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE | JOB_OBJECT_LIMIT_SILENT_BREAKAWAY_OK;
   if (job_ != nullptr) {
     SetInformationJobObject(job_, JobObjectExtendedLimitInformation, &limits, sizeof limits);
     AssignProcessToJobObject(job_, process_.hProcess);
