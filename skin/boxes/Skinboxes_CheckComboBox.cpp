@@ -17,10 +17,7 @@ TspSkinCustomCheckComboBox::TspSkinCustomCheckComboBox(TComponent* owner) : TspS
   Font()->SetHeight(14);
   SetBounds(Left(), Top(), 120, 20);
   listBox_ = new TspPopupCheckListBox(this);
-  dropList_ = listBox_;
-  if (!ComponentState().Contains(csDesigning)) listBox_->SetParent(this);
-  listBox_->SetTabStop(false);
-  listBox_->ListBox()->SetTabStop(false);
+  AdoptDropList(listBox_);
   // The check button of the list's caption ticks too: the text follows.
   listBox_->OnClickCheck = TNotifyEvent(this, &TspSkinCustomCheckComboBox::TickChanged);
   CalcRects();

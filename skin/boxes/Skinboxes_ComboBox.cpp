@@ -23,10 +23,7 @@ TspSkinCustomComboBox::TspSkinCustomComboBox(TComponent* owner) : TspSkinDropDow
   Font()->SetHeight(14);
   SetBounds(Left(), Top(), 120, 20);
   listBox_ = new TspPopupListBox(this);
-  dropList_ = listBox_;
-  if (!ComponentState().Contains(csDesigning)) listBox_->SetParent(this);
-  listBox_->SetTabStop(false);
-  listBox_->ListBox()->SetTabStop(false);
+  AdoptDropList(listBox_);
   listBox_->OnCheckButtonClick = TNotifyEvent(this, &TspSkinCustomComboBox::CheckButtonClick);
   CalcRects();
   skinDataName_ = "combobox";

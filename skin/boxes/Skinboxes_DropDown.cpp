@@ -173,6 +173,13 @@ void TspComboBoxLook::CopyFrom(const TspDataSkinComboBox& look) {
 
 TspSkinDropDownControl::TspSkinDropDownControl(TComponent* owner) : TspSkinCustomControl(owner) {}
 
+void TspSkinDropDownControl::AdoptDropList(TspSkinListBoxBase* list) {
+  dropList_ = list;
+  if (!ComponentState().Contains(csDesigning)) list->SetParent(this);
+  list->SetTabStop(false);
+  list->ListBox()->SetTabStop(false);
+}
+
 bool TspSkinDropDownControl::CanCancelDropDown() {
   if (!IsPopupVisible()) return false;
   POINT p;

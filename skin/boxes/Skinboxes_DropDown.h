@@ -121,7 +121,9 @@ class TspSkinDropDownControl : public TspSkinCustomControl {
   void Dispatch(TMessage& message) override;
 
  protected:
-  // The list the control drops down, made by the derived constructor.
+  // The list the control drops down, made by the derived constructor and handed over here:
+  // a child of the control (not on a design surface) that Tab never reaches.
+  void AdoptDropList(TspSkinListBoxBase* list);
   TspSkinListBoxBase* dropList_ = nullptr;
 
   // The button and item rectangles: the built-in layout, or the look's moved with the
