@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# wine_env_displays.sh REPO: environments that start their displays at the same moment
+# each get a display of their own, served by the Xvfb their state names; a display whose
+# Xvfb is gone is not taken for alive.
+set -uo pipefail
+repo=$1
+work=$(mktemp -d)
+count=4
+states=()
+cleanup() {
+  local state
+  for state in "${states[@]}"; do
+    [ -f "$state/xvfb.pid" ] && kill "$(cat "$state/xvfb.pid")" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
+
+. "$repo/scripts/target-arch"
+. "$repo/scripts/wine-env"
+for i in $(seq 1 $count); do states+=("$work/state$i"); done
+for state in "${states[@]}"; do
+  ( wine_env_init "$state" && _wine_env_start_x ) &
+done
+wait
+
+seen=""
+for state in "${states[@]}"; do
+  display=$(cat "$state/display" 2>/dev/null) || { fail "$state: no display"; continue; }
+  case " $seen " in *" $display "*) fail "$display was given to two environments" ;; esac
+  seen="$seen $display"
+  owner=$(tr -d ' ' <"/tmp/.X${display#:}-lock")
+  [ "$owner" = "$(cat "$state/xvfb.pid")" ] \
+    || fail "$display is served by process $owner, not by the recorded $(cat "$state/xvfb.pid")"
+  ( wine_env_init "$state" && _wine_env_x_alive ) || fail "$display is not taken for alive"
+done
+echo "displays:$seen"
+
+# The first environment's Xvfb ends: its display no longer counts as alive.
+first=${states[0]}
+kill "$(cat "$first/xvfb.pid")"
+for _ in $(seq 1 50); do kill -0 "$(cat "$first/xvfb.pid")" 2>/dev/null || break; sleep 0.1; done
+( wine_env_init "$first" && _wine_env_x_alive ) && fail "a display whose Xvfb ended is taken for alive"
+
+[ "$failures" -eq 0 ] && echo PASSED || { echo "$failures check(s) failed"; exit 1; }
