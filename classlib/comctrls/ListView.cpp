@@ -191,10 +191,16 @@ void TCustomListView::SetReadOnly(bool value) {
   RecreateWnd();
 }
 
+// The system list follows a change of its selection style in place: the window, its rows'
+// states and its scroll position stay.
 void TCustomListView::SetHideSelection(bool value) {
   if (value == hideSelection_) return;
   hideSelection_ = value;
-  RecreateWnd();
+  if (!HandleAllocated()) return;
+  const auto style = static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_STYLE));
+  SetWindowLongPtrA(Handle(), GWL_STYLE,
+                    static_cast<LONG_PTR>(value ? style & ~DWORD{LVS_SHOWSELALWAYS} : style | LVS_SHOWSELALWAYS));
+  Invalidate();
 }
 
 void TCustomListView::SetSmallImages(TCustomImageList* images) {

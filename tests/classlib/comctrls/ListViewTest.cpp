@@ -172,4 +172,20 @@ TEST_F(ListViewTest, AColumnChangeSetsThatColumnInPlaceAndKeepsTheHeadersOrder) 
   EXPECT_EQ(list, form->Jobs->Handle());
 }
 
+TEST_F(ListViewTest, HideSelectionSwitchesTheSelectionStyleOfTheSameWindowAndTheSelectionStays) {
+  ClickRow(3, false);
+  ASSERT_TRUE(form->Jobs->IsSelected(3));
+  HWND list = form->Jobs->Handle();
+  const auto showsAlways = [&] { return (GetWindowLongPtrA(list, GWL_STYLE) & LVS_SHOWSELALWAYS) != 0; };
+  ASSERT_TRUE(form->Jobs->HideSelection());
+  EXPECT_FALSE(showsAlways());
+  form->Jobs->SetHideSelection(false);
+  EXPECT_TRUE(showsAlways());
+  form->Jobs->SetHideSelection(true);
+  EXPECT_FALSE(showsAlways());
+  EXPECT_EQ(list, form->Jobs->Handle());
+  EXPECT_EQ(1, form->Jobs->SelCount());
+  EXPECT_TRUE(form->Jobs->IsSelected(3));
+}
+
 }  // namespace
