@@ -82,11 +82,14 @@ double GuiSeconds(const std::string& staged, const std::string& clip, const TPro
   if (settings == nullptr) return fail("no output settings");
   if (run.Control(settings, "cbProfiles").Caption != c.Profile) return fail("the profile is not pre-selected");
   if (!run.ClickControl(settings, "btnOk")) return fail("no OK button");
-  // The list is read by its name: its window is made anew when the batch starts and ends.
+  // The list is read by its name, as the tests read it.
   const auto rows = [&] { return run.ListRows(main, "lvFileList"); };
   if (!PumpUntil([&] { return rows().size() == 1; }, kStepTimeoutMs)) return fail("no job");
+  // The clock starts once the window is in front: the driver's wait for that is no part
+  // of the batch.
+  run.Front(main);
   const auto start = std::chrono::steady_clock::now();
-  run.Key(main, VK_F9);
+  run.Press(VK_F9);
   if (!PumpUntil([&] { return !run.ActionsLog().empty(); }, kConversionTimeoutMs)) return fail("no end step");
   const double seconds = SecondsSince(start);
   const std::vector<std::vector<std::string>> log = run.ActionsLog();

@@ -5,29 +5,27 @@
 
 #include "classlib/comctrls/CommonControls.h"
 
-void TListColumn::SetCaption(const AnsiString& value) {
-  caption_ = value;
+// A property of the column set to what it already holds changes nothing in the window.
+template <typename T>
+void TListColumn::Change(T& field, const T& value) {
+  if (field == value) return;
+  field = value;
   Changed(false);
 }
 
-void TListColumn::SetWidth(int value) {
-  width_ = value;
-  Changed(false);
-}
-
-void TListColumn::SetAlignment(TAlignment value) {
-  alignment_ = value;
-  Changed(false);
-}
-
-void TListColumn::SetImageIndex(int value) {
-  imageIndex_ = value;
-  Changed(false);
-}
+void TListColumn::SetCaption(const AnsiString& value) { Change(caption_, value); }
+void TListColumn::SetWidth(int value) { Change(width_, value); }
+void TListColumn::SetAlignment(TAlignment value) { Change(alignment_, value); }
+void TListColumn::SetImageIndex(int value) { Change(imageIndex_, value); }
 
 TListColumns::TListColumns(TCustomListView* view) : TOwnedCollection(view, TListColumn::StaticClass()), view_(view) {}
 
-void TListColumns::Update(TCollectionItem*) { view_->UpdateColumns(); }
+void TListColumns::Update(TCollectionItem* item) {
+  if (item != nullptr)
+    view_->UpdateColumn(item->Index());
+  else
+    view_->UpdateColumns();
+}
 
 void TListItem::Reset(int index) {
   index_ = index;
@@ -112,23 +110,34 @@ void TCustomListView::UpdateColumns() {
   HWND window = Handle();
   while (SendMessageA(window, LVM_DELETECOLUMN, 0, 0) != FALSE) {
   }
-  static constexpr int kAlign[] = {LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER};
   for (int i = 0; i < columns_->Count(); ++i) {
-    TListColumn* column = columns_->Items(i);
-    const AnsiString caption = column->Caption();
-    LVCOLUMNA info{};
-    info.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
-    // The first column is always left aligned by the system.
-    info.fmt = kAlign[i == 0 ? taLeftJustify : column->Alignment()];
-    info.cx = column->Width();
-    info.pszText = const_cast<char*>(caption.c_str());
-    info.iSubItem = i;
-    if (column->ImageIndex() >= 0) {
-      info.mask |= LVCF_IMAGE;
-      info.fmt |= LVCFMT_IMAGE;
-      info.iImage = column->ImageIndex();
-    }
-    SendMessageA(window, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&info));
+    const ColumnInfo column(*columns_->Items(i), i);
+    SendMessageA(window, LVM_INSERTCOLUMNA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&column.Info));
+  }
+}
+
+// One column changed: the window's column is set anew in place, so what the user made of
+// the header (the columns' order) stays.
+void TCustomListView::UpdateColumn(int index) {
+  if (!HandleAllocated()) return;
+  const ColumnInfo column(*columns_->Items(index), index);
+  if (SendMessageA(Handle(), LVM_SETCOLUMNA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&column.Info)) ==
+      FALSE)
+    UpdateColumns();
+}
+
+TCustomListView::ColumnInfo::ColumnInfo(const TListColumn& column, int index) : Caption(column.Caption()) {
+  static constexpr int kAlign[] = {LVCFMT_LEFT, LVCFMT_RIGHT, LVCFMT_CENTER};
+  Info.mask = LVCF_FMT | LVCF_WIDTH | LVCF_TEXT | LVCF_SUBITEM;
+  // The first column is always left aligned by the system.
+  Info.fmt = kAlign[index == 0 ? taLeftJustify : column.Alignment()];
+  Info.cx = column.Width();
+  Info.pszText = const_cast<char*>(Caption.c_str());
+  Info.iSubItem = index;
+  if (column.ImageIndex() >= 0) {
+    Info.mask |= LVCF_IMAGE;
+    Info.fmt |= LVCFMT_IMAGE;
+    Info.iImage = column.ImageIndex();
   }
 }
 
@@ -182,10 +191,16 @@ void TCustomListView::SetReadOnly(bool value) {
   RecreateWnd();
 }
 
+// The system list follows a change of its selection style in place: the window, its rows'
+// states and its scroll position stay.
 void TCustomListView::SetHideSelection(bool value) {
   if (value == hideSelection_) return;
   hideSelection_ = value;
-  RecreateWnd();
+  if (!HandleAllocated()) return;
+  const auto style = static_cast<DWORD>(GetWindowLongPtrA(Handle(), GWL_STYLE));
+  SetWindowLongPtrA(Handle(), GWL_STYLE,
+                    static_cast<LONG_PTR>(value ? style & ~DWORD{LVS_SHOWSELALWAYS} : style | LVS_SHOWSELALWAYS));
+  Invalidate();
 }
 
 void TCustomListView::SetSmallImages(TCustomImageList* images) {

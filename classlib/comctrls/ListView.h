@@ -28,6 +28,9 @@ class TListColumn : public TCollectionItem {
   void SetImageIndex(int value);
 
  private:
+  template <typename T>
+  void Change(T& field, const T& value);
+
   AnsiString caption_;
   int width_ = 50;
   TAlignment alignment_ = taLeftJustify;
@@ -181,7 +184,16 @@ class TCustomListView : public TWinControl {
  private:
   friend class TListColumns;
   friend class TListItems;
+  // The system's description of a column; its text points into Caption.
+  struct ColumnInfo {
+    ColumnInfo(const TListColumn& column, int index);
+    ColumnInfo(const ColumnInfo&) = delete;
+    ColumnInfo& operator=(const ColumnInfo&) = delete;
+    AnsiString Caption;
+    LVCOLUMNA Info{};
+  };
   void UpdateColumns();
+  void UpdateColumn(int index);
   void UpdateCount();
   void ApplyExtendedStyle();
   void ApplyImages();

@@ -83,8 +83,7 @@ size_t DistinctColours(std::vector<COLORREF> pixels) {
 
 class FirstConversion : public ::testing::Test {
  protected:
-  // The job list's rows, read by the list's name: the list's window is made anew when a
-  // batch starts and ends.
+  // The job list's rows, read by the list's name.
   std::vector<std::vector<std::string>> Rows() { return run_->ListRows(main_, "lvFileList"); }
   // The job list's rows, the status cells only.
   std::vector<std::string> Statuses() {

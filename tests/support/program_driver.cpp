@@ -271,9 +271,15 @@ void PressOnce(WORD key, bool shift) {
 
 }  // namespace
 
-void TProgramRun::Keys(HWND window, const std::string& text) {
+void TProgramRun::Front(HWND window) {
   SetForegroundWindow(window);
   PumpMessages(50);
+}
+
+void TProgramRun::Press(WORD key, bool shift) { PressOnce(key, shift); }
+
+void TProgramRun::Keys(HWND window, const std::string& text) {
+  Front(window);
   for (char c : text) {
     const SHORT scan = VkKeyScanA(c);
     if (scan != -1) PressOnce(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0);
@@ -281,8 +287,7 @@ void TProgramRun::Keys(HWND window, const std::string& text) {
 }
 
 void TProgramRun::Key(HWND window, WORD key, bool shift) {
-  SetForegroundWindow(window);
-  PumpMessages(50);
+  Front(window);
   PressOnce(key, shift);
 }
 

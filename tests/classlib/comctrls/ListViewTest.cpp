@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <iterator>
 #include <set>
+#include <vector>
 
 #include "../windowing/WindowingFixtures.h"
 #include "classlib/comctrls/ListView.h"
@@ -144,6 +146,46 @@ TEST_F(ListViewTest, AChildPanelShowsInsideTheList) {
   ASSERT_NE(nullptr, cover);
   EXPECT_EQ(form->Jobs, cover->Parent());
   EXPECT_EQ(clFuchsia, ScreenAt(form->Jobs, 280, 170));
+}
+
+TEST_F(ListViewTest, AColumnChangeSetsThatColumnInPlaceAndKeepsTheHeadersOrder) {
+  HWND list = form->Jobs->Handle();
+  int order[3] = {2, 0, 1};
+  ASSERT_TRUE(SendMessageA(list, LVM_SETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(order)));
+  TListColumn* size = form->Jobs->Columns()->Items(1);
+  size->SetWidth(size->Width());
+  size->SetWidth(120);
+  size->SetCaption("Bytes");
+  int now[3] = {};
+  ASSERT_TRUE(SendMessageA(list, LVM_GETCOLUMNORDERARRAY, 3, reinterpret_cast<LPARAM>(now)));
+  EXPECT_EQ(std::vector<int>({2, 0, 1}), std::vector<int>(std::begin(now), std::end(now)));
+  const int widths[] = {150, 120, 90};
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(widths[i], SendMessageA(list, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(i), 0)) << i;
+  char text[64] = {};
+  LVCOLUMNA column{};
+  column.mask = LVCF_TEXT | LVCF_FMT;
+  column.pszText = text;
+  column.cchTextMax = sizeof text;
+  ASSERT_TRUE(SendMessageA(list, LVM_GETCOLUMNA, 1, reinterpret_cast<LPARAM>(&column)));
+  EXPECT_STREQ("Bytes", text);
+  EXPECT_EQ(LVCFMT_RIGHT, column.fmt & LVCFMT_JUSTIFYMASK);
+  EXPECT_EQ(list, form->Jobs->Handle());
+}
+
+TEST_F(ListViewTest, HideSelectionSwitchesTheSelectionStyleOfTheSameWindowAndTheSelectionStays) {
+  ClickRow(3, false);
+  ASSERT_TRUE(form->Jobs->IsSelected(3));
+  HWND list = form->Jobs->Handle();
+  const auto showsAlways = [&] { return (GetWindowLongPtrA(list, GWL_STYLE) & LVS_SHOWSELALWAYS) != 0; };
+  ASSERT_TRUE(form->Jobs->HideSelection());
+  EXPECT_FALSE(showsAlways());
+  form->Jobs->SetHideSelection(false);
+  EXPECT_TRUE(showsAlways());
+  form->Jobs->SetHideSelection(true);
+  EXPECT_FALSE(showsAlways());
+  EXPECT_EQ(list, form->Jobs->Handle());
+  EXPECT_EQ(1, form->Jobs->SelCount());
+  EXPECT_TRUE(form->Jobs->IsSelected(3));
 }
 
 }  // namespace
