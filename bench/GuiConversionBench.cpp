@@ -90,7 +90,11 @@ double GuiSeconds(const std::string& staged, const std::string& clip, const TPro
   run.Front(main);
   const auto start = std::chrono::steady_clock::now();
   run.Press(VK_F9);
-  if (!PumpUntil([&] { return !run.ActionsLog().empty(); }, kConversionTimeoutMs)) return fail("no end step");
+  // A program that ended before its end step ends the wait too.
+  const auto stepped = [&] { return !run.ActionsLog().empty() || run.ExitCode(0) != STILL_ACTIVE; };
+  if (!PumpUntil(stepped, kConversionTimeoutMs) || run.ActionsLog().empty()) {
+    return fail(run.ExitCode(0) == STILL_ACTIVE ? "no end step" : "the program ended before its end step");
+  }
   const double seconds = SecondsSince(start);
   const std::vector<std::vector<std::string>> log = run.ActionsLog();
   if (log.front().front() != "open") return fail("the batch did not end by opening the folder");
