@@ -9,13 +9,7 @@
 // Construction
 
 TspSkinCustomCheckComboBox::TspSkinCustomCheckComboBox(TComponent* owner) : TspSkinDropDownControl(owner) {
-  SetControlStyle(TControlStyle{csAcceptsControls, csCaptureMouse, csOpaque, csDoubleClicks});
-  SetTabStop(true);
-  Font()->SetName("Arial");
-  Font()->SetColor(clWindowText);
-  Font()->SetStyle({});
-  Font()->SetHeight(14);
-  SetBounds(Left(), Top(), 120, 20);
+  SetUpFace();
   listBox_ = new TspPopupCheckListBox(this);
   AdoptDropList(listBox_);
   // The check button of the list's caption ticks too: the text follows.

@@ -12,6 +12,25 @@
 
 namespace {
 
+// Published alike by the combo box and the check combo box: their drop-down list's caption,
+// fonts and item height, and the box's change, close-up and drop-down events.
+template <typename C>
+void RegisterDropListProperties() {
+  RegisterClassProperties(
+      C::StaticClass(),
+      {StringProperty<C>("ListBoxCaption", &C::SetListBoxCaption),
+       BoolProperty<C>("ListBoxCaptionMode", &C::SetListBoxCaptionMode, false),
+       EnumProperty<C, TAlignment>("ListBoxCaptionAlignment", &C::SetListBoxCaptionAlignment, AlignmentIdents(),
+                                   "taLeftJustify"),
+       BoolProperty<C>("ListBoxUseSkinFont", &C::SetListBoxUseSkinFont, true),
+       BoolProperty<C>("ListBoxUseSkinItemHeight", &C::SetListBoxUseSkinItemHeight, true),
+       ObjectProperty<C>("ListBoxDefaultFont", &C::ListBoxDefaultFont),
+       ObjectProperty<C>("ListBoxDefaultCaptionFont", &C::ListBoxDefaultCaptionFont),
+       IntegerProperty<C>("ListBoxDefaultItemHeight", &C::SetListBoxDefaultItemHeight, 20),
+       EventProperty<C>("OnChange", &C::OnChange), EventProperty<C>("OnCloseUp", &C::OnCloseUp),
+       EventProperty<C>("OnDropDown", &C::OnDropDown)});
+}
+
 // Published by the list box and the check list box; the logic lives in their shared base.
 void RegisterListBox() {
   using C = TspSkinListBoxBase;
@@ -80,18 +99,8 @@ void RegisterComboBox() {
        BoolProperty<C>("ListBoxAlphaBlend", &C::SetListBoxAlphaBlend, false),
        BoolProperty<C>("ListBoxAlphaBlendAnimation", &C::SetListBoxAlphaBlendAnimation, false),
        IntegerProperty<C>("ListBoxAlphaBlendValue", &C::SetListBoxAlphaBlendValue, 200),
-       StringProperty<C>("ListBoxCaption", &C::SetListBoxCaption),
-       BoolProperty<C>("ListBoxCaptionMode", &C::SetListBoxCaptionMode, false),
-       EnumProperty<C, TAlignment>("ListBoxCaptionAlignment", &C::SetListBoxCaptionAlignment, AlignmentIdents(),
-                                   "taLeftJustify"),
-       BoolProperty<C>("ListBoxUseSkinFont", &C::SetListBoxUseSkinFont, true),
-       BoolProperty<C>("ListBoxUseSkinItemHeight", &C::SetListBoxUseSkinItemHeight, true),
-       ObjectProperty<C>("ListBoxDefaultFont", &C::ListBoxDefaultFont),
-       ObjectProperty<C>("ListBoxDefaultCaptionFont", &C::ListBoxDefaultCaptionFont),
-       IntegerProperty<C>("ListBoxDefaultItemHeight", &C::SetListBoxDefaultItemHeight, 20),
-       EventProperty<C>("OnChange", &C::OnChange), EventProperty<C>("OnCloseUp", &C::OnCloseUp),
-       EventProperty<C>("OnDropDown", &C::OnDropDown),
        EventProperty<C>("OnComboBoxDrawItem", &C::OnComboBoxDrawItem)});
+  RegisterDropListProperties<C>();
   RegisterClassProperties(TspSkinComboBox::StaticClass(), {});
   RegisterClassProperties(TspSkinMRUComboBox::StaticClass(), {});
   using I = TspComboExItem;
@@ -117,17 +126,8 @@ void RegisterCheckComboBox() {
        BoolProperty<C>("Sorted", &C::SetSorted, false),
        ReferenceProperty<C, TCustomImageList>("Images", &C::SetImages),
        IntegerProperty<C>("ImageIndex", &C::SetImageIndex, -1),
-       StringProperty<C>("ListBoxCaption", &C::SetListBoxCaption),
-       BoolProperty<C>("ListBoxCaptionMode", &C::SetListBoxCaptionMode, false),
-       EnumProperty<C, TAlignment>("ListBoxCaptionAlignment", &C::SetListBoxCaptionAlignment, AlignmentIdents(),
-                                   "taLeftJustify"),
-       BoolProperty<C>("ListBoxUseSkinFont", &C::SetListBoxUseSkinFont, true),
-       BoolProperty<C>("ListBoxUseSkinItemHeight", &C::SetListBoxUseSkinItemHeight, true),
-       ObjectProperty<C>("ListBoxDefaultFont", &C::ListBoxDefaultFont),
-       ObjectProperty<C>("ListBoxDefaultCaptionFont", &C::ListBoxDefaultCaptionFont),
-       IntegerProperty<C>("ListBoxDefaultItemHeight", &C::SetListBoxDefaultItemHeight, 20),
-       EventProperty<C>("OnChange", &C::OnChange), EventProperty<C>("OnCloseUp", &C::OnCloseUp),
-       EventProperty<C>("OnDropDown", &C::OnDropDown)});
+});
+  RegisterDropListProperties<C>();
   RegisterClassProperties(TspSkinCheckComboBox::StaticClass(), {});
 }
 

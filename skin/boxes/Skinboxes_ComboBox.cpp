@@ -14,14 +14,7 @@
 // Construction
 
 TspSkinCustomComboBox::TspSkinCustomComboBox(TComponent* owner) : TspSkinDropDownControl(owner) {
-  // Exactly these: a click on the face is no OnClick, and the text never follows the name.
-  SetControlStyle(TControlStyle{csAcceptsControls, csCaptureMouse, csOpaque, csDoubleClicks});
-  SetTabStop(true);
-  Font()->SetName("Arial");
-  Font()->SetColor(clWindowText);
-  Font()->SetStyle({});
-  Font()->SetHeight(14);
-  SetBounds(Left(), Top(), 120, 20);
+  SetUpFace();
   listBox_ = new TspPopupListBox(this);
   AdoptDropList(listBox_);
   listBox_->OnCheckButtonClick = TNotifyEvent(this, &TspSkinCustomComboBox::CheckButtonClick);

@@ -173,6 +173,17 @@ void TspComboBoxLook::CopyFrom(const TspDataSkinComboBox& look) {
 
 TspSkinDropDownControl::TspSkinDropDownControl(TComponent* owner) : TspSkinCustomControl(owner) {}
 
+void TspSkinDropDownControl::SetUpFace() {
+  // Exactly these: a click on the face is no OnClick, and the text never follows the name.
+  SetControlStyle(TControlStyle{csAcceptsControls, csCaptureMouse, csOpaque, csDoubleClicks});
+  SetTabStop(true);
+  Font()->SetName("Arial");
+  Font()->SetColor(clWindowText);
+  Font()->SetStyle({});
+  Font()->SetHeight(14);
+  SetBounds(Left(), Top(), 120, 20);
+}
+
 void TspSkinDropDownControl::AdoptDropList(TspSkinListBoxBase* list) {
   dropList_ = list;
   if (!ComponentState().Contains(csDesigning)) list->SetParent(this);

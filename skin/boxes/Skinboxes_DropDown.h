@@ -125,6 +125,9 @@ class TspSkinDropDownControl : public TspSkinCustomControl {
   // a child of the control (not on a design surface) that Tab never reaches.
   void AdoptDropList(TspSkinListBoxBase* list);
   TspSkinListBoxBase* dropList_ = nullptr;
+  // The face every drop-down box starts with: its control style, font and size. Called by
+  // the derived constructor, so a size change reaches the derived box.
+  void SetUpFace();
 
   // The button and item rectangles: the built-in layout, or the look's moved with the
   // width (and, `stretched`, with the height).
