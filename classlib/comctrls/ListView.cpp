@@ -36,8 +36,13 @@ void TListItem::Reset(int index) {
 }
 
 void TListItems::SetCount(int count) {
+  const int previous = count_;
   count_ = std::max(count, 0);
-  view_->UpdateCount();
+  if (count_ != previous) {
+    view_->UpdateCount();
+  } else {
+    view_->AskRowsAnew();
+  }
 }
 
 TCustomListView::TCustomListView(TComponent* owner)
@@ -149,6 +154,13 @@ void TCustomListView::UpdateItems(int first, int last) {
 void TCustomListView::UpdateCount() {
   fetched_->Reset(-1);
   if (HandleAllocated()) SendMessageA(Handle(), LVM_SETITEMCOUNT, static_cast<WPARAM>(items_->Count()), LVSICF_NOSCROLL);
+}
+
+// The same number of rows again: the system's view would redo its scroll ranges and draw
+// its native bars for it, yet only the rows' contents may have changed.
+void TCustomListView::AskRowsAnew() {
+  fetched_->Reset(-1);
+  Invalidate();
 }
 
 void TCustomListView::SetFullDrag(bool value) {

@@ -195,6 +195,7 @@ class TCustomListView : public TWinControl {
   void UpdateColumns();
   void UpdateColumn(int index);
   void UpdateCount();
+  void AskRowsAnew();
   void ApplyExtendedStyle();
   void ApplyImages();
   // The window's background and text colours: Color and Font's colour.

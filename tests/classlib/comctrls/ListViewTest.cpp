@@ -1,5 +1,6 @@
-// An owner-data list view from a form text: columns, rows asked for only when shown,
-// owner-drawn rows, real shift-clicks, the header and a child control.
+// An owner-data list view from a form text: columns, rows asked for only when shown (also
+// anew when the count is set again), owner-drawn rows, real shift-clicks, the header and a
+// child control.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,6 +124,24 @@ TEST_F(ListViewTest, OnlyTheRowsShownAreAskedForAndEachIsDrawnByItsOwner) {
   ASSERT_FALSE(form->asked.empty());
   EXPECT_GE(*form->asked.begin(), 100);
   EXPECT_LE(*form->asked.rbegin(), 100 + shown);
+}
+
+TEST_F(ListViewTest, TheSameCountAgainAsksTheShownRowsAnewWhereTheViewStands) {
+  form->Jobs->Scroll(0, form->Jobs->ItemRect(0).Height() * 100);
+  ServeApplication(200);
+  ASSERT_EQ(100, form->Jobs->TopIndex());
+  form->asked.clear();
+  form->drawn = 0;
+  form->Jobs->Items()->SetCount(10000);
+  ServeApplication(200);
+  EXPECT_EQ(100, form->Jobs->TopIndex());
+  ASSERT_FALSE(form->asked.empty());
+  EXPECT_EQ(100, *form->asked.begin());
+  EXPECT_LE(*form->asked.rbegin(), 100 + form->Jobs->VisibleRowCount());
+  EXPECT_GT(form->drawn, 0);
+  // A new count reaches the system's view.
+  form->Jobs->Items()->SetCount(50);
+  EXPECT_EQ(50, SendMessageA(form->Jobs->Handle(), LVM_GETITEMCOUNT, 0, 0));
 }
 
 TEST_F(ListViewTest, ShiftClicksSelectARangeOfRows) {
