@@ -86,13 +86,13 @@ double GuiSeconds(const std::string& staged, const std::string& clip, const TPro
   const auto rows = [&] { return run.ListRows(main, "lvFileList"); };
   if (!PumpUntil([&] { return rows().size() == 1; }, kStepTimeoutMs)) return fail("no job");
   // The clock starts once the window is in front: the driver's wait for that is no part
-  // of the batch.
+  // of the batch. Nor is the driver's watch for new windows, which would share the machine
+  // with the conversion; the wait for the end step is woken by the log's change.
+  run.StopWatching();
   run.Front(main);
   const auto start = std::chrono::steady_clock::now();
   run.Press(VK_F9);
-  // A program that ended before its end step ends the wait too.
-  const auto stepped = [&] { return !run.ActionsLog().empty() || run.ExitCode(0) != STILL_ACTIVE; };
-  if (!PumpUntil(stepped, kConversionTimeoutMs) || run.ActionsLog().empty()) {
+  if (!run.WaitAction(kConversionTimeoutMs)) {
     return fail(run.ExitCode(0) == STILL_ACTIVE ? "no end step" : "the program ended before its end step");
   }
   const double seconds = SecondsSince(start);
@@ -110,6 +110,8 @@ double GuiSeconds(const std::string& staged, const std::string& clip, const TPro
 double DriverSeconds(const std::string& clip, const TProfileCase& c, const std::string& outputs) {
   const std::string bin = BinFolder();
   const std::string answer = outputs + "driver.txt";
+  // A file left by the last run would turn this one's output into "driver_1".
+  DeleteFileA((outputs + "driver" + c.Extension).c_str());
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE output = CreateFileA(answer.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherit, CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -2,6 +2,7 @@
 
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -19,6 +20,7 @@ constexpr const char* kActionsLog = "actions.log";
 constexpr const char* kSettingsFile = "LastSettings.ini";
 constexpr const char* kHookLibrary = "driverhook.dll";
 constexpr DWORD kWatchIntervalMs = 2;
+constexpr DWORD kActionLookMs = 250;
 constexpr DWORD kHookCallTimeoutMs = 10000;
 
 std::string ExecutableFolderPath() {
@@ -185,8 +187,7 @@ TProgramRun::TProgramRun(const std::string& folder, const std::string& program,
 }
 
 TProgramRun::~TProgramRun() {
-  stop_ = true;
-  if (watcher_.joinable()) watcher_.join();
+  StopWatching();
   if (process_.hProcess == nullptr) return;
   if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
     TerminateProcess(process_.hProcess, 255);
@@ -203,6 +204,11 @@ void TProgramRun::Watch() {
     NoteWindows();
     if (WaitForSingleObject(process_.hProcess, kWatchIntervalMs) == WAIT_OBJECT_0) break;
   }
+}
+
+void TProgramRun::StopWatching() {
+  stop_ = true;
+  if (watcher_.joinable()) watcher_.join();
 }
 
 void TProgramRun::NoteWindows() {
@@ -305,6 +311,33 @@ std::vector<std::vector<std::string>> TProgramRun::ActionsLog() const {
     lines.push_back(fields);
   }
   return lines;
+}
+
+bool TProgramRun::WaitAction(unsigned timeoutMs) {
+  // The log's folder is watched before the log is read, so a line written in between wakes
+  // the wait; a look every so often covers a change the notification missed.
+  HANDLE change = FindFirstChangeNotificationA(folder_.c_str(), FALSE,
+                                               FILE_NOTIFY_CHANGE_FILE_NAME | FILE_NOTIFY_CHANGE_SIZE |
+                                                   FILE_NOTIFY_CHANGE_LAST_WRITE);
+  const HANDLE handles[] = {process_.hProcess, change};
+  const DWORD handleCount = change == INVALID_HANDLE_VALUE ? 1 : 2;
+  const DWORD start = GetTickCount();
+  bool recorded = false;
+  for (;;) {
+    recorded = !ActionsLog().empty();
+    if (recorded) break;
+    const DWORD spent = GetTickCount() - start;
+    if (spent >= timeoutMs) break;
+    const DWORD waited =
+        WaitForMultipleObjects(handleCount, handles, FALSE, std::min<DWORD>(timeoutMs - spent, kActionLookMs));
+    if (waited == WAIT_OBJECT_0) {  // ended: what it wrote last counts
+      recorded = !ActionsLog().empty();
+      break;
+    }
+    if (waited == WAIT_OBJECT_0 + 1) FindNextChangeNotification(change);
+  }
+  if (change != INVALID_HANDLE_VALUE) FindCloseChangeNotification(change);
+  return recorded;
 }
 
 void TProgramRun::LoadHook() {

@@ -63,6 +63,12 @@ class TProgramRun {
 
   // The recorded actions so far, one list of fields per line.
   std::vector<std::vector<std::string>> ActionsLog() const;
+  // Waits, without polling, until the program has recorded an action or has ended, up to
+  // `timeoutMs`; true when an action is recorded.
+  bool WaitAction(unsigned timeoutMs);
+  // Ends the watch for the program's windows (it looks at the window list every few
+  // milliseconds, which would weigh on a run being timed); windows seen so far stay known.
+  void StopWatching();
 
   // Drops files on the window as the shell would (WM_DROPFILES, message 563).
   bool Drop(HWND window, const std::vector<std::string>& files);

@@ -68,6 +68,30 @@ TEST(ProgramDriver, TheDrivenProgramsSystemActionsAreRecordedAndItsBoxAnswered) 
   EXPECT_EQ(1u, run.ExitCode());
 }
 
+TEST(ProgramDriver, AWaitForAnActionEndsWithTheFirstRecordOrWithTheProgram) {
+  const std::string folder = StageProgram(kProgram);
+  {
+    TProgramRun run(folder, kProgram, {}, "7");
+    HWND window = run.WaitWindow("DrivenWindow", "Driven");
+    ASSERT_NE(nullptr, window);
+    run.StopWatching();
+    EXPECT_FALSE(run.WaitAction(300)) << "nothing recorded yet";
+    run.Key(window, VK_F5);
+    EXPECT_TRUE(run.WaitAction(10000));
+    EXPECT_FALSE(run.ActionsLog().empty());
+    EXPECT_EQ(std::vector<std::string>{"DrivenWindow|Driven"}, run.Appeared()) << "the windows seen stay known";
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    run.ExitCode();
+  }
+  TProgramRun run(folder, kProgram);
+  HWND window = run.WaitWindow("DrivenWindow", "Driven");
+  ASSERT_NE(nullptr, window);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  const DWORD start = GetTickCount();
+  EXPECT_FALSE(run.WaitAction(60000)) << "the program ended without a record";
+  EXPECT_LT(GetTickCount() - start, 30000u) << "the end of the program ended the wait";
+}
+
 // The helper of the next case, run in a process of its own: it starts a driven program,
 // writes down the program's process id and ends its own process at once, as a case's
 // timeout does, so that no destructor runs.
