@@ -25,33 +25,11 @@ TspSkinCustomCheckComboBox::~TspSkinCustomCheckComboBox() {
   delete std::exchange(listBox_, nullptr);
 }
 
-void TspSkinCustomCheckComboBox::Notification(TComponent* component, TOperation operation) {
-  TspSkinDropDownControl::Notification(component, operation);
-  if (operation == opRemove && listBox_ != nullptr && component == listBox_->Images()) SetImages(nullptr);
-}
-
 // Properties
 
 void TspSkinCustomCheckComboBox::SetDefaultColor(TColor value) {
   defaultColor_ = value;
   if (LookIndex() == -1) Repaint();
-}
-
-void TspSkinCustomCheckComboBox::SetImages(TCustomImageList* value) {
-  if (Images() != nullptr) Images()->RemoveFreeNotification(this);
-  listBox_->SetImages(value);
-  if (value != nullptr) value->FreeNotification(this);
-  Repaint();
-}
-
-void TspSkinCustomCheckComboBox::SetImageIndex(int value) {
-  listBox_->SetImageIndex(value);
-  Repaint();
-}
-
-void TspSkinCustomCheckComboBox::SetListBoxDrawItem(const TspDrawSkinItemEvent& value) {
-  onListBoxDrawItem_ = value;
-  listBox_->OnDrawItem = value;
 }
 
 TspDropDownBlend TspSkinCustomCheckComboBox::ListBlend() const {

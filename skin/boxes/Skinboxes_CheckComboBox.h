@@ -29,8 +29,6 @@ class TspSkinCustomCheckComboBox : public TspSkinDropDownControl {
   TspDropDownBlend ListBlend() const override;
 
   TspPopupCheckListBox* ListBox() const { return listBox_; }
-  TStrings* Items() const { return listBox_->Items(); }
-  void SetItems(TStrings* value) { listBox_->SetItems(value); }
   bool GetChecked(int index) { return listBox_->Checked(index); }
   // The list's tick, then the text and the face.
   void SetChecked(int index, bool value);
@@ -46,37 +44,7 @@ class TspSkinCustomCheckComboBox : public TspSkinDropDownControl {
   // Repaints when no look is in use.
   void SetDefaultColor(TColor value);
 
-  // The drop-down list's properties.
-  bool Sorted() const { return listBox_->Sorted(); }
-  void SetSorted(bool value) { listBox_->SetSorted(value); }
-  TCustomImageList* Images() const { return listBox_->Images(); }
-  void SetImages(TCustomImageList* value);
-  int ImageIndex() const { return listBox_->ImageIndex(); }
-  void SetImageIndex(int value);
-  AnsiString ListBoxCaption() const { return listBox_->Caption(); }
-  void SetListBoxCaption(const AnsiString& value) { listBox_->SetCaption(value); }
-  bool ListBoxCaptionMode() const { return listBox_->CaptionMode(); }
-  void SetListBoxCaptionMode(bool value) { listBox_->SetCaptionMode(value); }
-  TAlignment ListBoxCaptionAlignment() const { return listBox_->Alignment(); }
-  void SetListBoxCaptionAlignment(TAlignment value) { listBox_->SetAlignment(value); }
-  bool ListBoxUseSkinFont() const { return listBox_->UseSkinFont(); }
-  void SetListBoxUseSkinFont(bool value) { listBox_->SetUseSkinFont(value); }
-  bool ListBoxUseSkinItemHeight() const { return listBox_->UseSkinItemHeight(); }
-  void SetListBoxUseSkinItemHeight(bool value) { listBox_->SetUseSkinItemHeight(value); }
-  TFont* ListBoxDefaultFont() const { return listBox_->DefaultFont(); }
-  TFont* ListBoxDefaultCaptionFont() const { return listBox_->DefaultCaptionFont(); }
-  int ListBoxDefaultItemHeight() const { return listBox_->DefaultItemHeight(); }
-  void SetListBoxDefaultItemHeight(int value) { listBox_->SetDefaultItemHeight(value); }
-
-  // Stores the handler and installs it as the list's item painter.
-  void SetListBoxDrawItem(const TspDrawSkinItemEvent& value);
-  const TspDrawSkinItemEvent& OnListBoxDrawItem() const { return onListBoxDrawItem_; }
-
   void CalcRects();
-
-  TNotifyEvent OnChange;
-  TNotifyEvent OnCloseUp;
-  TNotifyEvent OnDropDown;
 
   // A double click in the list is no press either: every tick comes from a release.
   void ListBoxWindowProcHook(TMessage& message, bool& passOn) override;
@@ -85,7 +53,6 @@ class TspSkinCustomCheckComboBox : public TspSkinDropDownControl {
   void Dispatch(TMessage& message) override;
 
  protected:
-  void Notification(TComponent* component, TOperation operation) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void KeyDown(WORD& key, TShiftState shift) override;
   void CreateControlDefaultImage(TBitmap* bitmap) override;
@@ -104,7 +71,6 @@ class TspSkinCustomCheckComboBox : public TspSkinDropDownControl {
   void EraseBackground(TMessage& message);
 
   TspPopupCheckListBox* listBox_;
-  TspDrawSkinItemEvent onListBoxDrawItem_;
   BYTE alphaValue_ = 0;
   bool alphaBlend_ = false;
   bool alphaAnimation_ = false;

@@ -12,13 +12,18 @@
 
 namespace {
 
-// Published alike by the combo box and the check combo box: their drop-down list's caption,
-// fonts and item height, and the box's change, close-up and drop-down events.
-template <typename C>
-void RegisterDropListProperties() {
+// Published alike by the combo box and the check combo box (their shared base): the
+// drop-down list's items, order, images, caption, fonts and item height, where and how far
+// it opens, and the box's change, close-up and drop-down events.
+void RegisterDropDownControl() {
+  using C = TspSkinDropDownControl;
   RegisterClassProperties(
       C::StaticClass(),
-      {StringProperty<C>("ListBoxCaption", &C::SetListBoxCaption),
+      {StringsProperty<C>("Items", &C::Items), IntegerProperty<C>("DropDownCount", &C::SetDropDownCount, 8),
+       IntegerProperty<C>("ListBoxWidth", &C::SetListBoxWidth, 0), BoolProperty<C>("Sorted", &C::SetSorted, false),
+       ReferenceProperty<C, TCustomImageList>("Images", &C::SetImages),
+       IntegerProperty<C>("ImageIndex", &C::SetImageIndex, -1),
+       StringProperty<C>("ListBoxCaption", &C::SetListBoxCaption),
        BoolProperty<C>("ListBoxCaptionMode", &C::SetListBoxCaptionMode, false),
        EnumProperty<C, TAlignment>("ListBoxCaptionAlignment", &C::SetListBoxCaptionAlignment, AlignmentIdents(),
                                    "taLeftJustify"),
@@ -83,24 +88,18 @@ void RegisterComboBox() {
   RegisterClassProperties(
       C::StaticClass(),
       {EnumProperty<C, TspSkinCustomComboBoxStyle>("Style", &C::SetStyle, kComboBoxStyles, "spcbFixedStyle"),
-       StringsProperty<C>("Items", &C::Items), IntegerProperty<C>("ItemIndex", &C::SetItemIndex, -1),
-       IntegerProperty<C>("DropDownCount", &C::SetDropDownCount, 8),
-       IntegerProperty<C>("ListBoxWidth", &C::SetListBoxWidth, 0),
-       BoolProperty<C>("AutoComplete", &C::SetAutoComplete, true),
+       IntegerProperty<C>("ItemIndex", &C::SetItemIndex, -1), BoolProperty<C>("AutoComplete", &C::SetAutoComplete, true),
        BoolProperty<C>("HideSelection", &C::SetHideSelection, true),
        EnumProperty<C, TEditCharCase>("CharCase", &C::SetCharCase, kComboCharCases, "ecNormal"),
        ColorProperty<C>("DefaultColor", &C::SetDefaultColor, clWindow),
        BoolProperty<C>("UseSkinSize", &C::SetUseSkinSize, true),
        BoolProperty<C>("ToolButtonStyle", &C::SetToolButtonStyle, false),
-       BoolProperty<C>("Sorted", &C::SetSorted, false),
        BoolProperty<C>("HorizontalExtent", &C::SetHorizontalExtent, false),
-       ReferenceProperty<C, TCustomImageList>("Images", &C::SetImages),
-       IntegerProperty<C>("ImageIndex", &C::SetImageIndex, -1), StringsProperty<C>("TabWidths", &C::TabWidths),
+       StringsProperty<C>("TabWidths", &C::TabWidths),
        BoolProperty<C>("ListBoxAlphaBlend", &C::SetListBoxAlphaBlend, false),
        BoolProperty<C>("ListBoxAlphaBlendAnimation", &C::SetListBoxAlphaBlendAnimation, false),
        IntegerProperty<C>("ListBoxAlphaBlendValue", &C::SetListBoxAlphaBlendValue, 200),
        EventProperty<C>("OnComboBoxDrawItem", &C::OnComboBoxDrawItem)});
-  RegisterDropListProperties<C>();
   RegisterClassProperties(TspSkinComboBox::StaticClass(), {});
   RegisterClassProperties(TspSkinMRUComboBox::StaticClass(), {});
   using I = TspComboExItem;
@@ -112,22 +111,15 @@ void RegisterComboBox() {
   RegisterClassProperties(X::StaticClass(), {CollectionProperty<X>("ItemsEx", &X::ItemsEx)});
 }
 
-// The check combo box publishes its own blend and the list's properties.
+// The check combo box publishes its own blend and default colour.
 void RegisterCheckComboBox() {
   using C = TspSkinCustomCheckComboBox;
   RegisterClassProperties(
       C::StaticClass(),
       {BoolProperty<C>("AlphaBlend", &C::SetAlphaBlend, false),
        BoolProperty<C>("AlphaBlendAnimation", &C::SetAlphaBlendAnimation, false),
-       IntegerProperty<C>("AlphaBlendValue", &C::SetAlphaBlendValue, 0), StringsProperty<C>("Items", &C::Items),
-       IntegerProperty<C>("DropDownCount", &C::SetDropDownCount, 8),
-       IntegerProperty<C>("ListBoxWidth", &C::SetListBoxWidth, 0),
-       ColorProperty<C>("DefaultColor", &C::SetDefaultColor, clWindow),
-       BoolProperty<C>("Sorted", &C::SetSorted, false),
-       ReferenceProperty<C, TCustomImageList>("Images", &C::SetImages),
-       IntegerProperty<C>("ImageIndex", &C::SetImageIndex, -1),
-});
-  RegisterDropListProperties<C>();
+       IntegerProperty<C>("AlphaBlendValue", &C::SetAlphaBlendValue, 0),
+       ColorProperty<C>("DefaultColor", &C::SetDefaultColor, clWindow)});
   RegisterClassProperties(TspSkinCheckComboBox::StaticClass(), {});
 }
 
@@ -185,6 +177,7 @@ void InitializeSkinBoxes() {
   if (done) return;
   done = true;
   RegisterListBox();
+  RegisterDropDownControl();
   RegisterComboBox();
   RegisterCheckComboBox();
   RegisterFontAndColorBoxes();

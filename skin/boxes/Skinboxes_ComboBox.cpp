@@ -30,11 +30,6 @@ TspSkinCustomComboBox::~TspSkinCustomComboBox() {
   delete std::exchange(listBox_, nullptr);
 }
 
-void TspSkinCustomComboBox::Notification(TComponent* component, TOperation operation) {
-  TspSkinCustomControl::Notification(component, operation);
-  if (operation == opRemove && listBox_ != nullptr && component == listBox_->Images()) SetImages(nullptr);
-}
-
 void TspSkinCustomComboBox::Loaded() {
   TspSkinCustomControl::Loaded();
   CalcRects();
@@ -65,23 +60,6 @@ void TspSkinCustomComboBox::SetToolButtonStyle(bool value) {
     SetUseSkinSize(false);
   }
   Repaint();
-}
-
-void TspSkinCustomComboBox::SetImages(TCustomImageList* value) {
-  if (Images() != nullptr) Images()->RemoveFreeNotification(this);
-  listBox_->SetImages(value);
-  if (value != nullptr) value->FreeNotification(this);
-  Repaint();
-}
-
-void TspSkinCustomComboBox::SetImageIndex(int value) {
-  listBox_->SetImageIndex(value);
-  Repaint();
-}
-
-void TspSkinCustomComboBox::SetListBoxDrawItem(const TspDrawSkinItemEvent& value) {
-  onListBoxDrawItem_ = value;
-  listBox_->OnDrawItem = value;
 }
 
 void TspSkinCustomComboBox::Invalidate() {

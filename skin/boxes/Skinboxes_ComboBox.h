@@ -34,9 +34,7 @@ class TspSkinCustomComboBox : public TspSkinDropDownControl {
   TspPopupListBox* ListBox() const { return listBox_; }
   TspCustomEdit* Editor() const { return editor_; }
 
-  TStrings* Items() const { return listBox_->Items(); }
   TStrings* GetItems() const { return Items(); }
-  void SetItems(TStrings* value) { listBox_->SetItems(value); }
   int ItemIndex() const { return listBox_->ItemIndex(); }
   int GetItemIndex() const { return ItemIndex(); }
   void SetItemIndex(int value);
@@ -53,14 +51,8 @@ class TspSkinCustomComboBox : public TspSkinDropDownControl {
   void SetToolButtonStyle(bool value);
 
   // The drop-down list's properties.
-  bool Sorted() const { return listBox_->Sorted(); }
-  void SetSorted(bool value) { listBox_->SetSorted(value); }
   bool HorizontalExtent() const { return listBox_->HorizontalExtent(); }
   void SetHorizontalExtent(bool value) { listBox_->SetHorizontalExtent(value); }
-  TCustomImageList* Images() const { return listBox_->Images(); }
-  void SetImages(TCustomImageList* value);
-  int ImageIndex() const { return listBox_->ImageIndex(); }
-  void SetImageIndex(int value);
   TStrings* TabWidths() const { return listBox_->TabWidths(); }
   void SetTabWidths(TStrings* value) { listBox_->SetTabWidths(value); }
   bool ListBoxAlphaBlend() const { return listAlphaBlend_; }
@@ -69,24 +61,6 @@ class TspSkinCustomComboBox : public TspSkinDropDownControl {
   void SetListBoxAlphaBlendAnimation(bool value) { listAlphaAnimation_ = value; }
   int ListBoxAlphaBlendValue() const { return listAlphaValue_; }
   void SetListBoxAlphaBlendValue(int value) { listAlphaValue_ = static_cast<BYTE>(value); }
-  AnsiString ListBoxCaption() const { return listBox_->Caption(); }
-  void SetListBoxCaption(const AnsiString& value) { listBox_->SetCaption(value); }
-  bool ListBoxCaptionMode() const { return listBox_->CaptionMode(); }
-  void SetListBoxCaptionMode(bool value) { listBox_->SetCaptionMode(value); }
-  TAlignment ListBoxCaptionAlignment() const { return listBox_->Alignment(); }
-  void SetListBoxCaptionAlignment(TAlignment value) { listBox_->SetAlignment(value); }
-  bool ListBoxUseSkinFont() const { return listBox_->UseSkinFont(); }
-  void SetListBoxUseSkinFont(bool value) { listBox_->SetUseSkinFont(value); }
-  bool ListBoxUseSkinItemHeight() const { return listBox_->UseSkinItemHeight(); }
-  void SetListBoxUseSkinItemHeight(bool value) { listBox_->SetUseSkinItemHeight(value); }
-  TFont* ListBoxDefaultFont() const { return listBox_->DefaultFont(); }
-  TFont* ListBoxDefaultCaptionFont() const { return listBox_->DefaultCaptionFont(); }
-  int ListBoxDefaultItemHeight() const { return listBox_->DefaultItemHeight(); }
-  void SetListBoxDefaultItemHeight(int value) { listBox_->SetDefaultItemHeight(value); }
-
-  // Stores the handler and installs it as the list's item painter.
-  void SetListBoxDrawItem(const TspDrawSkinItemEvent& value);
-  const TspDrawSkinItemEvent& OnListBoxDrawItem() const { return onListBoxDrawItem_; }
 
   void DropDown() override;
   void CloseUp(bool accept) override;
@@ -105,9 +79,6 @@ class TspSkinCustomComboBox : public TspSkinDropDownControl {
   int SavedIndex() const { return savedIndex_; }
   bool Dropped() const { return dropped_; }
 
-  TNotifyEvent OnChange;
-  TNotifyEvent OnCloseUp;
-  TNotifyEvent OnDropDown;
   TspDrawSkinItemEvent OnComboBoxDrawItem;
 
   void ChangeSkinData() override;
@@ -132,7 +103,6 @@ class TspSkinCustomComboBox : public TspSkinDropDownControl {
   bool ItemFocusRect() const override { return !OnComboBoxDrawItem && look_.ShowFocus; }
   void CreateControlDefaultImage(TBitmap* bitmap) override;
   void CreateControlSkinImage(TBitmap* bitmap) override;
-  void Notification(TComponent* component, TOperation operation) override;
   bool FocusOnPress() const override;
   bool PressHits(int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -183,7 +153,6 @@ class TspSkinCustomComboBox : public TspSkinDropDownControl {
   TspPopupListBox* listBox_;
   TspCustomEdit* editor_ = nullptr;
   TWndMethod savedEditorProc_;
-  TspDrawSkinItemEvent onListBoxDrawItem_;
   AnsiString searchBuffer_;
   DWORD lastSearchTick_ = 0;
   TspSkinCustomComboBoxStyle style_ = spcbFixedStyle;

@@ -191,6 +191,30 @@ void TspSkinDropDownControl::AdoptDropList(TspSkinListBoxBase* list) {
   list->ListBox()->SetTabStop(false);
 }
 
+void TspSkinDropDownControl::Notification(TComponent* component, TOperation operation) {
+  TspSkinCustomControl::Notification(component, operation);
+  if (operation == opRemove && dropList_ != nullptr && component == dropList_->Images()) SetImages(nullptr);
+}
+
+// The list's properties
+
+void TspSkinDropDownControl::SetImages(TCustomImageList* value) {
+  if (Images() != nullptr) Images()->RemoveFreeNotification(this);
+  dropList_->SetImages(value);
+  if (value != nullptr) value->FreeNotification(this);
+  Repaint();
+}
+
+void TspSkinDropDownControl::SetImageIndex(int value) {
+  dropList_->SetImageIndex(value);
+  Repaint();
+}
+
+void TspSkinDropDownControl::SetListBoxDrawItem(const TspDrawSkinItemEvent& value) {
+  onListBoxDrawItem_ = value;
+  dropList_->OnDrawItem = value;
+}
+
 bool TspSkinDropDownControl::CanCancelDropDown() {
   if (!IsPopupVisible()) return false;
   POINT p;

@@ -104,6 +104,38 @@ class TspSkinDropDownControl : public TspSkinCustomControl {
   void SetListBoxWidth(int value) { listBoxWidth_ = value; }
   TColor DefaultColor() const { return defaultColor_; }
 
+  // The drop-down list's items and properties, whichever kind of list it is.
+  TStrings* Items() const { return dropList_->Items(); }
+  void SetItems(TStrings* value) { dropList_->SetItems(value); }
+  bool Sorted() const { return dropList_->Sorted(); }
+  void SetSorted(bool value) { dropList_->SetSorted(value); }
+  TCustomImageList* Images() const { return dropList_->Images(); }
+  // The control asks to be told when the images are freed; the face repaints.
+  void SetImages(TCustomImageList* value);
+  int ImageIndex() const { return dropList_->ImageIndex(); }
+  void SetImageIndex(int value);
+  AnsiString ListBoxCaption() const { return dropList_->Caption(); }
+  void SetListBoxCaption(const AnsiString& value) { dropList_->SetCaption(value); }
+  bool ListBoxCaptionMode() const { return dropList_->CaptionMode(); }
+  void SetListBoxCaptionMode(bool value) { dropList_->SetCaptionMode(value); }
+  TAlignment ListBoxCaptionAlignment() const { return dropList_->Alignment(); }
+  void SetListBoxCaptionAlignment(TAlignment value) { dropList_->SetAlignment(value); }
+  bool ListBoxUseSkinFont() const { return dropList_->UseSkinFont(); }
+  void SetListBoxUseSkinFont(bool value) { dropList_->SetUseSkinFont(value); }
+  bool ListBoxUseSkinItemHeight() const { return dropList_->UseSkinItemHeight(); }
+  void SetListBoxUseSkinItemHeight(bool value) { dropList_->SetUseSkinItemHeight(value); }
+  TFont* ListBoxDefaultFont() const { return dropList_->DefaultFont(); }
+  TFont* ListBoxDefaultCaptionFont() const { return dropList_->DefaultCaptionFont(); }
+  int ListBoxDefaultItemHeight() const { return dropList_->DefaultItemHeight(); }
+  void SetListBoxDefaultItemHeight(int value) { dropList_->SetDefaultItemHeight(value); }
+  // Stores the handler and installs it as the list's item painter.
+  void SetListBoxDrawItem(const TspDrawSkinItemEvent& value);
+  const TspDrawSkinItemEvent& OnListBoxDrawItem() const { return onListBoxDrawItem_; }
+
+  TNotifyEvent OnChange;
+  TNotifyEvent OnCloseUp;
+  TNotifyEvent OnDropDown;
+
   // Layout (control coordinates).
   TRect ButtonRect() const { return buttonRect_; }
   TRect ItemRect() const { return itemRect_; }
@@ -125,6 +157,8 @@ class TspSkinDropDownControl : public TspSkinCustomControl {
   // a child of the control (not on a design surface) that Tab never reaches.
   void AdoptDropList(TspSkinListBoxBase* list);
   TspSkinListBoxBase* dropList_ = nullptr;
+  // Forgets the list's images when they are freed.
+  void Notification(TComponent* component, TOperation operation) override;
   // The face every drop-down box starts with: its control style, font and size. Called by
   // the derived constructor, so a size change reaches the derived box.
   void SetUpFace();
@@ -167,6 +201,7 @@ class TspSkinDropDownControl : public TspSkinCustomControl {
   virtual bool ItemFocusRect() const { return false; }
 
   TspComboBoxLook look_;
+  TspDrawSkinItemEvent onListBoxDrawItem_;
   TRect buttonRect_, itemRect_;
   TOwnerDrawState drawState_;
   TColor defaultColor_ = clWindow;
