@@ -6,8 +6,10 @@
 
 namespace {
 
-void RegisterSelectDirectory() {
-  using D = TspSkinSelectDirectoryDialog;
+// What the folder and file dialogs publish alike; the title and the opacity differ in
+// their defaults and are published by each.
+void RegisterDialogComponent() {
+  using D = TspSkinDialogComponent;
   RegisterClassProperties(
       D::StaticClass(),
       {BoolProperty<D>("ToolButtonsTransparent", &D::SetToolButtonsTransparent, false),
@@ -16,38 +18,41 @@ void RegisterSelectDirectory() {
        IntegerProperty<D>("DialogMinHeight", &D::SetDialogMinHeight, 0),
        ReferenceProperty<D, TspSkinData>("SkinData", &D::SetSkinData),
        ReferenceProperty<D, TspSkinData>("CtrlSkinData", &D::SetCtrlSkinData),
-       ObjectProperty<D>("DefaultFont", &D::DefaultFont), StringProperty<D>("Title", &D::SetTitle, "Select folder"),
-       StringProperty<D>("Directory", &D::SetDirectory), BoolProperty<D>("AlphaBlend", &D::SetAlphaBlend, false),
-       IntegerProperty<D>("AlphaBlendValue", [](D* d, int v) { d->SetAlphaBlendValue(static_cast<BYTE>(v)); }, 200),
-       BoolProperty<D>("AlphaBlendAnimation", &D::SetAlphaBlendAnimation, false),
+       ObjectProperty<D>("DefaultFont", &D::DefaultFont), BoolProperty<D>("AlphaBlend", &D::SetAlphaBlend, false),
+       BoolProperty<D>("AlphaBlendAnimation", &D::SetAlphaBlendAnimation, false)});
+}
+
+// Sets a byte property of a dialog from a form resource's integer.
+template <class D>
+auto ByteSetter(void (D::*setter)(BYTE)) {
+  return [setter](D* d, int v) { (d->*setter)(static_cast<BYTE>(v)); };
+}
+
+void RegisterSelectDirectory() {
+  using D = TspSkinSelectDirectoryDialog;
+  RegisterClassProperties(
+      D::StaticClass(),
+      {StringProperty<D>("Title", &D::SetTitle, "Select folder"), StringProperty<D>("Directory", &D::SetDirectory),
+       IntegerProperty<D>("AlphaBlendValue", ByteSetter<D>(&D::SetAlphaBlendValue), 200),
        BoolProperty<D>("ShowToolBar", &D::SetShowToolBar, false)});
   RegisterClassProperties(TspSkinDirectoryEdit::StaticClass(), {});
 }
 
 void RegisterOpenDialogs() {
   using D = TspSkinOpenDialog;
-  const auto byte = [](void (D::*setter)(BYTE)) { return [setter](D* d, int v) { (d->*setter)(static_cast<BYTE>(v)); }; };
   RegisterClassProperties(
       D::StaticClass(),
-      {BoolProperty<D>("ToolButtonsTransparent", &D::SetToolButtonsTransparent, false),
-       BoolProperty<D>("OverwritePromt", &D::SetOverwritePromt, false), StringProperty<D>("DefaultExt", &D::SetDefaultExt),
-       IntegerProperty<D>("DialogWidth", &D::SetDialogWidth, 0), IntegerProperty<D>("DialogHeight", &D::SetDialogHeight, 0),
-       IntegerProperty<D>("DialogMinWidth", &D::SetDialogMinWidth, 0),
-       IntegerProperty<D>("DialogMinHeight", &D::SetDialogMinHeight, 0),
+      {BoolProperty<D>("OverwritePromt", &D::SetOverwritePromt, false), StringProperty<D>("DefaultExt", &D::SetDefaultExt),
        EventProperty<D>("OnFolderChange", &D::OnFolderChange),
        BoolProperty<D>("CheckFileExists", &D::SetCheckFileExists, true),
        BoolProperty<D>("MultiSelection", &D::SetMultiSelection, false),
-       ReferenceProperty<D, TspSkinData>("SkinData", &D::SetSkinData),
-       ReferenceProperty<D, TspSkinData>("CtrlSkinData", &D::SetCtrlSkinData),
        StringProperty<D>("LVHeaderSkinDataName", &D::SetLVHeaderSkinDataName, "resizebutton"),
-       ObjectProperty<D>("DefaultFont", &D::DefaultFont), StringProperty<D>("Title", &D::SetTitle, "Open file"),
+       StringProperty<D>("Title", &D::SetTitle, "Open file"),
        StringProperty<D>("InitialDir", &D::SetInitialDir), StringProperty<D>("Filter", &D::SetFilter, "All files|*.*"),
        StringProperty<D>("FileName", &D::SetFileName), IntegerProperty<D>("FilterIndex", &D::SetFilterIndex, 1),
-       BoolProperty<D>("AlphaBlend", &D::SetAlphaBlend, false),
-       IntegerProperty<D>("AlphaBlendValue", byte(&D::SetAlphaBlendValue), 225),
-       BoolProperty<D>("AlphaBlendAnimation", &D::SetAlphaBlendAnimation, false),
+       IntegerProperty<D>("AlphaBlendValue", ByteSetter<D>(&D::SetAlphaBlendValue), 225),
        BoolProperty<D>("CtrlAlphaBlend", &D::SetCtrlAlphaBlend, false),
-       IntegerProperty<D>("CtrlAlphaBlendValue", byte(&D::SetCtrlAlphaBlendValue), 225),
+       IntegerProperty<D>("CtrlAlphaBlendValue", ByteSetter<D>(&D::SetCtrlAlphaBlendValue), 225),
        BoolProperty<D>("CtrlAlphaBlendAnimation", &D::SetCtrlAlphaBlendAnimation, false)});
   RegisterClassProperties(TspSkinSaveDialog::StaticClass(), {});
   using E = TspSkinFileEdit;
@@ -89,6 +94,7 @@ void RegisterSkinDialogs() {
   if (done) return;
   done = true;
   RegisterDialogEdit();
+  RegisterDialogComponent();
   RegisterSelectDirectory();
   RegisterOpenDialogs();
   RegisterPreviewDialogs();

@@ -393,28 +393,13 @@ void TspOpenDlgForm::OpenButtonClick(TObject*) {
 // ---- the dialog ----------------------------------------------------------------
 
 TspSkinOpenDialog::TspSkinOpenDialog(TComponent* owner)
-    : TComponent(owner), defaultFont_(std::make_unique<TFont>()), files_(std::make_unique<TStringList>()) {
-  defaultFont_->SetName("Arial");
-  defaultFont_->SetHeight(14);
-  defaultFont_->SetStyle({});
-}
+    : TspSkinDialogComponent(owner, "Open file", 225), files_(std::make_unique<TStringList>()) {}
 
 TspSkinOpenDialog::~TspSkinOpenDialog() = default;
 
 void TspSkinOpenDialog::BecomeSaveDialog() {
-  title_ = "Save file";
+  SetTitle("Save file");
   saveMode_ = true;
-}
-
-void TspSkinOpenDialog::SetSkinData(TspSkinData* value) { ReplaceReference(*this, skinData_, value); }
-
-void TspSkinOpenDialog::SetCtrlSkinData(TspSkinData* value) { ReplaceReference(*this, ctrlSkinData_, value); }
-
-void TspSkinOpenDialog::Notification(TComponent* component, TOperation operation) {
-  TComponent::Notification(component, operation);
-  if (operation != opRemove) return;
-  if (component == skinData_) skinData_ = nullptr;
-  if (component == ctrlSkinData_) ctrlSkinData_ = nullptr;
 }
 
 void TspSkinOpenDialog::SetFileName(const AnsiString& value) {
@@ -440,9 +425,7 @@ void TspSkinOpenDialog::PrepareWindow() {
   w->CheckFileExists = checkFileExists_;
   w->OverwritePromt = overwritePromt_;
   w->DefaultExt = defaultExt_;
-  ApplyDialogFrame(w, w->FormSkinner(), title_,
-                   {skinData_, ctrlSkinData_, dialogMinWidth_, dialogMinHeight_, alphaBlend_, alphaBlendValue_,
-                    alphaBlendAnimation_});
+  ApplyDialogFrame(w, w->FormSkinner(), GetTitle(), Frame());
   w->FormSkinner()->SetMenusAlphaBlend(ctrlAlphaBlend_);
   w->FormSkinner()->SetMenusAlphaBlendValue(ctrlAlphaBlendValue_);
   w->FormSkinner()->SetMenusAlphaBlendAnimation(ctrlAlphaBlendAnimation_);
@@ -452,10 +435,10 @@ void TspSkinOpenDialog::PrepareWindow() {
     box->SetListBoxAlphaBlendValue(ctrlAlphaBlendValue_);
     box->SetListBoxAlphaBlendAnimation(ctrlAlphaBlendAnimation_);
   }
-  w->OpenButton()->SetDefaultFont(defaultFont_.get());
-  w->CancelButton()->SetDefaultFont(defaultFont_.get());
-  w->LookInBox()->SetDefaultFont(defaultFont_.get());
-  w->FileList()->SetDefaultFont(defaultFont_.get());
+  w->OpenButton()->SetDefaultFont(DefaultFont());
+  w->CancelButton()->SetDefaultFont(DefaultFont());
+  w->LookInBox()->SetDefaultFont(DefaultFont());
+  w->FileList()->SetDefaultFont(DefaultFont());
   switch (viewStyle_) {
     case vsIcon: w->IconItemClick(w); break;
     case vsSmallIcon: w->SmallIconItemClick(w); break;
@@ -465,7 +448,7 @@ void TspSkinOpenDialog::PrepareWindow() {
   TspSkinFileListView* list = w->FileList();
   list->SetRoot(StartFolder());
   list->SetHeaderSkinDataName(lvHeaderSkinDataName_);
-  list->SetSkinData(ctrlSkinData_);
+  list->SetSkinData(CtrlSkinData());
   list->SetMultiSelect(multiSelection_);
   w->FilterBox()->SetFilter(filter_);
   w->FilterBox()->SetItemIndex(filterIndex_ - 1);
@@ -474,9 +457,9 @@ void TspSkinOpenDialog::PrepareWindow() {
                        w->FileTypeLabel(), w->BackButton(), w->UpButton(), w->NewFolderButton(),
                        w->ViewMenuButton(), w->HScrollBar(), w->VScrollBar(), w->FileNameEdit(), w->LookInBox(),
                        w->FilterBox(), w->OpenButton(), w->CancelButton()},
-                      ctrlSkinData_);
+                      CtrlSkinData());
   w->LookInBox()->SetSkinDataName("combobox");
-  SetDialogClientSize(w, w->FormSkinner(), skinData_, dialogWidth_, dialogHeight_, DefaultClientWidth(),
+  SetDialogClientSize(w, w->FormSkinner(), SkinData(), DialogWidth(), DialogHeight(), DefaultClientWidth(),
                       DefaultClientHeight());
   if (list->FolderCount() > 0) list->SetItemFocused(0);
   w->FileNameEdit()->SetText(ExtractFileName(fileName_));
@@ -485,7 +468,7 @@ void TspSkinOpenDialog::PrepareWindow() {
 }
 
 TspOpenDlgForm* TspSkinOpenDialog::NewWindow() {
-  return new TspOpenDlgForm(Application, saveMode_, ctrlSkinData_, toolButtonsTransparent_);
+  return new TspOpenDlgForm(Application, saveMode_, CtrlSkinData(), ToolButtonsTransparent());
 }
 
 int TspSkinOpenDialog::DefaultClientWidth() const { return kDefaultWidth; }
@@ -503,8 +486,7 @@ bool TspSkinOpenDialog::Execute() {
   const bool confirmed = window->ShowModal() == mrOk;
   WindowClosed(window.get());
   filterIndex_ = window->FilterBox()->ItemIndex() + 1;
-  dialogWidth_ = window->ClientWidth();
-  dialogHeight_ = window->ClientHeight();
+  KeepClientSize(window->ClientWidth(), window->ClientHeight());
   viewStyle_ = window->FileList()->ViewStyle();
   if (confirmed) {
     fileName_ = window->ChosenFileName();

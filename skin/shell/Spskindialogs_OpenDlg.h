@@ -13,6 +13,7 @@
 #include "classlib/runtime/Component.h"
 #include "classlib/runtime/Lists.h"
 #include "classlib/windowing/Forms.h"
+#include "skin/shell/Spskindialogs_Component.h"
 #include "skin/shell/Spskindialogs_DialogEdit.h"
 
 class TListItem;
@@ -153,8 +154,8 @@ class TspOpenDlgForm : public TForm {
   TMenuItem* viewItems_[4] = {};
 };
 
-class TspSkinOpenDialog : public TComponent {
-  CLASSLIB_CLASS(TspSkinOpenDialog, TComponent)
+class TspSkinOpenDialog : public TspSkinDialogComponent {
+  CLASSLIB_CLASS(TspSkinOpenDialog, TspSkinDialogComponent)
  public:
   explicit TspSkinOpenDialog(TComponent* owner);
   ~TspSkinOpenDialog() override;
@@ -164,36 +165,17 @@ class TspSkinOpenDialog : public TComponent {
   bool Execute();
   // While the window is open, the full name of the file selected in its list.
   AnsiString GetSelectedFile();
-  void Change() { OnChange(this); }
 
-  bool ToolButtonsTransparent() const { return toolButtonsTransparent_; }
-  void SetToolButtonsTransparent(bool value) { toolButtonsTransparent_ = value; }
   bool OverwritePromt() const { return overwritePromt_; }
   void SetOverwritePromt(bool value) { overwritePromt_ = value; }
   const AnsiString& DefaultExt() const { return defaultExt_; }
   void SetDefaultExt(const AnsiString& value) { defaultExt_ = value; }
-  int DialogWidth() const { return dialogWidth_; }
-  void SetDialogWidth(int value) { dialogWidth_ = value; }
-  int DialogHeight() const { return dialogHeight_; }
-  void SetDialogHeight(int value) { dialogHeight_ = value; }
-  int DialogMinWidth() const { return dialogMinWidth_; }
-  void SetDialogMinWidth(int value) { dialogMinWidth_ = value; }
-  int DialogMinHeight() const { return dialogMinHeight_; }
-  void SetDialogMinHeight(int value) { dialogMinHeight_ = value; }
   bool CheckFileExists() const { return checkFileExists_; }
   void SetCheckFileExists(bool value) { checkFileExists_ = value; }
   bool MultiSelection() const { return multiSelection_; }
   void SetMultiSelection(bool value) { multiSelection_ = value; }
-  TspSkinData* SkinData() const { return skinData_; }
-  void SetSkinData(TspSkinData* value);
-  TspSkinData* CtrlSkinData() const { return ctrlSkinData_; }
-  void SetCtrlSkinData(TspSkinData* value);
   const AnsiString& LVHeaderSkinDataName() const { return lvHeaderSkinDataName_; }
   void SetLVHeaderSkinDataName(const AnsiString& value) { lvHeaderSkinDataName_ = value; }
-  TFont* DefaultFont() const { return defaultFont_.get(); }
-  void SetDefaultFont(TFont* value) { defaultFont_->Assign(value); }
-  const AnsiString& GetTitle() const { return title_; }
-  void SetTitle(const AnsiString& value) { title_ = value; }
   const AnsiString& InitialDir() const { return initialDir_; }
   void SetInitialDir(const AnsiString& value) { initialDir_ = value; }
   const AnsiString& Filter() const { return filter_; }
@@ -203,12 +185,6 @@ class TspSkinOpenDialog : public TComponent {
   void SetFileName(const AnsiString& value);
   int FilterIndex() const { return filterIndex_; }
   void SetFilterIndex(int value) { filterIndex_ = value; }
-  bool AlphaBlend() const { return alphaBlend_; }
-  void SetAlphaBlend(bool value) { alphaBlend_ = value; }
-  BYTE AlphaBlendValue() const { return alphaBlendValue_; }
-  void SetAlphaBlendValue(BYTE value) { alphaBlendValue_ = value; }
-  bool AlphaBlendAnimation() const { return alphaBlendAnimation_; }
-  void SetAlphaBlendAnimation(bool value) { alphaBlendAnimation_ = value; }
   bool CtrlAlphaBlend() const { return ctrlAlphaBlend_; }
   void SetCtrlAlphaBlend(bool value) { ctrlAlphaBlend_ = value; }
   BYTE CtrlAlphaBlendValue() const { return ctrlAlphaBlendValue_; }
@@ -224,10 +200,8 @@ class TspSkinOpenDialog : public TComponent {
 
   // Sender: the window.
   TNotifyEvent OnFolderChange;
-  TNotifyEvent OnChange;
 
  protected:
-  void Notification(TComponent* component, TOperation operation) override;
   // The save dialog's constructor: its title and save mode.
   void BecomeSaveDialog();
   // The window of a run (the variants' windows add their panes), what a variant sets on
@@ -244,25 +218,16 @@ class TspSkinOpenDialog : public TComponent {
   // The folder the list starts in.
   AnsiString StartFolder() const;
 
-  bool toolButtonsTransparent_ = false;
   bool overwritePromt_ = false;
   AnsiString defaultExt_;
-  int dialogWidth_ = 0, dialogHeight_ = 0, dialogMinWidth_ = 0, dialogMinHeight_ = 0;
   bool checkFileExists_ = true;
   bool multiSelection_ = false;
-  TspSkinData* skinData_ = nullptr;
-  TspSkinData* ctrlSkinData_ = nullptr;
   AnsiString lvHeaderSkinDataName_ = "resizebutton";
-  std::unique_ptr<TFont> defaultFont_;
-  AnsiString title_ = "Open file";
   TspOpenDlgForm* window_ = nullptr;
   AnsiString initialDir_;
   AnsiString filter_ = "All files|*.*";
   AnsiString fileName_;
   int filterIndex_ = 1;
-  bool alphaBlend_ = false;
-  BYTE alphaBlendValue_ = 225;
-  bool alphaBlendAnimation_ = false;
   bool ctrlAlphaBlend_ = false;
   BYTE ctrlAlphaBlendValue_ = 225;
   bool ctrlAlphaBlendAnimation_ = false;

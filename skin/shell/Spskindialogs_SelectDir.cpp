@@ -123,51 +123,32 @@ void TspSelDirDlgForm::NewFolderToolButtonClick(TObject*) {
 // ---- the dialog ----------------------------------------------------------------
 
 TspSkinSelectDirectoryDialog::TspSkinSelectDirectoryDialog(TComponent* owner)
-    : TComponent(owner), defaultFont_(std::make_unique<TFont>()) {
-  defaultFont_->SetName("Arial");
-  defaultFont_->SetHeight(14);
-  defaultFont_->SetStyle({});
-}
+    : TspSkinDialogComponent(owner, "Select folder", 200) {}
 
 TspSkinSelectDirectoryDialog::~TspSkinSelectDirectoryDialog() = default;
 
-void TspSkinSelectDirectoryDialog::SetSkinData(TspSkinData* value) { ReplaceReference(*this, skinData_, value); }
-
-void TspSkinSelectDirectoryDialog::SetCtrlSkinData(TspSkinData* value) {
-  ReplaceReference(*this, ctrlSkinData_, value);
-}
-
-void TspSkinSelectDirectoryDialog::Notification(TComponent* component, TOperation operation) {
-  TComponent::Notification(component, operation);
-  if (operation != opRemove) return;
-  if (component == skinData_) skinData_ = nullptr;
-  if (component == ctrlSkinData_) ctrlSkinData_ = nullptr;
-}
-
 void TspSkinSelectDirectoryDialog::PrepareWindow() {
   TspSelDirDlgForm* w = window_;
-  ApplyDialogFrame(w, w->FormSkinner(), title_,
-                   {skinData_, ctrlSkinData_, dialogMinWidth_, dialogMinHeight_, alphaBlend_, alphaBlendValue_,
-                    alphaBlendAnimation_});
+  ApplyDialogFrame(w, w->FormSkinner(), GetTitle(), Frame());
   SetControlsSkinData({w->TreePanel(), w->DirTree(), w->VScrollBar(), w->HScrollBar(), w->OkButton(),
                        w->CancelButton(), w->ButtonPanel()},
-                      ctrlSkinData_);
-  if (showToolBar_) SetControlsSkinData({w->ToolPanel(), w->NewFolderButton(), w->PathEdit()}, ctrlSkinData_);
-  w->DirTree()->SetDefaultFont(defaultFont_.get());
-  w->OkButton()->SetDefaultFont(defaultFont_.get());
-  w->CancelButton()->SetDefaultFont(defaultFont_.get());
+                      CtrlSkinData());
+  if (showToolBar_) SetControlsSkinData({w->ToolPanel(), w->NewFolderButton(), w->PathEdit()}, CtrlSkinData());
+  w->DirTree()->SetDefaultFont(DefaultFont());
+  w->OkButton()->SetDefaultFont(DefaultFont());
+  w->CancelButton()->SetDefaultFont(DefaultFont());
   if (!directory_.IsEmpty() && DirectoryExists(directory_)) {
     w->DirTree()->SetPath(directory_);
   } else {
     w->DirTree()->ExpandMyComputer();
   }
-  SetDialogClientSize(w, w->FormSkinner(), skinData_, dialogWidth_, dialogHeight_, kDefaultClientSize,
+  SetDialogClientSize(w, w->FormSkinner(), SkinData(), DialogWidth(), DialogHeight(), kDefaultClientSize,
                       kDefaultClientSize);
 }
 
 bool TspSkinSelectDirectoryDialog::Execute() {
   std::unique_ptr<TspSelDirDlgForm> window(
-      new TspSelDirDlgForm(Application, ctrlSkinData_, showToolBar_, toolButtonsTransparent_));
+      new TspSelDirDlgForm(Application, CtrlSkinData(), showToolBar_, ToolButtonsTransparent()));
   window_ = window.get();
   struct TForget {
     TspSelDirDlgForm*& window;
@@ -175,8 +156,7 @@ bool TspSkinSelectDirectoryDialog::Execute() {
   } forget{window_};
   PrepareWindow();
   const bool confirmed = window->ShowModal() == mrOk;
-  dialogWidth_ = window->ClientWidth();
-  dialogHeight_ = window->ClientHeight();
+  KeepClientSize(window->ClientWidth(), window->ClientHeight());
   if (confirmed) {
     directory_ = window->DirTree()->Path();
     Change();

@@ -9,6 +9,7 @@
 #include "classlib/runtime/Component.h"
 #include "classlib/windowing/Forms.h"
 #include "skin/controls/Skinctrls_SkinEdit.h"
+#include "skin/shell/Spskindialogs_Component.h"
 #include "skin/shell/Spskindialogs_DialogEdit.h"
 
 class TspFormSkinner;
@@ -69,8 +70,8 @@ class TspSelDirDlgForm : public TForm {
   TspSkinEdit* pathEdit_ = nullptr;
 };
 
-class TspSkinSelectDirectoryDialog : public TComponent {
-  CLASSLIB_CLASS(TspSkinSelectDirectoryDialog, TComponent)
+class TspSkinSelectDirectoryDialog : public TspSkinDialogComponent {
+  CLASSLIB_CLASS(TspSkinSelectDirectoryDialog, TspSkinDialogComponent)
  public:
   explicit TspSkinSelectDirectoryDialog(TComponent* owner);
   ~TspSkinSelectDirectoryDialog() override;
@@ -78,60 +79,20 @@ class TspSkinSelectDirectoryDialog : public TComponent {
   // True when the user confirmed a folder with OK; Directory then holds it. The client
   // size at closing is kept in DialogWidth and DialogHeight in any case.
   bool Execute();
-  // Fires OnChange.
-  void Change() { OnChange(this); }
 
-  bool ToolButtonsTransparent() const { return toolButtonsTransparent_; }
-  void SetToolButtonsTransparent(bool value) { toolButtonsTransparent_ = value; }
-  int DialogWidth() const { return dialogWidth_; }
-  void SetDialogWidth(int value) { dialogWidth_ = value; }
-  int DialogHeight() const { return dialogHeight_; }
-  void SetDialogHeight(int value) { dialogHeight_ = value; }
-  int DialogMinWidth() const { return dialogMinWidth_; }
-  void SetDialogMinWidth(int value) { dialogMinWidth_ = value; }
-  int DialogMinHeight() const { return dialogMinHeight_; }
-  void SetDialogMinHeight(int value) { dialogMinHeight_ = value; }
-  TspSkinData* SkinData() const { return skinData_; }
-  void SetSkinData(TspSkinData* value);
-  TspSkinData* CtrlSkinData() const { return ctrlSkinData_; }
-  void SetCtrlSkinData(TspSkinData* value);
-  TFont* DefaultFont() const { return defaultFont_.get(); }
-  void SetDefaultFont(TFont* value) { defaultFont_->Assign(value); }
-  const AnsiString& GetTitle() const { return title_; }
-  void SetTitle(const AnsiString& value) { title_ = value; }
   const AnsiString& Directory() const { return directory_; }
   void SetDirectory(const AnsiString& value) { directory_ = value; }
-  bool AlphaBlend() const { return alphaBlend_; }
-  void SetAlphaBlend(bool value) { alphaBlend_ = value; }
-  BYTE AlphaBlendValue() const { return alphaBlendValue_; }
-  void SetAlphaBlendValue(BYTE value) { alphaBlendValue_ = value; }
-  bool AlphaBlendAnimation() const { return alphaBlendAnimation_; }
-  void SetAlphaBlendAnimation(bool value) { alphaBlendAnimation_ = value; }
   bool ShowToolBar() const { return showToolBar_; }
   void SetShowToolBar(bool value) { showToolBar_ = value; }
 
   // The window while Execute runs, else none.
   TspSelDirDlgForm* Window() const { return window_; }
 
-  TNotifyEvent OnChange;
-
- protected:
-  void Notification(TComponent* component, TOperation operation) override;
-
  private:
   void PrepareWindow();
 
-  bool toolButtonsTransparent_ = false;
-  int dialogWidth_ = 0, dialogHeight_ = 0, dialogMinWidth_ = 0, dialogMinHeight_ = 0;
-  TspSkinData* skinData_ = nullptr;
-  TspSkinData* ctrlSkinData_ = nullptr;
-  std::unique_ptr<TFont> defaultFont_;
-  AnsiString title_ = "Select folder";
   TspSelDirDlgForm* window_ = nullptr;
   AnsiString directory_;
-  bool alphaBlend_ = false;
-  BYTE alphaBlendValue_ = 200;
-  bool alphaBlendAnimation_ = false;
   bool showToolBar_ = false;
 };
 

@@ -2,6 +2,7 @@
 # buttons drawn at configure time as bitmap resources.
 list(APPEND SKIN_SHELL_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Classes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_Component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_DialogEdit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_FileNames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spskindialogs_OpenDlg.cpp

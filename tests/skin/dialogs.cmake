@@ -1,9 +1,10 @@
-# The skinned file and folder dialogs run modally and driven with real input inside
+# The skinned file and folder dialogs placed by a form resource, and run modally and driven with real input inside
 # Execute, on fixture folders the cases make and the generated test skin (serial: focus
 # and real input).
 converter_test(skin_dialogs_tests skin
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/DialogsFixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs/DialogsFormTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/FileNamesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/GlyphsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/dialogs/OpenDialogTest.cpp
@@ -17,3 +18,4 @@ converter_test(skin_dialogs_tests skin
   LIBS skin_shell skin_test_support window_test_support classlib_formres
   MAIN ${CMAKE_CURRENT_LIST_DIR}/dialogs/dialogs_main.cpp
   SERIAL)
+add_form_resources(skin_dialogs_tests ${CMAKE_CURRENT_LIST_DIR}/dialogs/DialogsForm.form)
