@@ -1,6 +1,7 @@
 """The BMP writer and drawing helpers of the skin library's small glyph generators
 (skin/controls/make_calendar_pictures.py, skin/shell/make_file_pictures.py,
 skin/shell/make_dialog_glyphs.py)."""
+import os
 import struct
 
 SIZE = 16
@@ -19,6 +20,19 @@ def box(pixels, left, top, right, bottom, fill):
         for x in range(left, right + 1):
             edge = y in (top, bottom) or x in (left, right)
             pixels[y][x] = BLACK if edge else fill
+
+
+def palette16(colours):
+    """The 16 palette entries: `colours` in order, the rest black."""
+    return list(colours) + [(0, 0, 0)] * (16 - len(colours))
+
+
+def write_pictures(folder, pictures, palette):
+    """Writes each picture of `pictures` (name -> pixels) as folder/<name>.bmp, making the
+    folder when it is missing."""
+    os.makedirs(folder, exist_ok=True)
+    for name, pixels in pictures.items():
+        write_bmp(os.path.join(folder, name + ".bmp"), pixels, palette)
 
 
 def write_bmp(path, pixels, palette):

@@ -6,9 +6,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from glyph_bitmaps import SIZE, write_bmp  # noqa: E402
+from glyph_bitmaps import SIZE, palette16, write_pictures  # noqa: E402
 BACKGROUND, BLACK = 1, 0  # palette indexes
-PALETTE = [(0, 0, 0), (255, 0, 255)] + [(0, 0, 0)] * 14
+PALETTE = palette16([(0, 0, 0), (255, 0, 255)])
 
 
 def triangles(starts, pointing_left):
@@ -23,15 +23,13 @@ def triangles(starts, pointing_left):
 
 
 def main(folder):
-    os.makedirs(folder, exist_ok=True)
     glyphs = {
         "SP_PRIORMONTH": triangles([6], True),
         "SP_NEXTMONTH": triangles([9], False),
         "SP_PRIORYEAR": triangles([3, 8], True),
         "SP_NEXTYEAR": triangles([7, 12], False),
     }
-    for name, pixels in glyphs.items():
-        write_bmp(os.path.join(folder, name + ".bmp"), pixels, PALETTE)
+    write_pictures(folder, glyphs, PALETTE)
 
 
 if __name__ == "__main__":

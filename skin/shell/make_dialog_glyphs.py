@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from glyph_bitmaps import blank, box, write_bmp  # noqa: E402
+from glyph_bitmaps import blank, box, palette16, write_pictures  # noqa: E402
 FOLDER = 2
 FOLDER_COLOUR = (200, 160, 40)
 # Palette index -> (r, g, b); index 3 onwards are the main colours below.
@@ -23,8 +23,7 @@ GLYPH_COLOURS = {
     "SP_STOP": (192, 0, 0),
 }
 NAMES = list(GLYPH_COLOURS)
-PALETTE = [(255, 0, 255), (0, 0, 0), FOLDER_COLOUR] + [GLYPH_COLOURS[n] for n in NAMES]
-PALETTE += [(0, 0, 0)] * (16 - len(PALETTE))
+PALETTE = palette16([(255, 0, 255), (0, 0, 0), FOLDER_COLOUR] + [GLYPH_COLOURS[n] for n in NAMES])
 
 
 
@@ -99,7 +98,6 @@ def stop(fill):
 
 
 def main(folder_path):
-    os.makedirs(folder_path, exist_ok=True)
     colour = {n: 3 + i for i, n in enumerate(NAMES)}
     glyphs = {
         "SP_BACK": back(colour["SP_BACK"]),
@@ -110,8 +108,7 @@ def main(folder_path):
         "SP_PLAY": play(colour["SP_PLAY"]),
         "SP_STOP": stop(colour["SP_STOP"]),
     }
-    for name, pixels in glyphs.items():
-        write_bmp(os.path.join(folder_path, name + ".bmp"), pixels, PALETTE)
+    write_pictures(folder_path, glyphs, PALETTE)
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from glyph_bitmaps import BLACK, blank, box, write_bmp  # noqa: E402
+from glyph_bitmaps import BLACK, blank, box, palette16, write_pictures  # noqa: E402
 # Palette index -> (r, g, b); index 2 onwards are the main colours below.
 KIND_COLOURS = {
     "SP_FLOPPY": (0, 0, 160),
@@ -20,8 +20,7 @@ KIND_COLOURS = {
     "SP_CURRENTFOLDER": (0, 160, 160),
 }
 NAMES = list(KIND_COLOURS)
-PALETTE = [(255, 0, 255), (0, 0, 0)] + [KIND_COLOURS[n] for n in NAMES]
-PALETTE += [(0, 0, 0)] * (16 - len(PALETTE))
+PALETTE = palette16([(255, 0, 255), (0, 0, 0)] + [KIND_COLOURS[n] for n in NAMES])
 
 
 
@@ -44,7 +43,6 @@ def folder(fill, open_folder):
 
 
 def main(folder_path):
-    os.makedirs(folder_path, exist_ok=True)
     colour = {n: 2 + i for i, n in enumerate(NAMES)}
     pictures = {
         "SP_FLOPPY": drive(colour["SP_FLOPPY"], [(4, 7), (5, 7), (6, 7)]),
@@ -56,8 +54,7 @@ def main(folder_path):
         "SP_CLOSEDFOLDER": folder(colour["SP_CLOSEDFOLDER"], False),
         "SP_CURRENTFOLDER": folder(colour["SP_CURRENTFOLDER"], True),
     }
-    for name, pixels in pictures.items():
-        write_bmp(os.path.join(folder_path, name + ".bmp"), pixels, PALETTE)
+    write_pictures(folder_path, pictures, PALETTE)
 
 
 if __name__ == "__main__":
