@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # wine_env_displays.sh REPO: environments that start their displays at the same moment
 # each get a display of their own, served by the Xvfb their state names; a display whose
-# Xvfb is gone is not taken for alive.
+# Xvfb ended or was killed is not taken for alive.
 set -uo pipefail
 repo=$1
 work=$(mktemp -d)
@@ -43,5 +43,15 @@ first=${states[0]}
 kill "$(cat "$first/xvfb.pid")"
 for _ in $(seq 1 50); do kill -0 "$(cat "$first/xvfb.pid")" 2>/dev/null || break; sleep 0.1; done
 ( wine_env_init "$first" && _wine_env_x_alive ) && fail "a display whose Xvfb ended is taken for alive"
+
+# The second one's is killed: its lock file and socket stay behind, naming a process that
+# is gone, as after a restart of the machine that kept /tmp. That display is not alive either.
+second=${states[1]}
+display=$(cat "$second/display")
+kill -KILL "$(cat "$second/xvfb.pid")"
+for _ in $(seq 1 50); do kill -0 "$(cat "$second/xvfb.pid")" 2>/dev/null || break; sleep 0.1; done
+[ -e "/tmp/.X${display#:}-lock" ] || fail "a killed Xvfb left no lock file to test with"
+( wine_env_init "$second" && _wine_env_x_alive ) && fail "a display whose Xvfb was killed is taken for alive"
+rm -f "/tmp/.X${display#:}-lock" "/tmp/.X11-unix/X${display#:}"
 
 [ "$failures" -eq 0 ] && echo PASSED || { echo "$failures check(s) failed"; exit 1; }
