@@ -39,13 +39,17 @@ TspSkinTrackBar::~TspSkinTrackBar() = default;
 
 // Values
 
+// An unchanged bound leaves the bar as it is drawn: a progress display sets its bounds
+// on every refresh.
 void TspSkinTrackBar::SetMinValue(int value) {
+  if (value == minValue_) return;
   minValue_ = value;
   if (value_ < minValue_) value_ = minValue_;
   Repaint();
 }
 
 void TspSkinTrackBar::SetMaxValue(int value) {
+  if (value == maxValue_) return;
   maxValue_ = value;
   if (value_ > maxValue_) value_ = maxValue_;
   Repaint();

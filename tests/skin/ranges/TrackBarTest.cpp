@@ -1,5 +1,6 @@
 // The track bar: default geometry, dragging both ways, keys and wheel, jumps on a click
-// (also on a look whose vertical track area is not symmetric) and mouse support off.
+// (also on a look whose vertical track area is not symmetric), mouse support off, and
+// new bounds, which repaint only when they change.
 #include <gtest/gtest.h>
 
 #include "RangesFixtures.h"
@@ -23,6 +24,27 @@ class TrackBar : public RangeTest {
 
   TspSkinTrackBar* bar = nullptr;
   TCounter changes, lastChanges;
+};
+
+// Counts the paints a control's window gets while it lives.
+class TPaintCount {
+ public:
+  explicit TPaintCount(TWinControl* control) : control_(control), saved_(control->WindowProc) {
+    control->WindowProc = TWndMethod(this, &TPaintCount::Spy);
+  }
+  ~TPaintCount() { control_->WindowProc = saved_; }
+  TPaintCount(const TPaintCount&) = delete;
+  TPaintCount& operator=(const TPaintCount&) = delete;
+
+  int count = 0;
+
+ private:
+  void Spy(TMessage& message) {
+    if (message.Msg == WM_PAINT) ++count;
+    saved_(message);
+  }
+  TWinControl* control_;
+  TWndMethod saved_;
 };
 
 }  // namespace
@@ -79,6 +101,20 @@ TEST_F(TrackBar, ArrowsAndWheelStepByOneOnAFocusableBarAlsoAtALimit) {
   SendMessageA(bar->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
   EXPECT_EQ(100, bar->Value());
   EXPECT_EQ(7, lastChanges.count);
+}
+
+TEST_F(TrackBar, ANewBoundRepaintsAndClampsTheValueAndAnUnchangedOneDrawsNothing) {
+  TPaintCount paints(bar);
+  bar->SetMinValue(0);
+  bar->SetMaxValue(100);
+  testsupport::ServeApplication(30);
+  EXPECT_EQ(0, paints.count);
+  bar->SetMaxValue(40);
+  EXPECT_EQ(40, bar->Value());
+  EXPECT_EQ(1, paints.count);
+  bar->SetMinValue(45);
+  EXPECT_EQ(45, bar->Value());
+  EXPECT_EQ(2, paints.count);
 }
 
 TEST_F(TrackBar, AClickBesideTheThumbJumpsOnlyWhenAsked) {
