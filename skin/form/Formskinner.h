@@ -354,6 +354,7 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void PaintNCSkin(HDC dc, bool useDC);
   void Paint(HDC dc);
   void CreateRealBitMap(TBitmap* dest, TBitmap* source);
+  TBitmap* FittedPicture(TBitmap* source);
   void PaintBG(HDC dc);
   void PaintBG2(HDC dc);
   void DrawLogoBitMap(TCanvas* canvas);
@@ -648,6 +649,19 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void HideTranslucent();
   void RepaintTranslucentForm();
   bool TranslucencyUsable() const;
+
+  // The skin picture fitted to the form's size, which every face paint starts from; it is
+  // composed anew when the picture, the size or the frame's points change, and with the skin.
+  struct TFittedKey {
+    TBitmap* source = nullptr;
+    HBITMAP handle = nullptr;
+    int sourceWidth = 0, sourceHeight = 0, width = 0, height = 0;
+    TPoint lt, rt, lb, rb;
+    TRect client;
+    bool operator==(const TFittedKey&) const = default;
+  };
+  TFittedKey fittedKey_;
+  std::unique_ptr<TBitmap> fittedPicture_;
 
   std::unique_ptr<TBitmap> logoBitMap_;
   std::unique_ptr<TIcon> formIcon_;

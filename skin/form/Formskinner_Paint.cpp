@@ -121,6 +121,18 @@ void TspFormSkinner::CreateRealBitMap(TBitmap* dest, TBitmap* source) {
                   s.TopStretch, s.RightStretch, s.BottomStretch, s.StretchEffect, s.StretchType);
 }
 
+TBitmap* TspFormSkinner::FittedPicture(TBitmap* source) {
+  const TFittedKey key{source,         source->Handle(), source->Width(), source->Height(), NewFormWidth, NewFormHeight,
+                       CurLTPoint,     CurRTPoint,       CurLBPoint,      CurRBPoint,       CurClRect};
+  if (fittedPicture_ == nullptr || !(key == fittedKey_)) {
+    auto fitted = std::make_unique<TBitmap>();
+    CreateRealBitMap(fitted.get(), source);
+    fittedPicture_ = std::move(fitted);
+    fittedKey_ = key;
+  }
+  return fittedPicture_.get();
+}
+
 void TspFormSkinner::Paint(HDC dc) {
   if (NewFormWidth == 0) NewFormWidth = OwnerForm->Width();
   if (NewFormHeight == 0) NewFormHeight = OwnerForm->Height();
@@ -141,7 +153,7 @@ void TspFormSkinner::Paint(HDC dc) {
   if (RollUpState && !rollUp->Empty()) {
     WidenRollUpImage(rollUp, &face);
   } else if (lt.X != 0 || lt.Y != 0 || rb.X != 0 || rb.Y != 0) {
-    CreateRealBitMap(&face, s.Picture.get());
+    face.Assign(FittedPicture(s.Picture.get()));
   } else {
     face.Assign(s.Picture.get());
   }

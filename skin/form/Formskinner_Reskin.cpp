@@ -59,6 +59,7 @@ void TspFormSkinner::SetSkinData(TspSkinData* value) {
 
 void TspFormSkinner::ChangeSkinData() {
   ActiveObject = OldActiveObject = CaptureObject = -1;
+  fittedPicture_.reset();
   SkinUsable = SkinDataUsable();
   if (supportNCArea_) {
     ChangeSkinDataNC();

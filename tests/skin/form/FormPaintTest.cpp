@@ -143,6 +143,23 @@ TEST_F(SkinFormPaint, ClientModeHasNoFrameAndFitsTheFaceToTheForm) {
   EXPECT_EQ(testsupport::ControlPixel(form_.get(), 296, 197), PicturePixel(196, 147));
 }
 
+// The fitted picture is kept between paints: it must follow the form's size and a skin
+// loaded anew into the same skin data.
+TEST_F(SkinFormPaint, ClientModeFaceFollowsANewSizeAndANewSkin) {
+  ShowSkinned(300, 200, {}, true);
+  form_->SetBounds(form_->Left(), form_->Top(), 360, 240);
+  testsupport::PumpMessages(150);
+  EXPECT_EQ(testsupport::ControlPixel(form_.get(), 9, 9), PicturePixel(9, 9));
+  EXPECT_EQ(testsupport::ControlPixel(form_.get(), 356, 237), PicturePixel(196, 147));
+  constexpr int kOtherTag = 99;
+  const std::string other = WriteFormSkin("formpaint-other");
+  WritePicture(ExtractFilePath(other.c_str()).c_str() + std::string("form.bmp"), kOtherTag);
+  skin_->LoadFromFile(other.c_str());
+  testsupport::PumpMessages(150);
+  EXPECT_EQ(testsupport::ControlPixel(form_.get(), 9, 9), PicturePixel(9, 9, kOtherTag));
+  EXPECT_EQ(testsupport::ControlPixel(form_.get(), 356, 237), PicturePixel(196, 147, kOtherTag));
+}
+
 TEST_F(SkinFormPaint, ClientModeWithoutCornerPointsPaintsThePictureUnscaled) {
   TspFormSkinner* skinner = ShowSkinned(300, 200,
                                         {{"FORMINFO/lefttoppoint", "0,0"},
