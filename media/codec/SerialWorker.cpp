@@ -9,11 +9,11 @@ SerialWorker::SerialWorker(std::size_t capacity)
 
 SerialWorker::~SerialWorker() {
   {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard<SlimMutex> lock(mutex_);
     stopping_ = true;
     tasks_.clear();
   }
-  changed_.notify_all();
+  changed_.NotifyAll();
   thread_.join();
 }
 
@@ -22,28 +22,28 @@ void SerialWorker::ThrowFailure() const {
 }
 
 void SerialWorker::Post(std::function<void()> task) {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return failure_ || tasks_.size() < capacity_; });
+  std::unique_lock<SlimMutex> lock(mutex_);
+  changed_.Wait(lock, [this] { return failure_ || tasks_.size() < capacity_; });
   ThrowFailure();
   tasks_.push_back(std::move(task));
-  changed_.notify_all();
+  changed_.NotifyAll();
 }
 
 bool SerialWorker::Drain() {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return tasks_.empty() && !running_; });
+  std::unique_lock<SlimMutex> lock(mutex_);
+  changed_.Wait(lock, [this] { return tasks_.empty() && !running_; });
   return !failure_;
 }
 
 void SerialWorker::Run() {
-  std::unique_lock lock(mutex_);
+  std::unique_lock<SlimMutex> lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+    changed_.Wait(lock, [this] { return stopping_ || !tasks_.empty(); });
     if (stopping_) return;
     std::function<void()> task = std::move(tasks_.front());
     tasks_.pop_front();
     running_ = true;
-    changed_.notify_all();  // a poster held back by a full queue has room now
+    changed_.NotifyAll();  // a poster held back by a full queue has room now
     lock.unlock();
     std::exception_ptr failure;
     try {
@@ -56,7 +56,7 @@ void SerialWorker::Run() {
     running_ = false;
     if (failure && !failure_) failure_ = failure;
     if (failure_) tasks_.clear();
-    changed_.notify_all();
+    changed_.NotifyAll();
   }
 }
 

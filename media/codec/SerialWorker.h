@@ -2,13 +2,13 @@
 // Runs tasks one after another, in the order they were posted, on a thread of its own. The
 // poster waits while the queue is full, so a fast producer cannot run far ahead. After a
 // task failed the rest are dropped and every later Post throws.
-#include <condition_variable>
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <thread>
+
+#include "media/codec/SlimLock.h"
 
 namespace mccodec {
 
@@ -31,8 +31,8 @@ class SerialWorker {
   void ThrowFailure() const;
 
   const std::size_t capacity_;
-  std::mutex mutex_;
-  std::condition_variable changed_;
+  SlimMutex mutex_;
+  SlimCondition changed_;
   std::deque<std::function<void()>> tasks_;
   bool running_ = false;  // a task taken from the queue has not ended yet
   bool stopping_ = false;
