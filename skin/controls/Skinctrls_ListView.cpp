@@ -165,8 +165,17 @@ void TspSkinCustomListView::WndProc(TMessage& message) {
     return;
   }
   if (message.Msg == WM_PARENTNOTIFY && LOWORD(message.WParam) == WM_CREATE) HookCreatedChild(message);
+  if (message.Msg == WM_STYLECHANGING && message.WParam == static_cast<WPARAM>(GWL_STYLE)) KeepNativeBarsOff(message);
   TCustomListView::WndProc(message);
   FollowViewMessage(message);
+}
+
+// The view is made without the system's bars (the skinned ones stand in for them), but the
+// system's view turns them on again when its scroll range first needs them. A style change
+// turns them off again: with them on, the system redraws them (into a frame of no size)
+// twice at every style change, such as the selection style's.
+void TspSkinCustomListView::KeepNativeBarsOff(TMessage& message) {
+  reinterpret_cast<STYLESTRUCT*>(message.LParam)->styleNew &= ~DWORD{WS_HSCROLL | WS_VSCROLL};
 }
 
 void TspSkinCustomListView::Loaded() {

@@ -50,6 +50,7 @@ class TspSkinCustomListView : public TCustomListView, public TspViewSkinLink {
   void HookHeader(HWND header);
   void UnhookHeader();
   void HookCreatedChild(const TMessage& message);
+  static void KeepNativeBarsOff(TMessage& message);
   void HeaderWndProc(TMessage& message);
   void HeaderMouse(const TMessage& message);
   void PaintHeaderRest(TCanvas* canvas, int left);

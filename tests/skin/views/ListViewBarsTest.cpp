@@ -95,6 +95,29 @@ TEST_F(ListViewBarsTest, KeysAndTheWheelLeaveTheBarAtTheNativePosition) {
   EXPECT_EQ(NativePosition(SB_VERT), vbar->Position());
 }
 
+// A style change of the system's view (here the selection style) leaves its own bars off,
+// as the view was made; the skinned bars, the keys and the wheel still scroll it.
+TEST_F(ListViewBarsTest, AStyleChangeLeavesTheNativeBarsOffAndTheViewStillScrolls) {
+  PlaceList(vsReport, 10000, 150);
+  view->SetHideSelection(!view->HideSelection());
+  testsupport::ServeApplication(30);
+  EXPECT_EQ(0, GetWindowLongA(view->Handle(), GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL));
+  ASSERT_TRUE(vbar->Visible());
+  ASSERT_TRUE(hbar->Visible());
+  vbar->SetPosition(2);
+  hbar->SetPosition(40);
+  testsupport::ServeApplication(30);
+  EXPECT_EQ(2, view->TopIndex());
+  EXPECT_EQ(2, NativePosition(SB_VERT));
+  EXPECT_GT(NativePosition(SB_HORZ), 0);
+  EXPECT_EQ(NativePosition(SB_HORZ), hbar->Position());
+  view->SetFocus();
+  testsupport::PressKey(VK_END);
+  testsupport::ServeApplication(50);
+  EXPECT_GT(NativePosition(SB_VERT), 9000);
+  EXPECT_EQ(NativePosition(SB_VERT), vbar->Position());
+}
+
 TEST_F(ListViewBarsTest, AListStyleViewScrollsByLinesAndNeverShowsTheVerticalBar) {
   PlaceList(vsList, 1000);
   EXPECT_FALSE(vbar->Visible());
