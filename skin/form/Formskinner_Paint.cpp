@@ -146,22 +146,46 @@ void TspFormSkinner::Paint(HDC dc) {
   }
   TspSkinData& s = *skinData_;
   CalcRects();
-  TBitmap face;
   const TPoint lt = s.LeftTopPoint;
   const TPoint rb = s.RightBottomPoint;
   TBitmap* rollUp = s.RollUpPicture.get();
+  TBitmap rolledUp;
+  TBitmap* picture = s.Picture.get();
   if (RollUpState && !rollUp->Empty()) {
-    WidenRollUpImage(rollUp, &face);
+    WidenRollUpImage(rollUp, &rolledUp);
+    picture = &rolledUp;
   } else if (lt.X != 0 || lt.Y != 0 || rb.X != 0 || rb.Y != 0) {
-    face.Assign(FittedPicture(s.Picture.get()));
-  } else {
-    face.Assign(s.Picture.get());
+    picture = FittedPicture(s.Picture.get());
   }
+  // Only the part the paint may change is composed: an erase behind one label or control
+  // need not copy and draw the whole face. A paletted picture is composed whole, in its own
+  // colours.
+  TRect area = Rect(0, 0, picture->Width(), picture->Height());
+  RECT clip{};
+  const bool truecolour = picture->PixelFormat() == pf24bit || picture->PixelFormat() == pf32bit;
+  if (truecolour && GetClipBox(dc, &clip) != ERROR) {
+    area = Rect(std::max<int>(area.Left, clip.left), std::max<int>(area.Top, clip.top),
+                std::min<int>(area.Right, clip.right), std::min<int>(area.Bottom, clip.bottom));
+    if (area.Width() <= 0 || area.Height() <= 0) return;
+  }
+  TBitmap face;
+  if (truecolour) {
+    face.SetPixelFormat(picture->PixelFormat());
+    face.SetSize(area.Width(), area.Height());
+    BitBlt(face.Canvas()->Handle(), 0, 0, area.Width(), area.Height(), picture->Canvas()->Handle(), area.Left,
+           area.Top, SRCCOPY);
+  } else {
+    face.Assign(picture);
+  }
+  // The objects and the grip draw at their places on the form.
+  const HDC faceDC = face.Canvas()->Handle();
+  SetViewportOrgEx(faceDC, -area.Left, -area.Top, nullptr);
   for (const auto& object : ObjectList) {
     if (object->RollUp == RollUpState && object->Visible) object->Draw(face.Canvas(), false);
   }
   if (WindowState == spwsNormal && !RollUpState) DrawSizeGrip(&face);
-  BitBlt(dc, 0, 0, face.Width(), face.Height(), face.Canvas()->Handle(), 0, 0, SRCCOPY);
+  SetViewportOrgEx(faceDC, 0, 0, nullptr);
+  BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), face.Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
 void TspFormSkinner::DrawSizeGrip(TBitmap* face) {

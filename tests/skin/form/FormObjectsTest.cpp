@@ -243,6 +243,29 @@ TEST_F(SkinObjects, AUserObjectIsPaintedByTheApplicationWithTheFormAndOnRequest)
   EXPECT_EQ(painter.paints, before + 1);
 }
 
+// An erase behind a part of the form composes only that part: the picture, a disabled
+// button's face and the application's own object still land at their places.
+TEST_F(SkinObjects, APartialRepaintDrawsThePictureAndTheObjectsInPlace) {
+  TUserPainter painter;
+  skinner_->OnPaintEvent = TspPaintEvent(&painter, &TUserPainter::Paint);
+  skinner_->SetEnabled("PlayBtn", false);
+  Repaint();
+  {
+    HDC window = GetDC(form_->Handle());
+    const RECT strip{0, 0, kWidth, 20};
+    FillRect(window, &strip, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    ReleaseDC(form_->Handle(), window);
+  }
+  const RECT part{22, 7, 170, 12};
+  InvalidateRect(form_->Handle(), &part, TRUE);
+  UpdateWindow(form_->Handle());
+  EXPECT_EQ(Pixel(25, 9), FacePixel(0, kDisabledFace, 5, 4));
+  EXPECT_EQ(Pixel(38, 8), PicturePixel(38, 8));
+  EXPECT_EQ(Pixel(45, 10), PicturePixel(45, 10));  // a button in its normal face
+  EXPECT_EQ(Pixel(165, 9), RGB(0, 255, 0));
+  EXPECT_EQ(Pixel(25, 15), RGB(0, 0, 0));  // outside the erased part: left as it was
+}
+
 class TMainWindow : public TForm {
  public:
   explicit TMainWindow(TComponent* owner) : TForm(owner, CreateNew) {}
