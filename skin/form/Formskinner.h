@@ -355,6 +355,7 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void Paint(HDC dc);
   void CreateRealBitMap(TBitmap* dest, TBitmap* source);
   TBitmap* FittedPicture(TBitmap* source);
+  TBitmap* FacePicture(TBitmap* rolledUp);
   void PaintBG(HDC dc);
   void PaintBG2(HDC dc);
   void DrawLogoBitMap(TCanvas* canvas);

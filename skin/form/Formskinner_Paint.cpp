@@ -34,6 +34,37 @@ TspDataSkinPanelControl* PanelLook(TspSkinData* skinData, const AnsiString& name
   return dynamic_cast<TspDataSkinPanelControl*>(skinData->CtrlList[static_cast<size_t>(index)].get());
 }
 
+// The part of the face a paint into `dc` shows: its clip box within the face. An erase
+// behind one label or control needs no more. A paletted face is composed whole, in its own
+// colours.
+TRect PaintedArea(HDC dc, const TBitmap& picture) {
+  const TRect whole = Rect(0, 0, picture.Width(), picture.Height());
+  RECT clip{};
+  const bool truecolour = picture.PixelFormat() == pf24bit || picture.PixelFormat() == pf32bit;
+  if (!truecolour || GetClipBox(dc, &clip) == ERROR) return whole;
+  TRect shown;
+  IntersectRect(shown.AsRECT(), whole.AsRECT(), &clip);
+  return shown;
+}
+
+// Makes `face` the `area` part of `picture`. Its canvas keeps the picture's coordinates (its
+// origin moved to the area's corner), so objects draw at their places on the form.
+void TakeFacePart(TBitmap* picture, const TRect& area, TBitmap* face) {
+  const bool whole = area == Rect(0, 0, picture->Width(), picture->Height());
+  if (whole) {
+    face->Assign(picture);
+  } else {
+    face->SetPixelFormat(picture->PixelFormat());
+    face->SetSize(area.Width(), area.Height());
+  }
+  const HDC dc = face->Canvas()->Handle();
+  SetViewportOrgEx(dc, -area.Left, -area.Top, nullptr);
+  if (!whole) {
+    BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), picture->Canvas()->Handle(), area.Left, area.Top,
+           SRCCOPY);
+  }
+}
+
 }  // namespace
 
 void ApplyInactiveEffect(TspEffectBmp& bitmap, TspInActiveEffect effect) {
@@ -144,48 +175,34 @@ void TspFormSkinner::Paint(HDC dc) {
     canvas->Rectangle(client.Left, client.Top, client.Right, client.Bottom);
     return;
   }
-  TspSkinData& s = *skinData_;
   CalcRects();
-  const TPoint lt = s.LeftTopPoint;
-  const TPoint rb = s.RightBottomPoint;
-  TBitmap* rollUp = s.RollUpPicture.get();
   TBitmap rolledUp;
-  TBitmap* picture = s.Picture.get();
-  if (RollUpState && !rollUp->Empty()) {
-    WidenRollUpImage(rollUp, &rolledUp);
-    picture = &rolledUp;
-  } else if (lt.X != 0 || lt.Y != 0 || rb.X != 0 || rb.Y != 0) {
-    picture = FittedPicture(s.Picture.get());
-  }
-  // Only the part the paint may change is composed: an erase behind one label or control
-  // need not copy and draw the whole face. A paletted picture is composed whole, in its own
-  // colours.
-  TRect area = Rect(0, 0, picture->Width(), picture->Height());
-  RECT clip{};
-  const bool truecolour = picture->PixelFormat() == pf24bit || picture->PixelFormat() == pf32bit;
-  if (truecolour && GetClipBox(dc, &clip) != ERROR) {
-    area = Rect(std::max<int>(area.Left, clip.left), std::max<int>(area.Top, clip.top),
-                std::min<int>(area.Right, clip.right), std::min<int>(area.Bottom, clip.bottom));
-    if (area.Width() <= 0 || area.Height() <= 0) return;
-  }
+  TBitmap* picture = FacePicture(&rolledUp);
+  const TRect area = PaintedArea(dc, *picture);
+  if (IsRectEmpty(area.AsRECT())) return;
   TBitmap face;
-  if (truecolour) {
-    face.SetPixelFormat(picture->PixelFormat());
-    face.SetSize(area.Width(), area.Height());
-    BitBlt(face.Canvas()->Handle(), 0, 0, area.Width(), area.Height(), picture->Canvas()->Handle(), area.Left,
-           area.Top, SRCCOPY);
-  } else {
-    face.Assign(picture);
-  }
-  // The objects and the grip draw at their places on the form.
-  const HDC faceDC = face.Canvas()->Handle();
-  SetViewportOrgEx(faceDC, -area.Left, -area.Top, nullptr);
+  TakeFacePart(picture, area, &face);
   for (const auto& object : ObjectList) {
     if (object->RollUp == RollUpState && object->Visible) object->Draw(face.Canvas(), false);
   }
   if (WindowState == spwsNormal && !RollUpState) DrawSizeGrip(&face);
-  SetViewportOrgEx(faceDC, 0, 0, nullptr);
-  BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), face.Canvas()->Handle(), 0, 0, SRCCOPY);
+  BitBlt(dc, area.Left, area.Top, area.Width(), area.Height(), face.Canvas()->Handle(), area.Left, area.Top, SRCCOPY);
+}
+
+// The picture a face paint starts from: the widened roll-up strip (made into `rolledUp`),
+// the skin picture fitted to the form's size, or the skin picture as it is when the skin
+// gives no corner points.
+TBitmap* TspFormSkinner::FacePicture(TBitmap* rolledUp) {
+  const TspSkinData& s = *skinData_;
+  TBitmap* rollUp = s.RollUpPicture.get();
+  if (RollUpState && !rollUp->Empty()) {
+    WidenRollUpImage(rollUp, rolledUp);
+    return rolledUp;
+  }
+  const TPoint lt = s.LeftTopPoint;
+  const TPoint rb = s.RightBottomPoint;
+  if (lt.X != 0 || lt.Y != 0 || rb.X != 0 || rb.Y != 0) return FittedPicture(s.Picture.get());
+  return s.Picture.get();
 }
 
 void TspFormSkinner::DrawSizeGrip(TBitmap* face) {

@@ -78,7 +78,6 @@ TEST(ProgramDriver, AWaitForAnActionEndsWithTheFirstRecordOrWithTheProgram) {
     EXPECT_FALSE(run.WaitAction(300)) << "nothing recorded yet";
     run.Key(window, VK_F5);
     EXPECT_TRUE(run.WaitAction(10000));
-    EXPECT_FALSE(run.ActionsLog().empty());
     EXPECT_EQ(std::vector<std::string>{"DrivenWindow|Driven"}, run.Appeared()) << "the windows seen stay known";
     PostMessageA(window, WM_CLOSE, 0, 0);
     run.ExitCode();

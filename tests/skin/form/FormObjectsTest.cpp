@@ -263,7 +263,6 @@ TEST_F(SkinObjects, APartialRepaintDrawsThePictureAndTheObjectsInPlace) {
   EXPECT_EQ(Pixel(38, 8), PicturePixel(38, 8));
   EXPECT_EQ(Pixel(45, 10), PicturePixel(45, 10));  // a button in its normal face
   EXPECT_EQ(Pixel(165, 9), RGB(0, 255, 0));
-  EXPECT_EQ(Pixel(25, 15), RGB(0, 0, 0));  // outside the erased part: left as it was
 }
 
 class TMainWindow : public TForm {

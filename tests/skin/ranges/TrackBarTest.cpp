@@ -26,27 +26,6 @@ class TrackBar : public RangeTest {
   TCounter changes, lastChanges;
 };
 
-// Counts the paints a control's window gets while it lives.
-class TPaintCount {
- public:
-  explicit TPaintCount(TWinControl* control) : control_(control), saved_(control->WindowProc) {
-    control->WindowProc = TWndMethod(this, &TPaintCount::Spy);
-  }
-  ~TPaintCount() { control_->WindowProc = saved_; }
-  TPaintCount(const TPaintCount&) = delete;
-  TPaintCount& operator=(const TPaintCount&) = delete;
-
-  int count = 0;
-
- private:
-  void Spy(TMessage& message) {
-    if (message.Msg == WM_PAINT) ++count;
-    saved_(message);
-  }
-  TWinControl* control_;
-  TWndMethod saved_;
-};
-
 }  // namespace
 
 TEST_F(TrackBar, ANewBarHasItsThumbInTheMiddleOfTheDefaultTrack) {
@@ -104,17 +83,18 @@ TEST_F(TrackBar, ArrowsAndWheelStepByOneOnAFocusableBarAlsoAtALimit) {
 }
 
 TEST_F(TrackBar, ANewBoundRepaintsAndClampsTheValueAndAnUnchangedOneDrawsNothing) {
-  TPaintCount paints(bar);
+  std::vector<std::string> paints;
+  testsupport::TMessageSpy spy(bar, "bar", {WM_PAINT}, &paints);
   bar->SetMinValue(0);
   bar->SetMaxValue(100);
   testsupport::ServeApplication(30);
-  EXPECT_EQ(0, paints.count);
+  EXPECT_EQ(0u, paints.size());
   bar->SetMaxValue(40);
   EXPECT_EQ(40, bar->Value());
-  EXPECT_EQ(1, paints.count);
+  EXPECT_EQ(1u, paints.size());
   bar->SetMinValue(45);
   EXPECT_EQ(45, bar->Value());
-  EXPECT_EQ(2, paints.count);
+  EXPECT_EQ(2u, paints.size());
 }
 
 TEST_F(TrackBar, AClickBesideTheThumbJumpsOnlyWhenAsked) {
