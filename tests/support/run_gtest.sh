@@ -1,24 +1,33 @@
 #!/usr/bin/env bash
 # run_gtest.sh WINE_RUN PROGRAM REPORT_DIR TEST CASE_TIMEOUT
-# Runs all of a GoogleTest program's cases in one Wine process. When it
-# fails for any reason but a case's timeout, the cases that did not pass run once more,
-# alone: Wine very rarely crashes while a program exits. A case that fails twice fails
-# the test. Keeps GoogleTest's XML report of each run in REPORT_DIR and writes
-# REPORT_DIR/TEST.cases: "ran N passed P failed F skipped S" for scripts/test to sum up.
+# Runs all of a GoogleTest program's cases in one Wine process. When it fails for any
+# reason but a case's timeout, a case that crashed the process is left out of a further
+# run of the cases not yet run, until every case has run once; then the failed cases run
+# once more together and each crashed case once more alone. A case that fails or crashes
+# twice fails the test; a crash while the program exits after every case passed does not
+# (Wine very rarely crashes then). Keeps GoogleTest's XML report of each run in
+# REPORT_DIR and writes REPORT_DIR/TEST.cases: "ran N passed P failed F skipped S" for
+# scripts/test to sum up.
 set -uo pipefail
 wine_run=$1 program=$2 reports=$3 test=$4 case_timeout=$5
 mkdir -p "$reports"
 base="$reports/$test"
-rm -f "$base".xml "$base".retry.xml "$base".cases
+rm -f "$base".xml "$base".retry*.xml "$base".cases
 export CONVERTER_CASE_TIMEOUT=$case_timeout
 
-run() { # run FILTER XML LOG: the program's exit status
+logs=()
+cleanup() { rm -f "${logs[@]}"; }
+trap cleanup EXIT
+
+run() { # run FILTER XML: the program's exit status; its log is the last of "logs"
   # Wine's drive Z: is the host's root folder. The output goes to a file, not a pipe: a
   # process the program started and left running must not keep the run from ending.
-  local status
-  "$wine_run" "$program" --gtest_filter="$1" --gtest_output="xml:Z:$2" >"$3" 2>&1
+  local status log
+  log=$(mktemp)
+  logs+=("$log")
+  "$wine_run" "$program" --gtest_filter="$1" --gtest_output="xml:Z:$2" >"$log" 2>&1
   status=$?
-  cat "$3"
+  cat "$log"
   return "$status"
 }
 
@@ -28,6 +37,14 @@ cases_marked() { # cases_marked LOG MARK
   tr -d '\r' <"$1" | sed -n "s/^\[ *$2 *\] \([^ ,]*\)[ ,].*([0-9]* ms)\$/\1/p" | sort -u
 }
 
+# The cases a log shows starting but never ending: the one that hung or crashed.
+cases_unended() { # cases_unended LOG
+  local started ended
+  started=$(tr -d '\r' <"$1" | sed -n 's/^\[ RUN      \] \([^ ]*\)$/\1/p' | sort -u)
+  ended=$( { cases_marked "$1" OK; cases_marked "$1" FAILED; cases_marked "$1" SKIPPED; } | sort -u)
+  comm -23 <(echo "$started") <(echo "$ended") | sed '/^$/d'
+}
+
 results() { # results LOG...: "case result" lines, a case counting by its last run
   local log c
   declare -A result
@@ -35,36 +52,53 @@ results() { # results LOG...: "case result" lines, a case counting by its last r
     while read -r c; do [ -n "$c" ] && result[$c]=passed; done < <(cases_marked "$log" OK)
     while read -r c; do [ -n "$c" ] && result[$c]=failed; done < <(cases_marked "$log" FAILED)
     while read -r c; do [ -n "$c" ] && result[$c]=skipped; done < <(cases_marked "$log" SKIPPED)
-    # A case that started but never ended (hang, crash) failed.
-    while read -r c; do
-      [ -n "$c" ] && [ -z "${result[$c]:-}" ] && result[$c]=failed
-    done < <(tr -d '\r' <"$log" | sed -n 's/^\[ RUN      \] \([^ ]*\)$/\1/p')
+    while read -r c; do [ -n "$c" ] && result[$c]=crashed; done < <(cases_unended "$log")
   done
   for c in "${!result[@]}"; do echo "$c ${result[$c]}"; done | sort
 }
 
-log=$(mktemp) retry_log=$(mktemp)
-trap 'rm -f "$log" "$retry_log"' EXIT
-run "*" "$base.xml" "$log"
+joined() { paste -sd: -; }
+
+run "*" "$base.xml"
 status=$?
-logs=("$log")
-if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "$log"; then
-  done_cases=$( { cases_marked "$log" OK; cases_marked "$log" SKIPPED; } | paste -sd: -)
+if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[0]}"; then
   echo
   echo "run_gtest: $test exited with status $status; running the cases that did not pass once more"
-  run "*${done_cases:+-$done_cases}" "$base.retry.xml" "$retry_log"
-  status=$?
-  logs+=("$retry_log")
-  [ "$status" = 0 ] && echo "run_gtest: $test passed on the second run"
+  # Until every case has run once: a crash names one more case to leave out, so every
+  # further run reaches further.
+  ran_cases=$(results "${logs[@]}" | cut -d' ' -f1)
+  retry=0
+  while [ "$status" != 0 ] && [ -n "$(cases_unended "${logs[-1]}")" ]; do
+    retry=$((retry + 1))
+    leave_out=$(joined <<<"$ran_cases")
+    run "*${leave_out:+-$leave_out}" "$base.retry$retry.xml"
+    status=$?
+    ran_cases=$(results "${logs[@]}" | cut -d' ' -f1)
+  done
+  # The second run: the failed cases together, each crashed case alone.
+  first=$(results "${logs[@]}")
+  failed_cases=$(sed -n 's/ failed$//p' <<<"$first" | joined)
+  if [ -n "$failed_cases" ]; then
+    retry=$((retry + 1))
+    run "$failed_cases" "$base.retry$retry.xml"
+  fi
+  while read -r c; do
+    [ -n "$c" ] || continue
+    retry=$((retry + 1))
+    echo "run_gtest: $c crashed its process; running it once more alone"
+    run "$c" "$base.retry$retry.xml"
+  done < <(sed -n 's/ crashed$//p' <<<"$first")
+  status=0
 fi
 final=$(results "${logs[@]}")
 count() { grep -c " $1\$" <<<"$final" || true; }
-passed=$(count passed) failed=$(count failed) skipped=$(count skipped)
+passed=$(count passed) skipped=$(count skipped)
+failed=$(( $(count failed) + $(count crashed) ))
 echo "ran $((passed + failed + skipped)) passed $passed failed $failed skipped $skipped" >"$base.cases"
-if [ "$status" = 0 ] && [ "$failed" != 0 ]; then status=1; fi
+[ "$failed" = 0 ] && [ -n "$final" ] || status=1
 if [ "$status" != 0 ]; then
   echo "run_gtest: $test FAILED; cases that did not pass:"
-  sed -n 's/ failed$//p' <<<"$final" | sed 's/^/  /'
-  grep -h '^\[ *\(TIMEOUT\|CRASHED\) *\]' "${logs[@]}" | sort -u
+  sed -n -e "s/ failed$/ (failed)/p" -e "s/ crashed$/ (crashed or hung)/p" <<<"$final" | sed "s/^/  /"
+  grep -h '^\[ *\(TIMEOUT\|CRASHED\) *\]' "${logs[@]}" | tr -d '\r' | sort -u
 fi
 exit "$status"

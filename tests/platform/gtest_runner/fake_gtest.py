@@ -1,0 +1,54 @@
+#!/usr/bin/env python3
+"""A stand-in for a GoogleTest program under Wine, for the runner's checks.
+
+fake_gtest.py PROGRAM --gtest_filter=F --gtest_output=xml:Z:PATH
+PROGRAM is a file of "Suite.Case behaviour" lines, run in order; a behaviour is ok, fail,
+crash (ends the process mid-case), crash-once (crashes on its first run only) or
+exit-crash (passes, then the process ends with a crash status). Runs are counted per case
+in PROGRAM.runs so a case can act differently the next time.
+"""
+import fnmatch
+import os
+import sys
+
+
+def selected(name, gtest_filter):
+    positive, _, negative = gtest_filter.partition("-")
+    if not any(fnmatch.fnmatchcase(name, p) for p in positive.split(":") if p):
+        return False
+    return not any(fnmatch.fnmatchcase(name, p) for p in negative.split(":") if p)
+
+
+def main():
+    program = sys.argv[1]
+    gtest_filter = next(a.split("=", 1)[1] for a in sys.argv[2:] if a.startswith("--gtest_filter="))
+    runs_path = program + ".runs"
+    runs = {}
+    if os.path.exists(runs_path):
+        with open(runs_path) as f:
+            runs = dict((line.split()[0], int(line.split()[1])) for line in f if line.strip())
+    with open(program) as f:
+        cases = [line.split() for line in f if line.strip()]
+    status = 0
+    for name, behaviour in cases:
+        if not selected(name, gtest_filter):
+            continue
+        runs[name] = runs.get(name, 0) + 1
+        with open(runs_path, "w") as f:
+            f.writelines(f"{n} {k}\n" for n, k in runs.items())
+        print(f"[ RUN      ] {name}\r", flush=True)
+        if behaviour == "crash" or (behaviour == "crash-once" and runs[name] == 1):
+            print("wine: Unhandled page fault\r", flush=True)
+            os._exit(0xC0000005 & 0xFF)
+        if behaviour == "fail":
+            print(f"[  FAILED  ] {name} (1 ms)\r")
+            status = 1
+        else:
+            print(f"[       OK ] {name} (1 ms)\r")
+        if behaviour == "exit-crash":
+            status = 3
+    return status
+
+
+if __name__ == "__main__":
+    sys.exit(main())
