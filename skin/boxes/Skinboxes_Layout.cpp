@@ -1,6 +1,8 @@
 // The skinned list box's layout: the height for a number of rows, the places of the inner
 // list and the skin bars, and the bars that mirror the inner list's hidden scroll state.
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "classlib/runtime/SysUtils.h"
 #include "skin/boxes/Skinboxes_ListBox.h"
@@ -245,18 +247,20 @@ void TspSkinListBoxBase::ShowHScrollBar() {
   Invalidate();
 }
 
+// A bar is let go before it is hidden: hiding it lays the list out anew, and the inner
+// list's answer to that updates the bars again, which must not find this bar to hide.
 void TspSkinListBoxBase::HideScrollBar() {
-  scrollBar_->SetVisible(false);
-  delete scrollBar_;
-  scrollBar_ = nullptr;
+  std::unique_ptr<TspSkinScrollBar> bar(std::exchange(scrollBar_, nullptr));
+  bar->SetVisible(false);
+  bar.reset();
   CalcRects();
 }
 
 void TspSkinListBoxBase::HideHScrollBar() {
+  std::unique_ptr<TspSkinScrollBar> bar(std::exchange(hScrollBar_, nullptr));
   listBox_->SetHorizontalOffset(0);
-  hScrollBar_->SetVisible(false);
-  delete hScrollBar_;
-  hScrollBar_ = nullptr;
+  bar->SetVisible(false);
+  bar.reset();
   CalcRects();
   listBox_->Invalidate();
 }
