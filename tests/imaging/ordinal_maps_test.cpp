@@ -104,8 +104,8 @@ TEST(ByteMap, WriteToSizesTheBitmapAndReportsOnce) {
   TByteMap map;
   map.SetSize(3, 2);
   map.Clear(9);
+  TEventLog log;  // declared first: the bitmap reports its resize to it when freed
   TBitmap32 bitmap;
-  TEventLog log;
   log.Watch(bitmap);
   map.WriteTo(&bitmap, ctRed);
   EXPECT_EQ(bitmap.Width(), 3);
