@@ -77,11 +77,41 @@ std::string CodePlace(const void* address) {
   return place;
 }
 
+bool IsCode(std::uintptr_t value) {
+  MEMORY_BASIC_INFORMATION region{};
+  if (VirtualQuery(reinterpret_cast<const void*>(value), &region, sizeof region) == 0) return false;
+  const DWORD executable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+  return region.State == MEM_COMMIT && region.Type == MEM_IMAGE && (region.Protect & executable) != 0;
+}
+
+// The code addresses found on the faulting thread's stack, nearest first: the likely
+// return addresses of the calls that led to the fault (frames need no frame pointers).
+std::string StackPlaces(const CONTEXT& context) {
+#if defined(_M_X64) || defined(__x86_64__)
+  std::uintptr_t sp = context.Rsp;
+#else
+  std::uintptr_t sp = context.Esp;
+#endif
+  MEMORY_BASIC_INFORMATION region{};
+  if (VirtualQuery(reinterpret_cast<const void*>(sp), &region, sizeof region) == 0) return {};
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+  std::string places;
+  int found = 0;
+  for (std::uintptr_t at = sp; at + sizeof(void*) <= end && found < 12; at += sizeof(void*)) {
+    const std::uintptr_t value = *reinterpret_cast<const std::uintptr_t*>(at);
+    if (!IsCode(value)) continue;
+    places += (found++ == 0 ? "" : " <- ") + CodePlace(reinterpret_cast<const void*>(value));
+  }
+  return places;
+}
+
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
   char detail[MAX_PATH + 96];
   std::snprintf(detail, sizeof detail, "ended the process with exception 0x%08lx at %s",
                 static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),
                 CodePlace(info->ExceptionRecord->ExceptionAddress).c_str());
+  std::fprintf(stdout, "\nstack of the fault (code addresses found on it): %s\n",
+               StackPlaces(*info->ContextRecord).c_str());
   EndProcess(" CRASHED ", detail, kCrashExitCode);
 }
 
