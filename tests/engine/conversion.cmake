@@ -72,3 +72,9 @@ engine_conversion_check(StoppedEarly bars_mpeg4_mp3.avi "MPEG-2 DVD PAL 720x576.
   -- --stop-at 0.5)
 engine_conversion_check(StoppedEarlyDirectShow bars_mpeg4_mp3.avi "MP4 H.264 640x480.pf" stopped
   -- --stop-at 0.5 --decoder directshow)
+# H.264 in AVI (B-frames, so its first decoding time lies before zero): every audio chunk
+# holds a frame and the header gives the audio the length it decodes to.
+foreach(decoder builtin directshow)
+  engine_conversion_check(AviH264AudioChunks_${decoder} bars_mpeg4_mp3.avi "AVI H.264 640x480.pf" avi_audio
+    -- --decoder ${decoder})
+endforeach()
