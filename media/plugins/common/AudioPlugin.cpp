@@ -52,6 +52,7 @@ std::int32_t MC_CALL Begin(const char* outputPath, MyID3Tag* tag, AudioSampleBuf
       throw std::runtime_error("input format");
     state.output = state.factory(request, *buffer);
     state.failed = false;
+    if (const std::string note = state.output->Note(); tag != nullptr && !note.empty()) tag->SetEncodedBy(note.c_str());
     return kOk;
   } catch (...) {
     state.output.reset();

@@ -10,8 +10,11 @@ SOURCE is a file of BIN_DIR/test-media; PROFILE a file of BIN_DIR/profiles or a 
 CHECKs beside the profile's own: duration=SECONDS (video, within one frame), noaudio,
 aspect=W:H (display aspect), tone=HZ and rate=HZ (the audio), novideo (no video stream: the
 source has none), stopped (the job was stopped before its end: state not 3, a shorter file
-that still decodes), failed (the job fails: state 4). A --author, --copyright or --comment
-among the driver options is checked in the file's tags as the title is.
+that still decodes), failed (the job fails: state 4), removed (with failed: no output file
+is left), reported=TEXT (the driver's report line holds TEXT), avi_audio (an AVI whose
+index has no empty audio chunk and whose header gives the audio the length it decodes to,
+within one frame). A --author, --copyright or --comment among the driver options is checked
+in the file's tags as the title is.
 """
 import configparser
 import json
@@ -124,7 +127,12 @@ def probe(path):
 
 
 def source_info(path):
-    info = probe(path)
+    """The source's video and audio streams; none of a source ffprobe cannot open (one with
+    damaged audio), whose rows check only what their profile fixes."""
+    try:
+        info = probe(path)
+    except RowFailed:
+        return [], []
     return ([s for s in info["streams"] if s["codec_type"] == "video"],
             [s for s in info["streams"] if s["codec_type"] == "audio"])
 
@@ -182,8 +190,14 @@ def verify(table, name, args, reports, check):
     output = output_of(profile_path, folder)
     report = reports[0].text
     state = next((line.split("=")[1] for line in report.splitlines() if line.startswith("state=")), "?")
+    reported = next((line[len("report="):] for line in report.splitlines() if line.startswith("report=")), "")
+    if "reported" in checks:
+        check(checks["reported"] in reported, f"report {reported!r}, not naming {checks['reported']!r}")
     if "failed" in checks:
         check(state == "4" and reports[0].exit == 1, f"state {state}, exit {reports[0].exit} for a failing job")
+        if "removed" in checks:
+            left = os.listdir(folder)
+            check(not left, f"a failed job left {left}")
         return
     if "stopped" in checks:
         check(state in ("1", "2"), f"state {state} after a stop")
