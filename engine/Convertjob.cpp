@@ -216,6 +216,8 @@ void TConvertJob::Convert() {
   if (Decoder != nullptr) Decoder->Stop();
   Decoder.reset();
   FreeEncoder();
+  if (const AnsiString problem = PathProblem(Reader.GetFileName()); !problem.IsEmpty())
+    return Fail("The source path " + problem);
   // Without a readable probe there is no decoder to choose; an audio-only job needs audio.
   if (!FileExists(Reader.GetFileName()) || !Reader.IsValid() || (Profile == nullptr && Scheme == nullptr) ||
       (Profile == nullptr && !Reader.HasAudio()))
@@ -304,9 +306,13 @@ TEncoderObjectArgs TConvertJob::EncoderArgs() const {
 }
 
 bool TConvertJob::SetUpEncoder() {
+  MakeOutputNameUnique();
+  if (const AnsiString problem = PathProblem(OutputPath); !problem.IsEmpty()) {
+    Fail("The output path " + problem);
+    return false;
+  }
   const AnsiString folder = ExtractFileDir(OutputPath);
   if (!folder.IsEmpty() && !DirectoryExists(folder)) ForceDirectories(folder);
-  MakeOutputNameUnique();
   return Profile != nullptr ? SetUpVideoEncoder() : SetUpAudioPlugin();
 }
 
@@ -454,6 +460,21 @@ bool TConvertJob::OnDecodeEnd() {
     }
   Event.Signal();
   return true;
+}
+
+AnsiString PathProblem(const AnsiString& path) {
+  // The system's own prefixes of device and long paths are the only places a question
+  // mark may stand.
+  static const AnsiString kPrefixes[] = {"\\\\?\\", "\\\\.\\"};
+  int from = 1;
+  for (const AnsiString& prefix : kPrefixes)
+    if (path.SubString(1, prefix.Length()) == prefix) from = prefix.Length() + 1;
+  const AnsiString rest = path.SubString(from, path.Length());
+  if (rest.Pos("?") > 0) return "has characters outside the system's code page";
+  if (path.Length() >= MAX_PATH)
+    return "is longer than the system allows (" + IntToStr(path.Length()) + " characters, at most " +
+           IntToStr(MAX_PATH - 1) + ")";
+  return AnsiString();
 }
 
 Bool8 MC_CALL TConvertJob::FormatProc(const StreamFormatInfo*) { return 1; }

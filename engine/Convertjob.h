@@ -234,5 +234,9 @@ using TStreamChooser = bool (*)(const TVideoInfoReader& reader, int& videoStream
 void SetStreamChooser(TStreamChooser chooser);
 TStreamChooser StreamChooser();
 
+// Why the program cannot open `path` (characters outside the system's code page, which
+// reach it as question marks; longer than the system allows); empty when it can.
+AnsiString PathProblem(const AnsiString& path);
+
 // The job whose Convert is running; the static callbacks forward to it.
 extern std::atomic<TConvertJob*> CurrentConvertJob;
