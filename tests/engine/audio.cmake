@@ -107,6 +107,16 @@ foreach(row "low_16000_mono.wav 16000 1 100000" "low_22050_stereo.wav 22050 2 18
   endforeach()
 endforeach()
 
+# MP3 and AAC rates above what the encoder takes at 8 kHz: it writes the nearest it takes
+# (MPEG-2.5 layer III up to 64 kbit/s; AAC 6144 bits a frame), and the report says so.
+engine_audio_check(mp3_cbr320_8000_mono low_8000_mono.wav "mp3:CBR 320 kbit/s" codec=mp3 rate=8000 channels=1
+  bitrate=64000 "reported=MP3: 64 kbit/s in place of 320 kbit/s")
+engine_audio_check(mp3_abr250_8000_stereo low_8000_stereo.wav "mp3:ABR - 250 kbit/s" codec=mp3 rate=8000 channels=2
+  maxkbps=64 "reported=MP3: 64 kbit/s in place of 250 kbit/s")
+# (ADTS keeps the encoder's delay and last frame's padding: up to 0.256 s at 8 kHz)
+engine_audio_check(aac_160_8000_mono low_8000_mono.wav "aac:160 kbit/s" codec=aac rate=8000 channels=1 maxkbps=48
+  tolerance=0.256 "reported=AAC: 48 kbit/s in place of 160 kbit/s")
+
 # Audio that cannot be decoded (a damaged Vorbis setup header): the job fails naming the
 # stream, and the file its plug-in began is gone.
 engine_audio_check(undecodable_source vorbis_setup_damaged.mkv ogg:0 failed "reported=audio stream 1 (vorbis)")

@@ -109,6 +109,12 @@ int OutputChannels(int wanted, int inputChannels) {
   return std::min(wanted > 0 ? wanted : inputChannels, kMaxOutputChannels);
 }
 
+std::string RateNote(const char* encoder, int askedKbps, int usedKbps, int rate, int channels) {
+  if (askedKbps == usedKbps) return {};
+  return std::string(encoder) + ": " + std::to_string(usedKbps) + " kbit/s in place of " + std::to_string(askedKbps) +
+         " kbit/s, the nearest it takes at " + std::to_string(rate) + " Hz " + (channels == 1 ? "mono" : "stereo");
+}
+
 int NearestRate(int rate, std::span<const int> rates) {
   return *std::min_element(rates.begin(), rates.end(),
                            [rate](int a, int b) { return std::abs(a - rate) < std::abs(b - rate); });

@@ -62,6 +62,11 @@ const AudioEncoderModule* PluginModule(const char* name, const char* extension, 
 // the input's), at most 2.
 int OutputChannels(int wanted, int inputChannels);
 
+// An output's note of a bit rate the encoder could not take as asked: "ENCODER: USED kbit/s
+// in place of ASKED kbit/s, the nearest it takes at RATE Hz mono|stereo"; empty when the
+// two are the same.
+std::string RateNote(const char* encoder, int askedKbps, int usedKbps, int rate, int channels);
+
 // The rate of `rates` (not empty) nearest `rate`; the first of two as near.
 int NearestRate(int rate, std::span<const int> rates);
 

@@ -122,9 +122,7 @@ class EncoderSetup {
   static long BitsPerSecond(int kbps) { return kbps > 0 ? 1000L * kbps : -1; }
 
   void AddNote(int asked, int used) {
-    note_ += (note_.empty() ? "Ogg Vorbis: " : "; ") + std::to_string(used) + " kbit/s in place of " +
-             std::to_string(asked) + " kbit/s, the nearest libvorbis takes at " + std::to_string(rate_) + " Hz " +
-             (channels_ == 1 ? "mono" : "stereo");
+    note_ += (note_.empty() ? "" : "; ") + audioplugin::RateNote("Ogg Vorbis", asked, used, rate_, channels_);
   }
 
   int mode_;
