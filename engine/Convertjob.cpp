@@ -234,7 +234,7 @@ void TConvertJob::Convert() {
   RemoveEmptyOutput();
 }
 
-bool TConvertJob::AudioWanted() const { return Profile == nullptr || !(DisableAudio || !Reader.HasAudio()); }
+bool TConvertJob::AudioWanted() const { return Profile == nullptr || (!DisableAudio && Reader.HasAudio()); }
 
 AnsiString TConvertJob::DecoderFailure() const {
   // "audio stream 2 (vorbis)", without the codec when the probe did not name it.

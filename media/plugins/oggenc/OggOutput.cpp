@@ -68,7 +68,10 @@ class ManagedRange {
   int Edge(int taken, int refused) const {
     while (std::abs(refused - taken) > 1) {
       const int middle = taken + (refused - taken) / 2;
-      (Takes(middle) ? taken : refused) = middle;
+      if (Takes(middle))
+        taken = middle;
+      else
+        refused = middle;
     }
     return taken;
   }
