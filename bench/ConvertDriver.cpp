@@ -1,6 +1,6 @@
 // Console driver of the conversion engine: converts one source file with one ".pf" video
-// profile or one audio preset and prints the job's end state, its frame count and the
-// output file.
+// profile or one audio preset and prints the job's end state, its frame count, the output
+// file and, when the job has one, its report.
 //
 // convertdriver SOURCE PROFILE.pf|KIND:INDEX|KIND:NAME OUTPUT [options]
 // convertdriver --list-presets
@@ -239,6 +239,7 @@ int RunJob(const std::vector<std::string>& command) {
   std::printf("probe=%s decoder=%s\nstate=%d\nframes=%u\noutput=%s\n", readable ? "ok" : "failed",
               job.Reader.GetDecoderKind() == dkDirectShow ? "directshow" : "builtin", int{job.State.load()},
               job.GetFrameCount(), job.OutputPath.c_str());
+  if (!job.Report.IsEmpty()) std::printf("report=%s\n", job.Report.c_str());
   if (options.Time) std::printf("seconds=%.3f\n", took.count());
   return job.State == jsCompleted ? 0 : 1;
 }

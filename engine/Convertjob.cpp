@@ -195,13 +195,29 @@ void TConvertJob::Fail() {
   Event.Signal();
 }
 
+void TConvertJob::NoteEncoded(bool encoded) {
+  if (encoded)
+    Encoded = true;
+  else
+    Fail();
+}
+
+void TConvertJob::Fail(const AnsiString& reason) {
+  Report = reason;
+  Fail();
+}
+
 void TConvertJob::Convert() {
   StopFlag = false;
   FrameCount = 0;
+  Encoded = false;
   DeliveredEnd = 0.0;
+  Report = AnsiString();
   if (Decoder != nullptr) Decoder->Stop();
   Decoder.reset();
   FreeEncoder();
+  if (const AnsiString problem = PathProblem(Reader.GetFileName()); !problem.IsEmpty())
+    return Fail("The source path " + problem);
   // Without a readable probe there is no decoder to choose; an audio-only job needs audio.
   if (!FileExists(Reader.GetFileName()) || !Reader.IsValid() || (Profile == nullptr && Scheme == nullptr) ||
       (Profile == nullptr && !Reader.HasAudio()))
@@ -212,9 +228,31 @@ void TConvertJob::Convert() {
     if (Decoder->Start())
       RunLoop();
     else
-      Fail();
+      Fail(DecoderFailure());
   }
   TearDown();
+  RemoveEmptyOutput();
+}
+
+bool TConvertJob::AudioWanted() const { return Profile == nullptr || (!DisableAudio && Reader.HasAudio()); }
+
+AnsiString TConvertJob::DecoderFailure() const {
+  // "audio stream 2 (vorbis)", without the codec when the probe did not name it.
+  const auto named = [](const char* kind, int index, const char* codec) {
+    const AnsiString name = AnsiString(kind) + " stream " + IntToStr(index + 1);
+    return *codec != '\0' ? name + " (" + codec + ")" : name;
+  };
+  AnsiString streams;
+  if (Profile != nullptr && Reader.HasVideo())
+    streams = named("video", ChosenVideoStream(), Reader.GetVideoStream(ChosenVideoStream()).CodecName);
+  if (AudioWanted() && Reader.HasAudio())
+    streams += (streams.IsEmpty() ? "" : " and ") +
+               named("audio", ChosenAudioStream(), Reader.GetAudioStream(ChosenAudioStream()).CodecName);
+  return "The decoder cannot decode " + streams + " of the source";
+}
+
+void TConvertJob::RemoveEmptyOutput() {
+  if (State == jsFailed && !Encoded && FileExists(OutputPath)) DeleteFileA(OutputPath);
 }
 
 void TConvertJob::SetUpDecoder() {
@@ -223,6 +261,9 @@ void TConvertJob::SetUpDecoder() {
   Decoder->SetRange(ClipStart, ClipEnd);
   // An audio-only output uses no frame: the decoder is spared the video.
   Decoder->SetVideoWanted(Profile != nullptr);
+  // Audio the output has no place for is neither opened nor decoded: a source whose audio
+  // cannot be decoded still converts without it.
+  Decoder->SetAudioWanted(AudioWanted());
 }
 
 void TConvertJob::MakeOutputNameUnique() {
@@ -265,9 +306,13 @@ TEncoderObjectArgs TConvertJob::EncoderArgs() const {
 }
 
 bool TConvertJob::SetUpEncoder() {
+  MakeOutputNameUnique();
+  if (const AnsiString problem = PathProblem(OutputPath); !problem.IsEmpty()) {
+    Fail("The output path " + problem);
+    return false;
+  }
   const AnsiString folder = ExtractFileDir(OutputPath);
   if (!folder.IsEmpty() && !DirectoryExists(folder)) ForceDirectories(folder);
-  MakeOutputNameUnique();
   return Profile != nullptr ? SetUpVideoEncoder() : SetUpAudioPlugin();
 }
 
@@ -306,6 +351,7 @@ bool TConvertJob::SetUpAudioPlugin() {
     Fail();
     return false;
   }
+  Report = tag.GetEncodedBy();
   std::lock_guard<std::mutex> hold(EncoderLock);
   Plugin = std::move(plugin);
   Resampler = std::move(resampler);
@@ -362,7 +408,7 @@ bool TConvertJob::OnVideoFrame(double start, double end, const void* pixels) {
     }
     {
       std::lock_guard<std::mutex> hold(EncoderLock);
-      if (Encoder != nullptr && !Encoder->EncodeVideoFrame(pixels, start, end)) Fail();
+      if (Encoder != nullptr) NoteEncoded(Encoder->EncodeVideoFrame(pixels, start, end));
     }
     ++FrameCount;
     return true;
@@ -381,8 +427,8 @@ std::int32_t TConvertJob::OnAudioSamples(double start, double end, const std::in
       end -= ClipStart;
     }
     std::lock_guard<std::mutex> hold(EncoderLock);
-    if (Plugin != nullptr && EncodeAudioOnly(samples, bytes) < 0) Fail();
-    if (Encoder != nullptr && !Encoder->EncodeAudioSamples(samples, bytes, start, end)) Fail();
+    if (Plugin != nullptr) NoteEncoded(EncodeAudioOnly(samples, bytes) >= 0);
+    if (Encoder != nullptr) NoteEncoded(Encoder->EncodeAudioSamples(samples, bytes, start, end));
     return 1;
   } catch (...) {  // nothing may leave a callback into the decoding library
     Fail();
@@ -414,6 +460,21 @@ bool TConvertJob::OnDecodeEnd() {
     }
   Event.Signal();
   return true;
+}
+
+AnsiString PathProblem(const AnsiString& path) {
+  // The system's own prefixes of device and long paths are the only places a question
+  // mark may stand.
+  static const AnsiString kPrefixes[] = {"\\\\?\\", "\\\\.\\"};
+  int from = 1;
+  for (const AnsiString& prefix : kPrefixes)
+    if (path.SubString(1, prefix.Length()) == prefix) from = prefix.Length() + 1;
+  const AnsiString rest = path.SubString(from, path.Length());
+  if (rest.Pos("?") > 0) return "has characters outside the system's code page";
+  if (path.Length() >= MAX_PATH)
+    return "is longer than the system allows (" + IntToStr(path.Length()) + " characters, at most " +
+           IntToStr(MAX_PATH - 1) + ")";
+  return AnsiString();
 }
 
 Bool8 MC_CALL TConvertJob::FormatProc(const StreamFormatInfo*) { return 1; }

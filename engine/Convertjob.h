@@ -100,9 +100,11 @@ class TConvertJob {
   bool ProbeWithDecoder(int kind);
 
   // Converts into a unique name beside OutputPath (its folder is made when missing).
-  // Fails at once (state 4) for a missing source, a source the probe could not read, a
-  // job without a profile or scheme, or an audio-only job of a source without audio;
-  // leaves no decoder and CurrentConvertJob null on every path.
+  // Fails at once (state 4) for a source or output path the program cannot open, a
+  // missing source, a source the probe could not read, a job without a profile or scheme,
+  // or an audio-only job of a source without audio; leaves no decoder and
+  // CurrentConvertJob null on every path. A run that fails before anything was encoded
+  // removes the output it began, so its name is free again.
   void Convert();
   // Ends the run loop of Convert; the state stays as it is (the windows set 0).
   void Stop();
@@ -141,6 +143,9 @@ class TConvertJob {
   AnsiString OutputAspectText() const;
 
   std::atomic<std::uint8_t> State{jsQueued};
+  // What the last run has to tell beside its state: why it failed, or a setting the
+  // encoder could not take as asked and what it used instead; empty when nothing.
+  AnsiString Report;
   bool Probed = false;
   TVideoInfoReader Reader;
   AnsiString OutputPath;
@@ -186,6 +191,15 @@ class TConvertJob {
   void TearDown();
   TEncoderObjectArgs EncoderArgs() const;
   void Fail();
+  void Fail(const AnsiString& reason);
+  // After an encode call: something reached the output, or the job fails.
+  void NoteEncoded(bool encoded);
+  // Whether the decoder is to deliver audio: the output has a place for it.
+  bool AudioWanted() const;
+  // The reason a source the decoder cannot start fails the job.
+  AnsiString DecoderFailure() const;
+  // Removes the output of a failed run that encoded nothing.
+  void RemoveEmptyOutput();
   void ChooseStreams();
   // Keeps the latest end time (seconds of the file) delivered by the decoder and reports
   // the delivery.
@@ -196,6 +210,8 @@ class TConvertJob {
 
   std::atomic<bool> StopFlag{false};
   std::atomic<std::uint32_t> FrameCount{0};
+  // Whether a frame or samples reached the encoder in this run.
+  std::atomic<bool> Encoded{false};
   std::atomic<double> DeliveredEnd{0.0};
   std::unique_ptr<TVideoProfile> Profile;
   std::unique_ptr<DecoderBase> Decoder;
@@ -217,6 +233,10 @@ class TConvertJob {
 using TStreamChooser = bool (*)(const TVideoInfoReader& reader, int& videoStream, int& audioStream);
 void SetStreamChooser(TStreamChooser chooser);
 TStreamChooser StreamChooser();
+
+// Why the program cannot open `path` (characters outside the system's code page, which
+// reach it as question marks; longer than the system allows); empty when it can.
+AnsiString PathProblem(const AnsiString& path);
 
 // The job whose Convert is running; the static callbacks forward to it.
 extern std::atomic<TConvertJob*> CurrentConvertJob;

@@ -86,6 +86,7 @@ bool DirectShowDecoder::OpenHandle(TDecoderOpenPurpose purpose) {
     SetDecoderRange(Handle, ClipStart, ClipEnd);
     block.audioProc = AudioCallback;
     block.useVideo = VideoWanted ? 1 : 0;
+    block.useAudio = AudioWanted ? 1 : 0;
   }
   block.formatProc = FormatCallback != nullptr ? &DirectShowDecoder::FormatProc : nullptr;
   block.videoProc = VideoCallback;
@@ -206,12 +207,12 @@ bool BuiltInDecoder::SetAudioStream(int index) {
   return Object == nullptr || Object->SelectAudioStream(index) == kCallOk;
 }
 
-bool BuiltInDecoder::OpenObject(std::int32_t pixelFormat, bool video) {
+bool BuiltInDecoder::OpenObject(std::int32_t pixelFormat, bool video, bool audio) {
   Object = CreateDecoderObject(FileName.c_str());
   CurrentBuiltInDecoder = this;
   DecoderObjectOpenBlock block{};
   block.useVideo = video ? 1 : 0;
-  block.useAudio = 1;
+  block.useAudio = audio ? 1 : 0;
   block.pixelFormat = pixelFormat;
   block.formatProc = FormatCallback != nullptr ? &BuiltInDecoder::FormatProc : nullptr;
   block.videoProc = VideoCallback;
@@ -242,7 +243,7 @@ bool BuiltInDecoder::Start() {
     }
   }
   ReleaseObject();
-  if (!OpenObject(PixelFormatI420, VideoWanted)) return false;
+  if (!OpenObject(PixelFormatI420, VideoWanted, AudioWanted)) return false;
   Thread = std::make_unique<BuiltInDecoderThread>(Object);
   Thread->Start();
   // Report the run as under way from the start on, not only once the thread is in it.
@@ -252,7 +253,7 @@ bool BuiltInDecoder::Start() {
 
 bool BuiltInDecoder::StartPreview(HWND window) {
   if (!FileExists(FileName)) return false;
-  if (Object == nullptr && !OpenObject(PixelFormatRgb565, true)) return false;
+  if (Object == nullptr && !OpenObject(PixelFormatRgb565, true, true)) return false;
   if (Object->GetState() == DecoderObjectPreviewing) return true;
   return Object->StartPreview(window) == kCallOk;
 }

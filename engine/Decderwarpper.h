@@ -68,6 +68,9 @@ class DecoderBase {
   // Whether a conversion decodes the video (an audio-only output needs none); from the
   // next start on.
   void SetVideoWanted(bool wanted) { VideoWanted = wanted; }
+  // Whether a conversion opens and decodes the audio (an output without audio needs
+  // none); from the next start on.
+  void SetAudioWanted(bool wanted) { AudioWanted = wanted; }
   const AnsiString& GetFileName() const { return FileName; }
 
  protected:
@@ -75,6 +78,7 @@ class DecoderBase {
   double ClipStart = -1.0;
   double ClipEnd = -1.0;
   bool VideoWanted = true;
+  bool AudioWanted = true;
   StreamFormatCallback FormatCallback = nullptr;
   VideoFrameCallback VideoCallback = nullptr;
   AudioSamplesCallback AudioCallback = nullptr;
@@ -152,9 +156,9 @@ class BuiltInDecoder : public DecoderBase {
   static StreamFormatInfo FormatOf(const DecoderObjectInfo& info, int videoIndex, int audioIndex);
 
  private:
-  // A new object opened and prepared with `pixelFormat`, decoding the video when `video`;
-  // false (and no object) on failure.
-  bool OpenObject(std::int32_t pixelFormat, bool video);
+  // A new object opened and prepared with `pixelFormat`, decoding the video when `video`
+  // and the audio when `audio`; false (and no object) on failure.
+  bool OpenObject(std::int32_t pixelFormat, bool video, bool audio);
   void ReleaseObject();
   // Waits for the decoding thread (not from inside it).
   void JoinThread();

@@ -34,8 +34,10 @@ void EncoderTrack::Send(const AVFrame* frame, std::int64_t delay) {
     const int received = avcodec_receive_packet(codec_.get(), packet_.get());
     if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
     if (received < 0) throw std::runtime_error("encoding failed");
-    if (packet_->pts != AV_NOPTS_VALUE) packet_->pts += delay;
-    if (packet_->dts != AV_NOPTS_VALUE) packet_->dts += delay;
+    if (startAtZero_ && !shift_) shift_ = packet_->dts != AV_NOPTS_VALUE ? -(packet_->dts + delay) : 0;
+    const std::int64_t moved = delay + shift_.value_or(0);
+    if (packet_->pts != AV_NOPTS_VALUE) packet_->pts += moved;
+    if (packet_->dts != AV_NOPTS_VALUE) packet_->dts += moved;
     av_packet_rescale_ts(packet_.get(), codec_->time_base, stream_->time_base);
     packet_->stream_index = stream_->index;
     writer_.Write(packet_.get());  // takes the packet's data and blanks it

@@ -2,6 +2,7 @@
 // One encoded stream of an output: the encoder, its stream in the muxer and the passing of
 // what the encoder makes to the muxer.
 #include <cstdint>
+#include <optional>
 
 #include "media/codec/MediaWriter.h"
 #include "media/core/FFmpegHandles.h"
@@ -25,6 +26,10 @@ class EncoderTrack {
   // Sends a frame (null: the end) and writes every packet that comes out, their times
   // moved later by `delay` units of the encoder's time base.
   void Send(const AVFrame* frame, std::int64_t delay = 0);
+  // From now on the first packet's decoding time becomes zero and every packet moves with
+  // it: for a container that keeps only the decoding order, whose muxer would otherwise
+  // move every stream to make up for the reordering delay of this one.
+  void StartDecodingAtZero() { startAtZero_ = true; }
 
   const AVCodec* encoder_;
   MediaWriter& writer_;
@@ -33,6 +38,8 @@ class EncoderTrack {
 
  private:
   mediacore::PacketPtr packet_;
+  bool startAtZero_ = false;
+  std::optional<std::int64_t> shift_;
 };
 
 }  // namespace mccodec

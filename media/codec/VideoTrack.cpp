@@ -110,6 +110,11 @@ void VideoTrack::Open() {
   stream_->r_frame_rate = rate_;
   stream_->sample_aspect_ratio = codec_->sample_aspect_ratio;
   if (!codecTag_.empty()) stream_->codecpar->codec_tag = FourCc(codecTag_);
+  // AVI keeps no presentation times: a player shows the pictures as they come out of the
+  // decoder, from the file's start on, and the audio plays from there. The encoder's
+  // reordering delay (B-frames) is taken off the video alone; moved by the muxer, every
+  // stream would start late, the audio behind empty chunks counted in its length.
+  if (writer_.MuxerName() == "avi") StartDecodingAtZero();
 }
 
 std::shared_ptr<const AVFrame> VideoTrack::TakePicture(const void* pixels) {

@@ -86,6 +86,41 @@ engine_audio_check(wav_alaw bars_h264_aac.mp4 wav:0 codec=pcm_alaw rate=48000 --
 engine_audio_check(stopped_mp3 bars_h264_aac.mp4 mp3:5 stopped -- --stop-at 0.5)
 engine_audio_check(stopped_flac bars_h264_aac.mp4 flac:0 stopped md5 -- --stop-at 0.5)
 
+# Ogg Vorbis average rates above what libvorbis takes for the rate and channels encoded:
+# the nearest it takes (in the stream header), named in the job's report. Every average
+# preset on 8 kHz mono; the highest two at 16 kHz mono, 22.05 kHz stereo and 44.1 kHz mono.
+foreach(index RANGE 11 19)
+  engine_audio_check(ogg_${index}_8000_mono low_8000_mono.wav ogg:${index} codec=vorbis rate=8000 channels=1
+    bitrate=42000 "reported=42 kbit/s in place of")
+endforeach()
+foreach(row "low_16000_mono.wav 16000 1 100000" "low_22050_stereo.wav 22050 2 180000"
+            "tone_44100_mono.wav 44100 1 240000")
+  string(REPLACE " " ";" row "${row}")
+  list(GET row 0 source)
+  list(GET row 1 rate)
+  list(GET row 2 channels)
+  list(GET row 3 nominal)
+  math(EXPR kbps "${nominal} / 1000")
+  foreach(index 18 19)
+    engine_audio_check(ogg_${index}_${rate}_${channels} ${source} ogg:${index} codec=vorbis rate=${rate}
+      channels=${channels} bitrate=${nominal} "reported=${kbps} kbit/s in place of")
+  endforeach()
+endforeach()
+
+# MP3 and AAC rates above what the encoder takes at 8 kHz: it writes the nearest it takes
+# (MPEG-2.5 layer III up to 64 kbit/s; AAC 6144 bits a frame), and the report says so.
+engine_audio_check(mp3_cbr320_8000_mono low_8000_mono.wav "mp3:CBR 320 kbit/s" codec=mp3 rate=8000 channels=1
+  bitrate=64000 "reported=MP3: 64 kbit/s in place of 320 kbit/s")
+engine_audio_check(mp3_abr250_8000_stereo low_8000_stereo.wav "mp3:ABR - 250 kbit/s" codec=mp3 rate=8000 channels=2
+  maxkbps=64 "reported=MP3: 64 kbit/s in place of 250 kbit/s")
+# (ADTS keeps the encoder's delay and last frame's padding: up to 0.256 s at 8 kHz)
+engine_audio_check(aac_160_8000_mono low_8000_mono.wav "aac:160 kbit/s" codec=aac rate=8000 channels=1 maxkbps=48
+  tolerance=0.256 "reported=AAC: 48 kbit/s in place of 160 kbit/s")
+
+# Audio that cannot be decoded (a damaged Vorbis setup header): the job fails naming the
+# stream, and the file its plug-in began is gone.
+engine_audio_check(undecodable_source vorbis_setup_damaged.mkv ogg:0 failed "reported=audio stream 1 (vorbis)")
+
 # AAC: every preset at its average bit rate (automatic: 128 kbit/s for stereo) on noise,
 # where the encoder has use for every bit; each setting of the dialog taking effect. ADTS
 # has no place for the encoder's delay, so decoders keep it and the last frame's padding:

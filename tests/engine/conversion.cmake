@@ -72,3 +72,18 @@ engine_conversion_check(StoppedEarly bars_mpeg4_mp3.avi "MPEG-2 DVD PAL 720x576.
   -- --stop-at 0.5)
 engine_conversion_check(StoppedEarlyDirectShow bars_mpeg4_mp3.avi "MP4 H.264 640x480.pf" stopped
   -- --stop-at 0.5 --decoder directshow)
+# H.264 in AVI (B-frames, so its first decoding time lies before zero): every audio chunk
+# holds a frame and the header gives the audio the length it decodes to.
+foreach(decoder builtin directshow)
+  engine_conversion_check(AviH264AudioChunks_${decoder} bars_mpeg4_mp3.avi "AVI H.264 640x480.pf" avi_audio
+    -- --decoder ${decoder})
+endforeach()
+# A source whose audio cannot be decoded (its Vorbis setup header damaged): without audio
+# in the output it converts, every frame of its 2 s; with the audio asked for the job fails
+# naming that stream, and the output it began is gone.
+foreach(decoder builtin directshow)
+  engine_conversion_check(UndecodableAudioLeftOut_${decoder} vorbis_setup_damaged.mkv "AVI MPEG-4 640x480.pf"
+    noaudio duration=2.0 -- --disable-audio --decoder ${decoder})
+  engine_conversion_check(UndecodableAudioAskedFor_${decoder} vorbis_setup_damaged.mkv "MP4 H.264 640x480.pf"
+    failed removed "reported=audio stream 1" -- --decoder ${decoder})
+endforeach()

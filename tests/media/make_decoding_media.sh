@@ -15,8 +15,10 @@ fi
 rm -rf "$out"
 mkdir -p "$out"
 
+# Only media the native ffprobe reads have a ".probe" (not one whose audio is damaged).
 for f in "$media"/*.avi "$media"/*.mp4 "$media"/*.mkv "$media"/*.flv "$media"/*.wmv \
          "$media"/*.rm "$media"/*.mpg; do
+  [ -f "$f.probe" ] || continue
   ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames \
     -of default=noprint_wrappers=1:nokey=1 "$f" > "$out/$(basename "$f").frames"
 done

@@ -64,6 +64,13 @@ ff -f lavfi -i "$(tone 440 44100 2)" -f lavfi -i "$(bars 64x64 25 1)" -frames:v 
 ff -f lavfi -i "color=c=red:size=640x480:rate=25:duration=1" -f lavfi -i "color=c=lime:size=640x480:rate=25:duration=1" \
    -f lavfi -i "color=c=blue:size=640x480:rate=25:duration=1" -f lavfi -i "color=c=white:size=640x480:rate=25:duration=1" \
    -filter_complex "[0][1][2][3]concat=n=4:v=1:a=0" -c:v mpeg4 -q:v 2 -g 25 colours_640x480.avi
+# A second of a tone at each low rate, mono and stereo: what encoders' presets meet at the
+# bottom of their ranges.
+for rate in 8000 11025 16000 22050; do
+  ff -f lavfi -i "$(tone 440 $rate 1)" -ac 1 -c:a pcm_s16le low_${rate}_mono.wav
+  ff -f lavfi -i "$(tone 440 $rate 1)" -ac 2 -c:a pcm_s16le low_${rate}_stereo.wav
+done
+ff -f lavfi -i "$(tone 440 44100 1)" -ac 1 -c:a pcm_s16le tone_44100_mono.wav
 # The first 40 % of the reference clip.
 size=$(stat -c %s bars_mpeg4_mp3.avi)
 head -c $((size * 2 / 5)) bars_mpeg4_mp3.avi > truncated.avi
@@ -82,6 +89,18 @@ for f in *.avi *.mp4 *.mkv *.flv *.wmv *.rm *.mpg *.m4a *.mp3 *.wav; do
     format=duration:stream=codec_type,codec_name,width,height,sample_rate,channels,avg_frame_rate,sample_aspect_ratio,display_aspect_ratio:stream_disposition=attached_pic \
     "$f" > "$f.probe"
 done
+# Colour bars with a Vorbis tone whose setup header (in the Matroska codec private data,
+# after its "\005vorbis" signature) is overwritten: the video decodes, the audio cannot (and
+# ffprobe fails on it, so it has no ".probe").
+ff -f lavfi -i "$(bars 320x240 25 2)" -f lavfi -i "$(tone 440 44100 2)" -ac 2 \
+   -c:v mpeg4 -c:a libvorbis -f matroska vorbis.part
+python3 - <<'DAMAGE'
+data = bytearray(open("vorbis.part", "rb").read())
+setup = data.index(b"\x05vorbis") + 7
+data[setup:setup + 64] = b"\xff" * 64
+open("vorbis_setup_damaged.mkv", "wb").write(data)
+DAMAGE
+rm vorbis.part
 # The first frame of the colour bars as ffmpeg decodes it, top row first (converted with
 # accurate rounding, as the media core converts).
 ff -i bars_mpeg4_mp3.avi -frames:v 1 -sws_flags bicubic+accurate_rnd -pix_fmt bgra \

@@ -42,11 +42,16 @@ constexpr int kMaxQuality = 100;
 constexpr std::int32_t kLtpObjectType = 3;
 constexpr std::int32_t kObjectTypes[] = {0, 1, kLtpObjectType};
 
-// The total bit rate asked for (-1: automatic), within what the encoder takes.
-std::int64_t BitRateOf(std::int32_t wanted, int rate, int channels) {
-  if (wanted < 0) wanted = channels > 1 ? kAutomaticStereoRate : kAutomaticMonoRate;
+// The total bit rate asked for (-1: automatic).
+std::int64_t AskedBitRate(std::int32_t wanted, int channels) {
+  if (wanted >= 0) return wanted;
+  return channels > 1 ? kAutomaticStereoRate : kAutomaticMonoRate;
+}
+
+// `asked` within what the encoder takes.
+std::int64_t BitRateOf(std::int64_t asked, int rate, int channels) {
   const std::int64_t most = kMaxFrameBitsPerChannel * channels * rate / kFrameSamples;
-  return std::clamp<std::int64_t>(wanted, kMinBitRatePerChannel * channels, most);
+  return std::clamp<std::int64_t>(asked, kMinBitRatePerChannel * channels, most);
 }
 
 // The encoder's quality in lambda units for a quality of 0 to 100, rising with it.
@@ -67,7 +72,11 @@ class AacOutput final : public audioplugin::ContextOutput {
     if (std::find(std::begin(kObjectTypes), std::end(kObjectTypes), objectType) == std::end(kObjectTypes))
       throw std::runtime_error("unknown AAC object type");
     const std::int32_t quality = params.Get(kQuality, -1);
-    const std::int64_t bitRate = quality >= 0 ? 0 : BitRateOf(params.Get(kBitRate, -1), Rate(), Channels());
+    const std::int64_t asked = AskedBitRate(params.Get(kBitRate, -1), Channels());
+    const std::int64_t bitRate = quality >= 0 ? 0 : BitRateOf(asked, Rate(), Channels());
+    if (quality < 0)
+      note_ = audioplugin::RateNote("AAC", static_cast<int>(asked / 1000), static_cast<int>(bitRate / 1000), Rate(),
+                                    Channels());
 
     EncoderContext& context = Context();
     Check(context.SetFormat("adts"));
@@ -90,6 +99,11 @@ class AacOutput final : public audioplugin::ContextOutput {
     Check(context.SetOption("rec_timestamp", request.year.c_str()));
     Open(buffer);
   }
+
+  std::string Note() const override { return note_; }
+
+ private:
+  std::string note_;
 };
 
 std::unique_ptr<AudioOutput> OpenOutput(const OutputRequest& request, AudioSampleBuffer& buffer) {

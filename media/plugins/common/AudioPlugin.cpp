@@ -52,6 +52,7 @@ std::int32_t MC_CALL Begin(const char* outputPath, MyID3Tag* tag, AudioSampleBuf
       throw std::runtime_error("input format");
     state.output = state.factory(request, *buffer);
     state.failed = false;
+    if (const std::string note = state.output->Note(); tag != nullptr && !note.empty()) tag->SetEncodedBy(note.c_str());
     return kOk;
   } catch (...) {
     state.output.reset();
@@ -106,6 +107,12 @@ std::optional<std::int32_t> ParamList::Find(std::int32_t id) const {
 
 int OutputChannels(int wanted, int inputChannels) {
   return std::min(wanted > 0 ? wanted : inputChannels, kMaxOutputChannels);
+}
+
+std::string RateNote(const char* encoder, int askedKbps, int usedKbps, int rate, int channels) {
+  if (askedKbps == usedKbps) return {};
+  return std::string(encoder) + ": " + std::to_string(usedKbps) + " kbit/s in place of " + std::to_string(askedKbps) +
+         " kbit/s, the nearest it takes at " + std::to_string(rate) + " Hz " + (channels == 1 ? "mono" : "stereo");
 }
 
 int NearestRate(int rate, std::span<const int> rates) {

@@ -44,6 +44,9 @@ class AudioOutput {
   virtual void Encode(const std::int16_t* samples, int count) = 0;
   // Writes what is left and closes the file.
   virtual void Finish() = 0;
+  // What the output changed of the settings it was asked for (a rate the encoder does not
+  // take, say); empty when it took them as they came.
+  virtual std::string Note() const { return {}; }
 };
 
 // Opens the output of a request and writes the format it takes into the buffer's output
@@ -51,12 +54,18 @@ class AudioOutput {
 using OutputFactory = std::unique_ptr<AudioOutput> (*)(const OutputRequest& request, AudioSampleBuffer& buffer);
 
 // The module table of the plug-in whose outputs `factory` opens. A failed begin leaves no
-// file behind; encode and finish without an open output answer -1.
+// file behind; encode and finish without an open output answer -1. A begun output's note
+// goes into the tag's "encoded by" text, where the engine reads it back.
 const AudioEncoderModule* PluginModule(const char* name, const char* extension, OutputFactory factory);
 
 // The channel count an output takes of `inputChannels`: the wanted count (-1 or 0 keeps
 // the input's), at most 2.
 int OutputChannels(int wanted, int inputChannels);
+
+// An output's note of a bit rate the encoder could not take as asked: "ENCODER: USED kbit/s
+// in place of ASKED kbit/s, the nearest it takes at RATE Hz mono|stereo"; empty when the
+// two are the same.
+std::string RateNote(const char* encoder, int askedKbps, int usedKbps, int rate, int channels);
 
 // The rate of `rates` (not empty) nearest `rate`; the first of two as near.
 int NearestRate(int rate, std::span<const int> rates);

@@ -11,6 +11,7 @@
 // failure of the inner output's encode is thrown by a later encode or by finish.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "media/codec/SerialWorker.h"
@@ -25,6 +26,7 @@ class BackgroundOutput final : public AudioOutput {
 
   void Encode(const std::int16_t* samples, int count) override;
   void Finish() override;
+  std::string Note() const override { return inner_->Note(); }
 
   static constexpr std::size_t kBlockSamples = 32768;  // per channel
   static constexpr std::size_t kMostQueuedBlocks = 4;

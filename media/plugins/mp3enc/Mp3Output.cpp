@@ -5,6 +5,7 @@
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "media/plugins/common/AudioPlugin.h"
@@ -164,12 +165,15 @@ class Mp3Output final : public AudioOutput {
       SetTags(request);
     }
     if (lame_init_params(lame) < 0) throw std::runtime_error("LAME refused the settings");
+    note_ = RateNote(params);
     if (riff_) file_.Write(RiffHeader(0).data(), kRiffHeaderSize);
     buffer.outputBits = 16;
     buffer.outputLayout = kSampleLayoutInterleaved;
     buffer.outputRate = request.inputRate;
     buffer.outputChannels = channels_;
   }
+
+  std::string Note() const override { return note_; }
 
   void Encode(const std::int16_t* samples, int count) override {
     Reserve(count);
@@ -193,6 +197,17 @@ class Mp3Output final : public AudioOutput {
   }
 
  private:
+  // A constant or average rate LAME moved to one MPEG audio has at its output rate.
+  std::string RateNote(const ParamList& params) const {
+    lame_global_flags* lame = lame_.get();
+    const int mode = params.Get(kMode, 0);
+    if (mode == kModeVariable) return {};
+    const bool average = mode == kModeAverage;
+    const int asked = average ? params.Get(kAverageKbps, 128) : params.Get(kConstantKbps, 128);
+    const int used = average ? lame_get_VBR_mean_bitrate_kbps(lame) : lame_get_brate(lame);
+    return audioplugin::RateNote("MP3", asked, used, lame_get_out_samplerate(lame), lame_get_num_channels(lame));
+  }
+
   void SetTags(const OutputRequest& request) {
     lame_global_flags* lame = lame_.get();
     id3tag_init(lame);
@@ -245,6 +260,7 @@ class Mp3Output final : public AudioOutput {
   bool vbrTag_ = false;
   FileWriter file_;
   std::vector<unsigned char> encoded_;
+  std::string note_;
 };
 
 }  // namespace

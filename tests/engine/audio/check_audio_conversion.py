@@ -18,7 +18,9 @@ header), cutoff=HZ (the decoded sound above 1.25 x HZ at least 25 dB below the w
 seek (decoding from the middle gives the end of the decoded output, as long as the
 source's from there), id3v1 (the title and year
 in an ID3v1 tag at the end), larger_than=PRESET (the same job with PRESET writes less),
-md5 (a FLAC file's signature is the MD5 of its decoded 16-bit samples).
+md5 (a FLAC file's signature is the MD5 of its decoded 16-bit samples), reported=TEXT (the
+driver's report line holds TEXT), failed (the job fails, state 4, and leaves no file in its
+folder).
 """
 import hashlib
 import json
@@ -118,6 +120,14 @@ def verify(table, name, args, reports, check):
     source_path, _, checks, options, _ = parse_row(table, name, args)
     fields, output = fields_of(reports[0])
     state = fields.get("state", "?")
+    if "reported" in checks:
+        check(checks["reported"] in fields.get("report", ""),
+              f"report {fields.get('report', '')!r}, not naming {checks['reported']!r}")
+    if "failed" in checks:
+        check(state == "4", f"state {state} for a failing job")
+        left = os.listdir(os.path.dirname(output)) if output and os.path.isdir(os.path.dirname(output)) else []
+        check(not left, f"a failed job left {left}")
+        return
     if "stopped" in checks:
         check(state in ("1", "2"), f"state {state} after a stop")
     else:

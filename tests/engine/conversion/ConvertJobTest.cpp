@@ -132,6 +132,56 @@ TEST(ConvertJob, FailuresEndAsFailedAtOnceWithNothingLeft) {
   }
 }
 
+// The ANSI name of a copy of the reference clip named in Cyrillic: the system hands an
+// ANSI program question marks for the characters outside its code page.
+std::string CyrillicCopyOfTheClip(const std::string& folder) {
+  const std::wstring wideFolder(folder.begin(), folder.end());
+  const std::wstring copy = wideFolder + L"\\\x043A\x043B\x0438\x043F.avi";
+  const std::string clip = MediaPath("bars_mpeg4_mp3.avi");
+  EXPECT_TRUE(CopyFileW(std::wstring(clip.begin(), clip.end()).c_str(), copy.c_str(), FALSE));
+  char ansi[MAX_PATH] = {};
+  WideCharToMultiByte(CP_ACP, 0, copy.c_str(), -1, ansi, MAX_PATH, nullptr, nullptr);
+  return ansi;
+}
+
+// What a path the program cannot open makes of a job: the case's source and output.
+struct TPathCase {
+  const char* name;
+  std::function<std::string(const std::string& folder)> source;
+  std::function<std::string(const std::string& folder)> output;
+  const char* reason;
+};
+
+const TPathCase kPathCases[] = {
+    {"source named outside the code page", &CyrillicCopyOfTheClip,
+     [](const std::string& folder) { return folder + "\\out\\clip.avi"; },
+     "The source path has characters outside the system's code page"},
+    {"output longer than the system allows", [](const std::string&) { return MediaPath("bars_mpeg4_mp3.avi"); },
+     [](const std::string& folder) { return folder + "\\out\\" + std::string(MAX_PATH, 'a') + ".avi"; },
+     "The output path is longer than the system allows"},
+    {"source longer than the system allows",
+     [](const std::string& folder) { return folder + "\\" + std::string(MAX_PATH, 'b') + ".avi"; },
+     [](const std::string& folder) { return folder + "\\out\\clip.avi"; },
+     "The source path is longer than the system allows"},
+};
+
+TEST(ConvertJob, APathTheProgramCannotOpenFailsAtOnceNamingTheReason) {
+  for (const TPathCase& path : kPathCases) {
+    SCOPED_TRACE(path.name);
+    const std::string folder = testsupport::FreshTempFolder("convert-paths");
+    auto job = std::make_unique<TConvertJob>(path.source(folder).c_str());
+    job->Probed = job->Probe();
+    job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
+    job->OutputPath = path.output(folder).c_str();
+    job->State = jsConverting;
+    job->Convert();
+    EXPECT_EQ(job->State.load(), jsFailed);
+    EXPECT_EQ(std::string(job->Report.c_str()).rfind(path.reason, 0), 0u) << job->Report.c_str();
+    EXPECT_FALSE(DirectoryExists((folder + "\\out").c_str())) << "the output's folder was made";
+    ExpectTornDown(*job);
+  }
+}
+
 TEST(ConvertJob, AnOutputThatCannotBeFinishedFailsTheJob) {
   const TFactoryScope unfinishable(ShippedProfileCode("AVI MPEG-4 640x480"), &MakeUnfinishable);
   auto job = ReferenceJob(testsupport::FreshTempFolder("convert-close"));

@@ -10,13 +10,17 @@ SOURCE is a file of BIN_DIR/test-media; PROFILE a file of BIN_DIR/profiles or a 
 CHECKs beside the profile's own: duration=SECONDS (video, within one frame), noaudio,
 aspect=W:H (display aspect), tone=HZ and rate=HZ (the audio), novideo (no video stream: the
 source has none), stopped (the job was stopped before its end: state not 3, a shorter file
-that still decodes), failed (the job fails: state 4). A --author, --copyright or --comment
-among the driver options is checked in the file's tags as the title is.
+that still decodes), failed (the job fails: state 4), removed (with failed: no output file
+is left), reported=TEXT (the driver's report line holds TEXT), avi_audio (an AVI whose
+index has no empty audio chunk and whose header gives the audio the length it decodes to,
+within one frame). A --author, --copyright or --comment among the driver options is checked
+in the file's tags as the title is.
 """
 import configparser
 import json
 import os
 import shutil
+import struct
 import subprocess
 
 from run_table import RowFailed
@@ -44,6 +48,21 @@ REAL_AUDIO = {"32 Kbps Music - RealAudio": (1, 32000), "44 Kbps Music - RealAudi
               "64 Kbps Stereo Music - RealAudio": (2, 64000), "96 Kbps Stereo Music - RealAudio": (2, 96000),
               "128 Kbps Stereo Music - RealAudio": (2, 128000)}
 AC3_RATES = (32000, 44100, 48000)
+
+def avi_audio_chunks(path):
+    """The audio stream's header (length, scale, rate) and the sizes of its chunks in the
+    index of an AVI file with one video and one audio stream."""
+    data = open(path, "rb").read()
+    header = data[:data.find(b"movi")]
+    at = header.find(b"strh")
+    while header[at + 8:at + 12] != b"auds":
+        at = header.index(b"strh", at + 4)
+    scale, rate, _, length = struct.unpack_from("<IIII", header, at + 28)
+    index = data.rfind(b"idx1")
+    size = struct.unpack_from("<I", data, index + 4)[0]
+    chunks = [struct.unpack_from("<4sIII", data, index + 8 + i) for i in range(0, size, 16)]
+    return length, scale, rate, [c[3] for c in chunks if c[0][2:] == b"wb"]
+
 
 def pick(table, index, fallback):
     return table[index] if 0 <= index < len(table) else fallback
@@ -108,7 +127,12 @@ def probe(path):
 
 
 def source_info(path):
-    info = probe(path)
+    """The source's video and audio streams; none of a source ffprobe cannot open (one with
+    damaged audio), whose rows check only what their profile fixes."""
+    try:
+        info = probe(path)
+    except RowFailed:
+        return [], []
     return ([s for s in info["streams"] if s["codec_type"] == "video"],
             [s for s in info["streams"] if s["codec_type"] == "audio"])
 
@@ -166,8 +190,14 @@ def verify(table, name, args, reports, check):
     output = output_of(profile_path, folder)
     report = reports[0].text
     state = next((line.split("=")[1] for line in report.splitlines() if line.startswith("state=")), "?")
+    reported = next((line[len("report="):] for line in report.splitlines() if line.startswith("report=")), "")
+    if "reported" in checks:
+        check(checks["reported"] in reported, f"report {reported!r}, not naming {checks['reported']!r}")
     if "failed" in checks:
         check(state == "4" and reports[0].exit == 1, f"state {state}, exit {reports[0].exit} for a failing job")
+        if "removed" in checks:
+            left = os.listdir(folder)
+            check(not left, f"a failed job left {left}")
         return
     if "stopped" in checks:
         check(state in ("1", "2"), f"state {state} after a stop")
@@ -245,6 +275,15 @@ def verify(table, name, args, reports, check):
     decode = subprocess.run(["ffmpeg", "-v", "error", "-i", output, "-f", "null", "-"], capture_output=True)
     check(decode.returncode == 0 and not decode.stderr.strip(),
           f"decoding reports: {decode.stderr.decode(errors='replace')[:500]}")
+    if "avi_audio" in checks:
+        length, scale, rate, sizes = avi_audio_chunks(output)
+        empty = sizes.count(0)
+        decoded = subprocess.run(["ffmpeg", "-v", "error", "-i", output, "-map", "0:a:0", "-ac", "1", "-f", "s16le", "-"],
+                                 capture_output=True).stdout
+        seconds = len(decoded) / 2 / int(audio[0]["sample_rate"]) if audio else 0.0
+        check(empty == 0, f"{empty} empty audio chunks of {len(sizes)}")
+        check(abs(length * scale / rate - seconds) <= scale / rate + 1e-6,
+              f"the header's audio lasts {length * scale / rate:.3f} s, its {len(sizes)} chunks decode to {seconds:.3f} s")
     if "stopped" in checks:
         seconds = float(fmt.get("duration", 0))
         check(0 < seconds < 2.8, f"a stopped output of {seconds:.2f} s")
