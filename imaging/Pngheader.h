@@ -110,6 +110,9 @@ class TChunkIHDR : public TChunk {
   void CreateAlphaPlane(uint8_t fill);
   void FreeAlphaPlane();
   void CopyImageFrom(TChunkIHDR& source);
+  // Bit depth 2 becomes 4, as the storage holds it; a grey image's transparent and
+  // background samples are rescaled with its pixels.
+  void WidenTwoBitDepth();
 
   HBITMAP imageHandle_ = nullptr;
   HDC imageDC_ = nullptr;

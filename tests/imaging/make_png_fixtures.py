@@ -8,6 +8,9 @@ is then decoded by python3-png and its samples are written beside it as NAME.txt
     size WIDTH HEIGHT
     format COLOURTYPE BITDEPTH INTERLACE
     palette R G B R G B ...        (palette pictures)
+    palette_alpha A A ...          (palette pictures with tRNS: the alpha of every entry)
+    transparent S ...              (grey and colour pictures with tRNS)
+    background S ...               (pictures with bKGD)
     row S S S ...                  (one line per image row, every sample of the row)
 
 Pictures the reader must reject, or that python3-png does not accept (filter type 7),
@@ -34,8 +37,8 @@ def chunk(name, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def ihdr(width, height, colour, depth, interlace=0):
-    return chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, interlace))
+def ihdr(width, height, colour, depth, interlace=0, filter_method=0):
+    return chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, filter_method, interlace))
 
 
 class Samples:
@@ -135,11 +138,11 @@ def palette_of(depth):
 
 
 def picture(width, height, colour, depth, interlace=0, filters=lambda i: i % 5, split=0,
-            before_data=b"", after_data=b"", rows=None, seed=1):
+            before_data=b"", after_data=b"", rows=None, seed=1, palette=None):
     rows = rows or make_rows(width, height, colour, depth, seed)
     out = SIGNATURE + ihdr(width, height, colour, depth, interlace) + before_data
     if colour == 3:
-        out += chunk(b"PLTE", bytes(v for entry in palette_of(depth) for v in entry))
+        out += chunk(b"PLTE", bytes(v for entry in (palette or palette_of(depth)) for v in entry))
     compressed = zlib.compress(image_data(rows, colour, depth, interlace, filters), 9)
     return out + idat_chunks(compressed, split) + after_data + chunk(b"IEND", b"")
 
@@ -161,6 +164,11 @@ def write_expected(folder, name):
              "format %d %d %d" % (colour, info["bitdepth"], 1 if info["interlace"] else 0)]
     if colour == 3:
         lines.append("palette " + " ".join(str(v) for entry in info["palette"] for v in entry[:3]))
+        if len(info["palette"][0]) == 4:
+            lines.append("palette_alpha " + " ".join(str(entry[3]) for entry in info["palette"]))
+    for key in ("transparent", "background"):
+        if key in info:
+            lines.append(key + " " + " ".join(str(v) for v in info[key]))
     lines += ["row " + " ".join(str(s) for s in row) for row in rows]
     with open(os.path.join(folder, name + ".txt"), "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -195,7 +203,24 @@ def valid_pictures():
                  + chunk(b"cHRM", bytes(32)))
     pictures["ancillary"] = picture(10, 4, 2, 8, before_data=ancillary)
     pictures["phys_100"] = picture(100, 10, 2, 8, before_data=chunk(b"pHYs", struct.pack(">IIB", 3780, 3780, 1)))
+    # A palette of 196 colours at 8 bits, every index within it.
+    pictures["pal_short"] = picture(33, 7, 3, 8, palette=palette_of(8)[:196], rows=short_palette_rows(33, 7, 196))
+    # A compressed stream holding one row more than the picture needs.
+    pictures["extra_row"] = picture_with_stream(33, 7, 2, 8, image_data(make_rows(33, 8, 2, 8), 2, 8, 0, lambda i: 0))
     return pictures
+
+
+def short_palette_rows(width, height, count, seed=11):
+    source = Samples(seed)
+    return [[source.next(count - 1) for _ in range(width)] for _ in range(height)]
+
+
+def picture_with_stream(width, height, colour, depth, stream, adler_mask=0):
+    """A plain picture of the given header over the filtered bytes `stream`; a non-zero
+    mask flips bits of the stream's checksum."""
+    compressed = bytearray(zlib.compress(stream, 9))
+    compressed[-1] ^= adler_mask
+    return SIGNATURE + ihdr(width, height, colour, depth) + chunk(b"IDAT", bytes(compressed)) + chunk(b"IEND", b"")
 
 
 def with_trns(data, trns):
@@ -215,6 +240,9 @@ def transparency_pictures():
         "trns_grey2": with_trns(picture(4, 2, 0, 2), struct.pack(">H", 1)),
         "trns_rgb8": with_trns(picture(4, 2, 2, 8), struct.pack(">HHH", 10, 20, 30)),
         "trns_rgb16": with_trns(picture(4, 2, 2, 16), struct.pack(">HHH", 0x0A01, 0x1402, 0x1E03)),
+        # Transparent grey 1 and background grey 3 (white) of a 2-bit picture.
+        "trns_bkgd_grey2": with_trns(picture(8, 3, 0, 2, before_data=chunk(b"bKGD", struct.pack(">H", 3))),
+                                     struct.pack(">H", 1)),
     }
 
 
