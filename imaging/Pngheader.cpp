@@ -277,7 +277,10 @@ bool TChunkIHDR::LoadFromStream(TStream* stream, const char* name, uint32_t leng
   IHDRData.FilterMethod = data[11];
   IHDRData.InterlaceMethod = data[12];
   if (Width() > 65535 || Height() > 65535) RaiseError<EPNGSizeExceeds>(EPNGSizeExceedsText);
-  if (IHDRData.CompressionMethod != 0) RaiseError<EPNGUnknownCompression>(EPNGUnknownCompressionText);
+  // The filter method is part of the encoding: 0, the adaptive filters, is the only one.
+  if (IHDRData.CompressionMethod != 0 || IHDRData.FilterMethod != 0) {
+    RaiseError<EPNGUnknownCompression>(EPNGUnknownCompressionText);
+  }
   if (IHDRData.InterlaceMethod > 1) RaiseError<EPNGUnknownInterlace>(EPNGUnknownInterlaceText);
   // No storage exists for other kinds, and an empty image has nothing to decode.
   if (!IsValidPngFormat(ColorType(), BitDepth()) || Width() == 0 || Height() == 0) {

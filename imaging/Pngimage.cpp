@@ -127,7 +127,8 @@ bool TPNGObject::ReadChunk(TStream* stream, bool& imageDataSeen) {
   if (stream->Read(head, 8) != 8) RaiseError<EPngUnexpectedEnd>(EPNGUnexpectedEndText);
   const char* name = reinterpret_cast<const char*>(head + 4);
   const uint32_t length = ReadBigEndian32(head);
-  if (chunks_.Count() == 0 && std::memcmp(name, "IHDR", 4) != 0) {
+  // One header, the first chunk.
+  if ((chunks_.Count() == 0) != (std::memcmp(name, "IHDR", 4) == 0)) {
     RaiseError<EPNGIHDRNotFirst>(EPNGIHDRNotFirstText);
   }
   CheckChunkFits(stream, length);

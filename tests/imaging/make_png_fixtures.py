@@ -260,6 +260,14 @@ def broken_pictures():
     bad_middle = bytearray(bad_middle)
     bad_middle[second + 8 + 5] ^= 1
     early_end = zlib.compress(image_data(make_rows(33, 3, 2, 8), 2, 8, 0, lambda i: 0), 9)
+    palette = chunk(b"PLTE", bytes(v for entry in palette_of(1) for v in entry))
+    pal_rows = [[0, 1, 0, 1, 1, 0, 1, 0], [1, 1, 0, 0, 1, 1, 0, 0]]
+    pal_data = idat_chunks(zlib.compress(image_data(pal_rows, 3, 1, 0, lambda i: 0), 9), 0)
+    pal_head = SIGNATURE + ihdr(8, 2, 3, 1)
+    past_palette = short_palette_rows(33, 7, 196)
+    past_palette[4][17] = 200
+    past_palette4 = short_palette_rows(9, 9, 10, seed=4)
+    past_palette4[8][8] = 12
     return {
         "bad_short_signature": SIGNATURE[:5],
         "bad_signature": b"\x89PNG\r\n\x1a\x00" + good[8:],
@@ -282,12 +290,25 @@ def broken_pictures():
         "bad_huge_length": head + struct.pack(">I", 0x80000000) + b"IDAT" + compressed + end,
         "bad_length_past_end": head + struct.pack(">I", len(compressed) + 1000) + b"IDAT" + compressed,
         "bad_end_inside_idat": head + chunk(b"IDAT", compressed)[:40],
-        # Not broken: the compressed stream ends after 3 of 7 rows and junk follows in the
-        # same chunk; the rows left stay zero.
-        "early_zlib_end": head + chunk(b"IDAT", early_end + b"junk after the stream") + end,
-        # Not broken: filter type 7 is read as no filter; its samples equal filter0_raw's.
-        "filter7": picture(33, 7, 2, 8, filters=lambda i: 7, rows=make_rows(33, 7, 2, 8, seed=5)),
-        "filter7_twin": picture(33, 7, 2, 8, filters=lambda i: 0, rows=make_rows(33, 7, 2, 8, seed=5)),
+        # Row filter types 5 and 7 (one row of each picture) and filter method 1.
+        "bad_filter_5": picture(33, 7, 2, 8, filters=lambda i: 5 if i == 3 else 0),
+        "bad_filter_7_adam7": picture(9, 9, 0, 4, 1, filters=lambda i: 7 if i == 1 else 2),
+        "bad_filter_method": SIGNATURE + ihdr(33, 7, 2, 8, filter_method=1) + good[8 + 25:],
+        # Palette pictures without a palette before the data, with indexes past it, and
+        # with more alphas than entries.
+        "bad_palette_missing": pal_head + pal_data + end,
+        "bad_palette_after_idat": pal_head + pal_data + palette + end,
+        "bad_palette_after_idat_rgb": head + idat_chunks(compressed, 0) + chunk(b"PLTE", bytes(12)) + end,
+        "bad_index_past_palette": picture(33, 7, 3, 8, palette=palette_of(8)[:196], rows=past_palette),
+        "bad_index_past_palette_4bit_adam7": picture(9, 9, 3, 4, 1, palette=palette_of(4)[:10], rows=past_palette4),
+        "bad_trns_past_palette": pal_head + palette + chunk(b"tRNS", bytes([0, 128, 255])) + pal_data + end,
+        "bad_trns_before_palette": pal_head + chunk(b"tRNS", bytes([0])) + palette + pal_data + end,
+        # The compressed stream ends after 3 of 7 rows; junk follows in the same chunk.
+        "bad_early_zlib_end": head + chunk(b"IDAT", early_end + b"junk after the stream") + end,
+        # A wrong checksum on a stream holding one row more than needed.
+        "bad_checksum_extra_row": picture_with_stream(33, 7, 2, 8, image_data(make_rows(33, 8, 2, 8), 2, 8, 0,
+                                                                              lambda i: 0), adler_mask=1),
+        "bad_second_ihdr": head + ihdr(33, 7, 2, 8, 1) + good[8 + 25:],
     }
 
 
