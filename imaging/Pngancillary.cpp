@@ -35,6 +35,8 @@ void TChunkPLTE::Assign(TChunk* source) { count_ = SameKind<TChunkPLTE>(source)-
 bool TChunkPLTE::LoadFromStream(TStream* stream, const char* name, uint32_t length) {
   TChunk::LoadFromStream(stream, name, length);
   if (DataSize() % 3 != 0 || DataSize() > 768) RaiseError<EPNGInvalidPalette>(EPNGInvalidPaletteText);
+  // The palette comes before the image data it colours.
+  if (Owner()->Chunks().FindChunk<TChunkIDAT>() != nullptr) RaiseError<EPNGInvalidPalette>(EPNGInvalidPaletteText);
   count_ = static_cast<int>(DataSize() / 3);
   // A colour image's PLTE only suggests colours; an empty one has none to give.
   if (!GetHeader()->HasPalette() || count_ == 0) return true;
@@ -89,6 +91,10 @@ bool TChunktRNS::LoadFromStream(TStream* stream, const char* name, uint32_t leng
     BitTransparency = true;
     return true;
   }
+  // The alphas of a palette's entries: after the palette, and no more of them.
+  const auto* palette = Owner()->Chunks().FindChunk<TChunkPLTE>();
+  if (palette == nullptr) RaiseError<EPNGMissingPalette>(EPNGMissingPaletteText);
+  if (DataSize() > static_cast<uint32_t>(palette->Count())) RaiseError<EPNGInvalidPalette>(EPNGInvalidPaletteText);
   // Bit transparency: one entry alone is not opaque, and it is fully transparent.
   int notOpaque = 0;
   bool onlyClear = true;

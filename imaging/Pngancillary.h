@@ -10,7 +10,8 @@ class TChunkPLTE : public TChunk {
  public:
   using TChunk::TChunk;
   void Assign(TChunk* source) override;
-  // EPNGInvalidPalette for a length that is not a multiple of 3 or above 768.
+  // EPNGInvalidPalette for a length that is not a multiple of 3 or above 768, or after
+  // the image data.
   bool LoadFromStream(TStream* stream, const char* name, uint32_t length) override;
   bool SaveToStream(TStream* stream) override;
   // The colour-table entry (blue, green, red, 0); EPngError past the entry count.
@@ -27,7 +28,8 @@ class TChunktRNS : public TChunk {
  public:
   explicit TChunktRNS(TPNGObject* owner);
   void Assign(TChunk* source) override;
-  // EPNGInvalidPalette above 256 bytes.
+  // EPNGInvalidPalette above 256 bytes; on a palette image EPNGMissingPalette before
+  // the palette, EPNGInvalidPalette for more entries than the palette has.
   bool LoadFromStream(TStream* stream, const char* name, uint32_t length) override;
   bool SaveToStream(TStream* stream) override;
   TColor GetTransparentColor() const;

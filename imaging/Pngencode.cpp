@@ -108,7 +108,8 @@ void EncodeGrayscale16(const TRowSource& s, uint8_t* out) {
 }
 
 // Red, green and blue through the inverse gamma table, `Bytes` bytes each (the low
-// bytes from the low-byte plane), then the alpha when `WithAlpha` (its low byte 0).
+// bytes from the low-byte plane), then the alpha when `WithAlpha`. The storage keeps 8 bits
+// of alpha; a 16-bit alpha is written as that byte times 257, so opaque stays opaque.
 template <int Bytes, bool WithAlpha>
 void EncodeColor(const TRowSource& s, uint8_t* out) {
   constexpr int kStride = (WithAlpha ? 4 : 3) * Bytes;
@@ -119,7 +120,10 @@ void EncodeColor(const TRowSource& s, uint8_t* out) {
       pixel[channel * Bytes] = s.inverse[s.row[3 * x + 2 - channel]];
       if constexpr (Bytes == 2) pixel[channel * Bytes + 1] = s.inverse[s.extra[3 * x + 2 - channel]];
     }
-    if constexpr (WithAlpha) pixel[3 * Bytes] = s.alpha[x];
+    if constexpr (WithAlpha) {
+      pixel[3 * Bytes] = s.alpha[x];
+      if constexpr (Bytes == 2) pixel[3 * Bytes + 1] = s.alpha[x];
+    }
   }
 }
 
@@ -130,6 +134,7 @@ void EncodeGrayscaleAlpha(const TRowSource& s, uint8_t* out) {
     pixel[0] = s.row[s.column(k)];
     if constexpr (Bytes == 2) pixel[1] = s.extra[s.column(k)];
     pixel[Bytes] = s.alpha[s.column(k)];
+    if constexpr (Bytes == 2) pixel[Bytes + 1] = s.alpha[s.column(k)];  // the alpha times 257
   }
 }
 

@@ -277,7 +277,10 @@ bool TChunkIHDR::LoadFromStream(TStream* stream, const char* name, uint32_t leng
   IHDRData.FilterMethod = data[11];
   IHDRData.InterlaceMethod = data[12];
   if (Width() > 65535 || Height() > 65535) RaiseError<EPNGSizeExceeds>(EPNGSizeExceedsText);
-  if (IHDRData.CompressionMethod != 0) RaiseError<EPNGUnknownCompression>(EPNGUnknownCompressionText);
+  // The filter method is part of the encoding: 0, the adaptive filters, is the only one.
+  if (IHDRData.CompressionMethod != 0 || IHDRData.FilterMethod != 0) {
+    RaiseError<EPNGUnknownCompression>(EPNGUnknownCompressionText);
+  }
   if (IHDRData.InterlaceMethod > 1) RaiseError<EPNGUnknownInterlace>(EPNGUnknownInterlaceText);
   // No storage exists for other kinds, and an empty image has nothing to decode.
   if (!IsValidPngFormat(ColorType(), BitDepth()) || Width() == 0 || Height() == 0) {
@@ -288,8 +291,32 @@ bool TChunkIHDR::LoadFromStream(TStream* stream, const char* name, uint32_t leng
   return true;
 }
 
+namespace {
+
+// A 2-bit grey sample in a two-byte big-endian field as the 4-bit sample of the same level.
+void WidenTwoBitGray(uint8_t* sample) {
+  sample[1] = static_cast<uint8_t>(5 * (sample[1] & 3));
+  sample[0] = 0;
+}
+
+}  // namespace
+
+void TChunkIHDR::WidenTwoBitDepth() {
+  IHDRData.BitDepth = 4;
+  if (ColorType() != COLOR_GRAYSCALE) return;  // palette indexes keep their values
+  const TPNGList& chunks = Owner()->Chunks();
+  for (unsigned i = 0; i < chunks.Count(); ++i) {
+    TChunk* chunk = chunks.GetItem(i);
+    if (auto* transparency = dynamic_cast<TChunktRNS*>(chunk)) {
+      WidenTwoBitGray(transparency->PaletteValues);
+    } else if (chunk->GetChunkName() == "bKGD" && chunk->DataSize() == 2) {
+      WidenTwoBitGray(chunk->Data());
+    }
+  }
+}
+
 bool TChunkIHDR::SaveToStream(TStream* stream) {
-  if (IHDRData.BitDepth == 2) IHDRData.BitDepth = 4;  // the storage holds 2-bit images at 4 bits
+  if (IHDRData.BitDepth == 2) WidenTwoBitDepth();  // the storage holds 2-bit images at 4 bits
   ResizeData(13);
   uint8_t* data = Data();
   WriteBigEndian32(data, Width());

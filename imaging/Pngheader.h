@@ -51,8 +51,8 @@ class TChunkIHDR : public TChunk {
   // A copy of the header and of the whole image; EPngError from another kind.
   void Assign(TChunk* source) override;
   // EPngInvalidIHDR for short data, a pair the standard forbids or a zero size;
-  // EPNGSizeExceeds, EPNGUnknownCompression, EPNGUnknownInterlace; then builds the
-  // storage (EPNGOutMemory when the system cannot).
+  // EPNGSizeExceeds, EPNGUnknownCompression (for the compression or the filter method),
+  // EPNGUnknownInterlace; then builds the storage (EPNGOutMemory when the system cannot).
   bool LoadFromStream(TStream* stream, const char* name, uint32_t length) override;
   bool SaveToStream(TStream* stream) override;
 
@@ -110,6 +110,9 @@ class TChunkIHDR : public TChunk {
   void CreateAlphaPlane(uint8_t fill);
   void FreeAlphaPlane();
   void CopyImageFrom(TChunkIHDR& source);
+  // Bit depth 2 becomes 4, as the storage holds it; a grey image's transparent and
+  // background samples are rescaled with its pixels.
+  void WidenTwoBitDepth();
 
   HBITMAP imageHandle_ = nullptr;
   HDC imageDC_ = nullptr;

@@ -46,6 +46,13 @@ class TIdatReader {
     return count - zlib_.avail_out;
   }
 
+  // Inflates what the compressed stream holds beyond the image, up to its end, so that its
+  // checksum is checked too (EPNGZLIBError on a mismatch).
+  void Drain() {
+    uint8_t scratch[4096];
+    while (!ended_) Read(scratch, sizeof(scratch));
+  }
+
   // The rest of the current chunk enters the CRC, which is then checked
   // (EPngInvalidCRC on a mismatch).
   void Finish() {
@@ -119,9 +126,10 @@ uint8_t PaethPredictor(int left, int above, int upperLeft) {
   return static_cast<uint8_t>(upperLeft);
 }
 
-// Undoes the filter of `row` (filter byte first) against `previous`; types above 4 are
-// left as they are. One loop per type; the first `offset` bytes have no left neighbour
-// (taken as 0), which leaves Sub unchanged there and makes Paeth pick the byte above.
+// Undoes the filter of `row` (filter byte first) against `previous`; a type above 4 is
+// no filter of the format (EPNGUnknownCompression). One loop per type; the first `offset`
+// bytes have no left neighbour (taken as 0), which leaves Sub unchanged there and makes
+// Paeth pick the byte above.
 void FilterRow(uint8_t* row, const uint8_t* previous, uint32_t rowBytes, uint32_t offset) {
   uint8_t* x = row + 1;
   const uint8_t* above = previous + 1;
@@ -142,7 +150,8 @@ void FilterRow(uint8_t* row, const uint8_t* previous, uint32_t rowBytes, uint32_
       for (uint32_t i = lead; i < rowBytes; ++i)
         x[i] = static_cast<uint8_t>(x[i] + PaethPredictor(x[i - offset], above[i], above[i - offset]));
       break;
-    default: break;
+    case 0: break;
+    default: RaiseError<EPNGUnknownCompression>(EPNGUnknownCompressionText);
   }
 }
 
@@ -166,6 +175,14 @@ using TCopyRoutine = void (*)(const uint8_t* source, const TRowTarget& target);
 int PackedSample(const uint8_t* source, int k, int bits) {
   const int bit = k * bits;
   return (source[bit / 8] >> (8 - bits - bit % 8)) & ((1 << bits) - 1);
+}
+
+// Whether the `columns` packed indexes of `bits` bits each are all below `limit`.
+bool IndexesBelow(const uint8_t* source, int columns, int bits, int limit) {
+  for (int k = 0; k < columns; ++k) {
+    if (PackedSample(source, k, bits) >= limit) return false;
+  }
+  return true;
 }
 
 void PutPacked(uint8_t* row, int column, int bits, int value) {
@@ -259,11 +276,25 @@ TCopyRoutine CopyRoutineFor(uint8_t colorType, uint8_t bitDepth, const uint8_t* 
   }
 }
 
-// The row loops of one image.
+// The number of entries of a palette image's palette (EPNGMissingPalette without one);
+// 256 for the other kinds.
+int PaletteEntries(const TChunkIHDR& header) {
+  if (header.ColorType() != COLOR_PALETTE) return 256;
+  const auto* palette = header.Owner()->Chunks().FindChunk<TChunkPLTE>();
+  if (palette == nullptr) RaiseError<EPNGMissingPalette>(EPNGMissingPaletteText);
+  return palette->Count();
+}
+
+// The row loops of one image. Every row must be there; a palette shorter than the depth
+// allows is checked against each row's indexes.
 class TImageDecoder {
  public:
   TImageDecoder(TChunkIHDR& header, TIdatReader& reader)
-      : header_(header), reader_(reader), copy_(CopyRoutineFor(header.ColorType(), header.BitDepth(), header.Owner()->GammaTable)) {}
+      : header_(header),
+        reader_(reader),
+        copy_(CopyRoutineFor(header.ColorType(), header.BitDepth(), header.Owner()->GammaTable)),
+        paletteEntries_(PaletteEntries(header)),
+        checkIndexes_(header.ColorType() == COLOR_PALETTE && paletteEntries_ < (1 << header.BitDepth())) {}
 
   void DecodeNonInterlaced() { DecodePass(0, 1, 0, 1); }
 
@@ -272,32 +303,32 @@ class TImageDecoder {
     static constexpr int kColumnStart[7] = {0, 4, 0, 2, 0, 1, 0};
     static constexpr int kRowStep[7] = {8, 8, 8, 4, 4, 2, 2};
     static constexpr int kColumnStep[7] = {8, 8, 4, 4, 2, 2, 1};
-    for (int pass = 0; pass < 7; ++pass) {
-      if (!DecodePass(kRowStart[pass], kRowStep[pass], kColumnStart[pass], kColumnStep[pass])) return;
-    }
+    for (int pass = 0; pass < 7; ++pass) DecodePass(kRowStart[pass], kRowStep[pass], kColumnStart[pass], kColumnStep[pass]);
   }
 
  private:
-  // False once the compressed data has run out.
-  bool DecodePass(int rowStart, int rowStep, int columnStart, int columnStep) {
+  // EPNGMissingMultipleIDAT when the compressed data ends before the pass's last row,
+  // EPNGInvalidPalette for an index without its palette entry.
+  void DecodePass(int rowStart, int rowStep, int columnStart, int columnStep) {
     const int width = static_cast<int>(header_.Width());
     const int columns = width > columnStart ? (width - columnStart + columnStep - 1) / columnStep : 0;
     uint32_t rowBytes = 0;
     uint32_t offset = 0;
     PngPixelInfo(static_cast<uint32_t>(columns), header_.ColorType(), header_.BitDepth(), rowBytes, offset);
-    if (rowBytes == 0) return true;
+    if (rowBytes == 0) return;
     std::vector<uint8_t> current(rowBytes + 1);
     std::vector<uint8_t> previous(rowBytes + 1, 0);
     for (int y = rowStart; y < static_cast<int>(header_.Height()); y += rowStep) {
-      const uint32_t got = reader_.Read(current.data(), rowBytes + 1);
-      if (got == 0) return false;
-      std::fill(current.begin() + got, current.end(), 0);
+      if (reader_.Read(current.data(), rowBytes + 1) < rowBytes + 1) {
+        RaiseError<EPNGMissingMultipleIDAT>(EPNGMissingMultipleIDATText);
+      }
       FilterRow(current.data(), previous.data(), rowBytes, offset);
+      if (checkIndexes_ && !IndexesBelow(current.data() + 1, columns, header_.BitDepth(), paletteEntries_)) {
+        RaiseError<EPNGInvalidPalette>(EPNGUnknownPalEntryText);
+      }
       copy_(current.data() + 1, TargetOf(y, columnStart, columnStep, columns));
       current.swap(previous);
-      if (got < rowBytes + 1) return false;
     }
-    return true;
   }
 
   TRowTarget TargetOf(int y, int start, int step, int columns) const {
@@ -316,6 +347,8 @@ class TImageDecoder {
   TChunkIHDR& header_;
   TIdatReader& reader_;
   TCopyRoutine copy_;
+  int paletteEntries_;
+  bool checkIndexes_;
 };
 
 // Grey images are shown through a ramp carrying the gamma read so far.
@@ -338,6 +371,7 @@ bool TChunkIDAT::LoadFromStream(TStream* stream, const char* name, uint32_t leng
   } else {
     decoder.DecodeNonInterlaced();
   }
+  reader.Drain();
   reader.Finish();
   return true;
 }

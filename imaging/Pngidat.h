@@ -8,8 +8,11 @@ class TChunkIDAT : public TChunk {
   PNG_CHUNK_CLASS(TChunkIDAT, "IDAT")
  public:
   using TChunk::TChunk;
-  // Decodes into the header's storage; EPngInvalidCRC, EPNGMissingMultipleIDAT,
-  // EPngUnexpectedEnd or EPNGZLIBError when the data is broken.
+  // Decodes into the header's storage, then inflates the compressed stream to its end;
+  // EPngInvalidCRC, EPNGMissingMultipleIDAT (also for rows missing), EPngUnexpectedEnd,
+  // EPNGZLIBError (also for a wrong checksum) or EPNGUnknownCompression (a row filter
+  // type above 4) when the data is broken; for a palette image EPNGMissingPalette
+  // without a palette before the data, EPNGInvalidPalette for an index past its end.
   bool LoadFromStream(TStream* stream, const char* name, uint32_t length) override;
   // Writes the header's image as one or more IDAT chunks (EncodeImageData).
   bool SaveToStream(TStream* stream) override;

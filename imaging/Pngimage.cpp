@@ -1,5 +1,6 @@
 #include "imaging/Pngimage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -126,7 +127,8 @@ bool TPNGObject::ReadChunk(TStream* stream, bool& imageDataSeen) {
   if (stream->Read(head, 8) != 8) RaiseError<EPngUnexpectedEnd>(EPNGUnexpectedEndText);
   const char* name = reinterpret_cast<const char*>(head + 4);
   const uint32_t length = ReadBigEndian32(head);
-  if (chunks_.Count() == 0 && std::memcmp(name, "IHDR", 4) != 0) {
+  // One header, the first chunk.
+  if ((chunks_.Count() == 0) != (std::memcmp(name, "IHDR", 4) == 0)) {
     RaiseError<EPNGIHDRNotFirst>(EPNGIHDRNotFirstText);
   }
   CheckChunkFits(stream, length);
@@ -352,7 +354,7 @@ void TPNGObject::CreateAlpha() {
       auto* transparency = chunks_.FindChunk<TChunktRNS>();
       if (transparency == nullptr) transparency = chunks_.Add<TChunktRNS>();
       std::memset(transparency->PaletteValues, 255, 256);
-      transparency->ResizeData(1u << header->BitDepth());
+      transparency->ResizeData(PaletteSize());  // one entry per palette colour, no more
       transparency->BitTransparency = false;
       break;
     }
@@ -380,6 +382,13 @@ void TPNGObject::RemoveTransparency() {
       return;
   }
   Changed();
+}
+
+uint32_t TPNGObject::PaletteSize() const {
+  const auto* palette = chunks_.FindChunk<TChunkPLTE>();
+  // A palette chunk made with no count writes the colour table's.
+  if (palette != nullptr && palette->Count() > 0) return static_cast<uint32_t>(palette->Count());
+  return std::min<uint32_t>(RequireHeader()->BitmapInfoPtr()->bmiHeader.biClrUsed, 256);
 }
 
 HPALETTE TPNGObject::GetPalette() const { return RequireHeader()->ImagePalette(); }

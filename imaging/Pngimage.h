@@ -91,6 +91,8 @@ class TPNGObject : public TGraphic {
   void CreateAlpha();
   void RemoveTransparency();
   HPALETTE GetPalette() const;
+  // The number of colours a palette image writes.
+  uint32_t PaletteSize() const;
   void SetPalette(HPALETTE palette) { DoSetPalette(palette, true); }
   void DoSetPalette(HPALETTE palette, bool copyColors);
   void AddtEXt(const AnsiString& keyword, const AnsiString& text);

@@ -2,7 +2,8 @@
 """Checks the pictures the export tests wrote into the folder given as the argument.
 
 Each NAME.png must decode with python3-png to the samples of NAME.txt (the form
-make_png_fixtures.py writes) and be accepted by pngcheck.
+make_png_fixtures.py writes, a missing key meaning none: no palette alphas, no
+transparent or background samples) and be accepted by pngcheck.
 """
 import os
 import subprocess
@@ -11,8 +12,11 @@ import sys
 import png
 
 
+KEYS = ("size", "format", "palette", "palette_alpha", "transparent", "background", "rows")
+
+
 def expected_of(path):
-    expected = {"rows": [], "palette": []}
+    expected = {key: [] for key in KEYS}
     with open(path) as f:
         for line in f:
             words = line.split()
@@ -31,9 +35,12 @@ def decoded(path):
     else:
         colour = (0 if info["greyscale"] else 2) + (4 if info["alpha"] else 0)
     result = {"size": [width, height], "format": [colour, info["bitdepth"], 1 if info["interlace"] else 0],
-              "rows": [list(row) for row in rows], "palette": []}
+              "rows": [list(row) for row in rows], "palette": [], "palette_alpha": [],
+              "transparent": list(info.get("transparent", ())), "background": list(info.get("background", ()))}
     if colour == 3:
         result["palette"] = [v for entry in info["palette"] for v in entry[:3]]
+        if len(info["palette"][0]) == 4:
+            result["palette_alpha"] = [entry[3] for entry in info["palette"]]
     return result
 
 
@@ -44,8 +51,12 @@ def main():
     for name in names:
         path = os.path.join(folder, name + ".png")
         expected = expected_of(os.path.join(folder, name + ".txt"))
-        got = decoded(path)
-        for key in ("size", "format", "palette", "rows"):
+        try:
+            got = decoded(path)
+        except png.Error as error:
+            failed.append("%s: python3-png refuses it: %s" % (name, error))
+            got = expected
+        for key in KEYS:
             if got[key] != expected[key]:
                 failed.append("%s: %s differs" % (name, key))
         check = subprocess.run(["pngcheck", "-q", path], capture_output=True, text=True)

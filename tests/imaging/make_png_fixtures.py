@@ -8,6 +8,9 @@ is then decoded by python3-png and its samples are written beside it as NAME.txt
     size WIDTH HEIGHT
     format COLOURTYPE BITDEPTH INTERLACE
     palette R G B R G B ...        (palette pictures)
+    palette_alpha A A ...          (palette pictures with tRNS: the alpha of every entry)
+    transparent S ...              (grey and colour pictures with tRNS)
+    background S ...               (pictures with bKGD)
     row S S S ...                  (one line per image row, every sample of the row)
 
 Pictures the reader must reject, or that python3-png does not accept (filter type 7),
@@ -34,8 +37,8 @@ def chunk(name, data):
     return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
 
-def ihdr(width, height, colour, depth, interlace=0):
-    return chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, 0, interlace))
+def ihdr(width, height, colour, depth, interlace=0, filter_method=0):
+    return chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, depth, colour, 0, filter_method, interlace))
 
 
 class Samples:
@@ -135,11 +138,11 @@ def palette_of(depth):
 
 
 def picture(width, height, colour, depth, interlace=0, filters=lambda i: i % 5, split=0,
-            before_data=b"", after_data=b"", rows=None, seed=1):
+            before_data=b"", after_data=b"", rows=None, seed=1, palette=None):
     rows = rows or make_rows(width, height, colour, depth, seed)
     out = SIGNATURE + ihdr(width, height, colour, depth, interlace) + before_data
     if colour == 3:
-        out += chunk(b"PLTE", bytes(v for entry in palette_of(depth) for v in entry))
+        out += chunk(b"PLTE", bytes(v for entry in (palette or palette_of(depth)) for v in entry))
     compressed = zlib.compress(image_data(rows, colour, depth, interlace, filters), 9)
     return out + idat_chunks(compressed, split) + after_data + chunk(b"IEND", b"")
 
@@ -161,6 +164,11 @@ def write_expected(folder, name):
              "format %d %d %d" % (colour, info["bitdepth"], 1 if info["interlace"] else 0)]
     if colour == 3:
         lines.append("palette " + " ".join(str(v) for entry in info["palette"] for v in entry[:3]))
+        if len(info["palette"][0]) == 4:
+            lines.append("palette_alpha " + " ".join(str(entry[3]) for entry in info["palette"]))
+    for key in ("transparent", "background"):
+        if key in info:
+            lines.append(key + " " + " ".join(str(v) for v in info[key]))
     lines += ["row " + " ".join(str(s) for s in row) for row in rows]
     with open(os.path.join(folder, name + ".txt"), "w") as f:
         f.write("\n".join(lines) + "\n")
@@ -195,7 +203,24 @@ def valid_pictures():
                  + chunk(b"cHRM", bytes(32)))
     pictures["ancillary"] = picture(10, 4, 2, 8, before_data=ancillary)
     pictures["phys_100"] = picture(100, 10, 2, 8, before_data=chunk(b"pHYs", struct.pack(">IIB", 3780, 3780, 1)))
+    # A palette of 196 colours at 8 bits, every index within it.
+    pictures["pal_short"] = picture(33, 7, 3, 8, palette=palette_of(8)[:196], rows=short_palette_rows(33, 7, 196))
+    # A compressed stream holding one row more than the picture needs.
+    pictures["extra_row"] = picture_with_stream(33, 7, 2, 8, image_data(make_rows(33, 8, 2, 8), 2, 8, 0, lambda i: 0))
     return pictures
+
+
+def short_palette_rows(width, height, count, seed=11):
+    source = Samples(seed)
+    return [[source.next(count - 1) for _ in range(width)] for _ in range(height)]
+
+
+def picture_with_stream(width, height, colour, depth, stream, adler_mask=0):
+    """A plain picture of the given header over the filtered bytes `stream`; a non-zero
+    mask flips bits of the stream's checksum."""
+    compressed = bytearray(zlib.compress(stream, 9))
+    compressed[-1] ^= adler_mask
+    return SIGNATURE + ihdr(width, height, colour, depth) + chunk(b"IDAT", bytes(compressed)) + chunk(b"IEND", b"")
 
 
 def with_trns(data, trns):
@@ -215,6 +240,9 @@ def transparency_pictures():
         "trns_grey2": with_trns(picture(4, 2, 0, 2), struct.pack(">H", 1)),
         "trns_rgb8": with_trns(picture(4, 2, 2, 8), struct.pack(">HHH", 10, 20, 30)),
         "trns_rgb16": with_trns(picture(4, 2, 2, 16), struct.pack(">HHH", 0x0A01, 0x1402, 0x1E03)),
+        # Transparent grey 1 and background grey 3 (white) of a 2-bit picture.
+        "trns_bkgd_grey2": with_trns(picture(8, 3, 0, 2, before_data=chunk(b"bKGD", struct.pack(">H", 3))),
+                                     struct.pack(">H", 1)),
     }
 
 
@@ -232,6 +260,14 @@ def broken_pictures():
     bad_middle = bytearray(bad_middle)
     bad_middle[second + 8 + 5] ^= 1
     early_end = zlib.compress(image_data(make_rows(33, 3, 2, 8), 2, 8, 0, lambda i: 0), 9)
+    palette = chunk(b"PLTE", bytes(v for entry in palette_of(1) for v in entry))
+    pal_rows = [[0, 1, 0, 1, 1, 0, 1, 0], [1, 1, 0, 0, 1, 1, 0, 0]]
+    pal_data = idat_chunks(zlib.compress(image_data(pal_rows, 3, 1, 0, lambda i: 0), 9), 0)
+    pal_head = SIGNATURE + ihdr(8, 2, 3, 1)
+    past_palette = short_palette_rows(33, 7, 196)
+    past_palette[4][17] = 200
+    past_palette4 = short_palette_rows(9, 9, 10, seed=4)
+    past_palette4[8][8] = 12
     return {
         "bad_short_signature": SIGNATURE[:5],
         "bad_signature": b"\x89PNG\r\n\x1a\x00" + good[8:],
@@ -254,12 +290,25 @@ def broken_pictures():
         "bad_huge_length": head + struct.pack(">I", 0x80000000) + b"IDAT" + compressed + end,
         "bad_length_past_end": head + struct.pack(">I", len(compressed) + 1000) + b"IDAT" + compressed,
         "bad_end_inside_idat": head + chunk(b"IDAT", compressed)[:40],
-        # Not broken: the compressed stream ends after 3 of 7 rows and junk follows in the
-        # same chunk; the rows left stay zero.
-        "early_zlib_end": head + chunk(b"IDAT", early_end + b"junk after the stream") + end,
-        # Not broken: filter type 7 is read as no filter; its samples equal filter0_raw's.
-        "filter7": picture(33, 7, 2, 8, filters=lambda i: 7, rows=make_rows(33, 7, 2, 8, seed=5)),
-        "filter7_twin": picture(33, 7, 2, 8, filters=lambda i: 0, rows=make_rows(33, 7, 2, 8, seed=5)),
+        # Row filter types 5 and 7 (one row of each picture) and filter method 1.
+        "bad_filter_5": picture(33, 7, 2, 8, filters=lambda i: 5 if i == 3 else 0),
+        "bad_filter_7_adam7": picture(9, 9, 0, 4, 1, filters=lambda i: 7 if i == 1 else 2),
+        "bad_filter_method": SIGNATURE + ihdr(33, 7, 2, 8, filter_method=1) + good[8 + 25:],
+        # Palette pictures without a palette before the data, with indexes past it, and
+        # with more alphas than entries.
+        "bad_palette_missing": pal_head + pal_data + end,
+        "bad_palette_after_idat": pal_head + pal_data + palette + end,
+        "bad_palette_after_idat_rgb": head + idat_chunks(compressed, 0) + chunk(b"PLTE", bytes(12)) + end,
+        "bad_index_past_palette": picture(33, 7, 3, 8, palette=palette_of(8)[:196], rows=past_palette),
+        "bad_index_past_palette_4bit_adam7": picture(9, 9, 3, 4, 1, palette=palette_of(4)[:10], rows=past_palette4),
+        "bad_trns_past_palette": pal_head + palette + chunk(b"tRNS", bytes([0, 128, 255])) + pal_data + end,
+        "bad_trns_before_palette": pal_head + chunk(b"tRNS", bytes([0])) + palette + pal_data + end,
+        # The compressed stream ends after 3 of 7 rows; junk follows in the same chunk.
+        "bad_early_zlib_end": head + chunk(b"IDAT", early_end + b"junk after the stream") + end,
+        # A wrong checksum on a stream holding one row more than needed.
+        "bad_checksum_extra_row": picture_with_stream(33, 7, 2, 8, image_data(make_rows(33, 8, 2, 8), 2, 8, 0,
+                                                                              lambda i: 0), adler_mask=1),
+        "bad_second_ihdr": head + ihdr(33, 7, 2, 8, 1) + good[8 + 25:],
     }
 
 

@@ -118,19 +118,6 @@ TEST(PngDecode, EmptyIdatChunksBetweenOthersAreSteppedOver) {
   ExpectSameStorage(*LoadBytes(withEmpty), *LoadFixture("split_idat"));
 }
 
-TEST(PngDecode, FilterTypeSevenDecodesAsNone) {
-  ExpectSameStorage(*LoadFixture("filter7"), *LoadFixture("filter7_twin"));
-}
-
-TEST(PngDecode, CompressedStreamEndingEarlyLeavesTheOtherRowsZero) {
-  const auto early = LoadFixture("early_zlib_end");
-  const auto whole = LoadFixture("filter0");
-  const int rowBytes = 33 * 3;
-  for (int y = 0; y < 3; ++y) EXPECT_EQ(std::memcmp(early->GetScanline(y), whole->GetScanline(y), rowBytes), 0);
-  for (int y = 3; y < 7; ++y) {
-    for (int i = 0; i < rowBytes; ++i) ASSERT_EQ(early->GetScanline(y)[i], 0) << "row " << y;
-  }
-}
 
 TEST(PngDecode, GammaGoesIntoColourSamplesAndTheGreyRamp) {
   const auto rgb = LoadFixture("gamma_rgb");
@@ -181,9 +168,7 @@ void ExpectSameImage(const TPNGObject& a, const TPNGObject& b, const std::string
 // A picture that reads one stream after another (taking over the storage of the image
 // before when the layout fits) holds what a new picture reads from each.
 TEST(PngDecode, ReadingAgainGivesWhatANewPictureReads) {
-  std::vector<std::string> order = DecodableFixtures();
-  // A full picture, then one of the same layout whose compressed data ends early.
-  order.insert(order.end(), {"filter0", "early_zlib_end", "filter0"});
+  const std::vector<std::string> order = DecodableFixtures();
   TPNGObject again;
   for (const std::string& name : order) {
     const Bytes bytes = FixtureBytes(name);

@@ -16,6 +16,7 @@ struct BrokenCase {
   const char* fixture;
   const std::type_info& type;
   TPngMessage message;
+  const char* detail = "";  // after the text: zlib's description of its error
 };
 
 // Runs the load and answers the exception it raised (type and message).
@@ -41,7 +42,7 @@ TEST_P(PngBrokenFiles, RaiseExactlyTheirClassAndText) {
   const Outcome outcome = Attempt([&] { LoadFixture(c.fixture); });
   ASSERT_NE(outcome.type, nullptr) << c.fixture << " loaded";
   EXPECT_EQ(*outcome.type, c.type) << c.fixture << " raised " << outcome.type->name();
-  EXPECT_EQ(outcome.message, PngText(c.message)) << c.fixture;
+  EXPECT_EQ(outcome.message, PngText(c.message) + c.detail) << c.fixture;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -65,7 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad_zero_width", typeid(EPngInvalidIHDR), EPNGInvalidIHDRText},
         BrokenCase{"bad_huge_length", typeid(EPngUnexpectedEnd), EPNGUnexpectedEndText},
         BrokenCase{"bad_length_past_end", typeid(EPngUnexpectedEnd), EPNGUnexpectedEndText},
-        BrokenCase{"bad_end_inside_idat", typeid(EPngUnexpectedEnd), EPNGUnexpectedEndText}),
+        BrokenCase{"bad_end_inside_idat", typeid(EPngUnexpectedEnd), EPNGUnexpectedEndText},
+        BrokenCase{"bad_filter_5", typeid(EPNGUnknownCompression), EPNGUnknownCompressionText},
+        BrokenCase{"bad_filter_7_adam7", typeid(EPNGUnknownCompression), EPNGUnknownCompressionText},
+        BrokenCase{"bad_filter_method", typeid(EPNGUnknownCompression), EPNGUnknownCompressionText},
+        BrokenCase{"bad_palette_missing", typeid(EPNGMissingPalette), EPNGMissingPaletteText},
+        BrokenCase{"bad_palette_after_idat", typeid(EPNGMissingPalette), EPNGMissingPaletteText},
+        BrokenCase{"bad_palette_after_idat_rgb", typeid(EPNGInvalidPalette), EPNGInvalidPaletteText},
+        BrokenCase{"bad_index_past_palette", typeid(EPNGInvalidPalette), EPNGUnknownPalEntryText},
+        BrokenCase{"bad_index_past_palette_4bit_adam7", typeid(EPNGInvalidPalette), EPNGUnknownPalEntryText},
+        BrokenCase{"bad_trns_past_palette", typeid(EPNGInvalidPalette), EPNGInvalidPaletteText},
+        BrokenCase{"bad_trns_before_palette", typeid(EPNGMissingPalette), EPNGMissingPaletteText},
+        BrokenCase{"bad_early_zlib_end", typeid(EPNGMissingMultipleIDAT), EPNGMissingMultipleIDATText},
+        BrokenCase{"bad_checksum_extra_row", typeid(EPNGZLIBError), EPNGZLIBErrorText, "data error (-3)"},
+        BrokenCase{"bad_second_ihdr", typeid(EPNGIHDRNotFirst), EPNGIHDRNotFirstText}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.fixture); });
 
 TEST(PngErrors, CorruptDeflateNamesTheZlibError) {
@@ -147,7 +161,7 @@ bool IsPngFailure(const std::type_info& type) {
       &typeid(EPNGZLIBError),     &typeid(EPNGInvalidPalette),  &typeid(EPNGInvalidFileHeader),
       &typeid(EPNGIHDRNotFirst),  &typeid(EPNGSizeExceeds),     &typeid(EPNGUnknownCriticalChunk),
       &typeid(EPNGUnknownCompression), &typeid(EPNGUnknownInterlace), &typeid(EPngUnexpectedEnd),
-      &typeid(EPNGHeaderNotPresent)};
+      &typeid(EPNGHeaderNotPresent),    &typeid(EPNGMissingPalette)};
   for (const std::type_info* kind : kinds) {
     if (*kind == type) return true;
   }

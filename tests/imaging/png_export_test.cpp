@@ -1,10 +1,12 @@
-// Writes pictures for other readers: every colour type and depth, plain and Adam7, and
-// one whose image data spans several IDAT chunks, each beside the samples it must decode
-// to (NAME.txt, in the form make_png_fixtures.py writes). check_written_pngs.py then
-// decodes them with python3-png and runs pngcheck on them.
+// Writes pictures for other readers: every colour type and depth, plain and Adam7, one
+// whose image data spans several IDAT chunks and pictures whose transparency and
+// background must survive a load and save, each beside the samples it must decode to
+// (NAME.txt, in the form make_png_fixtures.py writes). check_written_pngs.py then decodes
+// them with python3-png and runs pngcheck on them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -22,25 +24,33 @@ void Export(TPNGObject& png, const std::string& name, Expected e) {
   const Bytes bytes = SaveBytes(png);
   std::ofstream(std::string(kFolder) + "/" + name + ".png", std::ios::binary)
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  if (e.bitDepth == 16 && (e.colorType == 4 || e.colorType == 6)) {  // alpha low bytes are not stored
+  if (e.bitDepth == 16 && (e.colorType == 4 || e.colorType == 6)) {  // 8 bits of alpha are kept
     const size_t channels = e.colorType == 4 ? 2 : 4;
     for (auto& row : e.rows)
-      for (size_t i = channels - 1; i < row.size(); i += channels) row[i] &= 0xFF00;
+      for (size_t i = channels - 1; i < row.size(); i += channels) row[i] = (row[i] >> 8) * 257;
   }
   if (e.bitDepth == 2) {  // written at 4 bits; grey levels keep their value
-    if (e.colorType == 0)
+    if (e.colorType == 0) {
       for (auto& row : e.rows)
         for (int& sample : row) sample *= 5;
+      for (auto* samples : {&e.transparent, &e.background})
+        for (int& sample : *samples) sample *= 5;
+    }
     e.bitDepth = 4;
   }
   std::ofstream text(std::string(kFolder) + "/" + name + ".txt");
   text << "size " << e.width << " " << e.height << "\n";
   text << "format " << e.colorType << " " << e.bitDepth << " " << int(png.InterlaceMethod) << "\n";
-  if (!e.palette.empty()) {
-    text << "palette";
-    for (int v : e.palette) text << " " << v;
+  const auto line = [&](const char* key, const std::vector<int>& values) {
+    if (values.empty()) return;
+    text << key;
+    for (int v : values) text << " " << v;
     text << "\n";
-  }
+  };
+  line("palette", e.palette);
+  line("palette_alpha", e.paletteAlpha);
+  line("transparent", e.transparent);
+  line("background", e.background);
   for (const auto& row : e.rows) {
     text << "row";
     for (int v : row) text << " " << v;
@@ -62,6 +72,50 @@ TEST(PngExport, EveryFormatPlainAndAdam7) {
     }
   }
 }
+
+// A load and save keeps what the picture holds: python3-png reads the written file as the
+// source with the changes the row names, and this reader reads it back as it read the
+// source.
+struct RoundTrip {
+  const char* fixture;
+  TInterlaceMethod layout;
+  bool createAlpha;  // CreateAlpha before saving: every palette entry opaque
+};
+
+class PngRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(PngRoundTrip, WrittenFileReadsAsTheSource) {
+  const RoundTrip& c = GetParam();
+  const auto png = LoadFixture(c.fixture);
+  png->InterlaceMethod = c.layout;
+  Expected e = ReadExpected(c.fixture);
+  if (c.createAlpha) {
+    png->CreateAlpha();
+    e.paletteAlpha.assign(e.palette.size() / 3, 255);
+  }
+  const std::string name = std::string("round_") + c.fixture + (c.layout == imAdam7 ? "_adam7" : "");
+  const TColor transparent = png->Transparent() ? png->GetTransparentColor() : clNone;
+  Export(*png, name, e);
+  const auto again = LoadBytes(SaveBytes(*png));
+  EXPECT_EQ(again->Transparent() ? again->GetTransparentColor() : clNone, transparent);
+  for (int y = 0; y < png->Height(); ++y) {
+    for (int x = 0; x < png->Width(); ++x) ASSERT_EQ(again->GetPixels(x, y), png->GetPixels(x, y)) << x << "," << y;
+    if (png->GetAlphaScanline(y) != nullptr) {
+      ASSERT_EQ(std::memcmp(again->GetAlphaScanline(y), png->GetAlphaScanline(y), size_t(png->Width())), 0) << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, PngRoundTrip,
+                         testing::Values(RoundTrip{"c6_d16_33x7_plain", imNone, false},
+                                         RoundTrip{"c4_d16_33x7_plain", imAdam7, false},
+                                         RoundTrip{"trns_bkgd_grey2", imNone, false},
+                                         RoundTrip{"trns_bkgd_grey2", imAdam7, false},
+                                         RoundTrip{"pal_short", imNone, true}),
+                         [](const testing::TestParamInfo<RoundTrip>& info) {
+                           return std::string(info.param.fixture) + (info.param.layout == imAdam7 ? "_adam7" : "") +
+                                  (info.param.createAlpha ? "_alpha" : "");
+                         });
 
 TEST(PngExport, SeveralIdatChunks) {
   const auto png = LoadFixture("big_idat");

@@ -32,7 +32,7 @@ std::vector<std::string> DecodableFixtures() {
   }
   for (const char* name : {"filter0", "filter1", "filter2", "filter3", "filter4", "split_idat", "big_idat",
                            "gamma_rgb", "gamma_grey", "ancillary", "trns_pal_partial", "trns_grey16",
-                           "trns_rgb16"}) {
+                           "trns_rgb16", "pal_short", "extra_row"}) {
     names.emplace_back(name);
   }
   return names;
@@ -69,7 +69,11 @@ Expected ReadExpected(const std::string& name) {
     } else if (key == "format") {
       words >> expected.colorType >> expected.bitDepth >> expected.interlace;
     } else {
-      std::vector<int>& target = key == "palette" ? expected.palette : expected.rows.emplace_back();
+      std::vector<int>& target = key == "palette"         ? expected.palette
+                                 : key == "palette_alpha" ? expected.paletteAlpha
+                                 : key == "transparent"   ? expected.transparent
+                                 : key == "background"    ? expected.background
+                                                          : expected.rows.emplace_back();
       for (int value; words >> value;) target.push_back(value);
     }
   }

@@ -16,7 +16,8 @@ using Bytes = std::vector<uint8_t>;
 // The bytes of fixture NAME.png.
 Bytes FixtureBytes(const std::string& name);
 // The fixtures the reader decodes: every colour type and depth at four sizes, plain and
-// Adam7, and the filter, split, gamma, ancillary and transparency pictures.
+// Adam7, and the filter, split, gamma, ancillary and transparency pictures, a short palette
+// and a compressed stream holding more than the picture.
 std::vector<std::string> DecodableFixtures();
 
 // A picture read from bytes or from fixture NAME.png.
@@ -31,6 +32,9 @@ struct Expected {
   int bitDepth = 0;
   int interlace = 0;
   std::vector<int> palette;             // red, green, blue per entry
+  std::vector<int> paletteAlpha;        // alpha per entry, with a tRNS chunk
+  std::vector<int> transparent;         // the tRNS samples of grey and colour pictures
+  std::vector<int> background;          // the bKGD samples
   std::vector<std::vector<int>> rows;   // every sample of each row
 };
 Expected ReadExpected(const std::string& name);
