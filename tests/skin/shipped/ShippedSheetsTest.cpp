@@ -113,17 +113,18 @@ struct TNinePart {
   bool Scalable() const { return RB.X != LT.X && RB.Y != LT.Y; }
 
   // The corner pieces keep their size whatever the face's: each of the face's corner
-  // pixels that lies in a corner piece shows the source's corner pixel.
+  // pixels that lies in a corner piece (above or below the client part, beyond the
+  // corner point) shows the source's corner pixel.
   void ExpectCornersKept(TBitmap* picture, const TRect& source, TBitmap* face) const {
     const int w0 = source.Width(), h0 = source.Height();
     const int w = face->Width(), h = face->Height();
     const struct {
       bool inPiece;
       int x, y, sx, sy;
-    } corners[] = {{LT.X > 0 && LT.Y > 0, 0, 0, 0, 0},
-                   {RT.X < w0 && RT.Y > 0, w - 1, 0, w0 - 1, 0},
-                   {LB.X > 0 && LB.Y < h0, 0, h - 1, 0, h0 - 1},
-                   {RB.X < w0 && RB.Y < h0, w - 1, h - 1, w0 - 1, h0 - 1}};
+    } corners[] = {{LT.X > 0 && CR.Top > 0, 0, 0, 0, 0},
+                   {RT.X < w0 && CR.Top > 0, w - 1, 0, w0 - 1, 0},
+                   {LB.Y < h0 && CR.Left > 0, 0, h - 1, 0, h0 - 1},
+                   {RB.X < w0 && CR.Bottom < h0, w - 1, h - 1, w0 - 1, h0 - 1}};
     for (const auto& c : corners) {
       if (!c.inPiece) continue;
       EXPECT_EQ(picture->Canvas()->Pixels(source.Left + c.sx, source.Top + c.sy), face->Canvas()->Pixels(c.x, c.y))
