@@ -508,15 +508,16 @@ TEST_F(BatchDialogs, ShutdownAsksAtOnceAndCancelEscAndClosingAskNothing) {
   };
   for (const auto& c : cases) {
     TRecordedActions actions;
-    int secondsLeft = 0;
+    size_t requestsAtOnce = 99;
     TModalSequence answer({TModalSequence::Step<TShutDownForm>([&](TShutDownForm* dialog) {
-      secondsLeft = dialog->SecondsLeft();
+      dialog->Timer->SetEnabled(false);  // the countdown cannot reach its end meanwhile
       c.act(dialog);
+      requestsAtOnce = actions.Lines().size();
       return true;
     })});
     ShowShutDownDialog();
+    EXPECT_EQ(c.requests, requestsAtOnce) << c.name << ": asked by the answer itself, not at the end of the countdown";
     EXPECT_EQ(c.requests, actions.Lines().size()) << c.name;
-    EXPECT_GE(secondsLeft, 14) << c.name << ": at once, not at the end of the countdown";
   }
 }
 

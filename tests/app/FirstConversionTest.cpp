@@ -35,8 +35,9 @@ constexpr size_t kStatusColumn = 4;
 constexpr unsigned kDialogTimeoutMs = 30000;
 // The two short jobs and the start of the long one, on a slow machine.
 constexpr unsigned kBatchTimeoutMs = 120000;
-// How long the running job is watched: long enough for several progress ticks.
-constexpr auto kWatchTime = std::chrono::milliseconds(3500);
+// How long the running job may be watched before the watch counts as hung: the long
+// clip's length.
+constexpr auto kWatchLimit = std::chrono::seconds(60);
 constexpr auto kSampleInterval = std::chrono::milliseconds(100);
 constexpr auto kReadInterval = std::chrono::milliseconds(1000);
 
@@ -74,6 +75,13 @@ std::vector<COLORREF> Sample(HWND window, const TRect& area) {
     for (int x = 0; x < picture->Width(); x += 4) pixels.push_back(picture->Canvas()->Pixels(x, y) & 0xFFFFFF);
   }
   return pixels;
+}
+
+// How often a sample differs from the one before.
+int Changes(const std::vector<std::vector<COLORREF>>& samples) {
+  int changes = 0;
+  for (size_t i = 1; i < samples.size(); ++i) changes += samples[i] != samples[i - 1] ? 1 : 0;
+  return changes;
 }
 
 size_t DistinctColours(std::vector<COLORREF> pixels) {
@@ -181,7 +189,8 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
       << run_->ActionsLog().size() << " actions";
 
   // While the long job runs: the progress line and gauge once a second, the preview area
-  // every 100 ms.
+  // every 100 ms, until three readings, ten samples and a new picture are seen (a slow
+  // machine only makes the watch longer).
   // The job reads "Processing" a moment before its frames' preview shows.
   TControlState preview;
   ASSERT_TRUE(PumpUntil(
@@ -197,9 +206,10 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
                    preview.Bounds.bottom - frame.top};
   std::vector<std::vector<COLORREF>> samples;
   std::vector<TProgressReading> readings;
+  const auto seenEnough = [&] { return readings.size() >= 3 && samples.size() >= 10 && Changes(samples) >= 1; };
   const Clock::time_point start = Clock::now();
   Clock::time_point nextRead = start;
-  while (Clock::now() - start < kWatchTime) {
+  while (!seenEnough() && Clock::now() - start < kWatchLimit) {
     samples.push_back(Sample(main_, area));
     if (Clock::now() >= nextRead) {
       const std::vector<TControlState> read = run_->Controls(main_, {"Gauge", "lblHintMessage"});
@@ -209,6 +219,8 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
     PumpMessages(static_cast<unsigned>(kSampleInterval.count()));
   }
   const double watchedSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  EXPECT_TRUE(seenEnough()) << readings.size() << " readings, " << samples.size() << " samples, "
+                            << Changes(samples) << " changes";
   EXPECT_FALSE(run_->Screenshot(main_, "first_conversion_running").empty());
 
   run_->Key(main_, VK_F10);
@@ -255,13 +267,11 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   EXPECT_GT(lastPercent, 0.0);
   EXPECT_GE(lastUsed, 2) << "the two short jobs took their seconds too";
 
-  // The preview: the clip's moving pictures, a new one at most once a second.
+  // The preview: the clip's moving pictures, a new one at most once a second (a busy
+  // machine shows fewer, never more).
   ASSERT_GE(samples.size(), 10u);
-  int changes = 0;
-  for (size_t i = 1; i < samples.size(); ++i) changes += samples[i] != samples[i - 1] ? 1 : 0;
   for (const auto& sample : samples) EXPECT_GT(DistinctColours(sample), 8u) << "a picture of the clip";
-  EXPECT_GE(changes, 1) << "the pictures move on";
-  EXPECT_LE(changes, static_cast<int>(std::ceil(watchedSeconds)) + 1) << "at most one picture a second";
+  EXPECT_LE(Changes(samples), static_cast<int>(std::ceil(watchedSeconds)) + 1) << "at most one picture a second";
 
   PostMessageA(main_, WM_CLOSE, 0, 0);
   EXPECT_EQ(0u, run_->ExitCode());

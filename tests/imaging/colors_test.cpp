@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
+#include <utility>
 
 #include "imaging/Bitmap32_Colors.h"
 
@@ -114,9 +114,11 @@ TEST(GammaTable, StartsAtGamma07AndFollowsSetGamma) {
   SetGamma(1.0f);
   for (int i = 0; i < 256; ++i) EXPECT_EQ(GAMMA_TABLE[i], i);
   SetGamma(2.2f);
-  EXPECT_EQ(GAMMA_TABLE[0], 0);
-  EXPECT_EQ(GAMMA_TABLE[255], 255);
-  EXPECT_EQ(GAMMA_TABLE[128], static_cast<int>(std::lrint(std::pow(128 / 255.0, 2.2f) * 255)));
+  // 255 x (i / 255) ^ 2.2, rounded: 1 -> 0.0013, 64 -> 12.18, 128 -> 55.98, 200 -> 149.42,
+  // 254 -> 252.81.
+  const std::array<std::pair<int, int>, 7> darker{
+      {{0, 0}, {1, 0}, {64, 12}, {128, 56}, {200, 149}, {254, 253}, {255, 255}}};
+  for (const auto& [in, out] : darker) EXPECT_EQ(GAMMA_TABLE[in], out) << in;
   SetGamma(0.7f);
   EXPECT_EQ(GAMMA_TABLE[128], 157);
 }

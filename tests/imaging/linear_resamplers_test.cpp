@@ -303,6 +303,35 @@ std::pair<int32_t, uint32_t> Tap(int i, int size, int count) {
   return {pos, static_cast<uint32_t>(256 - Round((t - static_cast<float>(pos)) * 256.0f))};
 }
 
+// A 3 x 2 source stretched to 8 x 5 with the multimedia mix (every lane
+// (a x w + b x (256 - w)) shr 8): red changes along x only and green along y only, so
+// each lane shows one direction's weights.
+// Columns, scale 3 / 8: t = -0.5 + (i + 0.5) x 0.375 = -0.31 (held at 0), 0.0625, 0.4375,
+// 0.8125, 1.1875, 1.5625, 1.9375, 2.3125 (held at 2, the last pixel: the pair 1-2 with
+// weight 0); weights 256, 240, 144, 48, 208, 112, 16, 0. Red 0, 100, 200 gives
+// 0, 1600 / 256 = 6, 11200 / 256 = 43, 20800 / 256 = 81, (20800 + 9600) / 256 = 118,
+// (11200 + 28800) / 256 = 156, (1600 + 48000) / 256 = 193, 200.
+// Rows, scale 2 / 5: t = -0.3 (held at 0), 0.1, 0.5, 0.9, 1.3 (held at 1, the last row);
+// 0.1 x 256 = 25.6 rounds to 26 and 0.9 x 256 = 230.4 to 230: weights 256, 230, 128, 26, 0.
+// Green 40, 240 gives 40, (9200 + 6240) / 256 = 60, 35840 / 256 = 140,
+// (1040 + 55200) / 256 = 219, 240.
+TEST(LinearStretch, WorkedExampleOfTheWeightsAndTheLastPair) {
+  RebindWithMaskedInstructionSets(0);  // every routine in its processor's form
+  ASSERT_EQ(BilinearMix, &BilinearMixMmx) << "the values below are the multimedia mix's";
+  const auto src = Filled(3, 2, 0);
+  const int reds[3] = {0, 100, 200}, greens[2] = {40, 240};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) src->SetPixel(x, y, 0xFF000000u | reds[x] << 16 | greens[y] << 8);
+  const auto dst = Filled(8, 5, 0);
+  const Rect dstRect{0, 0, 8, 5};
+  LinearStretch(dst.get(), dstRect, dstRect, src.get(), src->BoundsRect(), dmOpaque, {});
+  const TColor32 expectedReds[8] = {0, 6, 43, 81, 118, 156, 193, 200};
+  const TColor32 expectedGreens[5] = {40, 60, 140, 219, 240};
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 8; ++x)
+      EXPECT_EQ(dst->GetPixel(x, y), 0xFF000000u | expectedReds[x] << 16 | expectedGreens[y] << 8) << x << "," << y;
+}
+
 // Mixing a row at a time and sharing rows gives each pixel BilinearMix's own value.
 TEST(LinearStretch, EveryPixelIsTheBilinearMixOfItsBlock) {
   for (bool plain : {false, true}) {

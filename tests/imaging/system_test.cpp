@@ -44,9 +44,11 @@ TEST(SystemInfo, TickAndProcessorCount) {
   SYSTEM_INFO info;
   GetSystemInfo(&info);
   EXPECT_EQ(GetProcessorCount(), static_cast<int32_t>(info.dwNumberOfProcessors));
+  // The system's tick count read before and after: ours lies between them.
   const uint32_t before = ::GetTickCount();
   const uint32_t ticks = imaging::GetTickCount();
-  EXPECT_LE(ticks - before, 1000u);
+  const uint32_t after = ::GetTickCount();
+  EXPECT_LE(ticks - before, after - before);
 }
 
 TEST(PerfTimer, CountsBecomeRoundedMicroseconds) {

@@ -16,6 +16,8 @@ using decodingtest::DecodingRecorder;
 using decodingtest::DeliveryRecord;
 
 const std::string kBars = "test-media/bars_mpeg4_mp3.avi";  // 3 s, 25 fps, 320 x 240
+// How long an awaited delivery may take before the library counts as hung.
+constexpr unsigned kHangLimitMs = 30000;
 
 // A handle opened on a file; destroyed with the fixture.
 class OpenHandle {
@@ -162,12 +164,11 @@ TEST_F(DecoderLibrary, PreviewIsPacedSilentAndShowsASoughtFrameWhilePaused) {
   ASSERT_TRUE(decoder.opened());
   const DWORD begin = GetTickCount();
   ASSERT_TRUE(RunDecoder(decoder.get()));
-  Sleep(1000);
-  const int afterOneSecond = recorder.Frames();
-  const DWORD elapsed = GetTickCount() - begin;
-  // At 25 fps: about 25 frames a second, never the whole clip at once.
-  EXPECT_GE(afterOneSecond, 5);
-  EXPECT_LE(afterOneSecond, int(elapsed / 40) + 3);
+  // At 25 fps: never more frames than the time since the start holds (a frame each 40 ms,
+  // and a few at once), so never the whole clip at once; a slow machine gives fewer.
+  ASSERT_TRUE(recorder.WaitFor([](const DeliveryRecord& r) { return r.frameStarts.size() >= 5; }, kHangLimitMs));
+  const int delivered = recorder.Frames();
+  EXPECT_LE(delivered, int((GetTickCount() - begin) / 40) + 3);
   EXPECT_EQ(recorder.Snapshot().audioBytes, 0);
 
   ASSERT_TRUE(PauseDecoder(decoder.get()));

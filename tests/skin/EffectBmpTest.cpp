@@ -212,9 +212,31 @@ TEST(EffectBmp, AnEmptySizeMakesAnEmptyBitmapThatEveryOperationLeavesAlone) {
   TspEffectBmp empty(0, 4);
   EXPECT_TRUE(empty.Empty());
   TspEffectBmp other(0, 4);
-  for (const auto& t : kTransitions) (empty.*t.apply)(&other, 0.5);
+  auto expectUntouched = [&](const char* operation) {
+    EXPECT_TRUE(empty.Empty()) << operation;
+    EXPECT_EQ(0, empty.Width()) << operation;
+    EXPECT_EQ(4, empty.Height()) << operation;
+    EXPECT_TRUE(other.Empty()) << operation;
+  };
+  for (const auto& t : kTransitions) {
+    (empty.*t.apply)(&other, 0.5);
+    expectUntouched(t.name);
+  }
   empty.SplitBlur(1);
-  empty.Draw(nullptr, 0, 0);
+  expectUntouched("SplitBlur");
+  // Drawn every way onto a green canvas: not one pixel changes.
+  TBitmap target;
+  target.SetPixelFormat(pf24bit);
+  target.SetSize(6, 6);
+  target.Canvas()->Brush()->SetColor(static_cast<TColor>(0x00FF00));
+  target.Canvas()->FillRect(TRect{0, 0, 6, 6});
+  HDC dc = target.Canvas()->Handle();
+  empty.Draw(dc, 0, 0);
+  empty.Stretch(dc, 0, 0, 6, 6);
+  empty.DrawRect(dc, 0, 0, 0, 0, 6, 6);
+  GdiFlush();
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) EXPECT_EQ(RGB(0, 255, 0), ::GetPixel(dc, x, y)) << x << "," << y;
 }
 
 TEST(EffectBmp, ASizeBeyondTheSystemsLimitRaisesOutOfResources) {
@@ -261,6 +283,24 @@ TEST(EffectBmp, HorizontalGradientOpensABandOfSourceWithSoftEdges) {
                             250, 250, 250, 250, 250, 200, 150, 100, 50};
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 20; ++x) EXPECT_EQ(own.GetPixel(x, y) & 0xFF, expected[x]) << "column " << x;
+}
+
+// Twenty rows, 0.5: a = 10 source rows, b = ((20 - 1) - 10) div 2 = 4, step 1 / 4; the band
+// runs from row 20 div 2 - 10 div 2 = 5 to row 10 + 5 = 15. Above row 5 and below row 15
+// the own weight k grows 0.25 a row up to 1, so a row shows 200 x (1 - k).
+TEST(EffectBmp, VerticalGradientOpensABandOfSourceWithSoftEdges) {
+  TspEffectBmp own(2, 20), source(2, 20);
+  for (int y = 0; y < 20; ++y) {
+    for (int x = 0; x < 2; ++x) {
+      own.SetPixel(x, y, 0);
+      source.SetPixel(x, y, 0xC8C8C8);  // 200
+    }
+  }
+  own.MorphGrad(&source, 0.5);  // taller than wide: the vertical gradient
+  const int expected[20] = {0,   0,   50,  100, 150, 200, 200, 200, 200, 200,
+                            200, 200, 200, 200, 200, 200, 150, 100, 50,  0};
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 2; ++x) EXPECT_EQ(own.GetPixel(x, y) & 0xFF, expected[y]) << "row " << y;
 }
 
 TEST(EffectBmp, LeftSlideReplacesAtLeastColumnZeroAndNeverTheLastColumn) {

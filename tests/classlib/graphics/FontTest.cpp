@@ -67,11 +67,41 @@ TEST(Font, ChangeFiresOnChangeOnceWithTheNewValue) {
   EXPECT_TRUE(font.Style().Empty());
 }
 
+// Points and pixels at the screen's 96 dots per inch, rounded to the nearest:
+// height = -(size x 96 / 72), size = -height x 72 / 96.
 TEST(Font, SizeFollowsHeightAtScreenResolution) {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  ASSERT_EQ(96, dpi) << "the values below are worked out for 96 dots per inch";
   TFont font;
-  font.SetSize(12);
-  EXPECT_EQ(font.Height(), -MulDiv(12, font.PixelsPerInch(), 72));
-  EXPECT_EQ(font.Size(), 12);
+  EXPECT_EQ(font.PixelsPerInch(), 96);
+  const struct {
+    int size, height;
+  } sizes[] = {
+      {8, -11},   // 10.67 -> 11
+      {9, -12},   // 12
+      {10, -13},  // 13.33 -> 13
+      {12, -16},  // 16
+      {14, -19},  // 18.67 -> 19
+  };
+  for (const auto& c : sizes) {
+    font.SetSize(c.size);
+    EXPECT_EQ(font.Height(), c.height) << c.size << " points";
+    EXPECT_EQ(font.Size(), c.size) << c.size << " points";
+  }
+  const struct {
+    int height, size;
+  } heights[] = {
+      {-11, 8},   // 8.25 -> 8
+      {-15, 11},  // 11.25 -> 11
+      {-22, 17},  // 16.5 -> 17 (MulDiv rounds halves away from zero)
+      {15, -11},  // a positive height (cell height) gives a negative size
+  };
+  for (const auto& c : heights) {
+    font.SetHeight(c.height);
+    EXPECT_EQ(font.Size(), c.size) << "height " << c.height;
+  }
 }
 
 TEST(Font, AdoptedHandleGivesItsProperties) {

@@ -69,11 +69,9 @@ class TCallbackThread : public TThread {
  public:
   ~TCallbackThread() override { WaitFor(); }
   AnsiString caught;
-  std::atomic<bool> executed{false};
 
  protected:
   void Execute() override {
-    executed = true;
     try {
       Synchronize([] { throw EListError("raised on the window thread"); });
     } catch (const EListError& e) {
@@ -167,10 +165,25 @@ TEST(Threads, ExceptionInSynchronizedMethodIsRaisedInTheWorker) {
   EXPECT_FALSE(thread.FatalException());
 }
 
+// Counts its runs and its destruction outside itself, so both can be read after it is freed.
+class TNeverStarted : public TThread {
+ public:
+  static inline std::atomic<int> executions{0};
+  static inline std::atomic<int> destroyed{0};
+  ~TNeverStarted() override { ++destroyed; }
+
+ protected:
+  void Execute() override { ++executions; }
+};
+
 TEST(Threads, NeverStartedThreadIsFreedWithoutRunning) {
-  auto* thread = new TCallbackThread();
+  TNeverStarted::executions = 0;
+  TNeverStarted::destroyed = 0;
+  auto* thread = new TNeverStarted();
   EXPECT_TRUE(thread->Suspended());
-  auto* executed = &thread->executed;
-  EXPECT_FALSE(executed->load());
   delete thread;  // must neither hang nor run Execute
+  EXPECT_EQ(TNeverStarted::destroyed.load(), 1);
+  // A worker released by the destruction would run Execute soon after: give it the time.
+  testsupport::PumpMessages(200);
+  EXPECT_EQ(TNeverStarted::executions.load(), 0);
 }

@@ -122,10 +122,10 @@ TEST(ConvertJob, FailuresEndAsFailedAtOnceWithNothingLeft) {
   for (const TFailureCase& failure : kFailures) {
     SCOPED_TRACE(failure.name);
     auto job = failure.make(folder);
-    const DWORD began = GetTickCount();
     job->Convert();
-    EXPECT_LT(GetTickCount() - began, 5000u);
     EXPECT_EQ(job->State.load(), jsFailed);
+    // At once: the failure ends the run before the decoder hands over a frame.
+    EXPECT_EQ(job->GetFrameCount(), 0u);
     ExpectTornDown(*job);
     testsupport::PumpMessages(200);
     EXPECT_EQ(job->State.load(), jsFailed) << "turned into another state later";

@@ -242,10 +242,12 @@ TEST_F(Decoders, PreviewsArePacedAndAFailedDirectShowPreviewSaysSo) {
     auto decoder = Prepared(kind, kBars);
     const DWORD begin = GetTickCount();
     ASSERT_TRUE(decoder->StartPreview(nullptr));
-    Sleep(600);
+    // Paced at 25 frames a second: never more frames than the time since the start
+    // holds (a frame each 40 ms, and a few at once); a slow machine gives fewer.
+    ASSERT_TRUE(recorder.WaitFor([](const DeliveryRecord& r) { return r.frameStarts.size() >= 5; },
+                                 decodingtest::kRunTimeoutMs));
     EXPECT_EQ(decoder->GetState(), dsPreviewing);
     const int frames = recorder.Frames();
-    EXPECT_GE(frames, 5);
     EXPECT_LE(frames, int((GetTickCount() - begin) / 40) + 3);
     EXPECT_EQ(LastFormat().PixelFormat, PixelFormatRgb565);
     ASSERT_TRUE(decoder->Pause());

@@ -22,18 +22,17 @@ TEST_F(ButtonTest, AHeldButtonRepeatsAfterHalfASecondAtItsInterval) {
   auto* button = Place(10, 10);
   button->SetRepeatMode(true);
   button->SetRepeatInterval(100);
+  const ULONGLONG pressed = GetTickCount64();  // before the press: the timer starts after it
   PressAt(button, 20, 10);
-  const ULONGLONG pressed = GetTickCount64() - 60;
   ASSERT_TRUE(button->RepeatTimer() != nullptr);
   EXPECT_EQ(500u, button->RepeatTimer()->Interval());
-  testsupport::ServeUntil([&] { return GetTickCount64() - pressed >= 1000; }, 2000);
+  // Timers never come early and may come late on a busy machine: the clicks are awaited
+  // with a hang limit, and each comes no sooner than its time (600, 700, 800 ms).
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return button->clicks >= 3; }, 30000));
   const int held = button->clicks;
-  ReleaseButton();
-  // Timers never come early and may come late on a busy machine: 600, 700, 800, 900, 1000.
-  ASSERT_GE(held, 3);
-  EXPECT_LE(held, 5);
-  EXPECT_GE(button->clickTimes[0] - pressed, 590u);
   EXPECT_EQ(100u, button->RepeatTimer()->Interval());
+  ReleaseButton();
+  for (size_t i = 0; i < 3; ++i) EXPECT_GE(button->clickTimes[i] - pressed, 590u + 100u * i) << i;
   EXPECT_EQ(held + 1, button->clicks);
   EXPECT_FALSE(button->RepeatTimer()->Enabled());
 }

@@ -1,5 +1,5 @@
 // The program's own skins on real windows (screenshots kept in the test output): the
-// dialogs' skin at several sizes keeps its masked corners, draws the title in its caption
+// dialogs' skin at several sizes keeps its masked corners and its client part, draws the title in its caption
 // look's colour and closes by its close button; every command button of the main
 // window's skin reports its click by name and shows its disabled face.
 #include <string>
@@ -79,6 +79,14 @@ TEST_F(DefaultSkins, TheDialogSkinKeepsItsCornersTitleAndCloseButtonAtEverySize)
     for (const Sample& s : samples) {
       EXPECT_EQ(PtInRegion(region, s.x, s.y) != FALSE, MaskKeeps(dialogSkin_, s.px, s.py))
           << name << " at " << s.x << "," << s.y;
+    }
+    // The client part, grown with the window, lies whole inside the region.
+    const TRect& c = dialogSkin_->ClientRect;
+    const TRect client{c.Left, c.Top, c.Right + size.cx - pw, c.Bottom + size.cy - ph};
+    for (POINT inside : {POINT{client.Left, client.Top}, POINT{client.Right - 1, client.Top},
+                         POINT{client.Left, client.Bottom - 1}, POINT{client.Right - 1, client.Bottom - 1},
+                         POINT{(client.Left + client.Right) / 2, (client.Top + client.Bottom) / 2}}) {
+      EXPECT_TRUE(PtInRegion(region, inside.x, inside.y)) << name << " client at " << inside.x << "," << inside.y;
     }
     DeleteObject(region);
     const TRect caption = ObjectNamed<TspSkinCaptionObject>(skinner, "caption")->ObjectRect;

@@ -164,19 +164,22 @@ TEST_F(ScrollBar, AHeldButtonStepsAtOnceThenRepeatsWhileThePointerIsOnIt) {
   EXPECT_EQ(0, bar->RepeatMode());
 }
 
+// The timer's intervals are checked on the recorded bar above; here the real timer's
+// repeats arrive, never before their time (a timer never comes early; a busy machine
+// only makes it late, so the waits have a hang limit and no upper bound).
 TEST_F(ScrollBar, TheRealTimerRepeatsAfterHalfASecond) {
+  constexpr unsigned kHangLimitMs = 30000;
   auto* real = Place<TspSkinScrollBar>(10, 60, 200, 19);
   testsupport::ServeApplication(30);
+  const DWORD pressed = GetTickCount();  // before the press: the timer starts after it
   PressLeft(real, 190, 9);
-  const DWORD pressed = GetTickCount();
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 2; }, 3000));
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 2; }, kHangLimitMs));
   const DWORD firstRepeat = GetTickCount() - pressed;
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 6; }, 3000));
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 6; }, kHangLimitMs));
   const DWORD fourMore = GetTickCount() - pressed - firstRepeat;
   ReleaseLeft();
-  EXPECT_GE(firstRepeat, 450u);
-  EXPECT_LE(firstRepeat, 1200u);
-  EXPECT_LE(fourMore, 800u);  // 50 ms apart, with room for a busy machine
+  EXPECT_GE(firstRepeat, 450u);  // 500 ms, less the tick count's coarseness
+  EXPECT_GE(fourMore, 150u);     // 4 x 50 ms, less the tick count's coarseness
 }
 
 TEST_F(ScrollBar, PressingTheTrackPagesUntilTheThumbPassesThePointer) {

@@ -20,8 +20,9 @@
 // pictures into "skin-sheets" beside the test program: every control look at three
 // sizes (scroll bars keep their thickness), every object's faces, the popup and hint frames, the dialog frame with its window
 // region at the smallest, a middle and the largest dialog size, and the main face with its
-// region. Pixels outside a window region show a grey check pattern. The frames' regions are
-// checked on the way: the rounded corners lie outside, the client part inside.
+// region. Pixels outside a window region show a grey check pattern. On the way the composed
+// control faces keep their corner pieces, every object's faces lie in a picture, and the
+// popup, hint and main regions leave the rounded corners outside and the client part inside.
 namespace {
 
 using namespace shippedskin;
@@ -110,6 +111,26 @@ struct TNinePart {
     return face;
   }
   bool Scalable() const { return RB.X != LT.X && RB.Y != LT.Y; }
+
+  // The corner pieces keep their size whatever the face's: each of the face's corner
+  // pixels that lies in a corner piece (above or below the client part, beyond the
+  // corner point) shows the source's corner pixel.
+  void ExpectCornersKept(TBitmap* picture, const TRect& source, TBitmap* face) const {
+    const int w0 = source.Width(), h0 = source.Height();
+    const int w = face->Width(), h = face->Height();
+    const struct {
+      bool inPiece;
+      int x, y, sx, sy;
+    } corners[] = {{LT.X > 0 && CR.Top > 0, 0, 0, 0, 0},
+                   {RT.X < w0 && CR.Top > 0, w - 1, 0, w0 - 1, 0},
+                   {LB.Y < h0 && CR.Left > 0, 0, h - 1, 0, h0 - 1},
+                   {RB.X < w0 && CR.Bottom < h0, w - 1, h - 1, w0 - 1, h0 - 1}};
+    for (const auto& c : corners) {
+      if (!c.inPiece) continue;
+      EXPECT_EQ(picture->Canvas()->Pixels(source.Left + c.sx, source.Top + c.sy), face->Canvas()->Pixels(c.x, c.y))
+          << "corner " << c.x << "," << c.y << " of " << w << " x " << h;
+    }
+  }
 };
 
 // Paints the pixels of `face` outside `region` with a check pattern.
@@ -211,6 +232,10 @@ void ControlsSheet(TspSkinData& skin, const std::string& name) {
       int sw = nine.Scalable() && !(scrollBar && w < h) ? w * scale / 2 : w;
       int sh = nine.Scalable() && !(scrollBar && w >= h) ? h * scale / 2 : h;
       auto face = nine.Scalable() ? nine.Compose(picture, look->SkinRect, sw, sh) : Copy(picture, look->SkinRect);
+      if (nine.Scalable()) {
+        SCOPED_TRACE(name + " " + look->IDName.str());
+        nine.ExpectCornersKept(picture, look->SkinRect, face.get());
+      }
       sheet.Add(face.get());
     }
   }
@@ -239,12 +264,19 @@ std::vector<std::pair<TBitmap*, TRect>> FacesOf(TspSkinData& skin, TspDataSkinOb
   return faces;
 }
 
+// Every face an object names lies whole in a picture of the skin.
 void ObjectsSheet(TspSkinData& skin, const std::string& name) {
   TSheet sheet(1000);
   for (const auto& object : skin.ObjectList) {
+    SCOPED_TRACE(name + " " + object->IDName.str());
     sheet.Row(object->IDName.str());
     for (const auto& [picture, rect] : FacesOf(skin, *object)) {
-      if (picture == nullptr || rect.IsEmpty()) continue;
+      if (rect.IsEmpty()) continue;
+      EXPECT_NE(nullptr, picture) << "a face in no picture";
+      if (picture == nullptr) continue;
+      EXPECT_TRUE(rect.Left >= 0 && rect.Top >= 0 && rect.Right <= picture->Width() && rect.Bottom <= picture->Height())
+          << rect.Left << "," << rect.Top << "," << rect.Right << "," << rect.Bottom << " in " << picture->Width()
+          << " x " << picture->Height();
       sheet.Add(Copy(picture, rect).get());
     }
   }
@@ -293,8 +325,8 @@ TEST_F(ShippedSheets, PopupAndHintFrames) {
 }
 
 // The dialog frame at the smallest, a middle and the largest dialog size, with its caption
-// buttons where the frame lays them out and the client part outlined.
-TEST_F(ShippedSheets, DialogFrameAndRegionAtEverySize) {
+// buttons where the frame lays them out and its region shown.
+TEST_F(ShippedSheets, DialogFrameKeepsItsCornerPiecesAtEverySize) {
   TspSkinData& skin = *form_;
   TNinePart nine{skin.LeftTopPoint, skin.RightTopPoint, skin.LeftBottomPoint, skin.RightBottomPoint, skin.ClientRect,
                  skin.LeftStretch, skin.TopStretch, skin.RightStretch, skin.BottomStretch, skin.StretchEffect,
@@ -304,10 +336,9 @@ TEST_F(ShippedSheets, DialogFrameAndRegionAtEverySize) {
   for (auto [w, h] : {std::pair{403, 187}, std::pair{640, 480}, std::pair{892, 573}}) {
     SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
     int dx = w - skin.Picture->Width();
-    int dy = h - skin.Picture->Height();
     TRect picture{0, 0, skin.Picture->Width(), skin.Picture->Height()};
     auto face = nine.Compose(skin.Picture.get(), picture, w, h);
-    TRect client{skin.ClientRect.Left, skin.ClientRect.Top, skin.ClientRect.Right + dx, skin.ClientRect.Bottom + dy};
+    nine.ExpectCornersKept(skin.Picture.get(), picture, face.get());
     int close = skin.GetIndex("closebutton");
     ASSERT_GE(close, 0);
     auto& button = *skin.ObjectList[static_cast<size_t>(close)];
@@ -323,8 +354,9 @@ TEST_F(ShippedSheets, DialogFrameAndRegionAtEverySize) {
     face->Canvas()->Font()->SetStyle(TFontStyles{fsBold});
     face->Canvas()->TextOut(skin.CaptionRect.Left + 8, skin.CaptionRect.Top + 6,
                             ("Dialog " + std::to_string(w) + " x " + std::to_string(h)).c_str());
+    // Only for the picture: the real window's region at these sizes is checked with the
+    // dialog look's tests.
     HRGN region = FormRegion(skin, w, h);
-    ExpectCornersOutsideClientInside(region, w, h, client);
     ShowOutside(face.get(), region);
     DeleteObject(region);
     sheet.Row("dialog frame " + std::to_string(w) + " x " + std::to_string(h));

@@ -58,6 +58,51 @@ TEST_F(PageControl, TheDisplayRectangleIsTheSystemsAnswerChangedByTheTables) {
   }
 }
 
+// A look whose four margins differ (client rectangle (3,5)-(34,33) of a 40 x 40 frame:
+// left 3, top 5, right 40 - 34 = 6, bottom 40 - 33 = 7) on a 300 x 200 control, each
+// row worked out from the system's answer s.
+TEST_F(PageControl, TheDisplayRectangleOfWorkedExamples) {
+  skin = LoadTabSkin("tabs_margins", {{"tab/clientrect", "3,5,34,33"},
+                                      {"tab/lefttoppoint", "3,5"},
+                                      {"tab/righttoppoint", "34,5"},
+                                      {"tab/leftbottompoint", "3,33"},
+                                      {"tab/rightbottompoint", "34,33"}});
+  const struct {
+    const char* name;
+    TTabPosition position;
+    bool look, hidden;
+    TRect (*expected)(const TRect& s);
+  } rows[] = {
+      // left 3, top s.Top + 5 - 6, right 300 - 6, bottom 200 - 7
+      {"top", tpTop, true, false, [](const TRect& s) { return Rect(3, s.Top - 1, 294, 193); }},
+      {"top hidden", tpTop, true, true, [](const TRect& s) { return Rect(3, s.Top - 2, 294, 193); }},
+      // top s.Top + 5 - 4, bottom s.Bottom + 4 - 7
+      {"bottom", tpBottom, true, false, [](const TRect& s) { return Rect(3, s.Top + 1, 294, s.Bottom - 3); }},
+      {"bottom hidden", tpBottom, true, true, [](const TRect& s) { return Rect(3, s.Top + 1, 294, s.Bottom - 2); }},
+      // left s.Left + 3 - 4
+      {"left", tpLeft, true, false, [](const TRect& s) { return Rect(s.Left - 1, s.Top + 1, 294, 193); }},
+      // right s.Right - 6 + 4
+      {"right", tpRight, true, false, [](const TRect& s) { return Rect(3, s.Top + 1, s.Right - 2, 193); }},
+      // built-in look: a one-pixel frame, 300 - 1 and 200 - 1
+      {"built-in top", tpTop, false, false, [](const TRect& s) { return Rect(1, s.Top - 5, 299, 199); }},
+      {"built-in bottom hidden", tpBottom, false, true, [](const TRect& s) { return Rect(1, 1, 299, s.Bottom + 3); }},
+      {"built-in right", tpRight, false, false,
+       [](const TRect& s) { return Rect(s.Left - 3, s.Top - 5, s.Right + 3, 199); }},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    MakePages(3, row.position, 300, 200);
+    ASSERT_EQ(300, pages->ClientWidth());
+    ASSERT_EQ(200, pages->ClientHeight());
+    if (row.look) pages->SetSkinData(skin.get());
+    if (row.hidden) pages->HideTabs();
+    Redraw(pages.get());
+    const TRect expected = row.expected(SystemDisplayRect(pages.get()));
+    EXPECT_EQ(Show(expected), Show(pages->DisplayRect()));
+    EXPECT_EQ(Show(expected), Show(pages->ActivePage()->BoundsRect()));
+  }
+}
+
 TEST_F(PageControl, HiddenTabsGrowThePageAreaOnePixelTowardTheRow) {
   MakePages(3);
   const TRect shown = pages->ActivePage()->BoundsRect();
