@@ -102,6 +102,16 @@ void TspCustomEdit::Paste(TMessage& message) {
 
 bool TspCustomEdit::HandleInput(TMessage& message) {
   switch (message.Msg) {
+    case WM_GETDLGCODE:
+      // The window is a multi-line one only to place its line; like any one-line edit it
+      // leaves Tab to the dialog. Enter and Escape it takes itself (CM_WANTSPECIALKEY)
+      // and hands on to the dialog after its own key handlers.
+      TCustomMaskEdit::Dispatch(message);
+      message.Result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
+      return true;
+    case CM_WANTSPECIALKEY:
+      message.Result = message.WParam == VK_RETURN || message.WParam == VK_ESCAPE ? 1 : 0;
+      return true;
     case WM_CHAR:
       if (message.WParam == VK_RETURN || message.WParam == VK_ESCAPE) ForwardDialogKey(message);
       else if (!readOnly_ || message.WParam == kCopyChar) TCustomMaskEdit::Dispatch(message);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "EditsFixture.h"
 #include "TestSkin.h"
 #include "classlib/stdctrls/Clipboard.h"
@@ -175,6 +177,31 @@ TEST_F(EditInputTest, APastedTextKeepsOnlyItsFirstLine) {
   Clipboard()->SetAsText("first\nsecond");
   edit->DoPaste();
   EXPECT_EQ("first", edit->Text().str());
+}
+
+// Tab and Shift+Tab move the focus through the form's tab order (the plain edit, the
+// skinned edit, a button); the skinned edit, skinned or not, never takes the tab.
+TEST_F(EditInputTest, TabAndShiftTabMoveTheFocusAndTypeNoTab) {
+  for (bool skinned : {true, false}) {
+    SCOPED_TRACE(skinned ? "skinned" : "default look");
+    TspSkinEdit* edit = AddEdit(skinned);
+    auto after = std::make_unique<TButton>(form_.get());
+    after->SetParent(form_.get());
+    after->SetBounds(10, 100, 80, 24);
+    edit->SetText("title");
+    edit->SetFocus();
+    testsupport::ServeApplication(20);
+    testsupport::PressKey(VK_TAB);
+    EXPECT_TRUE(after->Focused());
+    testsupport::PressKey(VK_TAB, {ssShift});
+    EXPECT_TRUE(edit->Focused());
+    testsupport::PressKey(VK_TAB, {ssShift});
+    EXPECT_TRUE(edit_->Focused());
+    testsupport::PressKey(VK_TAB);
+    EXPECT_TRUE(edit->Focused());
+    EXPECT_EQ("title", edit->Text().str());
+    delete edit;
+  }
 }
 
 TEST_F(EditInputTest, TheButtonClicksOnceAndFocusesTheEdit) {
