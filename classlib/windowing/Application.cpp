@@ -7,6 +7,7 @@
 #include "classlib/runtime/Threads.h"
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/HintWindow.h"
+#include "classlib/windowing/Menus.h"
 #include "classlib/windowing/Screen.h"
 #include "classlib/windowing/WindowBinding.h"
 
@@ -157,6 +158,20 @@ bool TApplication::IsMDIMsg(MSG& msg) const {
   return TranslateMDISysAccel(mainForm_->ClientHandle(), &msg) != FALSE;
 }
 
+namespace {
+
+// The shortcut of an item of the context menu of the focused control, or of the nearest
+// parent that has one, runs that item.
+bool IsPopupMenuKey(TWinControl* control, const MSG& msg) {
+  const TShortCut shortCut = ShortCutOfKey(static_cast<WORD>(msg.wParam));
+  for (TControl* owner = control; owner != nullptr; owner = owner->Parent()) {
+    if (TPopupMenu* menu = owner->PopupMenu(); menu != nullptr && menu->IsShortCut(shortCut)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 bool TApplication::IsKeyMsg(MSG& msg) {
   const bool keyDown = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
   if (!keyDown && msg.message != WM_SYSCHAR) return false;
@@ -173,6 +188,7 @@ bool TApplication::IsKeyMsg(MSG& msg) {
   if (form->IsShortCut(msg)) return true;
   // An MDI child's keys are the frame's shortcuts too.
   if (form->FormStyle() == fsMDIChild && mainForm_ != nullptr && mainForm_->IsShortCut(msg)) return true;
+  if (IsPopupMenuKey(control, msg)) return true;
   const auto key = static_cast<WORD>(msg.wParam);
   switch (key) {
     case VK_TAB:

@@ -1,5 +1,6 @@
 // The windows by keyboard, through real input: Tab and Shift+Tab walk the tab order of the
-// main window and of every dialog and never type into an edit.
+// main window and of every dialog and never type into an edit, and the job list's
+// context-menu keys F2 and F3 run their items.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,16 @@ TEST_F(Keyboard, TabAndShiftTabWalkTheMainWindowAndTypeNothing) {
   ServeApplication(30);
   // The output profile box waits for a selected job.
   CheckTabCircle(Form(), {"edtOutputFolder", "lvFileList"});
+}
+
+TEST_F(Keyboard, F2AndF3OnTheJobListOpenTheFileAndTheFolderDialogs) {
+  CountExecutions();
+  Form()->lvFileList->SetFocus();
+  ServeApplication(30);
+  PressKey(VK_F2);
+  PressKey(VK_F3);
+  EXPECT_EQ(1, counts_["actAddFiles"]);
+  EXPECT_EQ(1, counts_["actAddFolder"]);
 }
 
 // Every dialog made on its own and shown (not modally), walked by Tab and Shift+Tab.

@@ -6,6 +6,7 @@
 
 #include "WindowingFixtures.h"
 #include "classlib/windowing/Button.h"
+#include "classlib/windowing/Menus.h"
 #include "classlib/windowing/Timer.h"
 
 namespace {
@@ -163,6 +164,43 @@ TEST_F(KeysTest, EscapeClicksTheCancelButtonAndEndsTheModalForm) {
   EXPECT_EQ(form->ShowModal(), mrCancel);
   EXPECT_EQ(clicks.clicks, std::vector<std::string>{"CancelButton"});
   EXPECT_FALSE(IsWindowVisible(form->Handle()));
+}
+
+// A shortcut of a context menu's item runs the item when the focused control or one of
+// its parents has that menu; the menu of a control off that chain is not asked.
+TEST_F(KeysTest, ContextMenuShortcutsWorkFromTheFocusedControlAndItsParents) {
+  struct TItemLog : public TObject {
+    std::vector<std::string> names;
+    void Clicked(TObject* sender) { names.push_back(static_cast<TComponent*>(sender)->Name().c_str()); }
+  } items;
+  auto* panel = new TKeyTarget(form.get());
+  panel->SetName("Panel");
+  panel->SetBounds(200, 10, 120, 90);
+  panel->SetParent(form.get());
+  auto* inner = new TKeyTarget(form.get());
+  inner->SetName("Inner");
+  inner->SetBounds(10, 10, 50, 30);
+  inner->SetParent(panel);
+  inner->log = &form->log;
+  auto addMenu = [&](TControl* control, const char* name, WORD key) {
+    auto* menu = new TPopupMenu(form.get());
+    auto* item = new TMenuItem(menu);
+    item->SetName(name);
+    item->SetShortCut(MakeShortCut(key, false, false, false));
+    item->OnClick = TNotifyEvent(&items, &TItemLog::Clicked);
+    menu->Items()->Add(item);
+    control->SetPopupMenu(menu);
+  };
+  addMenu(inner, "InnerItem", VK_F2);
+  addMenu(panel, "PanelItem", VK_F3);
+  addMenu(targets[0], "OtherItem", VK_F4);
+  ShowAndFocus(inner);
+  Type(VK_F2);
+  Type(VK_F3);
+  Type(VK_F4);
+  EXPECT_EQ(items.names, (std::vector<std::string>{"InnerItem", "PanelItem"}));
+  // F2 and F3 went to their items only; F4 reached the focused control.
+  EXPECT_EQ(form->log, std::vector<std::string>{"control:115"});
 }
 
 }  // namespace
