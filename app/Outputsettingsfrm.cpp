@@ -149,6 +149,8 @@ void TOutputSettingsForm::LinkIconsToRadios() {
 
 void TOutputSettingsForm::InitCommon() {
   ShowCustom = ReadSetting(lastsettings::ShowCustom) != 0;
+  // Both modes know the names chosen last: a category chosen on the page shows its own.
+  for (int code = 0; code < kCategoryCount; ++code) LastProfileNames[code] = ReadSetting(lastsettings::LastProfile[code]);
   btnCustom->SetDown(ShowCustom);
   MyCursor hourglass(crHourGlass);
   profileEditor_.reset(NewForm<TEditProfileForm>(this));
@@ -186,9 +188,6 @@ void TOutputSettingsForm::LayoutIcons() {
 void TOutputSettingsForm::LoadLastSettings() {
   try {
     chkFixAspectRatio->SetChecked(ReadSetting(lastsettings::FixAspectRatio) != 0);
-    for (int code = 0; code < kCategoryCount; ++code) {
-      LastProfileNames[code] = ReadSetting(lastsettings::LastProfile[code]);
-    }
     const int code = ReadSetting(lastsettings::LastFormat);
     if (!IsCategory(code)) return;
     CheckCategory(code);
@@ -443,6 +442,9 @@ void TOutputSettingsForm::btnOkClick(TObject*) {
 // The last profile file is replaced only by a successful save: a failing one keeps the
 // file of the run before.
 void TOutputSettingsForm::SaveLastSettings() {
+  // What the list shows on OK is the choice, also when the dialog selected it itself.
+  const bool listsProfiles = !IsVideo(CurrentCategory()) || !listedProfiles_.empty();
+  if (listsProfiles && cbProfiles->ItemIndex() >= 0) RememberProfileName(SelectedText(cbProfiles));
   WriteSetting(lastsettings::ShowCustom, ShowCustom ? 1 : 0);
   WriteSetting(lastsettings::FixAspectRatio, chkFixAspectRatio->Checked() ? 1 : 0);
   for (int code = 0; code < kCategoryCount; ++code) WriteSetting(lastsettings::LastProfile[code], LastProfileNames[code]);

@@ -349,6 +349,35 @@ TEST_F(OutputSettings, ALastProfileFileOfAnotherKindLeavesTheRememberedProfileOn
 
 // ---- closing
 
+// Each category's choice, made with the mouse and the keys in a dialog of its own and
+// confirmed with OK, survives the choices of every other category: dialogs made afterwards
+// (reading the settings file anew, as after a restart) show it again in every category.
+TEST_F(OutputSettings, EveryCategorysChoiceSurvivesTheOthersAndARestart) {
+  std::vector<std::string> chosen(F::kCategoryCount);
+  for (int code = 0; code < F::kCategoryCount; ++code) {
+    F* dialog = Plain();
+    ShowAndClose(dialog, [&](F* form) {
+      form->ImageAVIClick(form->CategoryImage(code));  // what a click on the icon runs
+      form->cbProfiles->SetFocus();
+      testsupport::PressKey(VK_DOWN);
+      chosen[code] = Selected(form->cbProfiles);
+      testsupport::Click(form->btnOk, 10, 10);
+    });
+    EXPECT_EQ(code, dialog->CurrentCategory());
+  }
+  for (int code = 0; code < F::kCategoryCount; ++code)
+    EXPECT_EQ(chosen[code], Setting(lastsettings::LastProfile[code].Key)) << lastsettings::LastProfile[code].Key;
+  EXPECT_EQ(std::to_string(F::kCategoryCount - 1), Setting("LastFormat"));
+  for (int code = 0; code < F::kCategoryCount; ++code) {
+    F* dialog = Plain();
+    ShowAndClose(dialog, [&](F* form) {
+      form->ImageAVIClick(form->CategoryImage(code));  // what a click on the icon runs
+      EXPECT_EQ(chosen[code], Selected(form->cbProfiles)) << "category " << code;
+      form->SetModalResult(mrCancel);
+    });
+  }
+}
+
 TEST_F(OutputSettings, OkWritesEveryRememberedValueAndTheVideoPageAsTheLastProfile) {
   WriteSettings("LastFormat=6\r\n");
   F* dialog = Plain();
