@@ -33,6 +33,7 @@ TOutputProfileEntry::~TOutputProfileEntry() = default;
 TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   PopupMenuAt = [](TPopupMenu* menu, int x, int y) { menu->Popup(x, y); };
   ReadFormResource(this, StaticClass());
+  if (DSF->SkinData() == nullptr || DSF->SkinData()->Empty) UseDefaultFrame();
   // The skin was applied while the resource was read, before the handlers were bound.
   DSFChangeSkinData(DSF);
   DSF->ControlsToAreas();
@@ -52,6 +53,17 @@ TMainForm::~TMainForm() {
   lvFileList->WindowProc = fileListWindowProc_;
   if (Application->OnHint == TNotifyEvent(this, &TMainForm::ApplicationHint)) Application->OnHint = TNotifyEvent();
   if (MainForm == this) MainForm = nullptr;
+}
+
+// Without its skin the window has no drawn frame and no skin buttons: the form skinner's
+// default frame gives it a caption, the system menu and the minimise and close buttons,
+// and the commands stay on the keys and the job list's context menu.
+void TMainForm::UseDefaultFrame() {
+  const int clientWidth = ClientWidth();
+  const int clientHeight = ClientHeight();
+  SetBorderStyle(bsSingle);
+  SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize});
+  SetClientSize(clientWidth, clientHeight);
 }
 
 void TMainForm::PlaceClipMarks() {

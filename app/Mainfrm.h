@@ -372,6 +372,8 @@ class TMainForm : public TForm {
     void operator()(ColourConverter* converter) const { ReleaseColourConverter(converter); }
   };
   void ConvertJobAt(int index);
+  void UseDefaultFrame();
+  bool OutputFolderUsable();
   // The answer "YES" of the stop prompt: the batch ends, a paused job is queued again.
   void StopBatch();
   // Pauses the running job, then stops the batch as "YES" does.

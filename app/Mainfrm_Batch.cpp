@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "app/Mainfrm.h"
+#include "app/Outputfolder.h"
+#include "app/Resourcefrm.h"
 #include "app/Shutdownfrm.h"
 #include "app/Stoppromptfrm.h"
 #include "classlib/formres/PropertyBinders.h"
@@ -46,6 +48,7 @@ AnsiString ProgressHint(double position, unsigned secondsUsed, double percent) {
 void TMainForm::actGoExecute(TObject*) {
   if (!BatchIdle()) return;
   StopPreview();
+  if (!OutputFolderUsable()) return;
   closingDuringBatch_ = false;
   currentJobIndex_ = 0;
   tickCount_ = 0;
@@ -66,6 +69,15 @@ void TMainForm::actGoExecute(TObject*) {
   lvFileList->SetHideSelection(false);
   // A batch ended by closing the window (or by a quit) ends with the window.
   if (!closingDuringBatch_ && !Application->Terminated()) EndBatch();
+}
+
+// A folder the batch cannot write into fails no job: the batch does not start, and the
+// message names the folder and why.
+bool TMainForm::OutputFolderUsable() {
+  const AnsiString problem = OutputFolderProblem(CurrentOutputFolder);
+  if (problem.IsEmpty()) return true;
+  ResourceForm->ShowNotice("The output folder \"" + CurrentOutputFolder + "\" " + problem + ".", MB_ICONSTOP);
+  return false;
 }
 
 void TMainForm::ConvertJobAt(int index) {

@@ -1,5 +1,7 @@
 #include "app/Resourcefrm.h"
 
+#include <algorithm>
+
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/Exceptions.h"
@@ -9,6 +11,9 @@
 #include "engine/Encoderwrappers.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
+#include "skin/data/Skindata_Check.h"
+#include "skin/form/Skinmessage.h"
+#include "classlib/runtime/FileUtils.h"
 
 TResourceForm* ResourceForm = nullptr;
 
@@ -61,18 +66,49 @@ TResourceForm::~TResourceForm() {
 }
 
 void TResourceForm::LoadSkin(TspSkinData* skin, const AnsiString& fileName) {
-  // A damaged skin is reported; the program goes on with the skin it had (none at first),
+  // A damaged skin is noted; the program goes on with the skin it had (none at first),
   // and its windows draw their default looks.
-  try {
-    skin->LoadFromFile(ExecutableFolder() + EnvLoader.SkinPath + fileName);
-  } catch (const Exception&) {
-    Application->HandleException(this);
+  const AnsiString path = ExecutableFolder() + EnvLoader.SkinPath + fileName;
+  if (const AnsiString problem = SkinDescriptionProblem(path); !problem.IsEmpty()) {
+    const AnsiString folder = ExtractFileDir(path);
+    const AnsiString note = DirectoryExists(folder) ? "The skin file " + path + " " + problem + "."
+                                                    : "The skin folder " + folder + " does not exist.";
+    if (std::find(skinProblems_.begin(), skinProblems_.end(), note) == skinProblems_.end()) skinProblems_.push_back(note);
+    return;
   }
+  try {
+    skin->LoadFromFile(path);
+  } catch (const Exception& e) {
+    skinProblems_.push_back(e.Message() + ".");
+  }
+}
+
+int TResourceForm::ShowNotice(const AnsiString& text, unsigned flags) {
+  TspSkinData* skin = !FormSkinData->Empty ? FormSkinData : !MainSkinData->Empty ? MainSkinData : nullptr;
+  if (skin == nullptr) return ShowMessageBox(text, EnvLoader.ApplicationName, flags);
+  TspSkinMessage box(nullptr);
+  box.SetSkinData(skin);
+  box.SetCtrlSkinData(skin);
+  const TMsgDlgType type = (flags & MB_ICONMASK) == MB_ICONSTOP ? mtError : mtInformation;
+  box.MessageDlg2(text, EnvLoader.ApplicationName, type, TMsgDlgButtons{mbOK}, 0);
+  return IDOK;
+}
+
+// One notice for what start-up found wrong with both skins, in the skin that is left.
+void TResourceForm::ReportSkinProblems() {
+  if (skinProblems_.empty()) return;
+  AnsiString text;
+  for (const AnsiString& problem : skinProblems_) text += problem + "\n";
+  skinProblems_.clear();
+  ShowNotice(text + "\nThe windows are shown with their default looks.", MB_ICONSTOP);
 }
 
 void TResourceForm::LoadMainSkin() { LoadSkin(MainSkinData, "MainSkin.ini"); }
 
-void TResourceForm::LoadFormSkin() { LoadSkin(FormSkinData, "Skin.ini"); }
+void TResourceForm::LoadFormSkin() {
+  LoadSkin(FormSkinData, "Skin.ini");
+  ReportSkinProblems();
+}
 
 void TResourceForm::LoadProfiles() {
   profileManager_->LoadProfiles();

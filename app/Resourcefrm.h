@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "classlib/stdctrls/ComboBox.h"
 #include "classlib/windowing/Forms.h"
@@ -19,7 +20,8 @@ class TResourceForm : public TForm {
   explicit TResourceForm(TComponent* owner);
   ~TResourceForm() override;
 
-  // The three loading steps of start-up, in this order.
+  // The three loading steps of start-up, in this order. A skin file that is missing or
+  // damaged is named in one notice once both skins were tried (by LoadFormSkin).
   void LoadMainSkin();
   void LoadFormSkin();
   void LoadProfiles();
@@ -37,6 +39,11 @@ class TResourceForm : public TForm {
   WM9EncoderDllWarper* WMVEncoder() const { return plugins_->WMV(); }
   RealEncoderDllWarper* RealEncoder() const { return plugins_->Real(); }
 
+  // A notice (flags: the stop or the information icon) with an OK button, captioned with
+  // the application's name, in the dialogs' skin, in the main skin when only that one is
+  // usable, or as the system's box when no skin is; answers IDOK.
+  int ShowNotice(const AnsiString& text, unsigned flags);
+
   // The main window's skin ("MainSkin.ini") and the dialogs' skin ("Skin.ini").
   TspSkinData* MainSkinData = nullptr;
   TspSkinData* FormSkinData = nullptr;
@@ -48,9 +55,11 @@ class TResourceForm : public TForm {
 
  private:
   void LoadSkin(TspSkinData* skin, const AnsiString& fileName);
+  void ReportSkinProblems();
 
   std::unique_ptr<TProfileManager> profileManager_;
   std::unique_ptr<TEncoderPlugins> plugins_;
+  std::vector<AnsiString> skinProblems_;
 };
 
 // The one resource holder, from start-up to the end of the run (null before and after).

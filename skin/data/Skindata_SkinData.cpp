@@ -516,12 +516,17 @@ void GetAreaNameRect(const AnsiString& entry, AnsiString& name, TRect& rect) {
 bool IsJpegFile(const AnsiString& fileName) { return fileName.Pos(".jpg") > 0 || fileName.Pos(".jpeg") > 0; }
 
 void LoadSkinPicture(TBitmap* bitmap, const AnsiString& fileName) {
-  if (IsJpegFile(fileName)) {
-    TJPEGImage jpeg;
-    jpeg.LoadFromFile(fileName);
-    bitmap->Assign(jpeg.Bitmap());
-  } else {
-    bitmap->LoadFromFile(fileName);
+  try {
+    if (IsJpegFile(fileName)) {
+      TJPEGImage jpeg;
+      jpeg.LoadFromFile(fileName);
+      bitmap->Assign(jpeg.Bitmap());
+    } else {
+      bitmap->LoadFromFile(fileName);
+    }
+  } catch (const Exception& e) {
+    const char* what = FileExists(fileName) ? "cannot be read" : "does not exist";
+    throw Exception("the picture " + fileName + " " + what + " (" + e.Message() + ")");
   }
   bitmap->SetPixelFormat(pf24bit);
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "classlib/runtime/SysUtils.h"
+#include "skin/data/Skindata_Check.h"
 
 namespace {
 
@@ -183,9 +184,4 @@ void WriteStrings1(TCustomIniFile* ini, const AnsiString& section, const AnsiStr
   for (int i = 0; i < strings->Count(); ++i) ini->WriteString(section, IntToStr(i), strings->Strings(i));
 }
 
-bool CheckSkinSections(TCustomIniFile* ini) {
-  for (const char* section : {"VERSION", "PICTURES", "FORMINFO", "SKINOBJECTS", "SKINCONTROLS"}) {
-    if (!ini->SectionExists(section)) return false;
-  }
-  return true;
-}
+bool CheckSkinSections(TCustomIniFile* ini) { return MissingSkinSection(ini).IsEmpty(); }

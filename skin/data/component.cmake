@@ -2,6 +2,7 @@
 # announcing and writing skins.
 list(APPEND SKIN_DATA_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Skindata_SkinData.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Skindata_Check.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Skindata_SkinList.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Skindata_Stored.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Spzlibcompress.cpp)

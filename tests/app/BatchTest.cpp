@@ -14,6 +14,8 @@
 #include "MainWindowFixture.h"
 #include "app/Shutdownfrm.h"
 #include "app/Stoppromptfrm.h"
+#include "skin/controls/Skinctrls_StdLabel.h"
+#include "skin/form/Skinmessage.h"
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Quorinvcenvloader.h"
 #include "classlib/runtime/Threads.h"
@@ -151,6 +153,52 @@ TEST_F(Batch, QueuedJobsConvertInOrderOthersArePassedOverAMissingSourceFailsAndT
   EXPECT_TRUE(Form()->actGo->Enabled());
   EXPECT_FALSE(Form()->actStop->Enabled());
 }
+
+struct TBadFolderCase {
+  const char* name;
+  // The output folder, below the cases' folder ("<cases>" stands for it).
+  std::string folder;
+  // What the message says is wrong.
+  const char* reason;
+};
+
+class BadOutputFolder : public Batch, public testing::WithParamInterface<TBadFolderCase> {};
+
+// A folder the batch cannot write into starts nothing: one skinned message names the
+// folder and the reason, no job changes its state, nothing is opened.
+TEST_P(BadOutputFolder, StartsNoJobAndNamesTheFolderAndTheReason) {
+  UseFolder("bad-folder");
+  std::ofstream((folder_ + "a-file").c_str()) << "not a folder\n";
+  TConvertJob* job = Queue(Media(kBars), "never.avi");
+  const std::string cases = folder_.c_str();
+  std::string folder = GetParam().folder;
+  folder.replace(0, std::strlen("<cases>"), cases);
+  Form()->edtOutputFolder->SetText(folder.c_str());
+  TRecordedActions actions;
+  std::string shown;
+  {
+    TModalSequence answer({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
+      shown = box->MessageLabel->Caption().c_str();
+      box->SetModalResult(mrOk);
+      return true;
+    })});
+    Form()->actGo->Execute();
+  }
+  EXPECT_NE(std::string::npos, shown.find(CurrentOutputFolder.c_str())) << shown;
+  EXPECT_NE(std::string::npos, shown.find(GetParam().reason)) << shown;
+  EXPECT_EQ(jsQueued, job->State);
+  EXPECT_EQ((std::vector<std::string>{"Queue"}), Statuses());
+  EXPECT_TRUE(actions.Lines().empty());
+  EXPECT_FALSE(Form()->Converting());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BadOutputFolder,
+    testing::Values(TBadFolderCase{"TabAtTheEnd", "<cases>out\t", "holds a tab"},
+                    TBadFolderCase{"ReservedCharacter", "<cases>a|b\\", "holds \"|\""},
+                    TBadFolderCase{"FileInItsPlace", "<cases>a-file\\", "is a file, not a folder"},
+                    TBadFolderCase{"FileOnTheWay", "<cases>a-file\\inner\\", "is a file, not a folder"}),
+    [](const testing::TestParamInfo<TBadFolderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Batch, AnUnreadableJobFailsAndAListOfFinishedJobsOnlyEndsTheBatch) {
   UseFolder("finished");

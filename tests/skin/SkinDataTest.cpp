@@ -11,6 +11,7 @@
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/Screen.h"
 #include "skin/data/Skindata.h"
+#include "skin/data/Skindata_Check.h"
 #include "test_support.h"
 
 namespace {
@@ -215,10 +216,19 @@ TEST_F(SkinFolder, AFailedLoadKeepsTheOldSkinAndAnnouncesNothing) {
   WriteText("upperjpeg.ini", Description("inactivepicture=pic.JPG\n"));
   WriteText("noforminfo.ini", "[VERSION]\nskinname=x\n[PICTURES]\npicture=form.bmp\n[SKINOBJECTS]\ncount=0\n"
                               "[SKINCONTROLS]\ncount=0\n");
+  WritePicture("cut.bmp", 40, 30, clRed);
+  {
+    std::string head(60, '\0');
+    std::ifstream(Path("cut.bmp"), std::ios::binary).read(head.data(), 60);
+    std::ofstream(Path("cut.bmp"), std::ios::binary | std::ios::trunc).write(head.data(), 60);
+  }
+  WriteText("cutpicture.ini", Description("inactivepicture=cut.bmp\n"));
   struct {
     const char* file;
     const char* named;
-  } cases[] = {{"nopicture.ini", "nopicture.ini"},
+  } cases[] = {{"nopicture.ini", "nopicture.ini: the picture"},
+               {"nopicture.ini", "absent.bmp does not exist"},
+               {"cutpicture.ini", "cut.bmp cannot be read"},
                {"badrect.ini", "skinrect"},
                {"upperjpeg.ini", "upperjpeg.ini"},
                {"noforminfo.ini", nullptr}};
@@ -240,6 +250,19 @@ TEST_F(SkinFolder, AFailedLoadKeepsTheOldSkinAndAnnouncesNothing) {
     EXPECT_EQ(0, skin.GetControlIndex("button"));
     EXPECT_EQ(clLime, skin.ActivePictures[0]->Canvas()->Pixels(1, 1));
   }
+}
+
+// What keeps a file from being a skin description, as the callers that tell the user say it.
+TEST_F(SkinFolder, ADescriptionProblemNamesTheMissingFileOrSection) {
+  WriteText("garbage.ini", "\x01\x02 no skin\n=\n[");
+  WriteText("noforminfo.ini", "[VERSION]\nskinname=x\n[PICTURES]\npicture=form.bmp\n[SKINOBJECTS]\ncount=0\n"
+                              "[SKINCONTROLS]\ncount=0\n");
+  EXPECT_EQ("", SkinDescriptionProblem(Path("skin.ini").c_str()).str());
+  EXPECT_EQ("does not exist", SkinDescriptionProblem(Path("absent.ini").c_str()).str());
+  EXPECT_EQ("is not a skin description: it has no [VERSION] section",
+            SkinDescriptionProblem(Path("garbage.ini").c_str()).str());
+  EXPECT_EQ("is not a skin description: it has no [FORMINFO] section",
+            SkinDescriptionProblem(Path("noforminfo.ini").c_str()).str());
 }
 
 TEST_F(SkinFolder, SavedDescriptionLoadsAgainWithTheSameLooks) {

@@ -1,0 +1,107 @@
+// converter.exe started over a damaged skin folder: one message names the damaged file,
+// then the main window still answers its context menu and Alt+F4.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "program_driver.h"
+#include "window_support.h"
+
+namespace {
+
+using testsupport::StageProgram;
+using testsupport::TProgramRun;
+
+constexpr const char* kProgram = "converter.exe";
+constexpr const char* kMainCaption = "Quorin Video Converter";
+constexpr const char* kSkin = "Skin\\Quorin\\";
+
+void Truncate(const std::string& file, std::streamsize keep) {
+  std::string head(static_cast<size_t>(keep), '\0');
+  std::ifstream(file, std::ios::binary).read(head.data(), keep);
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(head.data(), keep);
+}
+
+void RemoveFolder(const std::string& folder) {
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryA(folder.c_str());
+}
+
+struct TDamageCase {
+  const char* name;
+  std::function<void(const std::string& skin)> damage;
+  // What the message must name.
+  const char* named;
+  // Whether a skin is left to show the message in (else the system's box shows it).
+  bool skinnedMessage;
+};
+
+class DamagedSkin : public testing::TestWithParam<TDamageCase> {};
+
+// The message, read and answered: the skinned box's text (closed with Enter), or the text
+// of the system's box as the program recorded it.
+std::string AnswerMessage(TProgramRun& run, bool skinned) {
+  if (!skinned) {
+    run.WaitAction(20000);
+    const auto log = run.ActionsLog();
+    return log.size() == 1 && log[0].size() > 1 && log[0][0] == "box" ? log[0][1] : std::string("(no box)");
+  }
+  HWND box = run.WaitWindow("TspMessageForm");
+  if (box == nullptr) return "(no skinned box)";
+  const std::string text = run.Control(box, "Message").Caption;
+  run.Key(box, VK_RETURN);
+  return text;
+}
+
+TEST_P(DamagedSkin, OneMessageNamesTheFileAndTheWindowAnswersItsMenuAndAltF4) {
+  const std::string folder = StageProgram(kProgram);
+  GetParam().damage(folder + kSkin);
+  TProgramRun run(folder, kProgram);
+  const std::string message = AnswerMessage(run, GetParam().skinnedMessage);
+  EXPECT_NE(std::string::npos, message.find(GetParam().named)) << message;
+  HWND main = run.WaitWindow("TMainForm", kMainCaption);
+  ASSERT_NE(nullptr, main);
+  // The job list's context menu opens on the menu key.
+  HWND list = run.Control(main, "lvFileList").Window;
+  ASSERT_NE(nullptr, list);
+  run.Click(list, 40, 60);
+  run.Key(list, VK_APPS);
+  EXPECT_NE(nullptr, run.WaitWindow("TspSkinPopupWindow", "", 5000)) << "no context menu";
+  run.Key(list, VK_ESCAPE);
+  // Alt+F4 ends the program.
+  run.Front(main);
+  keybd_event(VK_MENU, 0, 0, 0);
+  run.Press(VK_F4);
+  keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+  EXPECT_EQ(0u, run.ExitCode());
+  if (GetParam().skinnedMessage) EXPECT_TRUE(run.ActionsLog().empty()) << "a second message";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DamagedSkin,
+    testing::Values(
+        TDamageCase{"GarbageMainSkin",
+                    [](const std::string& skin) {
+                      std::ofstream(skin + "MainSkin.ini", std::ios::trunc) << "\x01\x02 this is no skin\n=\n[";
+                    },
+                    "MainSkin.ini", true},
+        TDamageCase{"TruncatedPicture", [](const std::string& skin) { Truncate(skin + "MainFace.bmp", 300); },
+                    "MainFace.bmp", true},
+        TDamageCase{"DeletedPicture", [](const std::string& skin) { DeleteFileA((skin + "MainStates.bmp").c_str()); },
+                    "MainStates.bmp", true},
+        TDamageCase{"NoSkinFolder", [](const std::string& skin) { RemoveFolder(skin); }, "Skin\\Quorin", false},
+        TDamageCase{"NoDialogSkin", [](const std::string& skin) { DeleteFileA((skin + "Skin.ini").c_str()); },
+                    "Skin.ini", true}),
+    [](const testing::TestParamInfo<TDamageCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
