@@ -61,6 +61,8 @@ TMainForm::~TMainForm() {
 void TMainForm::UseDefaultFrame() {
   const int clientWidth = ClientWidth();
   const int clientHeight = ClientHeight();
+  // The skin drew the whole window in its client area; the default frame is non-client.
+  DSF->SetSupportNCArea(true);
   SetBorderStyle(bsSingle);
   SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize});
   SetClientSize(clientWidth, clientHeight);

@@ -1,5 +1,5 @@
 // converter.exe started over a damaged skin folder: one message names the damaged file,
-// then the main window still answers its context menu and Alt+F4.
+// then the main window has a close control and answers its context menu and Alt+F4.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -63,6 +63,16 @@ std::string AnswerMessage(TProgramRun& run, bool skinned) {
   return text;
 }
 
+// The close control of the caption: the default frame's and the shipped main skin's both
+// lie 14 pixels left of the window's right edge and 12 below its top.
+void ClickCloseControl(TProgramRun& run, HWND main) {
+  RECT frame{};
+  GetWindowRect(main, &frame);
+  POINT at{frame.right - 14, frame.top + 12};
+  ScreenToClient(main, &at);
+  run.Click(main, at.x, at.y);
+}
+
 TEST_P(DamagedSkin, OneMessageNamesTheFileAndTheWindowAnswersItsMenuAndAltF4) {
   const std::string folder = StageProgram(kProgram);
   GetParam().damage(folder + kSkin);
@@ -85,6 +95,17 @@ TEST_P(DamagedSkin, OneMessageNamesTheFileAndTheWindowAnswersItsMenuAndAltF4) {
   keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
   EXPECT_EQ(0u, run.ExitCode());
   if (GetParam().skinnedMessage) EXPECT_TRUE(run.ActionsLog().empty()) << "a second message";
+}
+
+TEST_P(DamagedSkin, TheWindowsCloseControlEndsTheProgram) {
+  const std::string folder = StageProgram(kProgram);
+  GetParam().damage(folder + kSkin);
+  TProgramRun run(folder, kProgram);
+  AnswerMessage(run, GetParam().skinnedMessage);
+  HWND main = run.WaitWindow("TMainForm", kMainCaption);
+  ASSERT_NE(nullptr, main);
+  ClickCloseControl(run, main);
+  EXPECT_EQ(0u, run.ExitCode()) << "no close control";
 }
 
 INSTANTIATE_TEST_SUITE_P(
