@@ -378,6 +378,25 @@ TEST_F(OutputSettings, EveryCategorysChoiceSurvivesTheOthersAndARestart) {
   }
 }
 
+// The entry the dialog selected itself (no name remembered for the category yet) is the
+// choice OK confirms and remembers; and the page inside the advanced dialog shows, for a
+// category chosen there, the name remembered for it.
+TEST_F(OutputSettings, OkRemembersTheEntryShownAndTheEmbeddedPageKnowsTheRememberedNames) {
+  const std::vector<std::string> mp4 = ProfileNames(3);
+  ASSERT_GE(mp4.size(), 2u);
+  WriteSettings("LastFormat=3\r\n");
+  EXPECT_EQ(1, ShowAndClose(Plain(), [](F* form) { testsupport::Click(form->btnOk, 10, 10); }));
+  EXPECT_EQ(mp4[0], Setting("LastMP4Profile"));
+
+  OggPreset ogg;
+  WriteSettings("LastFormat=3\r\nLastOGGProfile=" + ogg.GetPresetName(4) + "\r\n");
+  TConvertJob job("");
+  job.SetProfile(ManagerProfile(mp4[1])->Clone());
+  F* dialog = Embedded(job);
+  dialog->ImageAVIClick(dialog->CategoryImage(12));
+  EXPECT_EQ(ogg.GetPresetName(4), Selected(dialog->cbProfiles));
+}
+
 TEST_F(OutputSettings, OkWritesEveryRememberedValueAndTheVideoPageAsTheLastProfile) {
   WriteSettings("LastFormat=6\r\n");
   F* dialog = Plain();
