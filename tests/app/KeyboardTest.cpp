@@ -164,4 +164,47 @@ INSTANTIATE_TEST_SUITE_P(
         TDialogCase{"DeviceTransfer", [] { return NewForm<TPSPVideoTransferForm>(Application); }, {}}),
     [](const testing::TestParamInfo<TDialogCase>& info) { return std::string(info.param.name); });
 
+// Escape closes each dialog with Cancel (2); Enter on the focused OK button confirms the
+// tag dialog (1), after Tab brought the focus there from the title.
+struct TCloseKeyCase {
+  const char* name;
+  std::function<TForm*()> make;
+};
+
+class DialogCloseKeys : public MainWindow, public testing::WithParamInterface<TCloseKeyCase> {};
+
+TEST_P(DialogCloseKeys, EscapeAnswersCancel) {
+  std::unique_ptr<TForm> dialog(GetParam().make());
+  auto watch = testsupport::OnNextModal<TForm>([&](TForm* shown) {
+    if (shown == dialog.get()) PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(mrCancel, dialog->ShowModal());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogCloseKeys,
+    testing::Values(TCloseKeyCase{"TagEdit", [] { return NewForm<TTagEditForm>(Application, TagJob()); }},
+                    TCloseKeyCase{"Option", [] { return NewForm<TOptionForm>(Application); }},
+                    TCloseKeyCase{"OutputSettings", [] { return NewForm<TOutputSettingsForm>(Application); }},
+                    TCloseKeyCase{"ProfileAdvancedSettings",
+                                  [] { return NewForm<TProfileAdvancedSettingsForm>(Application); }}),
+    [](const testing::TestParamInfo<TCloseKeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Keyboard, TabToOkAndEnterConfirmTheTagDialogWithTheTypedTitle) {
+  std::unique_ptr<TTagEditForm> dialog(NewForm<TTagEditForm>(Application, TagJob()));
+  auto watch = testsupport::OnNextModal<TForm>([&](TForm* shown) {
+    if (shown != dialog.get()) return;
+    dialog->edtTitle->SetFocus();
+    PressKey('A', {ssCtrl});
+    testsupport::TypeText("New title");
+    for (const char* stop : {"edtAuthor", "edtYear", "edtCopyright", "edtComment", "btnOK"}) {
+      PressKey(VK_TAB);
+      EXPECT_EQ(stop, FocusedName(dialog.get()));
+    }
+    PressKey(VK_RETURN);
+  });
+  EXPECT_EQ(mrOk, dialog->ShowModal());
+  EXPECT_EQ("New title", std::string(dialog->edtTitle->Text().c_str()));
+}
+
 }  // namespace
