@@ -190,6 +190,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   [] { return NewForm<TProfileAdvancedSettingsForm>(Application); }}),
     [](const testing::TestParamInfo<TCloseKeyCase>& info) { return std::string(info.param.name); });
 
+// The arrow keys move the focus within a radio group, and Space picks the focused button.
+TEST_F(Keyboard, ArrowsMoveWithinTheOptionsRadioGroupAndSpacePicks) {
+  std::unique_ptr<TOptionForm> dialog(testsupport::ShowForm<TOptionForm>(Application));
+  dialog->cbSelectByUser->SetFocus();
+  ServeApplication(30);
+  PressKey(VK_LEFT);
+  EXPECT_EQ("cbFirstStream", FocusedName(dialog.get()));
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(dialog->cbFirstStream->Checked());
+  EXPECT_FALSE(dialog->cbSelectByUser->Checked());
+  PressKey(VK_RIGHT);
+  EXPECT_EQ("cbSelectByUser", FocusedName(dialog.get()));
+}
+
 TEST_F(Keyboard, TabToOkAndEnterConfirmTheTagDialogWithTheTypedTitle) {
   std::unique_ptr<TTagEditForm> dialog(NewForm<TTagEditForm>(Application, TagJob()));
   auto watch = testsupport::OnNextModal<TForm>([&](TForm* shown) {
