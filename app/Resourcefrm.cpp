@@ -5,6 +5,7 @@
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Decodermodemap.h"
@@ -13,7 +14,6 @@
 #include "engine/Quorinvcenvloader.h"
 #include "skin/data/Skindata_Check.h"
 #include "skin/form/Skinmessage.h"
-#include "classlib/runtime/FileUtils.h"
 
 TResourceForm* ResourceForm = nullptr;
 
