@@ -1,5 +1,6 @@
 #include "app/Advancesettingsfrm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -95,6 +96,7 @@ double AspectRatioOf(std::string_view text) {
 TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job)
     : TForm(owner), job_(job), decoder_(decoder) {
   ReadFormResource(this, StaticClass());
+  designClientWidth_ = ClientWidth();
   if (FormSkinner->SkinData() != nullptr) BtnPanel->SetColor(FormSkinner->SkinData()->SkinColors->Window);
   CreatePreviewModeButtons();
   ReadRememberedSize();
@@ -155,8 +157,9 @@ void TAdvanceForm::FillStreamLists() {
   const TVideoInfoReader& probe = job_->Reader;
   for (int i = 0; i < probe.GetVideoStreamCount(); ++i) {
     const VideoStreamInfo& s = probe.GetVideoStream(i);
+    const TDisplayAspect aspect = DisplayAspect(s);
     cbVideoStream->Items()->Add(Format("Video Stream %d : %d x %d (%d : %d), %.3f fps, Video Codec: %s", i + 1, s.Width,
-                                       s.Height, s.AspectNumerator, s.AspectDenominator, s.FrameRate, s.CodecName));
+                                       s.Height, aspect.Numerator, aspect.Denominator, s.FrameRate, s.CodecName));
   }
   for (int i = 0; i < probe.GetAudioStreamCount(); ++i) {
     const AudioStreamInfo& s = probe.GetAudioStream(i);
@@ -203,6 +206,8 @@ void TAdvanceForm::ShowAspectText() {
 }
 
 void TAdvanceForm::FormCreate(TObject*) {
+  // The skinned frame is in place once the window exists: the sizes below count it.
+  HandleNeeded();
   PreviewTimer->SetEnabled(true);
   PageControl->SetActivePage(tbVisualAdjust);
   PageControlChange(PageControl);
@@ -218,22 +223,30 @@ void TAdvanceForm::SetSizeable(bool sizeable, int minWidth, int minHeight) {
   FormSkinner->MinHeight = minHeight;
 }
 
+// The dialog's content is laid out for the form's design width: the dialog is never
+// narrower than that with its frame, nor than its fixed 705 pixels.
+int TAdvanceForm::MinimumWidth() const { return std::max(kDetailWidth, designClientWidth_ + Width() - ClientWidth()); }
+
+// "Edit" and "Detail" share the remembered size (at least the minimum), so that switching
+// between them keeps the window as it is; "Output Settings" takes its page's height.
 void TAdvanceForm::PageControlChange(TObject*) {
   TTabSheet* page = PageControl->ActivePage();
   if (page != tsOutputSettings) ApplyOutputSettings();
+  const int width = std::max(RememberedWidth, MinimumWidth());
+  const int height = std::max(RememberedHeight, kDetailHeight);
   if (page == tbVisualAdjust) {
-    SetSizeable(true, kDetailWidth, kDetailHeight);
-    SetBounds(Left(), Top(), RememberedWidth, RememberedHeight);
+    SetSizeable(true, MinimumWidth(), kDetailHeight);
+    SetBounds(Left(), Top(), width, height);
     chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
     return;
   }
   LeaveEditPage();
   if (page == tbDetail) {
-    SetSizeable(false, kDetailWidth, kDetailHeight);
-    SetBounds(Left(), Top(), kDetailWidth, kDetailHeight);
+    SetSizeable(false, MinimumWidth(), kDetailHeight);
+    SetBounds(Left(), Top(), width, height);
     BuildReport();
   } else if (page == tsOutputSettings) {
-    SetSizeable(false, kDetailWidth, 0);
+    SetSizeable(false, MinimumWidth(), 0);
     UpdateOutputName();
   }
 }
@@ -290,7 +303,7 @@ void TAdvanceForm::UpdateOutputName() {
 
 void TAdvanceForm::ShowOutputKind(const AnsiString& extension, int height) {
   edtName->SetText(ChangeFileExt(edtName->Text(), extension));
-  SetBounds(Left(), Top(), kDetailWidth, height);
+  SetBounds(Left(), Top(), MinimumWidth(), height);
 }
 
 void TAdvanceForm::btnBrowseClick(TObject*) {

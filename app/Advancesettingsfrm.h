@@ -41,6 +41,8 @@ class TAdvanceForm : public TForm {
  public:
   static constexpr int kDetailWidth = 705;
   static constexpr int kDetailHeight = 690;
+  // The narrowest width the content allows (see PageControlChange).
+  int MinimumWidth() const;
 
   TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job);
   ~TAdvanceForm() override;
@@ -168,6 +170,7 @@ class TAdvanceForm : public TForm {
   void CreateParams(TCreateParams& params) override;
 
  private:
+  int designClientWidth_ = 0;
   // The steps of construction.
   void ReadRememberedSize();
   void TakeJob();

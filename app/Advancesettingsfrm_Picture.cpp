@@ -26,7 +26,9 @@ constexpr TColor32 kBandColour = 0x00BCBCBC;
 constexpr int kBorderTolerance = 20;
 // Where the preview-mode boxes begin, how wide they are for their caption, and the gap.
 constexpr int kFirstModeLeft = 295;
-constexpr double kModeWidthPerCaption = 1.5;
+// A box is its caption's width plus the room of its mark before it and the look's margin
+// after it.
+constexpr int kModeMarkRoom = 34;
 constexpr int kModeGap = 10;
 // Where the two text lines go on the picture.
 constexpr int kTextLeft = 5;
@@ -107,7 +109,7 @@ int Truncated(const TspSkinSpinEdit* edit) { return static_cast<int>(std::trunc(
 
 void TAdvanceForm::CreatePreviewModeButtons() {
   TCanvas* canvas = PreviewModePanel->Canvas();
-  int left = kFirstModeLeft;
+  int left = std::max(kFirstModeLeft, chkOutputMovie->Left() + chkOutputMovie->Width() + kModeGap);
   for (int i = 0; i < EnvLoader.PreviewModeCount; ++i) {
     const AnsiString& name = EnvLoader.PreviewModes[i].Name;
     auto* box = new TspSkinCheckRadioBox(this);
@@ -121,7 +123,7 @@ void TAdvanceForm::CreatePreviewModeButtons() {
     box->SetCaption(name);
     box->OnClick = chkSourceMovie->OnClick;
     canvas->Font()->Assign(box->DefaultFont());
-    const int width = static_cast<int>(std::trunc(kModeWidthPerCaption * canvas->TextWidth(name)));
+    const int width = canvas->TextWidth(name) + kModeMarkRoom;
     box->SetBounds(left, chkSourceMovie->Top(), width, chkSourceMovie->Height());
     box->SetParent(PreviewModePanel);
     left += width + kModeGap;
@@ -212,7 +214,8 @@ void TAdvanceForm::DrawViewTexts(TBitmap32& view, SIZE shown) {
     AnsiString frameSize = "FrameSize: " + size;
     if (probe.GetDecoderKind() == dkBuiltIn) {
       const VideoStreamInfo& video = probe.GetVideoStream(job_->ChosenVideoStream());
-      frameSize += " (" + IntToStr(video.AspectNumerator) + ":" + IntToStr(video.AspectDenominator) + ")";
+      const TDisplayAspect aspect = DisplayAspect(video);
+      frameSize += " (" + IntToStr(aspect.Numerator) + ":" + IntToStr(aspect.Denominator) + ")";
     }
     DrawOutlinedText(view, kTextLeft, kFirstTextTop, "Source File: " + ExtractFileName(probe.GetFileName()));
     DrawOutlinedText(view, kTextLeft, kSecondTextTop, frameSize);

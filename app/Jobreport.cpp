@@ -31,14 +31,14 @@ const char* YesNo(bool value) { return value ? "Yes" : "No"; }
 
 int Kilobits(std::int32_t bitsPerSecond) { return bitsPerSecond / kBitsPerKilobit; }
 
-// The source file's size in whole megabytes; 0 when it cannot be found.
+// The source file's size in whole megabytes, rounded up; 0 when it cannot be found.
 int FileMegabytes(const AnsiString& path) {
   WIN32_FIND_DATAA found{};
   HANDLE search = FindFirstFileA(path.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return 0;
   FindClose(search);
   const std::int64_t size = (static_cast<std::int64_t>(found.nFileSizeHigh) << 32) | found.nFileSizeLow;
-  return static_cast<int>(size / kBytesPerMegabyte);
+  return static_cast<int>((size + kBytesPerMegabyte - 1) / kBytesPerMegabyte);
 }
 
 // The report's lines as they are added.
@@ -187,7 +187,8 @@ void AddFileSection(TReport& r, const TConvertJob& job) {
     const VideoStreamInfo& video = probe.GetVideoStream(job.ChosenVideoStream());
     r.Header(kVideoHeader);
     r.Add("Video Size", "%d x %d pixels", video.Width, video.Height);
-    r.Add("Aspect Ratio", "%d : %d", video.AspectNumerator, video.AspectDenominator);
+    const TDisplayAspect aspect = DisplayAspect(video);
+    r.Add("Aspect Ratio", "%d : %d", aspect.Numerator, aspect.Denominator);
     r.Add("Video FrameRate", "%.3f fps", video.FrameRate);
   }
   if (probe.HasAudio()) {

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 
-void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred) {
+void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred, TCellShortening shortening) {
   // Measuring puts the canvas's font and text colour into its context, which DrawTextA
   // on the bare context would not find there otherwise.
   canvas->TextExtent(text);
   SetBkMode(canvas->Handle(), TRANSPARENT);
   RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
+  const UINT ellipsis = shortening == TCellShortening::Path ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS;
+  const UINT flags = DT_SINGLELINE | DT_VCENTER | ellipsis | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
   DrawTextA(canvas->Handle(), text.c_str(), text.Length(), &r, flags);
 }
 
@@ -24,15 +25,46 @@ void DrawListRow(TCustomListView* list, TCustomImageList* images, const TRect& r
   TListColumns* columns = list->Columns();
   if (texts.empty() || columns->Count() == 0) return;
   const int top = rect.Top + (rect.Height() - canvas->TextHeight("A")) / 2;
-  DrawCellText(canvas, texts[0], TRect{rect.Left + imageWidth + 4, top, columns->Items(0)->Width(), rect.Bottom},
-               columns->Items(0)->Alignment() == taCenter);
+  DrawCellText(canvas, texts[0],
+               TRect{rect.Left + imageWidth + 4, top, rect.Left + columns->Items(0)->Width(), rect.Bottom},
+               columns->Items(0)->Alignment() == taCenter, TCellShortening::Path);
   int x = 0;
   for (int column = 1; column < columns->Count() && column < static_cast<int>(texts.size()); ++column) {
     x += columns->Items(column - 1)->Width();
     const int left = x + rect.Left + 4;
-    const int right = std::min(left + columns->Items(column)->Width(), list->Width() - 2);
+    // The list clips a column it shows in part; its text is not shortened for that.
+    const int right = left + columns->Items(column)->Width();
     if (drawCell && drawCell(column, TRect{left, rect.Top, right, rect.Bottom})) continue;
     DrawCellText(canvas, texts[static_cast<size_t>(column)], TRect{left, top, right, rect.Bottom},
                  columns->Items(column)->Alignment() == taCenter);
   }
+}
+
+// Measured on the screen's context with the font's own handle: no object is made for it.
+int TextWidthIn(TFont* font, const AnsiString& text) {
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font->Handle());
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.c_str(), text.Length(), &size);
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  return size.cx;
+}
+
+int FitColumnsToTexts(TCustomListView* list, const std::vector<std::vector<AnsiString>>& rows,
+                      std::initializer_list<int> columns) {
+  constexpr int kCellMargin = 10;  // the cell's left inset and a little air
+  int used = 0;
+  for (int column : columns) {
+    TListColumn* item = list->Columns()->Items(column);
+    int widest = TextWidthIn(list->Font(), item->Caption());
+    for (const auto& row : rows) {
+      if (static_cast<size_t>(column) < row.size()) {
+        widest = std::max(widest, TextWidthIn(list->Font(), row[static_cast<size_t>(column)]));
+      }
+    }
+    if (item->Width() != widest + kCellMargin) item->SetWidth(widest + kCellMargin);
+    used += widest + kCellMargin;
+  }
+  return used;
 }

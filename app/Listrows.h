@@ -8,8 +8,13 @@
 // The colour under selected rows.
 constexpr TColor kSelectedRowColor = static_cast<TColor>(RGB(61, 128, 223));
 
-// Draws `text` transparently, vertically centred and cut with an ellipsis.
-void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred);
+// How a cell's text too long for it is shortened: at its end, or a path in its middle,
+// so that the file name at its end stays whole.
+enum class TCellShortening { End, Path };
+
+// Draws `text` transparently, vertically centred and shortened with an ellipsis.
+void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred,
+                  TCellShortening shortening = TCellShortening::End);
 
 // The look of the program's owner-drawn report rows: selected rows on blue with white
 // text, others on the list's colour with black text; image 0 of `images` (may be null)
@@ -19,3 +24,11 @@ void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool cent
 void DrawListRow(TCustomListView* list, TCustomImageList* images, const TRect& rect, bool selected,
                  const std::vector<AnsiString>& texts,
                  const std::function<bool(int column, const TRect& cell)>& drawCell = nullptr);
+
+// The width of `text` in `font`.
+int TextWidthIn(TFont* font, const AnsiString& text);
+
+// Sets each of `columns` to the width of its widest text, the caption's or a row's, in
+// the list's font, plus a cell's margin; answers their sum.
+int FitColumnsToTexts(TCustomListView* list, const std::vector<std::vector<AnsiString>>& rows,
+                      std::initializer_list<int> columns);

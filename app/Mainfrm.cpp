@@ -1,5 +1,7 @@
 #include "app/Mainfrm.h"
 
+#include <algorithm>
+
 #include "app/Aboutfrm.h"
 #include "app/Dropshadow.h"
 #include "app/Lastsettings.h"
@@ -125,6 +127,44 @@ void TMainForm::DSFChangeSkinData(TObject*) {
   DSF->LinkControlToArea("HintMessageArea", lblHintMessage);
   DSF->LinkControlToArea("ConvertInfoArea", ConvertInfoPanel);
   if (DSF->SkinData() != nullptr) ConvertInfoPanel->SetColor(DSF->SkinData()->SkinColors->Window);
+  LayOutConvertInfo();
+}
+
+// Each value of the conversion panel starts after its caption as the caption measures in
+// the font it gets, as wide as the widest text it shows ("" keeps the room to the next
+// control); the next caption follows after a gap.
+void TMainForm::LayOutConvertInfo() {
+  constexpr int kCaptionGap = 4;
+  constexpr int kPairGap = 8;
+  struct TPair {
+    TspSkinStdLabel* caption;
+    TControl* value;
+    const char* widest;
+  };
+  const int checksLeft = chkPreviewMovie->Left() - kPairGap;
+  // The captions' font as they last chose it to measure themselves (their canvas draws
+  // only while they paint).
+  TBitmap measure;
+  measure.SetSize(1, 1);
+  auto row = [&](std::vector<TPair> pairs, int right) {
+    int left = pairs.front().caption->Left();
+    for (const TPair& pair : pairs) {
+      pair.caption->SetLeft(left);
+      const int valueLeft = pair.caption->Left() + pair.caption->Width() + kCaptionGap;
+      measure.Canvas()->Font()->Assign(pair.caption->Canvas()->Font());
+      const int width = *pair.widest != '\0' ? measure.Canvas()->TextWidth(pair.widest) + kCaptionGap
+                                              : right - valueLeft;
+      const int height = std::max(pair.value->Height(), pair.caption->Height());
+      pair.value->SetBounds(valueLeft, pair.value->Top(), width, height);
+      left = valueLeft + width + kPairGap;
+    }
+  };
+  row({{lblProgressCaption, Gauge, ""}}, ConvertInfoPanel->ClientWidth() - kCaptionGap);
+  row({{lblTargetFileCaption, lblTargetFile, ""}}, checksLeft);
+  row({{lblTotalTimeCaption, lblTotalTime, "00:00:00"},
+       {lblRemainTimeCaption, lblRemainTime, "00:00:00"},
+       {lblFPSCaption, lblFPS, "999"}},
+      checksLeft);
 }
 
 void TMainForm::SetSkinObjectsEnabled(std::initializer_list<const char*> names, bool enabled) {
@@ -150,6 +190,7 @@ void TMainForm::UpdateControls() {
   for (int i = 0; i < 3; ++i) {
     lvFileList->Columns()->Items(kFirstJobOnlyColumn + i)->SetWidth(empty ? 0 : kJobOnlyColumnWidths[i]);
   }
+  if (JobCount() != fittedJobCount_) FitJobColumns();
   if (converting_) {
     UpdateConvertingControls();
   } else {

@@ -75,6 +75,8 @@ class TMainForm : public TForm {
   // The enabled and visible state of every control after the current state.
   void UpdateControls();
   void DSFChangeSkinData(TObject* sender);
+  // Places the conversion panel's values after their captions.
+  void LayOutConvertInfo();
   void DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TRect& objectRect, TMouseButton button);
   void ApplicationHint(TObject* sender);
 
@@ -89,6 +91,9 @@ class TMainForm : public TForm {
   AnsiString MakeOutputPath(const TConvertJob& job) const;
   // Row count := job count; the rows are drawn again.
   void RefreshJobList();
+  // Sizes the job list's columns for their texts (Mainfrm_JobList.cpp); UpdateControls
+  // does it when the number of jobs changed.
+  void FitJobColumns();
   // Whole seconds as "hh:mm:ss " (hours not limited to two digits).
   static AnsiString FormatTime(unsigned seconds);
   // The texts of a job's row, one per column.
@@ -366,6 +371,11 @@ class TMainForm : public TForm {
   TspSkinStdLabel* lblTotalTime = nullptr;
   TspSkinStdLabel* lblRemainTime = nullptr;
   TspSkinStdLabel* lblFPS = nullptr;
+  TspSkinStdLabel* lblProgressCaption = nullptr;
+  TspSkinStdLabel* lblTargetFileCaption = nullptr;
+  TspSkinStdLabel* lblTotalTimeCaption = nullptr;
+  TspSkinStdLabel* lblRemainTimeCaption = nullptr;
+  TspSkinStdLabel* lblFPSCaption = nullptr;
 
  private:
   struct TColourConverterRelease {
@@ -394,6 +404,7 @@ class TMainForm : public TForm {
   unsigned tickCount_ = 0;
   std::uint32_t lastFrameCount_ = 0;
   bool closingDuringBatch_ = false;
+  int fittedJobCount_ = -1;
   std::unique_ptr<TFrameHandoff> convertFrames_;
   // Guards the converter and its buffer between the decoding and the window thread.
   std::mutex convertFrameLock_;

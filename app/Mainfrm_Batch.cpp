@@ -297,5 +297,9 @@ void RegisterMainFormBatch() {
                      Handler("chkPreviewMovieClick", &M::chkPreviewMovieClick)},
                     {Field("Gauge", &M::Gauge), Field("lblTargetFile", &M::lblTargetFile),
                      Field("lblTotalTime", &M::lblTotalTime), Field("lblRemainTime", &M::lblRemainTime),
-                     Field("lblFPS", &M::lblFPS)});
+                     Field("lblFPS", &M::lblFPS), Field("lblProgressCaption", &M::lblProgressCaption),
+                     Field("lblTargetFileCaption", &M::lblTargetFileCaption),
+                     Field("lblTotalTimeCaption", &M::lblTotalTimeCaption),
+                     Field("lblRemainTimeCaption", &M::lblRemainTimeCaption),
+                     Field("lblFPSCaption", &M::lblFPSCaption)});
 }

@@ -1,5 +1,7 @@
 #include "app/Optionfrm.h"
 
+#include <algorithm>
+
 #include <vector>
 
 #include "app/Dropshadow.h"
@@ -52,7 +54,18 @@ void TOptionForm::CreateParams(TCreateParams& params) {
 
 bool TOptionForm::RowSelected() { return lvMapList->ItemIndex() >= 0; }
 
+// The extension and decoder mode columns fit their widest texts; the note takes the rest.
+void TOptionForm::FitColumns() {
+  std::vector<std::vector<AnsiString>> rows;
+  TDecoderModeMapItem entry;
+  for (int i = 0; table_.GetItem(i, entry); ++i) rows.push_back(RowTexts(entry));
+  const int used = FitColumnsToTexts(lvMapList, rows, {0, 1, 2});
+  TListColumn* note = lvMapList->Columns()->Items(2);
+  note->SetWidth(std::max(note->Width(), lvMapList->ClientWidth() - (used - note->Width())));
+}
+
 void TOptionForm::ShowEntry() {
+  FitColumns();
   lvMapList->Items()->SetCount(table_.GetCount());
   lvMapList->Invalidate();
   edtExt->SetText(edited_.Extension);

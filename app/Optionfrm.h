@@ -51,6 +51,7 @@ class TOptionForm : public TForm {
   void CreateParams(TCreateParams& params) override;
 
  private:
+  void FitColumns();
   bool RowSelected();
 
   TDecoderModeMap table_;

@@ -19,7 +19,9 @@ namespace {
 constexpr int kFirstAudioCategory = 8;
 constexpr char kNoProfileEntry[] = "No Profile in this category";
 constexpr char kCustomEntry[] = "Custom...";
-constexpr int kTallExtra = 517;
+// The tall dialog holds the format panels the profile editor lends (laid out for 670 x 290
+// of client area) below the settings.
+constexpr int kTallExtra = 555;
 constexpr int kShortExtra = 222;
 
 // A video category's profile kind: a new profile with the kind's defaults, and the editor's

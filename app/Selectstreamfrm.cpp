@@ -13,8 +13,9 @@ namespace {
 
 AnsiString VideoLine(int number, const VideoStreamInfo& stream) {
   char line[512];
+  const TDisplayAspect aspect = DisplayAspect(stream);
   std::snprintf(line, sizeof line, "Video Stream %d : %d x %d (%d : %d), %.3f fps, Video Codec: %s", number,
-                stream.Width, stream.Height, stream.AspectNumerator, stream.AspectDenominator, stream.FrameRate,
+                stream.Width, stream.Height, aspect.Numerator, aspect.Denominator, stream.FrameRate,
                 stream.CodecName);
   return line;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
@@ -159,4 +160,13 @@ bool TVideoInfoReader::ProbeWithDecoder(int kind) {
   if (!read) return Probe();
   DecoderKind = kind;
   return true;
+}
+
+TDisplayAspect DisplayAspect(const VideoStreamInfo& stream) {
+  if (stream.AspectNumerator > 0 && stream.AspectDenominator > 0) {
+    return {stream.AspectNumerator, stream.AspectDenominator};
+  }
+  if (stream.Width <= 0 || stream.Height <= 0) return {0, 1};
+  const std::int32_t common = std::gcd(stream.Width, stream.Height);
+  return {stream.Width / common, stream.Height / common};
 }

@@ -14,6 +14,15 @@ struct VideoStreamInfo {
   double FrameRate;
 };
 
+// The display aspect of a stream as a person reads it: the stream's own when known, else
+// that of its square pixels, width to height in lowest terms (640 x 360 gives 16:9);
+// 0:1 without a size.
+struct TDisplayAspect {
+  std::int32_t Numerator;
+  std::int32_t Denominator;
+};
+TDisplayAspect DisplayAspect(const VideoStreamInfo& stream);
+
 // One audio stream of a probe.
 struct AudioStreamInfo {
   char CodecName[32];

@@ -372,6 +372,9 @@ void TspSkinCheckRadioBox::DrawFlatContent(TCanvas* canvas, int left, int imageG
   TRect text = Rect(left, 0, wordWrap_ ? ClientRect().Right : left, 0);
   const UINT measure = wordWrap_ ? DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK : DT_CALCRECT | DT_SINGLELINE;
   RECT measured = *text.AsRECT();
+  // Measured in the canvas's font, which the bare context gets only when the canvas
+  // prepares it for text: the text's place is then as wide as the text drawn.
+  canvas->TextExtent(caption);
   DrawTextA(canvas->Handle(), caption.c_str(), caption.Length(), &measured, measure);
   const int textHeight = measured.bottom - measured.top;
   int top = half - textHeight / 2;

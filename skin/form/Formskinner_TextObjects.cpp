@@ -254,6 +254,30 @@ TRect TspSkinCaptionObject::TitleRect() const {
     t.Top += FrameTextRect.Top;
     t.Right -= RectWidth(FrameRect) - FrameTextRect.Right;
   }
+  return IsNullRect(TextRect) ? t : BetweenCaptionButtons(t);
+}
+
+// The caption buttons (the system menu's icon among them) sit over the caption band, and
+// the skin's text rectangle may run under them: the title keeps clear of every shown
+// button that crosses its line, starting after those on its left and ending before those
+// on its right, whatever the form's activity.
+TRect TspSkinCaptionObject::BetweenCaptionButtons(TRect t) const {
+  constexpr int kGap = 4;
+  const int middle = (t.Left + t.Right) / 2;
+  for (const auto& object : Parent->ObjectList) {
+    const auto* button = dynamic_cast<const TspSkinStdButtonObject*>(object.get());
+    if (button == nullptr || !button->Visible || IsNullRect(button->ObjectRect)) continue;
+    const TRect b = button->ObjectRect;
+    if (b.Bottom <= ObjectRect.Top || b.Top >= ObjectRect.Bottom) continue;
+    const int left = b.Left - ObjectRect.Left;
+    const int right = b.Right - ObjectRect.Left;
+    if (right <= t.Left || left >= t.Right) continue;
+    if ((left + right) / 2 < middle) {
+      t.Left = right + kGap;
+    } else {
+      t.Right = left - kGap;
+    }
+  }
   return t;
 }
 

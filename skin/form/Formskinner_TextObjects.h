@@ -108,6 +108,7 @@ class TspSkinCaptionObject : public TspActiveSkinObject {
  private:
   // The title's rectangle, object-local.
   TRect TitleRect() const;
+  TRect BetweenCaptionButtons(TRect t) const;
   void MakeFace(TBitmap* face, TBitmap* picture, const TRect& source, bool horizontalOnly) const;
   // The title at (x0, y0) in `color`; `active` chooses the frame, light and shadow.
   void DrawTitle(TCanvas* canvas, int x0, int y0, bool active, TColor color);

@@ -99,6 +99,10 @@ bool TspFormSkinner::HandleFrameMessage(TMessage& message) {
     }
     case WM_ACTIVATE:
       Dragging = false;
+      // The form activated is the active one, whatever the WM_NCACTIVATE before said: a
+      // window activated while another kept the foreground (an owner given back its
+      // activation when its modal dialog hides) hears "inactive" there.
+      if (!IsMDIChild() && !IsMDIForm()) NCActivated = LOWORD(message.WParam) != WA_INACTIVE;
       OldWindowProc(message);
       if (supportNCArea_) RepaintFrame();
       if (IsMaximizedMDIChild()) {

@@ -4,6 +4,8 @@
 // and the automatic crop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -149,9 +151,8 @@ TEST_F(AdvancePicture, TheTextsAreBlackOutlinedInWhite) {
     auto frame = Frame(90, 70, kBlue);
     dialog->ShowFrame(*frame);
 
-    const VideoStreamInfo& video = job->Reader.GetVideoStream(0);
-    const std::string aspect =
-        " (" + std::to_string(video.AspectNumerator) + ":" + std::to_string(video.AspectDenominator) + ")";
+    // The stream's display aspect, that of its square pixels when it names none: 4:3.
+    const std::string aspect = " (4:3)";
     const std::vector<std::string> lines =
         c.Source ? std::vector<std::string>{"Source File: bars_mpeg4_mp3.avi",
                                             "FrameSize: 90x70" + (c.DecoderKind == dkBuiltIn ? aspect : "")}
@@ -264,12 +265,14 @@ TEST_F(AdvancePicture, TheModeBoxesFollowTheEnvironmentAndTheirMeasuredCaptions)
   ASSERT_EQ(static_cast<size_t>(EnvLoader.PreviewModeCount), dialog->PreviewModeButtons().size());
   TBitmap measure;
   measure.SetSize(8, 8);
-  int left = 295;
+  // The boxes start after "Output Movie" (no sooner than 295), each as wide as its caption
+  // plus the room of its mark and the look's margin.
+  int left = std::max(295, dialog->chkOutputMovie->Left() + dialog->chkOutputMovie->Width() + 10);
   for (int i = 0; i < EnvLoader.PreviewModeCount; ++i) {
     TspSkinCheckRadioBox* box = dialog->PreviewModeButtons()[i];
     SCOPED_TRACE(EnvLoader.PreviewModes[i].Name.c_str());
     measure.Canvas()->Font()->Assign(box->DefaultFont());
-    const int width = static_cast<int>(1.5 * measure.Canvas()->TextWidth(EnvLoader.PreviewModes[i].Name));
+    const int width = measure.Canvas()->TextWidth(EnvLoader.PreviewModes[i].Name) + 34;
     EXPECT_EQ(std::string(EnvLoader.PreviewModes[i].Name.c_str()), box->Caption().c_str());
     EXPECT_EQ(dialog->PreviewModePanel, box->Parent());
     EXPECT_EQ((std::vector<int>{left, dialog->chkSourceMovie->Top(), width, dialog->chkSourceMovie->Height()}),

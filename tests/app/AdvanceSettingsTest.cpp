@@ -213,8 +213,9 @@ TEST_F(AdvanceSettings, OpensWithTheJobsValuesAndItsStreams) {
   ASSERT_EQ(2, dialog->cbAudioStream->Items()->Count());
   const VideoStreamInfo& video = job->Reader.GetVideoStream(1);
   char expected[256];
-  std::snprintf(expected, sizeof expected, "Video Stream 2 : 176 x 144 (%d : %d), 25.000 fps, Video Codec: %s",
-                video.AspectNumerator, video.AspectDenominator, video.CodecName);
+  // The stream names no aspect: its square pixels give 176:144, 11:9.
+  std::snprintf(expected, sizeof expected, "Video Stream 2 : 176 x 144 (11 : 9), 25.000 fps, Video Codec: %s",
+                video.CodecName);
   EXPECT_EQ(expected, std::string(dialog->cbVideoStream->Items()->Strings(1).c_str()));
   std::snprintf(expected, sizeof expected, "Audio Stream 2 : 22050 Hz, %d channels, Audio Codec: %s",
                 job->Reader.GetAudioStream(1).Channels, job->Reader.GetAudioStream(1).CodecName);
@@ -293,17 +294,21 @@ TEST_F(AdvanceSettings, ShownModallyOkAnswersOneAndCancelTwo) {
 
 // ---- pages and sizes
 
-TEST_F(AdvanceSettings, DetailHasAFixedSizeAndEditItsRememberedOneWrittenOnDestroy) {
+TEST_F(AdvanceSettings, DetailKeepsTheEditPagesRememberedSizeWrittenOnDestroyAndNoneIsNarrowerThanTheContent) {
   auto job = ProbedJob();
   A* dialog = Open(*job);
-  EXPECT_EQ(705, dialog->Width()) << "the remembered width's default";
+  // The remembered width's default, 705, is narrower than the content laid out for the
+  // form's 752-pixel client area: the dialog takes that width with its frame.
+  EXPECT_GT(dialog->MinimumWidth(), 752);
+  EXPECT_EQ(dialog->MinimumWidth(), dialog->Width());
   EXPECT_EQ(740, dialog->Height());
   EXPECT_TRUE(dialog->FormSkinner->Sizeable);
   EXPECT_EQ(690, dialog->FormSkinner->MinHeight);
+  EXPECT_EQ(dialog->MinimumWidth(), dialog->FormSkinner->MinWidth);
   dialog->SetBounds(dialog->Left(), dialog->Top(), 800, 760);
   ShowPage(dialog, dialog->tbDetail);
-  EXPECT_EQ(705, dialog->Width());
-  EXPECT_EQ(690, dialog->Height());
+  EXPECT_EQ(800, dialog->Width());
+  EXPECT_EQ(760, dialog->Height());
   EXPECT_FALSE(dialog->FormSkinner->Sizeable);
   EXPECT_GT(dialog->DetailMemo->Lines()->Count(), 20);
   ShowPage(dialog, dialog->tbVisualAdjust);
@@ -311,7 +316,7 @@ TEST_F(AdvanceSettings, DetailHasAFixedSizeAndEditItsRememberedOneWrittenOnDestr
   EXPECT_EQ(760, dialog->Height());
   dialog->SetBounds(dialog->Left(), dialog->Top(), 820, 780);
   ShowPage(dialog, dialog->tsOutputSettings);
-  EXPECT_EQ(705, dialog->Width());
+  EXPECT_EQ(dialog->MinimumWidth(), dialog->Width());
   dialog->btnCancel->ButtonClick();
   Close();
   EXPECT_EQ(820, SavedSetting("AdvanceSettingsFormWidth"));
@@ -488,13 +493,13 @@ TLines Joined(std::initializer_list<TLines> parts) {
 TLines ReferenceSourceLines() {
   return {" =======================   File Information     ============================== ",
           " Source File           : " + MediaPath("bars_mpeg4_mp3.avi"),
-          " File Size             : 0 MB",
+          " File Size             : 1 MB",
           " Duration              : 00:00:03 ",
           " Video Stream          : Yes",
           " Audio Stream          : Yes",
           " =======================   Video Information    ============================== ",
           " Video Size            : 320 x 240 pixels",
-          " Aspect Ratio          : 0 : 1",
+          " Aspect Ratio          : 4 : 3",
           " Video FrameRate       : 25.000 fps",
           " =======================   Audio Information    ============================== ",
           " Audio Sample Rate     : 44100 Hz",
@@ -722,13 +727,13 @@ TEST_F(JobReport, ASourceWithoutAudioHasNoAudioSection) {
   const TLines lines = Strings(JobReportLines(*job, View("x"), nullptr));
   const TLines expected = {" =======================   File Information     ============================== ",
                            " Source File           : " + MediaPath("video_only.avi"),
-                           " File Size             : 0 MB",
+                           " File Size             : 1 MB",
                            " Duration              : 00:00:02 ",
                            " Video Stream          : Yes",
                            " Audio Stream          : No",
                            " =======================   Video Information    ============================== ",
                            " Video Size            : 320 x 240 pixels",
-                           " Aspect Ratio          : 0 : 1",
+                           " Aspect Ratio          : 4 : 3",
                            " Video FrameRate       : 25.000 fps",
                            " =======================   Output Information   ============================== "};
   EXPECT_EQ(expected, TLines(lines.begin(), lines.begin() + 11));
@@ -768,7 +773,7 @@ TEST_F(JobReport, AProfileChangedOnTheEmbeddedPageIsMarkedOnTheDetailPage) {
   EXPECT_EQ(" Profile Name          : " + name + "(Changed)", profileLine());
 }
 
-TEST_F(JobReport, TheFileSizeIsInWholeMegabytesAndAnUnreadSourceHasNoStreamSections) {
+TEST_F(JobReport, TheFileSizeIsInWholeMegabytesRoundedUpAndAnUnreadSourceHasNoStreamSections) {
   const std::string path = MediaPath("report-size.bin");
   {
     std::ofstream out(path, std::ios::binary);
@@ -783,7 +788,7 @@ TEST_F(JobReport, TheFileSizeIsInWholeMegabytesAndAnUnreadSourceHasNoStreamSecti
   DeleteFileA(path.c_str());
   const TLines expected = {" =======================   File Information     ============================== ",
                            " Source File           : " + path,
-                           " File Size             : 2 MB",
+                           " File Size             : 3 MB",
                            " Duration              : 00:00:00 ",
                            " Video Stream          : No",
                            " Audio Stream          : No",

@@ -76,7 +76,7 @@ AnsiString MainSkinVariant(const char* folderName, const std::string& from, cons
 }
 
 TEST_F(MainWindow, ThePreviewPanelTakesItsAreaAndKeepsItsDesignBoundsWithoutOne) {
-  const std::string shipped = "4=PreviewArea:504,72,705,241";
+  const std::string shipped = "4=PreviewArea:504,72,705,218";
   const struct {
     const char* folder;
     std::string area;

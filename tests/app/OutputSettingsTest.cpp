@@ -564,7 +564,7 @@ TEST_F(OutputSettings, KindsWithoutACodecDialogKeepCustomDisabled) {
 TEST_F(OutputSettings, CustomDecidesTheHeightOnVideoAndAudioIsAlwaysShort) {
   WriteSettings("LastFormat=1\r\nShowCustom=0\r\n");
   F* dialog = Plain();
-  EXPECT_EQ(EnvLoader.IconsPanelHeight + 517, dialog->TallHeight);
+  EXPECT_EQ(EnvLoader.IconsPanelHeight + 555, dialog->TallHeight) << "room for the 670 x 290 format panels";
   EXPECT_EQ(EnvLoader.IconsPanelHeight + 222, dialog->ShortHeight);
   EXPECT_EQ(dialog->ShortHeight, dialog->Height());
   EXPECT_FALSE(dialog->VideoPanel->Visible());

@@ -79,8 +79,8 @@ TEST_F(StreamChoice, TheDialogListsTheStreamsAndItsChoiceBecomesTheJobsStreams) 
   EXPECT_EQ(0, job.VideoStream);
   EXPECT_EQ(1, job.AudioStream);
   EXPECT_EQ(1, job.ChosenAudioStream());
-  const std::vector<std::string> videoLines{"Video Stream 1 : 320 x 240 (0 : 1), 25.000 fps, Video Codec: mpeg4",
-                                            "Video Stream 2 : 176 x 144 (0 : 1), 25.000 fps, Video Codec: h264"};
+  const std::vector<std::string> videoLines{"Video Stream 1 : 320 x 240 (4 : 3), 25.000 fps, Video Codec: mpeg4",
+                                            "Video Stream 2 : 176 x 144 (11 : 9), 25.000 fps, Video Codec: h264"};
   const std::vector<std::string> audioLines{"Audio Stream 1 : 44100 Hz, 1 channels, Audio Codec: mpeg4aac",
                                             "Audio Stream 2 : 22050 Hz, 1 channels, Audio Codec: mp3"};
   EXPECT_EQ(videoLines, answer.videoLines);

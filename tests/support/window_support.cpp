@@ -263,10 +263,13 @@ std::string TestOutputFolder() {
 }  // namespace
 
 std::string SaveScreenshot(HWND window, const std::string& name) {
+  return SavePicture(window, TestOutputFolder() + name + ".png");
+}
+
+std::string SavePicture(HWND window, const std::string& path) {
   std::unique_ptr<TBitmap> picture = CaptureWindow(window);
   picture->SetPixelFormat(pf32bit);
   const std::string png = EncodePng(*picture);
-  const std::string path = TestOutputFolder() + name + ".png";
   HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (png.empty() || file == INVALID_HANDLE_VALUE) return {};
   DWORD written = 0;

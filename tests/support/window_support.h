@@ -129,6 +129,9 @@ void Click(HWND window, int x, int y);
 // Saves what the window shows as a PNG file "<name>.png" in the build tree's
 // test-output folder; answers the file's path (empty when it could not be written).
 std::string SaveScreenshot(HWND window, const std::string& name);
+// Saves what the window shows as a PNG file at `path`; answers the path (empty when it
+// could not be written).
+std::string SavePicture(HWND window, const std::string& path);
 
 // Runs `action` on the next form of class F that shows modally while this object lives
 // (the action may end it with SetModalResult); when the object goes without such a form

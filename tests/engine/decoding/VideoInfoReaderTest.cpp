@@ -97,6 +97,28 @@ TEST_F(VideoInfoReaderTest, BuiltInProbeKeepsTheAnamorphicAspect) {
   EXPECT_EQ(reader.GetVideoStream(0).AspectDenominator, 1);
 }
 
+TEST(DisplayAspect, TheStreamsOwnWhenKnownElseItsSquarePixelsInLowestTerms) {
+  struct Case {
+    std::int32_t width, height, numerator, denominator;
+    TDisplayAspect expected;
+  };
+  const Case cases[] = {
+      {640, 360, 0, 1, {16, 9}},    {320, 240, 0, 1, {4, 3}},   {176, 144, 0, 1, {11, 9}},
+      {641, 481, 0, 1, {641, 481}}, {720, 480, 16, 9, {16, 9}}, {720, 576, 0, 0, {5, 4}},
+      {0, 0, 0, 1, {0, 1}},
+  };
+  for (const Case& c : cases) {
+    VideoStreamInfo stream{};
+    stream.Width = c.width;
+    stream.Height = c.height;
+    stream.AspectNumerator = c.numerator;
+    stream.AspectDenominator = c.denominator;
+    const TDisplayAspect aspect = DisplayAspect(stream);
+    EXPECT_EQ(aspect.Numerator, c.expected.Numerator) << c.width << "x" << c.height;
+    EXPECT_EQ(aspect.Denominator, c.expected.Denominator) << c.width << "x" << c.height;
+  }
+}
+
 TEST_F(VideoInfoReaderTest, PlayerClipReadsBackAsTheDeviceCheckNeedsIt) {
   TVideoInfoReader reader("test-media-decoding/player_368x208.mp4");
   ASSERT_TRUE(reader.ProbeBuiltIn());

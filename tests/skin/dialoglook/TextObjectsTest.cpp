@@ -17,7 +17,7 @@ constexpr TColor kActiveColor = 0x00FF00;    // green: neither occurs in the tes
 const TRect kCaptionSkinRect{20, 4, 150, 26};
 const TRect kTextRect{4, 0, 126, 22};
 
-TObjectEntry Caption(const std::string& name, bool defaultCaption = true) {
+TObjectEntry Caption(const std::string& name, bool defaultCaption = true, const char* alignment = "tacenter") {
   TObjectEntry entry{name,
                      "caption",
                      {{"skinrect", RectText(kCaptionSkinRect)},
@@ -25,7 +25,7 @@ TObjectEntry Caption(const std::string& name, bool defaultCaption = true) {
                       {"fontcolor", std::to_string(kInactiveColor)},
                       {"activefontcolor", std::to_string(kActiveColor)},
                       {"fontstyle", "fsbold"},
-                      {"alignment", "tacenter"}}};
+                      {"alignment", alignment}}};
   if (defaultCaption) entry.keys["defaultcaption"] = "1";
   return entry;
 }
@@ -107,6 +107,84 @@ TEST_F(TextObjects, TheTitleIsCentredInTheTextRectInTheColourOfTheFormsActivity)
   EXPECT_TRUE(HasInk(inactive));
   EXPECT_FALSE(HasInk(InkBox(form, object, ColorToRGB(kActiveColor))));
   EXPECT_EQ(inactive.Left, active.Left);
+}
+
+// The system menu's icon and the close button sit on the caption band, over both ends of
+// the skin's text rectangle: the whole title shows after the icon and before the close
+// button in the active and the inactive look, and after a modal child closes the form is
+// drawn active again, close button included.
+class CaptionButtonsLayout : public TextObjects {
+ protected:
+  TspSkinData* SkinWithButtons(const char* alignment) {
+    return SharedSkinData(std::string("dialoglookcaptionbuttons") + alignment,
+                          {Caption("caption", true, alignment), CaptionButton("SysBtn", "cmsysmenu", TRect{0, 0, 16, 16}),
+                           CaptionButton("CloseBtn", "cmclose", kCloseFace)},
+                          {{"FORMINFO/buttonsoffset", "2"},
+                           {"FORMINFO/borderwidth", "4"},
+                           {"FORMINFO/captionrect", RectText(kCaptionSkinRect)},
+                           {"FORMINFO/buttonsrect", RectText(TRect{100, 8, 140, 18})}});
+  }
+  TspFormSkinner* ShowDialogWithButtons(const char* alignment) {
+    // Narrow enough that a title at either end of the text rectangle meets a button.
+    return ShowSkinned(220, 160, SkinWithButtons(alignment));
+  }
+  static TRect ButtonRect(TspFormSkinner* skinner, const char* name) {
+    return ObjectNamed<TspSkinStdButtonObject>(skinner, name)->ObjectRect;
+  }
+  // The whole title "Convert" shows in `color` between the icon and the close button.
+  static void ExpectWholeTitleBetweenButtons(TspFormSkinner* skinner, TColor color, const std::string& state) {
+    const TRect icon = ButtonRect(skinner, "SysBtn");
+    const TRect close = ButtonRect(skinner, "CloseBtn");
+    const TRect ink = InkBox(skinner->OwnerForm, CaptionRect(skinner), ColorToRGB(color));
+    ASSERT_TRUE(HasInk(ink)) << state;
+    EXPECT_GE(ink.Left, icon.Right) << state << ": title " << RectText(ink) << ", icon " << RectText(icon);
+    EXPECT_LT(ink.Right, close.Left) << state << ": title " << RectText(ink) << ", close " << RectText(close);
+    const SIZE size = TextSize("Arial", 14, {fsBold}, "Convert");
+    EXPECT_NEAR(ink.Right - ink.Left + 1, size.cx, 3) << state << ": part of the title is covered";
+  }
+};
+
+TEST_F(CaptionButtonsLayout, TheWholeTitleShowsBetweenTheIconAndTheCloseButtonInEveryStateAndAlignment) {
+  for (const char* alignment : {"taleftjustify", "tacenter", "tarightjustify"}) {
+    SCOPED_TRACE(alignment);
+    TspFormSkinner* skinner = ShowDialogWithButtons(alignment);
+    const TRect caption = CaptionRect(skinner);
+    ASSERT_GT(ButtonRect(skinner, "SysBtn").Right, caption.Left + kTextRect.Left)
+        << "the icon must lie over the skin's text rectangle for the case to mean anything";
+    ASSERT_LT(ButtonRect(skinner, "CloseBtn").Left, caption.Right - (RectWidth(kCaptionSkinRect) - kTextRect.Right))
+        << "so must the close button";
+    ExpectWholeTitleBetweenButtons(skinner, kActiveColor, "active");
+    ShowOtherForm();
+    ExpectWholeTitleBetweenButtons(skinner, kInactiveColor, "inactive");
+    forms_.clear();
+  }
+}
+
+TEST_F(CaptionButtonsLayout, AfterASkinnedModalChildClosesTheFormIsDrawnActiveWithItsCloseButton) {
+  TspFormSkinner* skinner = ShowDialogWithButtons("taleftjustify");
+  TCustomForm* form = skinner->OwnerForm;
+  const TRect close = ButtonRect(skinner, "CloseBtn");
+  const std::unique_ptr<TBitmap> before = testsupport::CaptureWindow(form->Handle(), close);
+  std::unique_ptr<TForm> child(formskin::MakeForm(260, 200, 200, 120));
+  child->SetCaption("Custom");
+  (new TspFormSkinner(child.get()))->SetSkinData(SkinWithButtons("taleftjustify"));
+  struct TCloser : TObject {
+    TForm* child;
+    void Shown(TObject*) { PostMessageA(child->Handle(), WM_CLOSE, 0, 0); }
+  } closer;
+  closer.child = child.get();
+  child->OnShow = TNotifyEvent(&closer, &TCloser::Shown);
+  child->ShowModal();
+  testsupport::PumpMessages(300);
+  EXPECT_EQ(GetActiveWindow(), form->Handle());
+  EXPECT_TRUE(skinner->GetFormActive());
+  ExpectWholeTitleBetweenButtons(skinner, kActiveColor, "after the child");
+  const std::unique_ptr<TBitmap> after = testsupport::CaptureWindow(form->Handle(), close);
+  int differing = 0;
+  for (int y = 0; y < before->Height(); ++y) {
+    for (int x = 0; x < before->Width(); ++x) differing += before->Canvas()->Pixels(x, y) != after->Canvas()->Pixels(x, y);
+  }
+  EXPECT_EQ(differing, 0) << "the close button " << RectText(close) << " lost its active face";
 }
 
 TEST_F(TextObjects, ANewCaptionIsRedrawnAndAnEmptyOneDrawsNone) {
