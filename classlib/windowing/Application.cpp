@@ -403,18 +403,30 @@ void TApplication::ReleaseLater(TControl* control) {
   PostMessageA(Handle(), CM_RELEASE, 0, 0);
 }
 
+void TApplication::RetryReleased() {
+  if (!released_.empty()) PostMessageA(Handle(), CM_RELEASE, 0, 0);
+}
+
 void TApplication::FreeReleased() {
-  // Freeing one may free others of the list (owned ones): they leave it then.
-  while (!released_.empty()) {
-    TControl* control = released_.front();
-    released_.erase(released_.begin());
+  // Freeing one may free others of the list (owned ones): they leave it then, so the
+  // look starts over after each. Those still handling a message stay for a later look.
+  for (size_t at = 0; at < released_.size();) {
+    TControl* control = released_[at];
+    if (ReleaseMustWait(control)) {
+      ++at;
+      continue;
+    }
+    released_.erase(released_.begin() + static_cast<std::ptrdiff_t>(at));
     if (auto* form = dynamic_cast<TCustomForm*>(control)) form->BeforeDestruction();
     delete control;
+    at = 0;
   }
 }
 
 void TApplication::ControlDestroying(TControl* control) {
   std::erase(released_, control);
+  // The hint window is one of our components: freed with them, it is not ours to use.
+  if (hintWindow_ == control) hintWindow_ = nullptr;
   if (mouseControl_ == control) mouseControl_ = nullptr;
   if (hintControl_ == control) {
     CancelHint();

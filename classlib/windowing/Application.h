@@ -104,8 +104,13 @@ class TApplication : public TComponent {
   // The control under the pointer as last seen.
   TControl* MouseControl() const { return mouseControl_; }
 
-  // Frees the control after the current message (CM_RELEASE to the application window).
+  // Frees the control after the current message (CM_RELEASE to the application window),
+  // or, while it or a part of it is handling a message (ReleaseMustWait), once that
+  // handling has returned.
   void ReleaseLater(TControl* control);
+  // The handling that held back a release has returned: the released controls are
+  // freed after the current message.
+  void RetryReleased();
   // A control is being freed: the application forgets it.
   void ControlDestroying(TControl* control);
 

@@ -1,6 +1,8 @@
 #include "classlib/windowing/Control.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/ControlActionLink.h"
@@ -10,12 +12,44 @@
 
 namespace {
 TControl* g_captureControl = nullptr;
+// The controls whose messages this thread is handling, outermost first; an entry whose
+// control was freed meanwhile is null.
+thread_local std::vector<TControl*> t_handlers;
+// A release waits until the handlers from this position on have returned (none: SIZE_MAX).
+thread_local size_t t_releaseWaitsFor = SIZE_MAX;
+
+// True when freeing `freed` frees `part`: it is `freed` itself, or owned or held by it.
+bool FreedWith(const TComponent* part, const TControl* freed) {
+  if (part == nullptr) return false;
+  if (part == freed) return true;
+  const auto* control = dynamic_cast<const TControl*>(part);
+  if (control != nullptr && control->Parent() != nullptr && FreedWith(control->Parent(), freed)) return true;
+  return FreedWith(part->Owner(), freed);
+}
 
 int SignedLow(LPARAM v) { return static_cast<short>(LOWORD(v)); }
 int SignedHigh(LPARAM v) { return static_cast<short>(HIWORD(v)); }
 }  // namespace
 
 TControl* GetCaptureControl() { return g_captureControl; }
+
+TMessageScope::TMessageScope(TControl* control) { t_handlers.push_back(control); }
+
+TMessageScope::~TMessageScope() {
+  t_handlers.pop_back();
+  if (t_handlers.size() > t_releaseWaitsFor) return;
+  t_releaseWaitsFor = SIZE_MAX;
+  if (Application != nullptr) Application->RetryReleased();
+}
+
+bool ReleaseMustWait(const TControl* control) {
+  for (size_t i = 0; i < t_handlers.size(); ++i) {
+    if (!FreedWith(t_handlers[i], control)) continue;
+    t_releaseWaitsFor = std::min(t_releaseWaitsFor, i);
+    return true;
+  }
+  return false;
+}
 
 void SetCaptureControl(TControl* control) {
   g_captureControl = control;
@@ -64,6 +98,7 @@ TControl::~TControl() {
   delete actionLink_;
   actionLink_ = nullptr;
   if (g_captureControl == this) SetCaptureControl(nullptr);
+  std::replace(t_handlers.begin(), t_handlers.end(), this, static_cast<TControl*>(nullptr));
   if (Application != nullptr) Application->ControlDestroying(this);
   if (parent_ != nullptr) parent_->RemoveControl(this);
   delete font_;
@@ -229,6 +264,7 @@ void TControl::SetShowHint(bool on) {
 
 LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
   TMessage message{msg, wParam, lParam, 0};
+  TMessageScope handling(this);
   WindowProc(message);
   return message.Result;
 }

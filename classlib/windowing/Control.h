@@ -62,6 +62,23 @@ TShiftState KeyboardShiftState();
 TControl* GetCaptureControl();
 void SetCaptureControl(TControl* control);
 
+// While it lives, the control is handling a message on this thread (its window
+// procedure or a Perform). Handlers nest: one that runs a modal loop is still handling
+// while the loop serves other messages.
+class TMessageScope {
+ public:
+  explicit TMessageScope(TControl* control);
+  ~TMessageScope();
+  TMessageScope(const TMessageScope&) = delete;
+  TMessageScope& operator=(const TMessageScope&) = delete;
+};
+
+// True when the control, or a control that it owns or holds (freed with it), is
+// handling a message on this thread: freeing it now would pull the object from under
+// that handler. The application is then asked again (TApplication::RetryReleased) once
+// the outermost such handling has returned.
+bool ReleaseMustWait(const TControl* control);
+
 // Limits of a control's size; 0 means no limit.
 class TSizeConstraints : public TPersistent {
   CLASSLIB_CLASS(TSizeConstraints, TPersistent)
@@ -172,7 +189,8 @@ class TControl : public TComponent {
   virtual bool HasParent() const override { return true; }
   TComponent* GetParentComponent() const override;
   void SetParentComponent(TComponent* parent) override;
-  // Frees the control once the current message is done (safe within its own handlers).
+  // Frees the control once no message of it (or of a control it owns or holds) is being
+  // handled: safe within its own handlers, also when one of them runs a modal loop.
   void Release();
 
   // The menu a right click (or the menu key) opens on the control; unset: the parent's.

@@ -172,6 +172,7 @@ void TWinControl::RecreateWnd() {
 
 void TWinControl::MainWndProc(TMessage& message) {
   if (handle_ == nullptr && creation_ != nullptr) handle_ = creation_->Window();
+  TMessageScope handling(this);
   WindowProc(message);
 }
 

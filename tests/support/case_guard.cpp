@@ -1,5 +1,7 @@
 #include "case_guard.h"
 
+#include "crash_places.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -59,50 +61,6 @@ RunningCase& Running() {
   std::fflush(stderr);
   TerminateProcess(GetCurrentProcess(), code);
   std::abort();
-}
-
-// "module+0xOFFSET" of a code address, for addr2line on the module's image.
-std::string CodePlace(const void* address) {
-  HMODULE module = nullptr;
-  char path[MAX_PATH] = "?";
-  if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                         static_cast<LPCSTR>(address), &module)) {
-    GetModuleFileNameA(module, path, sizeof path);
-  }
-  const char* name = std::strrchr(path, '\\');
-  char place[MAX_PATH + 32];
-  std::snprintf(place, sizeof place, "%s+0x%llx", name != nullptr ? name + 1 : path,
-                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(address) -
-                                                reinterpret_cast<std::uintptr_t>(module)));
-  return place;
-}
-
-bool IsCode(std::uintptr_t value) {
-  MEMORY_BASIC_INFORMATION region{};
-  if (VirtualQuery(reinterpret_cast<const void*>(value), &region, sizeof region) == 0) return false;
-  const DWORD executable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
-  return region.State == MEM_COMMIT && region.Type == MEM_IMAGE && (region.Protect & executable) != 0;
-}
-
-// The code addresses found on the faulting thread's stack, nearest first: the likely
-// return addresses of the calls that led to the fault (frames need no frame pointers).
-std::string StackPlaces(const CONTEXT& context) {
-#if defined(_M_X64) || defined(__x86_64__)
-  std::uintptr_t sp = context.Rsp;
-#else
-  std::uintptr_t sp = context.Esp;
-#endif
-  MEMORY_BASIC_INFORMATION region{};
-  if (VirtualQuery(reinterpret_cast<const void*>(sp), &region, sizeof region) == 0) return {};
-  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
-  std::string places;
-  int found = 0;
-  for (std::uintptr_t at = sp; at + sizeof(void*) <= end && found < 12; at += sizeof(void*)) {
-    const std::uintptr_t value = *reinterpret_cast<const std::uintptr_t*>(at);
-    if (!IsCode(value)) continue;
-    places += (found++ == 0 ? "" : " <- ") + CodePlace(reinterpret_cast<const void*>(value));
-  }
-  return places;
 }
 
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {

@@ -18,13 +18,17 @@
 #include "classlib/windowing/Control.h"
 #include "classlib/windowing/WinControl.h"
 #include "classlib/windowing/WindowBinding.h"
+#include "crash_places.h"
 #include "driverhook.h"
 #include "skin/controls/Skinctrls_Gauge.h"
+#include "skin/controls/Skinmenus_Item.h"
+#include "skin/controls/Skinmenus_Window.h"
 
 namespace {
 
 HWND g_watched = nullptr;
 char g_noteFile[260] = {};
+char g_crashFile[260] = {};
 
 void AppendLine(const char* path, const std::string& line) {
   HANDLE file = CreateFileA(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
@@ -182,6 +186,25 @@ bool ReadNamedListRows(HWND formWindow, TComponent* form) {
   return search.window != nullptr && WriteTextFile(g_request.OutputFile, ListRowsText(search.window));
 }
 
+// The items of a skinned popup menu window, one line per item: caption, visible, and its
+// rectangle on the screen, tab-separated.
+bool ReadMenuItems(HWND window, TComponent* popup) {
+  if (!ClassIs(popup, "TspSkinPopupWindow")) return false;
+  const auto* menu = static_cast<TspSkinPopupWindow*>(popup);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  std::string text;
+  for (int i = 0; i < menu->ItemCount(); ++i) {
+    const TspSkinMenuItem* item = menu->Items(i);
+    const TRect& r = item->ItemRect;
+    text += OneLine(item->MenuItem()->Caption()) + "\t" + (item->Visible ? "1" : "0");
+    for (const long field : {r.Left + origin.x, r.Top + origin.y, r.Right + origin.x, r.Bottom + origin.y})
+      text += "\t" + std::to_string(field);
+    text += "\n";
+  }
+  return WriteTextFile(g_request.OutputFile, text);
+}
+
 TFormWork g_work = nullptr;
 
 LRESULT CALLBACK ReadBeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
@@ -216,9 +239,28 @@ DWORD ServeOnFormThread(LPVOID parameter, TFormWork work) {
   return served && g_served ? 1 : 0;
 }
 
+// The program's unhandled fault: its place and stack go to the crash file, then the
+// process ends as it would have.
+LONG WINAPI RecordFault(EXCEPTION_POINTERS* info) {
+  AppendLine(g_crashFile, testsupport::DescribeFault(*info));
+  TerminateProcess(GetCurrentProcess(), info->ExceptionRecord->ExceptionCode);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+
 }  // namespace
 
 extern "C" {
+
+// From now on a fault that would end the program is written to the request's file
+// ("exception 0x... at module+0x..." and the code places found on its stack) before the
+// process ends with the exception's code.
+__declspec(dllexport) DWORD WINAPI DriverRecordCrashes(LPVOID parameter) {
+  const auto* request = static_cast<const DriverCrashRequest*>(parameter);
+  std::strncpy(g_crashFile, request->OutputFile, sizeof g_crashFile - 1);
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+  SetUnhandledExceptionFilter(&RecordFault);
+  return 1;
+}
 
 // Drops the files of the block on its window as the shell would: a DROPFILES memory
 // block posted with WM_DROPFILES, freed by the window's DragFinish. Answers 1 when posted.
@@ -274,6 +316,12 @@ __declspec(dllexport) DWORD WINAPI DriverReadControls(LPVOID parameter) {
 // file was written; 0 when the form has no windowed control of that name.
 __declspec(dllexport) DWORD WINAPI DriverReadListRows(LPVOID parameter) {
   return ServeOnFormThread(parameter, &ReadNamedListRows);
+}
+
+// Writes the items of the skinned popup menu window of the block (see ReadMenuItems),
+// read on its thread. Answers 1 when the file was written.
+__declspec(dllexport) DWORD WINAPI DriverReadMenuItems(LPVOID parameter) {
+  return ServeOnFormThread(parameter, &ReadMenuItems);
 }
 
 }  // extern "C"

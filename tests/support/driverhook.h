@@ -26,3 +26,9 @@ struct DriverControlsRequest {
   char Names[512];
   char OutputFile[260];
 };
+
+// A file that gets the report of a fault that would end the program (see
+// DriverRecordCrashes).
+struct DriverCrashRequest {
+  char OutputFile[260];
+};

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kActionsLog = "actions.log";
 constexpr const char* kSettingsFile = "LastSettings.ini";
 constexpr const char* kHookLibrary = "driverhook.dll";
+constexpr const char* kCrashFile = "crash.txt";
 constexpr DWORD kWatchIntervalMs = 2;
 constexpr DWORD kActionLookMs = 250;
 constexpr DWORD kHookCallTimeoutMs = 10000;
@@ -479,6 +480,54 @@ std::vector<std::vector<std::string>> TProgramRun::ListRows(HWND form, const std
   const DriverControlsRequest request = NamesRequest(form, {name}, output);
   if (CallHook("DriverReadListRows", &request, sizeof request) != 1) return {};
   return RowsOf(output);
+}
+
+std::vector<TMenuItemState> TProgramRun::MenuItems(HWND popup) {
+  const std::string output = folder_ + "menu-items.txt";
+  const DriverControlsRequest request = NamesRequest(popup, {}, output);
+  if (CallHook("DriverReadMenuItems", &request, sizeof request) != 1) return {};
+  std::vector<TMenuItemState> items;
+  for (const std::vector<std::string>& fields : RowsOf(output)) {
+    if (fields.size() < 6) continue;
+    TMenuItemState item;
+    item.Caption = fields[0];
+    item.Visible = fields[1] == "1";
+    item.Bounds = RECT{std::stoi(fields[2]), std::stoi(fields[3]), std::stoi(fields[4]), std::stoi(fields[5])};
+    items.push_back(item);
+  }
+  return items;
+}
+
+bool TProgramRun::ClickMenuItem(HWND popup, const std::string& caption) {
+  for (const TMenuItemState& item : MenuItems(popup)) {
+    if (!item.Visible || item.Caption != caption) continue;
+    POINT middle{(item.Bounds.left + item.Bounds.right) / 2, (item.Bounds.top + item.Bounds.bottom) / 2};
+    ScreenToClient(popup, &middle);
+    testsupport::Click(popup, middle.x, middle.y);
+    return true;
+  }
+  return false;
+}
+
+bool TProgramRun::RecordCrashes() {
+  DriverCrashRequest request{};
+  const std::string file = folder_ + kCrashFile;
+  DeleteFileA(file.c_str());
+  std::strncpy(request.OutputFile, file.c_str(), sizeof request.OutputFile - 1);
+  return CallHook("DriverRecordCrashes", &request, sizeof request) == 1;
+}
+
+std::string TProgramRun::CrashReport() const {
+  std::ifstream file(folder_ + kCrashFile);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+bool TProgramRun::Answers(HWND window, unsigned timeoutMs) const {
+  if (process_.hProcess == nullptr || WaitForSingleObject(process_.hProcess, 0) != WAIT_TIMEOUT) return false;
+  DWORD_PTR answer = 0;
+  return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &answer) != 0;
 }
 
 DWORD TProgramRun::ExitCode(unsigned timeoutMs) {

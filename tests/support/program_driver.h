@@ -30,6 +30,13 @@ struct TControlState {
 // file named in `omit`. Answers the folder with its trailing backslash.
 std::string StageProgram(const std::string& program, const std::vector<std::string>& omit = {});
 
+// An item of a skinned popup menu window of the driven program.
+struct TMenuItemState {
+  std::string Caption;
+  bool Visible = false;
+  RECT Bounds{};  // on the screen
+};
+
 // One run of a staged program. The program finds its settings file "LastSettings.ini"
 // written from `settings` (lines of its [LastSettings] section, "Key=Value") and records
 // its system actions in the folder's "actions.log", boxes answering from `boxAnswers`
@@ -88,6 +95,22 @@ class TProgramRun {
   // is read (a class library control's window may be made anew meanwhile); no rows when
   // the form did not answer or has no windowed control of that name.
   std::vector<std::vector<std::string>> ListRows(HWND form, const std::string& name);
+
+  // The items of a skinned popup menu window of the program, read on its thread; none
+  // when the window did not answer or is no such window.
+  std::vector<TMenuItemState> MenuItems(HWND popup);
+  // A real left click in the middle of the popup menu window's visible item of that
+  // caption; false when the window shows no such item.
+  bool ClickMenuItem(HWND popup, const std::string& caption);
+
+  // From now on a fault that ends the program leaves its report in the staged folder
+  // (CrashReport); false when the program could not be told.
+  bool RecordCrashes();
+  // "exception 0x... at module+0x..." and the code places on the stack of the fault that
+  // ended the program, when it ended so since RecordCrashes; else empty.
+  std::string CrashReport() const;
+  // True while the program runs and its window answers a message within `timeoutMs`.
+  bool Answers(HWND window, unsigned timeoutMs = 5000) const;
 
   // Waits for the program to end; its exit code, or STILL_ACTIVE after `timeoutMs`.
   DWORD ExitCode(unsigned timeoutMs = 20000);

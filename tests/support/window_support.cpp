@@ -192,13 +192,15 @@ bool ServeUntil(const std::function<bool()>& done, unsigned timeoutMs) {
   return true;
 }
 
-void Click(HWND window, int x, int y) {
+void Click(HWND window, int x, int y, TMouseButton button, int count) {
   POINT at{x, y};
   ClientToScreen(window, &at);
   SetCursorPos(at.x, at.y);
   PumpMessages(30);
-  MouseButton(mbLeft, true);
-  MouseButton(mbLeft, false);
+  for (int i = 0; i < count; ++i) {
+    MouseButton(button, true);
+    MouseButton(button, false);
+  }
   PumpMessages(60);
 }
 

@@ -123,8 +123,9 @@ bool ServeUntil(const std::function<bool()>& done, unsigned timeoutMs = 5000);
 // that windows made and freed left none behind).
 int ThreadWindowCount();
 
-// Real left click at a point of the client area of any window, also of another program.
-void Click(HWND window, int x, int y);
+// Real click (`count` presses of `button`: 2 is a double click) at a point of the
+// client area of any window, also of another program.
+void Click(HWND window, int x, int y, TMouseButton button = mbLeft, int count = 1);
 
 // Saves what the window shows as a PNG file "<name>.png" in the build tree's
 // test-output folder; answers the file's path (empty when it could not be written).

@@ -171,6 +171,46 @@ TEST_F(MessagesTest, ControlReleasedInItsOwnHandlerIsFreedAfterwards) {
   EXPECT_EQ(form->ControlCount(), 1);
 }
 
+// A handler that releases a control (its own, or the form holding it) and then runs a
+// message loop, as a menu item does that opens a modal dialog: the loop must not free the
+// control under the handler; it goes once the handler has returned.
+TEST_F(MessagesTest, AControlReleasedByAHandlerRunningAMessageLoopIsFreedWhenTheHandlerReturns) {
+  class TLooping : public TCustomControl {
+   public:
+    using TCustomControl::TCustomControl;
+    bool* freed = nullptr;
+    TControl* released = nullptr;
+    ~TLooping() override { *freed = true; }
+    void Dispatch(TMessage& message) override {
+      if (message.Msg != kNote) {
+        TCustomControl::Dispatch(message);
+        return;
+      }
+      bool* flag = freed;
+      released->Release();
+      Application->ProcessMessages();  // the nested loop, still inside this handler
+      if (*flag) return;               // freed under the handler: nothing of it may be touched
+      message.Result = 1;
+    }
+  };
+  for (const bool releasesItsForm : {false, true}) {
+    SCOPED_TRACE(releasesItsForm ? "the handler releases the form holding it" : "the handler releases itself");
+    auto* holder = new TForm(nullptr, CreateNew);
+    auto* looping = new TLooping(holder);
+    looping->SetParent(holder);
+    bool freed = false;
+    looping->freed = &freed;
+    looping->released = releasesItsForm ? static_cast<TControl*>(holder) : looping;
+    holder->HandleNeeded();
+    const HWND window = looping->Handle();
+    EXPECT_EQ(1, SendMessageA(window, kNote, 0, 0)) << "the handler ran to its end on a whole control";
+    EXPECT_FALSE(freed);
+    Application->ProcessMessages();
+    EXPECT_TRUE(freed) << "freed once the handler returned";
+    if (!freed) delete holder;
+  }
+}
+
 TEST_F(MessagesTest, MainWindowHooksSeeTheApplicationWindowsMessagesFirst) {
   struct THook : public TObject {
     int seen = 0;

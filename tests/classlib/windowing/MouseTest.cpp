@@ -113,6 +113,25 @@ TEST_F(MouseTest, ShortHintShowsAndLongHintIsTheApplicationHint) {
   Application->OnHint = nullptr;
 }
 
+// At shut-down the application frees its components newest first: the hint window, made
+// when the first hint showed, goes before the forms, whose components may still change the
+// hint window class (a skinned hint restoring the one it replaced).
+TEST_F(MouseTest, TheHintWindowFreedWithTheApplicationsComponentsIsForgotten) {
+  Application->HintPause = 0;
+  b->SetHint("Shape");
+  b->SetShowHint(true);
+  MoveTo(OnForm(90, 90));
+  ASSERT_NE(Application->HintWindow(), nullptr);
+  delete Application->HintWindow();
+  EXPECT_EQ(Application->HintWindow(), nullptr);
+  Application->SetHintWindowClass(THintWindow::StaticClass());  // would hide the freed window
+  MoveTo(OnForm(5, 5));
+  MoveTo(OnForm(90, 90));
+  ASSERT_NE(Application->HintWindow(), nullptr) << "a new hint window shows the next hint";
+  EXPECT_TRUE(Application->HintWindow()->Active());
+  Application->HintPause = 500;
+}
+
 // A hint window of the program's own class, as a skinned hint would install.
 TEST_F(MouseTest, NextHintWaitsTheShortPauseOnlyWhileAHintIsShowing) {
   Application->HintPause = 0;

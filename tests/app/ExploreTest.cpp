@@ -1,0 +1,251 @@
+// The exploratory run: a seeded random walk of real input over converter.exe's windows
+// (clicks, right and double clicks, drags, wheel turns, typing, keys and shortcuts, skin
+// buttons and menu items, the test clip dropped on the job list, batches started, paused
+// and stopped). Each step is chosen from the seed alone, before it is taken, and logged;
+// after each the program must run and its main window answer within 5 s. A failure names
+// the seed and the step, so the same seed with CONVERTER_EXPLORE_STEPS set to that step
+// replays it. Not in the default run: it runs only when CONVERTER_EXPLORE_SEEDS is set
+// (see "Exploring the program" in the README).
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "WalkedProgram.h"
+#include "test_support.h"
+#include "window_support.h"
+
+namespace {
+
+using namespace walk;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kDefaultMinutes = 5;
+constexpr unsigned kStepPauseMs = 150;
+constexpr int kWheelDelta = 120;
+
+std::vector<unsigned> Seeds() {
+  std::vector<unsigned> seeds;
+  std::stringstream list(testsupport::EnvironmentValue("CONVERTER_EXPLORE_SEEDS"));
+  std::string seed;
+  while (std::getline(list, seed, ',')) {
+    if (!seed.empty()) seeds.push_back(static_cast<unsigned>(std::stoul(seed)));
+  }
+  return seeds;
+}
+
+int EnvironmentNumber(const char* name, int fallback) {
+  const std::string value = testsupport::EnvironmentValue(name);
+  return value.empty() ? fallback : std::atoi(value.c_str());
+}
+
+// The program's window in front, or its main window.
+HWND FrontWindow(TWalkedProgram& program) {
+  const HWND front = GetForegroundWindow();
+  DWORD owner = 0;
+  GetWindowThreadProcessId(front, &owner);
+  return owner == GetProcessId(program.Run().Process()) ? front : program.Main();
+}
+
+// A point of the window at the fractions of its width and height, in client coordinates.
+POINT At(HWND window, double fx, double fy) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return POINT{static_cast<LONG>(fx * (r.right - 1)), static_cast<LONG>(fy * (r.bottom - 1))};
+}
+
+void Wheel(int notches) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_WHEEL;
+  input.mi.mouseData = static_cast<DWORD>(notches * kWheelDelta);
+  SendInput(1, &input, sizeof input);
+  testsupport::PumpMessages(60);
+}
+
+void Drag(HWND window, POINT from, POINT to) {
+  ClientToScreen(window, &from);
+  ClientToScreen(window, &to);
+  SetCursorPos(from.x, from.y);
+  testsupport::PumpMessages(30);
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &input, sizeof input);
+  constexpr int kSteps = 4;
+  for (int step = 1; step <= kSteps; ++step) {
+    SetCursorPos(from.x + (to.x - from.x) * step / kSteps, from.y + (to.y - from.y) * step / kSteps);
+    testsupport::PumpMessages(30);
+  }
+  input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof input);
+  testsupport::PumpMessages(60);
+}
+
+// The shortcuts and keys a person presses, with their names.
+struct TKeys {
+  const char* name;
+  std::vector<WORD> keys;
+};
+const std::vector<TKeys>& KeyChoices() {
+  static const std::vector<TKeys> choices = {
+      {"Esc", {VK_ESCAPE}},           {"Enter", {VK_RETURN}},          {"Tab", {VK_TAB}},
+      {"Space", {VK_SPACE}},          {"Up", {VK_UP}},                 {"Down", {VK_DOWN}},
+      {"Left", {VK_LEFT}},            {"Right", {VK_RIGHT}},           {"Del", {VK_DELETE}},
+      {"F2", {VK_F2}},                {"F5", {VK_F5}},                 {"F6", {VK_F6}},
+      {"F7", {VK_F7}},                {"F9", {VK_F9}},                 {"F10", {VK_F10}},
+      {"Ctrl+A", {VK_CONTROL, 'A'}},  {"Ctrl+T", {VK_CONTROL, 'T'}},  {"Ctrl+S", {VK_CONTROL, 'S'}},
+      {"Ctrl+F", {VK_CONTROL, 'F'}},  {"Ctrl+Up", {VK_CONTROL, VK_UP}}, {"Ctrl+Down", {VK_CONTROL, VK_DOWN}},
+      {"Alt+B", {VK_MENU, 'B'}},      {"Alt+E", {VK_MENU, 'E'}},      {"Alt+F4", {VK_MENU, VK_F4}},
+  };
+  return choices;
+}
+
+// One seeded walk over one program run (started anew when a step ends it normally).
+class TExplorer {
+ public:
+  TExplorer(unsigned seed, std::ostream& log) : seed_(seed), random_(seed), log_(log) {}
+
+  // Runs steps until the time or the step limit is reached; false, with the failure told,
+  // when the program crashed or hung.
+  bool Run(Clock::time_point until, int stepLimit, std::string& failure) {
+    for (step_ = 1; Clock::now() < until && (stepLimit <= 0 || step_ <= stepLimit); ++step_) {
+      if (program_ == nullptr && !StartProgram(failure)) return false;
+      const std::string action = Step();
+      log_ << "seed " << seed_ << " step " << step_ << ": " << action << std::endl;
+      testsupport::PumpMessages(kStepPauseMs);
+      if (program_->Alive()) continue;
+      const DWORD code = program_->Run().ExitCode(2000);
+      if (code == 0 && program_->Run().CrashReport().empty()) {  // closed by the walk itself
+        log_ << "seed " << seed_ << " step " << step_ << ": the program ended normally; started anew" << std::endl;
+        program_.reset();
+        continue;
+      }
+      failure = "seed " + std::to_string(seed_) + " step " + std::to_string(step_) + " (" + action + "): " +
+                (code == STILL_ACTIVE ? "the main window did not answer within 5 s" : program_->Ending());
+      return false;
+    }
+    return true;
+  }
+  int Steps() const { return step_ - 1; }
+
+ private:
+  bool StartProgram(std::string& failure) {
+    program_ = std::make_unique<TWalkedProgram>();
+    if (program_->Start(1)) return true;
+    failure = "seed " + std::to_string(seed_) + ": the program did not start with its job: " + program_->Ending();
+    return false;
+  }
+
+  double Fraction() { return std::uniform_real_distribution<double>(0.0, 1.0)(random_); }
+  int Below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+  // Chooses and takes one step; answers what it was.
+  std::string Step() {
+    // Every number is drawn before anything is looked at, so the seed alone fixes the walk.
+    const int kind = Below(100);
+    const double fx = Fraction(), fy = Fraction(), gx = Fraction(), gy = Fraction();
+    const int pick = Below(1000);
+    TWalkedProgram& p = *program_;
+    const std::vector<TSkinObject> objects = SkinObjects(p.Folder());
+    std::ostringstream what;
+    if (kind < 22) {
+      const TSkinObject& object = objects[static_cast<size_t>(pick) % objects.size()];
+      if (object.name == "closebutton" || object.name == "minbutton") return ClickMainAt(what, fx, fy);
+      what << "click skin button " << object.name;
+      p.ClickSkinObject(object.name);
+    } else if (kind < 34) {
+      const HWND popup = p.ShownWindow(kPopupClass);
+      const std::vector<testsupport::TMenuItemState> items =
+          popup != nullptr ? p.Run().MenuItems(popup) : std::vector<testsupport::TMenuItemState>{};
+      if (items.empty()) return ClickMainAt(what, fx, fy);
+      const testsupport::TMenuItemState& item = items[static_cast<size_t>(pick) % items.size()];
+      what << "click menu item \"" << item.Caption << "\"";
+      p.Run().ClickMenuItem(popup, item.Caption);
+    } else if (kind < 44) {
+      what << "right click job row " << pick % 3;
+      p.ClickJob(pick % 3, mbRight);
+    } else if (kind < 50) {
+      what << "double click job row " << pick % 3;
+      p.ClickJob(pick % 3, mbLeft, 2);
+    } else if (kind < 62) {
+      const HWND front = FrontWindow(p);
+      const POINT at = At(front, fx, fy);
+      what << "click the window in front at " << at.x << "," << at.y;
+      SetForegroundWindow(front);
+      testsupport::Click(front, at.x, at.y, pick % 5 == 0 ? mbRight : mbLeft);
+    } else if (kind < 67) {
+      const HWND front = FrontWindow(p);
+      const POINT from = At(front, fx, fy), to = At(front, gx, gy);
+      what << "drag in the window in front from " << from.x << "," << from.y << " to " << to.x << "," << to.y;
+      SetForegroundWindow(front);
+      Drag(front, from, to);
+    } else if (kind < 71) {
+      const HWND front = FrontWindow(p);
+      const POINT at = At(front, fx, fy);
+      const int notches = pick % 2 == 0 ? 1 : -1;
+      what << "wheel " << notches << " over the window in front at " << at.x << "," << at.y;
+      POINT screen = at;
+      ClientToScreen(front, &screen);
+      SetCursorPos(screen.x, screen.y);
+      Wheel(notches);
+    } else if (kind < 76) {
+      const std::string text = pick % 2 == 0 ? "12" : "ab c";
+      what << "type \"" << text << "\"";
+      p.Run().Keys(FrontWindow(p), text);
+    } else if (kind < 96) {
+      const TKeys& keys = KeyChoices()[static_cast<size_t>(pick) % KeyChoices().size()];
+      what << "press " << keys.name;
+      p.Run().Front(FrontWindow(p));
+      Chord(keys.keys);
+    } else {
+      what << "drop the test clip on the job list";
+      const HWND list = p.Run().Control(p.Main(), "lvFileList").Window;
+      if (list != nullptr) p.Run().Drop(list, {BinFolder() + "test-media\\bars_mpeg4_mp3.avi"});
+    }
+    return what.str();
+  }
+
+  // The step for a choice that has nothing to act on: a click at the drawn point of the
+  // main window.
+  std::string ClickMainAt(std::ostringstream& what, double fx, double fy) {
+    const POINT at = At(program_->Main(), fx, fy);
+    what << "click the main window at " << at.x << "," << at.y;
+    program_->ClickMain(at);
+    return what.str();
+  }
+
+  unsigned seed_;
+  std::mt19937 random_;
+  std::ostream& log_;
+  int step_ = 0;
+  std::unique_ptr<TWalkedProgram> program_;
+};
+
+TEST(Explore, SeededRandomWalksEndInNoCrashAndNoHang) {
+  const std::vector<unsigned> seeds = Seeds();
+  if (seeds.empty()) GTEST_SKIP() << "set CONVERTER_EXPLORE_SEEDS (and CONVERTER_EXPLORE_MINUTES) to explore";
+  const int minutes = EnvironmentNumber("CONVERTER_EXPLORE_MINUTES", kDefaultMinutes);
+  const int stepLimit = EnvironmentNumber("CONVERTER_EXPLORE_STEPS", 0);
+  std::ofstream file(BinFolder() + "explore.log", std::ios::app);
+  for (unsigned seed : seeds) {
+    const Clock::time_point started = Clock::now();
+    TExplorer explorer(seed, file);
+    std::string failure;
+    const bool passed = explorer.Run(started + std::chrono::minutes(minutes), stepLimit, failure);
+    const auto spent = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count();
+    std::printf("seed %u: %d steps in %lld s%s%s\n", seed, explorer.Steps(), static_cast<long long>(spent),
+                passed ? "" : "; ", failure.c_str());
+    std::fflush(stdout);
+    EXPECT_TRUE(passed) << failure;
+  }
+}
+
+}  // namespace

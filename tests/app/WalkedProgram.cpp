@@ -1,0 +1,205 @@
+#include "WalkedProgram.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "test_support.h"
+#include "window_support.h"
+
+namespace walk {
+
+namespace {
+
+constexpr const char* kProgram = "converter.exe";
+constexpr const char* kClip = "bars_mpeg4_mp3.avi";
+constexpr unsigned kStartTimeoutMs = 30000;
+// The job list's rows below its header, from the list's top-left.
+constexpr int kRowX = 60;
+constexpr int kFirstRowY = 30;
+constexpr int kRowHeight = 17;
+
+std::string WithoutAccelerator(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
+  return text;
+}
+
+std::string IniValue(const std::string& ini, const std::string& section, const char* key) {
+  char value[512] = {};
+  GetPrivateProfileStringA(section.c_str(), key, "", value, sizeof value, ini.c_str());
+  return value;
+}
+
+}  // namespace
+
+std::string BinFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const std::string file = path;
+  return file.substr(0, file.find_last_of('\\') + 1);
+}
+
+std::vector<HWND> ProcessWindows(HANDLE process, const std::string& className, bool visibleOnly) {
+  struct TSearch {
+    DWORD processId;
+    std::string className;
+    bool visibleOnly;
+    std::vector<HWND> found;
+  } search{GetProcessId(process), className, visibleOnly, {}};
+  EnumWindows(
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(parameter);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        char name[256] = {};
+        GetClassNameA(window, name, sizeof name);
+        if (owner == s->processId && s->className == name && (!s->visibleOnly || IsWindowVisible(window)))
+          s->found.push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+void Chord(const std::vector<WORD>& keys) {
+  std::vector<INPUT> inputs;
+  const auto add = [&inputs](WORD key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  for (WORD key : keys) add(key, 0);
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) add(*key, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  testsupport::PumpMessages(60);
+}
+
+void Hover(POINT screen) {
+  SetCursorPos(screen.x - 2, screen.y);
+  testsupport::PumpMessages(30);
+  for (int step = 0; step < 2; ++step) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = 1;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE;
+    SendInput(1, &input, sizeof input);
+    testsupport::PumpMessages(30);
+  }
+}
+
+std::vector<TSkinObject> SkinObjects(const std::string& folder) {
+  const std::string ini = folder + "Skin\\Quorin\\MainSkin.ini";
+  std::vector<TSkinObject> objects;
+  const int count = GetPrivateProfileIntA("SKINOBJECTS", "count", 0, ini.c_str());
+  for (int i = 0; i < count; ++i) {
+    const std::string entry = IniValue(ini, "SKINOBJECTS", std::to_string(i).c_str());
+    const std::string name = entry.substr(0, entry.find(':'));
+    RECT r{};
+    long values[4] = {};
+    if (std::sscanf(IniValue(ini, name, "skinrect").c_str(), "%ld,%ld,%ld,%ld", &values[0], &values[1], &values[2],
+                    &values[3]) != 4)
+      continue;
+    r = RECT{values[0], values[1], values[2], values[3]};
+    objects.push_back(TSkinObject{name, r});
+  }
+  return objects;
+}
+
+bool TWalkedProgram::Start(size_t jobs) {
+  folder_ = testsupport::StageProgram(kProgram);
+  skinObjects_ = SkinObjects(folder_);
+  run_ = std::make_unique<testsupport::TProgramRun>(folder_, kProgram,
+                                                    std::vector<std::string>{"OutputFolder=" + folder_});
+  main_ = run_->WaitWindow("TMainForm", "", kStartTimeoutMs);
+  if (main_ == nullptr || !run_->RecordCrashes()) {
+    failedStep_ = "the main window showed";
+    return false;
+  }
+  for (size_t job = 0; job < jobs; ++job) {
+    if (!AddJob()) {
+      failedStep_ = "job " + std::to_string(job + 1) + " was added";
+      return false;
+    }
+  }
+  return true;
+}
+
+bool TWalkedProgram::Alive() const { return run_ != nullptr && main_ != nullptr && run_->Answers(main_, kAnswerTimeoutMs); }
+
+size_t TWalkedProgram::Jobs() { return run_->ListRows(main_, "lvFileList").size(); }
+
+std::string TWalkedProgram::Ending() const {
+  if (run_ == nullptr) return "not started";
+  const std::string crash = run_->CrashReport();
+  const DWORD code = run_->ExitCode(0);
+  return (failedStep_.empty() ? "" : "not so: " + failedStep_ + "; ") +
+         (code == STILL_ACTIVE ? std::string("still running") : "exit code " + std::to_string(code)) +
+         (crash.empty() ? "" : "; the fault: " + crash);
+}
+
+HWND TWalkedProgram::ShownWindow(const std::string& className) const {
+  const std::vector<HWND> shown = ProcessWindows(run_->Process(), className, true);
+  return shown.empty() ? nullptr : shown.front();
+}
+
+HWND TWalkedProgram::WaitShown(const std::string& className, unsigned timeoutMs) const {
+  HWND found = nullptr;
+  testsupport::PumpUntil([&] { return (found = ShownWindow(className)) != nullptr; }, timeoutMs);
+  return found;
+}
+
+void TWalkedProgram::ClickMain(POINT at, TMouseButton button, int count) {
+  SetForegroundWindow(main_);
+  testsupport::Click(main_, at.x, at.y, button, count);
+}
+
+void TWalkedProgram::ClickSkinObject(const std::string& idName) {
+  for (const TSkinObject& object : skinObjects_) {
+    if (object.name != idName) continue;
+    ClickMain(POINT{(object.bounds.left + object.bounds.right) / 2, (object.bounds.top + object.bounds.bottom) / 2});
+    return;
+  }
+}
+
+void TWalkedProgram::ClickJob(int row, TMouseButton button, int count) {
+  const testsupport::TControlState list = run_->Control(main_, "lvFileList");
+  POINT at{list.Bounds.left + kRowX, list.Bounds.top + kFirstRowY + row * kRowHeight};
+  ScreenToClient(main_, &at);
+  ClickMain(at, button, count);
+}
+
+void TWalkedProgram::Keys(const std::vector<WORD>& keys) {
+  run_->Front(main_);
+  Chord(keys);
+}
+
+bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std::string& caption) {
+  open();
+  const HWND popup = WaitShown(kPopupClass, kOpenTimeoutMs);
+  if (popup == nullptr) return false;
+  for (const testsupport::TMenuItemState& item : run_->MenuItems(popup)) {
+    if (WithoutAccelerator(item.Caption) == caption) return run_->ClickMenuItem(popup, item.Caption);
+  }
+  return false;
+}
+
+bool TWalkedProgram::AddJob() {
+  // The dialog of the job before must be gone, or its window would be taken for the new one.
+  testsupport::PumpUntil([&] { return ProcessWindows(run_->Process(), "TOutputSettingsForm", false).empty(); },
+                         kStartTimeoutMs);
+  const size_t rows = Jobs();
+  const HWND list = run_->Control(main_, "lvFileList").Window;
+  if (list == nullptr || !run_->Drop(list, {BinFolder() + "test-media\\" + kClip})) return false;
+  const HWND settings = WaitShown("TOutputSettingsForm", kStartTimeoutMs);
+  if (settings == nullptr) return false;
+  bool chosen = false;
+  for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
+    chosen = run_->ClickControl(settings, "rbMP4") &&
+             testsupport::PumpUntil([&] { return run_->Control(settings, "rbMP4").Checked; }, 2000);
+  }
+  return chosen && run_->ClickControl(settings, "btnOk") &&
+         testsupport::PumpUntil([&] { return Jobs() == rows + 1; }, kStartTimeoutMs);
+}
+
+}  // namespace walk

@@ -1,0 +1,76 @@
+#pragma once
+// converter.exe as the walk and the exploratory run drive it: staged and started as
+// scripts/run starts it, its faults recorded, two jobs added by dropping a clip on the job
+// list and answering the output settings dialog, and real input to its windows.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "classlib/windowing/Control.h"
+#include "program_driver.h"
+
+namespace walk {
+
+constexpr const char* kPopupClass = "TspSkinPopupWindow";
+constexpr const char* kHintClass = "TspSkinHintWindow";
+constexpr size_t kJobs = 2;
+constexpr unsigned kOpenTimeoutMs = 15000;
+constexpr unsigned kCloseTimeoutMs = 10000;
+constexpr unsigned kAnswerTimeoutMs = 5000;
+
+std::string BinFolder();
+// The top-level windows of the process with that class (visible ones only, or all).
+std::vector<HWND> ProcessWindows(HANDLE process, const std::string& className, bool visibleOnly);
+// Real keys: pressed in order, released in the opposite order (a shortcut with its
+// modifiers), to the window in front.
+void Chord(const std::vector<WORD>& keys);
+// The pointer brought to a point of the screen by real moves, and left there.
+void Hover(POINT screen);
+// The skin objects of the staged main skin: name and rectangle on the main window.
+struct TSkinObject {
+  std::string name;
+  RECT bounds;
+};
+std::vector<TSkinObject> SkinObjects(const std::string& folder);
+
+// One run of the program with its jobs.
+class TWalkedProgram {
+ public:
+  // Starts the program and adds `jobs` jobs; false (see Ending) when a step failed.
+  bool Start(size_t jobs = kJobs);
+  // The program runs and its main window answers a message within 5 s.
+  bool Alive() const;
+  testsupport::TProgramRun& Run() { return *run_; }
+  HWND Main() const { return main_; }
+  const std::string& Folder() const { return folder_; }
+  size_t Jobs();
+  // What the run left: its exit code and its fault's report, if any.
+  std::string Ending() const;
+
+  HWND ShownWindow(const std::string& className) const;
+  HWND WaitShown(const std::string& className, unsigned timeoutMs) const;
+
+  // A click at a point of the main window (client coordinates), the window brought forward.
+  void ClickMain(POINT at, TMouseButton button = mbLeft, int count = 1);
+  void ClickSkinObject(const std::string& idName);
+  // A click on the job list's row (which selects that job alone).
+  void ClickJob(int row, TMouseButton button = mbLeft, int count = 1);
+  // Keys to the main window in front.
+  void Keys(const std::vector<WORD>& keys);
+  // Opens a skinned menu with `open` and clicks its item of that caption.
+  bool ChooseFromMenu(const std::function<void()>& open, const std::string& caption);
+  // Drops the test clip on the job list and answers the output settings dialog.
+  bool AddJob();
+
+ private:
+  std::string folder_;
+  std::unique_ptr<testsupport::TProgramRun> run_;
+  HWND main_ = nullptr;
+  std::vector<TSkinObject> skinObjects_;
+  std::string failedStep_;  // the step of Start that did not succeed
+};
+
+}  // namespace walk

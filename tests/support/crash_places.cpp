@@ -1,0 +1,61 @@
+#include "crash_places.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+namespace testsupport {
+namespace {
+
+bool IsCode(std::uintptr_t value) {
+  MEMORY_BASIC_INFORMATION region{};
+  if (VirtualQuery(reinterpret_cast<const void*>(value), &region, sizeof region) == 0) return false;
+  const DWORD executable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
+  return region.State == MEM_COMMIT && region.Type == MEM_IMAGE && (region.Protect & executable) != 0;
+}
+
+}  // namespace
+
+std::string CodePlace(const void* address) {
+  HMODULE module = nullptr;
+  char path[MAX_PATH] = "?";
+  if (GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         static_cast<LPCSTR>(address), &module)) {
+    GetModuleFileNameA(module, path, sizeof path);
+  }
+  const char* name = std::strrchr(path, '\\');
+  char place[MAX_PATH + 32];
+  std::snprintf(place, sizeof place, "%s+0x%llx", name != nullptr ? name + 1 : path,
+                static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(address) -
+                                                reinterpret_cast<std::uintptr_t>(module)));
+  return place;
+}
+
+std::string StackPlaces(const CONTEXT& context) {
+#if defined(_M_X64) || defined(__x86_64__)
+  std::uintptr_t sp = context.Rsp;
+#else
+  std::uintptr_t sp = context.Esp;
+#endif
+  MEMORY_BASIC_INFORMATION region{};
+  if (VirtualQuery(reinterpret_cast<const void*>(sp), &region, sizeof region) == 0) return {};
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+  std::string places;
+  int found = 0;
+  for (std::uintptr_t at = sp; at + sizeof(void*) <= end && found < 12; at += sizeof(void*)) {
+    const std::uintptr_t value = *reinterpret_cast<const std::uintptr_t*>(at);
+    if (!IsCode(value)) continue;
+    places += (found++ == 0 ? "" : " <- ") + CodePlace(reinterpret_cast<const void*>(value));
+  }
+  return places;
+}
+
+std::string DescribeFault(const EXCEPTION_POINTERS& info) {
+  char head[MAX_PATH + 64];
+  std::snprintf(head, sizeof head, "exception 0x%08lx at %s",
+                static_cast<unsigned long>(info.ExceptionRecord->ExceptionCode),
+                CodePlace(info.ExceptionRecord->ExceptionAddress).c_str());
+  return std::string(head) + "\nstack of the fault (code addresses found on it): " + StackPlaces(*info.ContextRecord);
+}
+
+}  // namespace testsupport

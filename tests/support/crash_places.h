@@ -1,0 +1,19 @@
+#pragma once
+// Where a fault happened, told as "module+0xOFFSET" places that addr2line resolves on the
+// module's image: shared by the crash printer of the test programs and the one that the
+// program driver puts into a driven program.
+#include <windows.h>
+
+#include <string>
+
+namespace testsupport {
+
+// "module+0xOFFSET" of a code address.
+std::string CodePlace(const void* address);
+// The code addresses found on the faulting thread's stack, nearest first: the likely
+// return addresses of the calls that led to the fault (frames need no frame pointers).
+std::string StackPlaces(const CONTEXT& context);
+// "exception 0x... at module+0x..." and the stack of the fault, on two lines.
+std::string DescribeFault(const EXCEPTION_POINTERS& info);
+
+}  // namespace testsupport
