@@ -367,9 +367,9 @@ TEST_F(Batch, TheProgressPanelPlacesItsControlsAndATickShowsTheJobsTimesAndOutpu
   const struct {
     TControl* control;
     TRect bounds;
-  } placed[] = {{Form()->Gauge, {72, 6, 441, 23}},          {Form()->lblTargetFile, {67, 36, 329, 49}},
-                {Form()->lblTotalTime, {67, 60, 129, 73}},  {Form()->lblRemainTime, {200, 60, 257, 73}},
-                {Form()->lblFPS, {280, 60, 321, 73}},       {Form()->chkPreviewMovie, {336, 31, 441, 53}},
+  } placed[] = {{Form()->Gauge, {65, 6, 441, 23}},          {Form()->lblTargetFile, {74, 36, 328, 50}},
+                {Form()->lblTotalTime, {73, 60, 125, 74}},  {Form()->lblRemainTime, {213, 60, 265, 74}},
+                {Form()->lblFPS, {303, 60, 328, 74}},       {Form()->chkPreviewMovie, {336, 31, 441, 53}},
                 {Form()->chkAutoShutdown, {336, 55, 441, 77}}};
   EXPECT_EQ(445, Form()->ConvertInfoPanel->Width());
   EXPECT_EQ(89, Form()->ConvertInfoPanel->Height());
