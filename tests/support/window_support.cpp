@@ -34,13 +34,38 @@ void Key(WORD virtualKey, bool down) {
   Send(input);
 }
 
+// Where the driver last put the mouse. Each button event carries this place itself: a
+// program that serves its windows late may still be moving the system's cursor after
+// motion it saw earlier (a window appearing under the mouse), and a bare button event
+// would then land wherever that left the cursor.
+POINT& CursorPlace() {
+  static POINT place = [] {
+    POINT now{};
+    GetCursorPos(&now);
+    return now;
+  }();
+  return place;
+}
+
+void PlaceCursor(POINT at) {
+  CursorPlace() = at;
+  SetCursorPos(at.x, at.y);
+}
+
+// A screen coordinate in SendInput's absolute units (0-65535 across the primary screen).
+LONG AbsoluteUnits(LONG pixel, int screenPixels) {
+  return static_cast<LONG>((static_cast<long long>(pixel) * 65536 + screenPixels - 1) / screenPixels);
+}
+
 void MouseButton(TMouseButton button, bool down) {
   static const DWORD flags[3][2] = {{MOUSEEVENTF_LEFTUP, MOUSEEVENTF_LEFTDOWN},
                                     {MOUSEEVENTF_RIGHTUP, MOUSEEVENTF_RIGHTDOWN},
                                     {MOUSEEVENTF_MIDDLEUP, MOUSEEVENTF_MIDDLEDOWN}};
   INPUT input{};
   input.type = INPUT_MOUSE;
-  input.mi.dwFlags = flags[button][down ? 1 : 0];
+  input.mi.dx = AbsoluteUnits(CursorPlace().x, GetSystemMetrics(SM_CXSCREEN));
+  input.mi.dy = AbsoluteUnits(CursorPlace().y, GetSystemMetrics(SM_CYSCREEN));
+  input.mi.dwFlags = flags[button][down ? 1 : 0] | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
   Send(input);
 }
 
@@ -55,7 +80,7 @@ void Modifiers(TShiftState shift, bool down) {
 
 void MoveMouse(TControl* control, int x, int y) {
   const TPoint at = control->ClientToScreen(Point(x, y));
-  SetCursorPos(at.X, at.Y);
+  PlaceCursor(POINT{at.X, at.Y});
   ServeApplication(30);
 }
 
@@ -195,7 +220,7 @@ bool ServeUntil(const std::function<bool()>& done, unsigned timeoutMs) {
 void Click(HWND window, int x, int y, TMouseButton button, int count) {
   POINT at{x, y};
   ClientToScreen(window, &at);
-  SetCursorPos(at.x, at.y);
+  PlaceCursor(at);
   PumpMessages(30);
   for (int i = 0; i < count; ++i) {
     MouseButton(button, true);
