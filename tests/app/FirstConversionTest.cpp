@@ -191,26 +191,32 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   // While the long job runs: the progress line and gauge once a second, the preview area
   // every 100 ms, until three readings, ten samples and a new picture are seen (a slow
   // machine only makes the watch longer).
-  // The job reads "Processing" a moment before its frames' preview shows.
+  // The job reads "Processing" a moment before its first frame shows: the watch starts
+  // with the first picture of the clip.
   TControlState preview;
-  ASSERT_TRUE(PumpUntil(
-      [&] {
-        preview = run_->Control(main_, "PreviewImage");
-        return preview.Found && preview.Showing;
-      },
-      kDialogTimeoutMs))
-      << "the preview shows during the batch";
-  RECT frame{};
-  GetWindowRect(main_, &frame);
-  const TRect area{preview.Bounds.left - frame.left, preview.Bounds.top - frame.top, preview.Bounds.right - frame.left,
-                   preview.Bounds.bottom - frame.top};
+  TRect area;
+  const auto previewPicture = [&] {
+    preview = run_->Control(main_, "PreviewImage");
+    if (!preview.Found || !preview.Showing) return false;
+    RECT frame{};
+    GetWindowRect(main_, &frame);
+    area = TRect{preview.Bounds.left - frame.left, preview.Bounds.top - frame.top, preview.Bounds.right - frame.left,
+                 preview.Bounds.bottom - frame.top};
+    return DistinctColours(Sample(main_, area)) > 8;
+  };
+  ASSERT_TRUE(PumpUntil(previewPicture, kDialogTimeoutMs))
+      << "the preview shows the clip during the batch (showing: " << preview.Showing << ")";
   std::vector<std::vector<COLORREF>> samples;
   std::vector<TProgressReading> readings;
   const auto seenEnough = [&] { return readings.size() >= 3 && samples.size() >= 10 && Changes(samples) >= 1; };
   const Clock::time_point start = Clock::now();
   Clock::time_point nextRead = start;
+  std::string blanks;  // when a sample showed no picture, for the failure message
   while (!seenEnough() && Clock::now() - start < kWatchLimit) {
     samples.push_back(Sample(main_, area));
+    if (DistinctColours(samples.back()) <= 8) {
+      blanks += " " + std::to_string(std::chrono::duration<double>(Clock::now() - start).count()) + " s";
+    }
     if (Clock::now() >= nextRead) {
       const std::vector<TControlState> read = run_->Controls(main_, {"Gauge", "lblHintMessage"});
       readings.push_back({read[0].Value, read[1].Caption, Statuses()});
@@ -270,7 +276,7 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   // The preview: the clip's moving pictures, a new one at most once a second (a busy
   // machine shows fewer, never more).
   ASSERT_GE(samples.size(), 10u);
-  for (const auto& sample : samples) EXPECT_GT(DistinctColours(sample), 8u) << "a picture of the clip";
+  for (const auto& sample : samples) EXPECT_GT(DistinctColours(sample), 8u) << "a picture of the clip; samples without one at" << blanks;
   EXPECT_LE(Changes(samples), static_cast<int>(std::ceil(watchedSeconds)) + 1) << "at most one picture a second";
 
   PostMessageA(main_, WM_CLOSE, 0, 0);
