@@ -61,7 +61,15 @@ joined() { paste -sd: -; }
 
 run "*" "$base.xml"
 status=$?
-if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[0]}"; then
+# A program that ended before its first case (Wine or the display failing to start) is
+# started once more; a second such end fails the test, saying so.
+if [ "$status" != 0 ] && [ -z "$(results "${logs[@]}")" ]; then
+  echo
+  echo "run_gtest: $test exited with status $status before running any case; starting it once more"
+  run "*" "$base.xml"
+  status=$?
+fi
+if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[-1]}"; then
   echo
   echo "run_gtest: $test exited with status $status; running the cases that did not pass once more"
   # Until every case has run once: a crash names one more case to leave out, so every
@@ -97,7 +105,11 @@ failed=$(( $(count failed) + $(count crashed) ))
 echo "ran $((passed + failed + skipped)) passed $passed failed $failed skipped $skipped" >"$base.cases"
 [ "$failed" = 0 ] && [ -n "$final" ] || status=1
 if [ "$status" != 0 ]; then
-  echo "run_gtest: $test FAILED; cases that did not pass:"
+  if [ -z "$final" ]; then
+    echo "run_gtest: $test FAILED: the program ran no case"
+  else
+    echo "run_gtest: $test FAILED; cases that did not pass:"
+  fi
   sed -n -e "s/ failed$/ (failed)/p" -e "s/ crashed$/ (crashed or hung)/p" <<<"$final" | sed "s/^/  /"
   grep -h '^\[ *\(TIMEOUT\|CRASHED\) *\]' "${logs[@]}" | tr -d '\r' | sort -u
 fi

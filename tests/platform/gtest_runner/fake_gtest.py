@@ -4,8 +4,10 @@
 fake_gtest.py PROGRAM --gtest_filter=F --gtest_output=xml:Z:PATH
 PROGRAM is a file of "Suite.Case behaviour" lines, run in order; a behaviour is ok, fail,
 crash (ends the process mid-case), crash-once (crashes on its first run only) or
-exit-crash (passes, then the process ends with a crash status). Runs are counted per case
-in PROGRAM.runs so a case can act differently the next time.
+exit-crash (passes, then the process ends with a crash status). A first line "START fail"
+or "START fail-once" ends the process with status 1 before any case (every time, or at the
+first start only). Runs are counted per case in PROGRAM.runs so a case can act differently
+the next time.
 """
 import fnmatch
 import os
@@ -19,6 +21,11 @@ def selected(name, gtest_filter):
     return not any(fnmatch.fnmatchcase(name, p) for p in negative.split(":") if p)
 
 
+def save_runs(path, runs):
+    with open(path, "w") as f:
+        f.writelines(f"{n} {k}\n" for n, k in runs.items())
+
+
 def main():
     program = sys.argv[1]
     gtest_filter = next(a.split("=", 1)[1] for a in sys.argv[2:] if a.startswith("--gtest_filter="))
@@ -29,13 +36,19 @@ def main():
             runs = dict((line.split()[0], int(line.split()[1])) for line in f if line.strip())
     with open(program) as f:
         cases = [line.split() for line in f if line.strip()]
+    if cases and cases[0][0] == "START":
+        start = cases.pop(0)[1]
+        runs["START"] = runs.get("START", 0) + 1
+        save_runs(runs_path, runs)
+        if start == "fail" or (start == "fail-once" and runs["START"] == 1):
+            print("wine: could not start the program\r", flush=True)
+            return 1
     status = 0
     for name, behaviour in cases:
         if not selected(name, gtest_filter):
             continue
         runs[name] = runs.get(name, 0) + 1
-        with open(runs_path, "w") as f:
-            f.writelines(f"{n} {k}\n" for n, k in runs.items())
+        save_runs(runs_path, runs)
         print(f"[ RUN      ] {name}\r", flush=True)
         if behaviour == "crash" or (behaviour == "crash-once" and runs[name] == 1):
             print("wine: Unhandled page fault\r", flush=True)

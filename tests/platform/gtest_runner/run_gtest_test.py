@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks of the GoogleTest runner (tests/support/run_gtest.sh) against a fake program:
 a case that crashes its process does not hide the cases after it, every case that crashed
-or failed is named, a crash that does not come back counts as passed, and the counts say
-what ran.
+or failed is named, a crash that does not come back counts as passed, a program that ends
+before its first case is started once more, and the counts say what ran.
 
 run_gtest_test.py SUPPORT_DIR
 """
@@ -63,6 +63,20 @@ class GtestRunnerTest(unittest.TestCase):
         self.assertEqual(code, 0, output)
         self.assertEqual(counts, ["ran", "2", "passed", "2", "failed", "0", "skipped", "0"])
         self.assertEqual(runs, {"S.A": 1, "S.B": 1})
+
+    def test_a_program_that_fails_to_start_once_is_started_again(self):
+        code, output, counts, runs = self.run_program([("START", "fail-once"), ("S.A", "ok"), ("S.B", "ok")])
+        self.assertEqual(code, 0, output)
+        self.assertEqual(counts, ["ran", "2", "passed", "2", "failed", "0", "skipped", "0"])
+        self.assertEqual(runs, {"START": 2, "S.A": 1, "S.B": 1})
+        self.assertIn("before running any case; starting it once more", output)
+
+    def test_a_program_that_never_starts_fails_saying_it_ran_no_case(self):
+        code, output, counts, runs = self.run_program([("START", "fail"), ("S.A", "ok")])
+        self.assertNotEqual(code, 0)
+        self.assertEqual(counts, ["ran", "0", "passed", "0", "failed", "0", "skipped", "0"])
+        self.assertEqual(runs, {"START": 2})
+        self.assertIn("FAILED: the program ran no case", output)
 
     def test_a_clean_run_runs_each_case_once(self):
         code, output, counts, runs = self.run_program([("S.A", "ok"), ("S.B", "ok")])
