@@ -92,14 +92,7 @@ class Batch : public MainWindow {
   void UseFolder(const char* name) {
     folder_ = ExecutableFolder() + "batch-cases\\" + name + "\\";
     ForceDirectories(folder_);
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder_ + "*.*").c_str(), &found);
-    if (search != INVALID_HANDLE_VALUE) {
-      do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder_ + found.cFileName).c_str());
-      } while (FindNextFileA(search, &found));
-      FindClose(search);
-    }
+    testsupport::DeleteFilesIn(folder_.str());
     Form()->edtOutputFolder->SetText(folder_);
   }
   // A queued job of `source` into the case folder with the first AVI profile, over the

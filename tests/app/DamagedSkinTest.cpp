@@ -26,14 +26,7 @@ void Truncate(const std::string& file, std::streamsize keep) {
 }
 
 void RemoveFolder(const std::string& folder) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
+  testsupport::DeleteFilesIn(folder);
   RemoveDirectoryA(folder.c_str());
 }
 

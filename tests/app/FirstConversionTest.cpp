@@ -54,14 +54,7 @@ std::string Media(const char* name) { return BinFolder() + "test-media\\" + name
 std::string OutputFolder() {
   const std::string folder = BinFolder() + "first-conversion\\";
   CreateDirectoryA(folder.c_str(), nullptr);
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "*.*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-  }
+  testsupport::DeleteFilesIn(folder);
   return folder;
 }
 

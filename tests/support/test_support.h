@@ -18,6 +18,10 @@ COLORREF ScreenPixel(int x, int y);
 // A folder for the test's files, made empty below the system temporary folder.
 std::string FreshTempFolder(const std::string& name);
 
+// Deletes the files directly in `folder` (given with its trailing backslash), leaving its
+// subfolders.
+void DeleteFilesIn(const std::string& folder);
+
 // The value of an environment variable, or "" when it is not set.
 std::string EnvironmentValue(const char* name);
 
