@@ -126,6 +126,11 @@ class TMainForm : public TForm {
   // one for the selected job. A job that cannot be previewed keeps its state and leaves
   // no decoder.
   void StartPreview();
+  // The two steps of starting one: the decoder for the selected job, made but not opened
+  // (false when there is none to make, or a preview is there already), then its playing
+  // (false when it cannot start, and then nothing of the preview is left).
+  bool PreparePreview();
+  bool PlayPreview();
   // Stops and frees the decoder, then the frame it delivered; the job is queued again.
   void StopPreview();
   // Pauses a running preview that has delivered its format.
@@ -336,7 +341,8 @@ class TMainForm : public TForm {
   std::unique_ptr<TFrameHandoff> previewFrames_;
   // The advanced dialog while it is open (Mainfrm_Advance.cpp).
   TAdvanceForm* advanceForm_ = nullptr;
-  void ShowAdvanceForm(TConvertJob& job);
+  // `playWhenShown`: the prepared preview starts once the dialog is painted.
+  void ShowAdvanceForm(TConvertJob& job, bool playWhenShown);
   std::unique_ptr<imaging::TBitmap32> previewDisplay_;
   std::atomic<ColourConversionHandle> previewColour_{0};
   std::vector<std::uint8_t> previewBuffer_;
