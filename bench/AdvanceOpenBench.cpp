@@ -120,12 +120,6 @@ TOpening OpenOnce(const std::string& clip, const std::string& outputs) {
   return opening;
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t n = values.size();
-  return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,10 +142,10 @@ int main(int argc, char** argv) {
     shown.push_back(opening.Shown);
     painted.push_back(opening.Painted);
   }
-  const double median = Median(painted);
+  const double median = benchsupport::Median(painted);
   std::printf("advanced dialog from the double click: shown %.3f s, painted %.3f s (median of %d; best %.3f s)"
               "  target %.1f s: %s\n",
-              Median(shown), median, runs, *std::min_element(painted.begin(), painted.end()), kTargetSeconds,
+              benchsupport::Median(shown), median, runs, *std::min_element(painted.begin(), painted.end()), kTargetSeconds,
               median <= kTargetSeconds ? "PASS" : "MISS");
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "program_driver.h"
 
@@ -29,6 +30,9 @@ std::vector<std::string> RunSettings(const TProfileChoice& choice, const std::st
 // profile must be `choice`'s) and waits for the jobs' rows. The main window, or null with the
 // failed step printed.
 HWND AddJobs(testsupport::TProgramRun& run, const std::vector<std::string>& clips, const TProfileChoice& choice);
+
+// The middle value (the mean of the two middle ones for an even count); values not empty.
+double Median(std::vector<double> values);
 
 // A path given on the command line as a Windows path.
 std::string WindowsPath(std::string path);
