@@ -29,6 +29,8 @@ constexpr int kOutputPageExtra = 65;
 // refused as a whole.
 constexpr size_t kMostAspectCharacters = 255;
 constexpr char kInvalidAspect[] = "Invalid Aspect Ratio!";
+// Posted to the dialog before it shows: the modal loop takes it once the window is shown.
+constexpr UINT kPlayShownMessage = WM_APP + 1;
 
 bool IsAutoText(const AnsiString& text) { return text.Trim().LowerCase() == "auto"; }
 
@@ -106,8 +108,6 @@ TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob*
   UpdateTimeLabels();
   UpdateMarks();
   TrackBarPanelResize(TrackBarPanel);
-  EmbedOutputSettings();
-  HookOutputSettings();
   ShowAspectText();
 }
 
@@ -124,6 +124,28 @@ void TAdvanceForm::CreateParams(TCreateParams& params) {
 }
 
 AnsiString TAdvanceForm::FormatTime(unsigned seconds) { return TMainForm::FormatTime(seconds); }
+
+void TAdvanceForm::PlayOnceShown(std::function<bool()> play) {
+  playOnceShown_ = std::move(play);
+  PostMessageA(Handle(), kPlayShownMessage, 0, 0);
+}
+
+void TAdvanceForm::WndProc(TMessage& message) {
+  if (message.Msg == kPlayShownMessage) {
+    PlayShown();
+    return;
+  }
+  TForm::WndProc(message);
+}
+
+// A posted message comes before the paints the showing asked for: they are done first.
+void TAdvanceForm::PlayShown() {
+  if (!playOnceShown_) return;
+  const std::function<bool()> play = std::move(playOnceShown_);
+  playOnceShown_ = nullptr;
+  Update();
+  if (!play()) decoder_ = nullptr;
+}
 
 // ---- construction
 
@@ -170,9 +192,17 @@ void TAdvanceForm::FillStreamLists() {
   cbAudioStream->SetItemIndex(job_->AudioStream);
 }
 
-// The embedded dialog lends its main panel to the "Output Settings" page. What it replaces
-// in the job is put back unless OK closes this dialog, so the job's profile or scheme of
-// the opening is kept here.
+// The embedded dialog (with its profile editor the dearest part of this one) is made when
+// something first needs it, mostly the "Output Settings" page: until then the job's own
+// profile or scheme is the choice, and the dialog opens without waiting for it.
+TOutputSettingsForm* TAdvanceForm::OutputSettings() {
+  if (outputSettings_ == nullptr) EmbedOutputSettings();
+  return outputSettings_.get();
+}
+
+// The embedded dialog lends its main panel to the "Output Settings" page and takes this
+// dialog's "Fix Aspect Ratio". What it replaces in the job is put back unless OK closes
+// this dialog, so the job's profile or scheme of before is kept here.
 void TAdvanceForm::EmbedOutputSettings() {
   if (const TVideoProfile* profile = job_->GetProfile()) openingProfile_ = profile->Clone();
   if (const TAudioEncoderScheme* scheme = job_->GetAudioScheme()) {
@@ -182,6 +212,8 @@ void TAdvanceForm::EmbedOutputSettings() {
   outputSettings_->MainPanel->SetParent(tsOutputSettings);
   outputSettings_->MainPanel->SetAlign(alClient);
   outputSettings_->ButtonsPanel->SetVisible(false);
+  outputSettings_->chkFixAspectRatio->SetChecked(chkFixAspectRatio->Checked());
+  HookOutputSettings();
 }
 
 void TAdvanceForm::HookOutputSettings() {
@@ -237,7 +269,7 @@ void TAdvanceForm::PageControlChange(TObject*) {
   if (page == tbVisualAdjust) {
     SetSizeable(true, MinimumWidth(), kDetailHeight);
     SetBounds(Left(), Top(), width, height);
-    chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
+    if (outputSettings_ != nullptr) chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
     return;
   }
   LeaveEditPage();
@@ -246,6 +278,7 @@ void TAdvanceForm::PageControlChange(TObject*) {
     SetBounds(Left(), Top(), width, height);
     BuildReport();
   } else if (page == tsOutputSettings) {
+    OutputSettings();
     SetSizeable(false, MinimumWidth(), 0);
     UpdateOutputName();
   }
@@ -257,7 +290,7 @@ void TAdvanceForm::LeaveEditPage() {
     if (decoder_ != nullptr) decoder_->Pause();
     btnPlayPause->SetTag(0);
   }
-  outputSettings_->chkFixAspectRatio->SetChecked(chkFixAspectRatio->Checked());
+  if (outputSettings_ != nullptr) outputSettings_->chkFixAspectRatio->SetChecked(chkFixAspectRatio->Checked());
 }
 
 void TAdvanceForm::FormResize(TObject*) {
@@ -270,15 +303,19 @@ void TAdvanceForm::FormResize(TObject*) {
 
 // A video output offers every view of the picture, an audio one only the source.
 void TAdvanceForm::ApplyOutputSettings() {
-  TVideoProfile* profile = outputSettings_->GetSelectedProfile();
-  chkOutputMovie->SetVisible(profile != nullptr);
-  for (TspSkinCheckRadioBox* box : previewModeButtons_) box->SetVisible(profile != nullptr);
-  if (profile != nullptr) {
+  if (outputSettings_ != nullptr) TakeEmbeddedChoice();
+  const bool video = job_->GetProfile() != nullptr;
+  chkOutputMovie->SetVisible(video);
+  for (TspSkinCheckRadioBox* box : previewModeButtons_) box->SetVisible(video);
+  if (!video) chkSourceMovie->SetChecked(true);
+}
+
+void TAdvanceForm::TakeEmbeddedChoice() {
+  if (TVideoProfile* profile = outputSettings_->GetSelectedProfile()) {
     job_->SetProfile(profile->Clone());
-    return;
+  } else {
+    job_->SetAudioScheme(outputSettings_->GetSelectedAudioScheme());
   }
-  chkSourceMovie->SetChecked(true);
-  job_->SetAudioScheme(outputSettings_->GetSelectedAudioScheme());
 }
 
 void TAdvanceForm::CategoryClickHook(TObject* sender) {
@@ -293,11 +330,12 @@ void TAdvanceForm::CustomClickHook(TObject* sender) {
 }
 
 void TAdvanceForm::UpdateOutputName() {
+  const TOutputSettingsForm& embedded = *OutputSettings();
   if (const TVideoProfile* profile = job_->GetProfile()) {
-    const int height = outputSettings_->btnCustom->Down() ? outputSettings_->TallHeight : outputSettings_->ShortHeight;
+    const int height = embedded.btnCustom->Down() ? embedded.TallHeight : embedded.ShortHeight;
     ShowOutputKind(profile->Extension(), height + kOutputPageExtra);
   } else if (const TAudioEncoderScheme* scheme = job_->GetAudioScheme()) {
-    ShowOutputKind("." + scheme->Extension, outputSettings_->ShortHeight + kOutputPageExtra);
+    ShowOutputKind("." + scheme->Extension, embedded.ShortHeight + kOutputPageExtra);
   }
 }
 
@@ -359,7 +397,7 @@ void TAdvanceForm::btnOkClick(TObject*) {
     return;
   }
   // A box ticked on the output settings page counts without another page switch.
-  if (PageControl->ActivePage() == tsOutputSettings) {
+  if (PageControl->ActivePage() == tsOutputSettings && outputSettings_ != nullptr) {
     chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
   }
   WriteJob();
@@ -378,7 +416,7 @@ void TAdvanceForm::WriteJob() {
   job_->CropTop = CropTop();
   job_->CropBottom = CropBottom();
   job_->FixAspectRatio = chkFixAspectRatio->Checked();
-  job_->DisableAudio = outputSettings_->chkDisableAudio->Checked();
+  if (outputSettings_ != nullptr) job_->DisableAudio = outputSettings_->chkDisableAudio->Checked();
   job_->VideoStream = cbVideoStream->ItemIndex();
   job_->AudioStream = cbAudioStream->ItemIndex();
   job_->OutputPath = edtName->Text();
@@ -399,7 +437,7 @@ void TAdvanceForm::FormKeyPress(TObject*, char& key) {
 
 void TAdvanceForm::FormDestroy(TObject*) {
   PreviewTimer->SetEnabled(false);
-  if (ModalResult() != mrOk) RestoreEncoderSettings();
+  if (ModalResult() != mrOk && outputSettings_ != nullptr) RestoreEncoderSettings();
   outputSettings_.reset();
   // A settings file that cannot be written is reported; the dialog still goes.
   try {

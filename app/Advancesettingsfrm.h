@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -50,6 +51,11 @@ class TAdvanceForm : public TForm {
   // A preview frame from the opener, on the window thread: kept and drawn while the Edit
   // page shows, ignored on the other pages.
   void ShowFrame(imaging::TBitmap32& frame);
+  // `play` starts the opener's decoder; it runs once the dialog is shown and painted, so
+  // that no decoding holds up the window and the clip plays from its start in sight.
+  // When it answers false (the preview could not start, its decoder is gone) the dialog
+  // goes on without a decoder. Called before the dialog is shown.
+  void PlayOnceShown(std::function<bool()> play);
   // Whole seconds as "hh:mm:ss " (the blank belongs to the text).
   static AnsiString FormatTime(unsigned seconds);
 
@@ -113,7 +119,8 @@ class TAdvanceForm : public TForm {
   void CategoryClickHook(TObject* sender);
   void CustomClickHook(TObject* sender);
 
-  TOutputSettingsForm* OutputSettings() const { return outputSettings_.get(); }
+  // The embedded output settings dialog, made on first use (its page, or a caller).
+  TOutputSettingsForm* OutputSettings();
   const imaging::TBitmap32* FrameCache() const { return frameCache_.get(); }
   int RememberedWidth = 0;
   int RememberedHeight = 0;
@@ -168,6 +175,7 @@ class TAdvanceForm : public TForm {
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  void WndProc(TMessage& message) override;
 
  private:
   int designClientWidth_ = 0;
@@ -177,6 +185,8 @@ class TAdvanceForm : public TForm {
   void FillStreamLists();
   void EmbedOutputSettings();
   void HookOutputSettings();
+  // The embedded dialog's category and profile or preset become the job's.
+  void TakeEmbeddedChoice();
   void ShowAspectText();
 
   // The Edit page is left for another one.
@@ -246,6 +256,8 @@ class TAdvanceForm : public TForm {
   std::unique_ptr<TVideoProfile> openingProfile_;
   std::unique_ptr<TAudioEncoderScheme> openingScheme_;
   bool resizing_ = false;
+  std::function<bool()> playOnceShown_;
+  void PlayShown();
 };
 
 // Registers the dialog's form class for its form resource.

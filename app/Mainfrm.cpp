@@ -243,7 +243,8 @@ void TMainForm::UpdateIdleControls() {
 
 void TMainForm::UpdatePreviewControls() {
   const bool previewing = previewDecoder_ != nullptr;
-  PreviewPanel->SetVisible(previewing);
+  // The advanced dialog shows the preview while it is open.
+  PreviewPanel->SetVisible(previewing && advanceForm_ == nullptr);
   DSF->SetEnabled("SaveBmp", previewing);
   tbPreview->SetEnabled(previewing);
   for (TAction* action : {actSetStartTime, actSetEndTime, actStopPreview, actPausePreview}) {

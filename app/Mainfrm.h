@@ -126,6 +126,11 @@ class TMainForm : public TForm {
   // one for the selected job. A job that cannot be previewed keeps its state and leaves
   // no decoder.
   void StartPreview();
+  // The two steps of starting one: the decoder for the selected job, made but not opened
+  // (false when there is none to make, or a preview is there already), then its playing
+  // (false when it cannot start, and then nothing of the preview is left).
+  bool PreparePreview();
+  bool PlayPreview();
   // Stops and frees the decoder, then the frame it delivered; the job is queued again.
   void StopPreview();
   // Pauses a running preview that has delivered its format.
@@ -273,6 +278,7 @@ class TMainForm : public TForm {
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  void WndProc(TMessage& message) override;
 
  private:
   void PlaceClipMarks();
@@ -336,7 +342,8 @@ class TMainForm : public TForm {
   std::unique_ptr<TFrameHandoff> previewFrames_;
   // The advanced dialog while it is open (Mainfrm_Advance.cpp).
   TAdvanceForm* advanceForm_ = nullptr;
-  void ShowAdvanceForm(TConvertJob& job);
+  // `playWhenShown`: the prepared preview starts once the dialog is painted.
+  void ShowAdvanceForm(TConvertJob& job, bool playWhenShown);
   std::unique_ptr<imaging::TBitmap32> previewDisplay_;
   std::atomic<ColourConversionHandle> previewColour_{0};
   std::vector<std::uint8_t> previewBuffer_;
@@ -382,6 +389,8 @@ class TMainForm : public TForm {
     void operator()(ColourConverter* converter) const { ReleaseColourConverter(converter); }
   };
   void ConvertJobAt(int index);
+  // The running job in the list and the progress panel, the commands in their batch state.
+  void ShowRunningJob();
   void UseDefaultFrame();
   bool OutputFolderUsable();
   // The answer "YES" of the stop prompt: the batch ends, a paused job is queued again.

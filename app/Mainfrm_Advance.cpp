@@ -37,17 +37,20 @@ class TOpenAdvanceForm {
 }  // namespace
 
 // The dialog works with the preview of the selected job: one of another job is stopped
-// first. A preview that cannot start leaves no decoder, and the dialog opens without one.
+// first. A new preview plays only once the dialog is painted: the window does not wait
+// for the decoder, and the clip is seen from its start. A preview that cannot start
+// leaves no decoder, and the dialog goes on without one.
 void TMainForm::actAdvanceExecute(TObject*) {
   if (!BatchIdle()) return;
   const std::vector<TConvertJob*> selected = SelectedJobs();
   if (selected.size() != 1) return;
   TConvertJob& job = *selected.front();
+  bool playWhenShown = false;
   if (previewDecoder_ == nullptr || previewJob_ != &job) {
     StopPreview();
-    StartPreview();
+    playWhenShown = PreparePreview();
   }
-  ShowAdvanceForm(job);
+  ShowAdvanceForm(job, playWhenShown);
   RefreshJobList();
   ShowClipMarks(job);
   actStopPreview->Execute();
@@ -55,9 +58,10 @@ void TMainForm::actAdvanceExecute(TObject*) {
 
 // While the dialog is open the preview's frames go to it, and the window's own preview
 // picture is hidden.
-void TMainForm::ShowAdvanceForm(TConvertJob& job) {
+void TMainForm::ShowAdvanceForm(TConvertJob& job, bool playWhenShown) {
   THiddenWhile hidden(PreviewPanel);
   std::unique_ptr<TAdvanceForm> dialog(NewForm<TAdvanceForm>(this, previewDecoder_.get(), &job));
+  if (playWhenShown) dialog->PlayOnceShown([this] { return PlayPreview(); });
   TOpenAdvanceForm open(advanceForm_, dialog.get());
   dialog->ShowModal();
 }

@@ -51,30 +51,43 @@ void TMainForm::StartPreview() {
     ResumePreview();
     return;
   }
+  if (PreparePreview()) PlayPreview();
+}
+
+bool TMainForm::PreparePreview() {
+  AssertWindowThread();
+  if (previewDecoder_ != nullptr) return false;
   const std::vector<TConvertJob*> selected = SelectedJobs();
-  if (selected.size() != 1) return;
+  if (selected.size() != 1) return false;
   TConvertJob& job = *selected.front();
   if (!job.Probed) {
     if (job.Probe()) job.Probed = true;
     RefreshJobList();
   }
-  bool started = OpenPreview(job);
-  if (started) {
-    // The window is redrawn for the preview before the decoder runs, so that the beginning
-    // is not played while the window is busy.
-    UpdateControls();
-    ShowClipMarks(job);
-    started = previewDecoder_->StartPreview(Handle());
-  }
-  if (!started) {
+  if (OpenPreview(job)) return true;
+  ReleasePreview();
+  UpdateControls();
+  return false;
+}
+
+bool TMainForm::PlayPreview() {
+  AssertWindowThread();
+  if (previewDecoder_ == nullptr || previewJob_ == nullptr) return false;
+  TConvertJob& job = *previewJob_;
+  // The window is redrawn for the preview before the decoder runs, so that the beginning
+  // is not played while the window is busy.
+  UpdateControls();
+  ShowClipMarks(job);
+  if (!previewDecoder_->StartPreview(Handle())) {
     // Nothing is left of a preview that could not start: the job keeps its state.
     ReleasePreview();
     UpdateControls();
-    return;
+    return false;
   }
   PreviewTimer->SetEnabled(true);
   job.State = jsPreviewing;
   RefreshJobList();
+  return true;
 }
 
 bool TMainForm::OpenPreview(TConvertJob& job) {

@@ -1,12 +1,16 @@
 // The conversion through the converter's windows against the same conversion by the
-// console driver: the benchmarks' 30 s 1280x720 clip with two shipped profiles. The GUI
-// side runs converter.exe staged and driven from outside (its profile pre-selected in its
-// settings, "Preview Movie" ticked): the clip dropped on the job list, OK in the output
-// settings, then timed from F9 until the batch's end step opens the output folder. The
-// driver side is convertdriver.exe's own time of the job's conversion (--time). Each side
-// runs RUNS times (default 5), alternating with the other; the best time of each counts.
+// console driver. The GUI side runs converter.exe staged and driven from outside (its
+// profile pre-selected in its settings, "Preview Movie" ticked): the clips dropped on the
+// job list, OK in the output settings, then timed from F9 until the batch's end step opens
+// the output folder. The driver side is convertdriver.exe's own time of one job's
+// conversion (--time). For each of two profiles:
+//   - the 30 s 1280x720 clip as a batch of one job, against the driver;
+//   - a short clip as a batch of one job and as a batch of 20 jobs, against one and 20 times
+//     the driver's time of it: the window's overhead of a batch of n jobs is B + n x J, so
+//     the two batches tell the fixed cost of a batch (B) from that of each job (J).
+// Each measurement runs RUNS times (default 5), the sides alternating; medians count.
 //
-//   gui_conversion_bench CLIP [RUNS]   prints both times per profile and their ratio
+//   gui_conversion_bench CLIP SHORT_CLIP [RUNS]
 #include <windows.h>
 
 #include <algorithm>
@@ -14,31 +18,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "StagedJob.h"
 #include "program_driver.h"
 #include "test_support.h"
 
 namespace {
 
-using testsupport::PumpUntil;
+using benchsupport::Median;
+using benchsupport::TProfileChoice;
 using testsupport::TProgramRun;
 
-constexpr const char* kProgram = "converter.exe";
-constexpr unsigned kStepTimeoutMs = 60000;
 constexpr unsigned kConversionTimeoutMs = 600000;
+constexpr int kShortBatch = 20;
 
-struct TProfileCase {
-  const char* Profile;
-  int Format;  // the output settings' category code
-  const char* LastProfileKey;
-  const char* Extension;
-};
-
-const TProfileCase kCases[] = {{"AVI MPEG-4 1280x720", 1, "LastAVIProfile", ".avi"},
-                               {"MP4 H.264 1280x720", 3, "LastMP4Profile", ".mp4"}};
+const TProfileChoice kCases[] = {{"AVI MPEG-4 1280x720", 1, "LastAVIProfile", ".avi"},
+                                 {"MP4 H.264 1280x720", 3, "LastMP4Profile", ".mp4"}};
 
 std::string BinFolder() {
   char path[MAX_PATH] = {};
@@ -47,44 +44,32 @@ std::string BinFolder() {
   return file.substr(0, file.find_last_of('\\') + 1);
 }
 
-std::string BaseName(const std::string& path) {
-  const std::string name = path.substr(path.find_last_of('\\') + 1);
-  return name.substr(0, name.find_last_of('.'));
-}
-
 double SecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Seconds from F9 to the end step of a batch converting `clip` in the staged program;
+// Every file of the folder goes, so that outputs never pile up under new names.
+void EmptyFolder(const std::string& folder) {
+  WIN32_FIND_DATAA entry;
+  HANDLE search = FindFirstFileA((folder + "*").c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) DeleteFileA((folder + entry.cFileName).c_str());
+  } while (FindNextFileA(search, &entry));
+  FindClose(search);
+}
+
+// Seconds from F9 to the end step of a batch of one job per clip in the staged program;
 // negative (with the reason printed) when a step did not come.
-double GuiSeconds(const std::string& staged, const std::string& clip, const TProfileCase& c,
-                  const std::string& outputs) {
-  DeleteFileA((outputs + BaseName(clip) + c.Extension).c_str());
-  TProgramRun run(staged, kProgram,
-                  {"PreviewMovie=1", "OutputFolder=" + outputs, "LastFormat=" + std::to_string(c.Format),
-                   std::string(c.LastProfileKey) + "=" + c.Profile});
+double GuiSeconds(const std::vector<std::string>& clips, const TProfileChoice& c, const std::string& outputs) {
+  EmptyFolder(outputs);
+  TProgramRun run(benchsupport::StagedConverter(), "converter.exe", benchsupport::RunSettings(c, outputs));
   const auto fail = [](const char* step) {
     std::fprintf(stderr, "GUI run: %s\n", step);
     return -1.0;
   };
-  HWND main = run.WaitWindow("TMainForm", "", kStepTimeoutMs);
-  if (main == nullptr) return fail("no main window");
-  HWND list = run.Control(main, "lvFileList").Window;
-  if (list == nullptr || !run.Drop(list, {clip})) return fail("no drop on the job list");
-  HWND settings = nullptr;
-  PumpUntil(
-      [&] {
-        settings = run.WaitWindow("TOutputSettingsForm", "Output Settings", 0);
-        return settings != nullptr && IsWindowVisible(settings);
-      },
-      kStepTimeoutMs);
-  if (settings == nullptr) return fail("no output settings");
-  if (run.Control(settings, "cbProfiles").Caption != c.Profile) return fail("the profile is not pre-selected");
-  if (!run.ClickControl(settings, "btnOk")) return fail("no OK button");
-  // The list is read by its name, as the tests read it.
-  const auto rows = [&] { return run.ListRows(main, "lvFileList"); };
-  if (!PumpUntil([&] { return rows().size() == 1; }, kStepTimeoutMs)) return fail("no job");
+  HWND main = benchsupport::AddJobs(run, clips, c);
+  if (main == nullptr) return -1.0;
   // The clock starts once the window is in front: the driver's wait for that is no part
   // of the batch. Nor is the driver's watch for new windows, which would share the machine
   // with the conversion; the wait for the end step is woken by the log's change.
@@ -98,16 +83,16 @@ double GuiSeconds(const std::string& staged, const std::string& clip, const TPro
   const double seconds = SecondsSince(start);
   const std::vector<std::vector<std::string>> log = run.ActionsLog();
   if (log.front().front() != "open") return fail("the batch did not end by opening the folder");
-  const std::vector<std::vector<std::string>> ended = rows();
-  if (ended.size() != 1 || ended.front().size() <= 4 || ended.front()[4] != "Completed")
-    return fail("the job did not complete");
+  for (const std::vector<std::string>& row : run.ListRows(main, "lvFileList")) {
+    if (row.size() <= 4 || row[4] != "Completed") return fail("a job did not complete");
+  }
   PostMessageA(main, WM_CLOSE, 0, 0);
   run.ExitCode();
   return seconds;
 }
 
 // convertdriver.exe's time of the same conversion; negative when it failed.
-double DriverSeconds(const std::string& clip, const TProfileCase& c, const std::string& outputs) {
+double DriverSeconds(const std::string& clip, const TProfileChoice& c, const std::string& outputs) {
   const std::string bin = BinFolder();
   const std::string answer = outputs + "driver.txt";
   // A file left by the last run would turn this one's output into "driver_1".
@@ -141,32 +126,58 @@ double DriverSeconds(const std::string& clip, const TProfileCase& c, const std::
   return -1.0;
 }
 
+// The medians of one measurement's sides over the runs.
+struct TSides {
+  std::vector<double> Gui;
+  std::vector<double> Driver;
+};
+
+// RUNS alternating runs of a batch of `jobs` copies of `clip` and of the driver on it; false
+// when a run failed.
+bool Measure(const std::string& clip, int jobs, const TProfileChoice& c, const std::string& outputs, int runs,
+             TSides& sides) {
+  for (int run = 0; run < runs; ++run) {
+    const double gui = GuiSeconds(std::vector<std::string>(static_cast<size_t>(jobs), clip), c, outputs);
+    const double driver = DriverSeconds(clip, c, outputs);
+    if (gui < 0 || driver < 0) {
+      std::fprintf(stderr, "%s: a run failed\n", c.Profile);
+      return false;
+    }
+    sides.Gui.push_back(gui);
+    sides.Driver.push_back(driver);
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: gui_conversion_bench CLIP [RUNS]\n");
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: gui_conversion_bench CLIP SHORT_CLIP [RUNS]\n");
     return 2;
   }
-  std::string clip = argv[1];
-  std::replace(clip.begin(), clip.end(), '/', '\\');
-  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  const std::string staged = testsupport::StageProgram(kProgram);
+  const std::string clip = benchsupport::WindowsPath(argv[1]);
+  const std::string shortClip = benchsupport::WindowsPath(argv[2]);
+  const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
   const std::string outputs = testsupport::FreshTempFolder("gui-conversion-bench") + "\\";
-  for (const TProfileCase& c : kCases) {
-    double gui = 1e9, driver = 1e9;
-    for (int run = 0; run < runs; ++run) {
-      const double guiRun = GuiSeconds(staged, clip, c, outputs);
-      const double driverRun = DriverSeconds(clip, c, outputs);
-      if (guiRun < 0 || driverRun < 0) {
-        std::fprintf(stderr, "%s: a run failed\n", c.Profile);
-        return 1;
-      }
-      gui = std::min(gui, guiRun);
-      driver = std::min(driver, driverRun);
+  for (const TProfileChoice& c : kCases) {
+    TSides whole, single, batch;
+    if (!Measure(clip, 1, c, outputs, runs, whole) || !Measure(shortClip, 1, c, outputs, runs, single) ||
+        !Measure(shortClip, kShortBatch, c, outputs, runs, batch)) {
+      return 1;
     }
-    std::printf("%-22s GUI %6.2f s  driver %6.2f s  GUI/driver %.3f (%+.1f %%)\n", c.Profile, gui, driver,
-                gui / driver, (gui / driver - 1) * 100);
+    const double gui = Median(whole.Gui), driver = Median(whole.Driver);
+    std::printf("%-22s GUI %6.2f s  driver %6.2f s  GUI/driver %.3f (%+.1f %%)  best %6.2f / %6.2f s\n", c.Profile, gui,
+                driver, gui / driver, (gui / driver - 1) * 100, *std::min_element(whole.Gui.begin(), whole.Gui.end()),
+                *std::min_element(whole.Driver.begin(), whole.Driver.end()));
+    // Overheads of the short batches against the driver's time of as many jobs.
+    const double shortDriver = Median(single.Driver);
+    const double oneJob = Median(single.Gui) - shortDriver;
+    const double manyJobs = Median(batch.Gui) - kShortBatch * shortDriver;
+    const double perJob = (manyJobs - oneJob) / (kShortBatch - 1);
+    std::printf("%-22s short clip: 1 job GUI %5.2f s, %d jobs GUI %5.2f s, driver %5.3f s a job;"
+                " overhead per batch %+.3f s, per job %+.3f s\n",
+                "", Median(single.Gui), kShortBatch, Median(batch.Gui), shortDriver, oneJob - perJob, perJob);
     std::fflush(stdout);
   }
   return 0;

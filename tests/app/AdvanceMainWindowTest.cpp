@@ -3,6 +3,7 @@
 // picture, and afterwards nothing of the preview is left.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -124,6 +125,94 @@ TEST_F(AdvanceFromMainWindow, AJobThatCannotBePreviewedOpensTheDialogWithoutADec
   EXPECT_TRUE(opened);
   EXPECT_EQ(4, job->CropTop);
   EXPECT_FALSE(Form()->PreviewPanel->Visible());
+}
+
+// Runs `seen` at the first paint of a window of the class, whether the paint is sent (an
+// update asked for at once) or taken from the queue; the hooks watch this thread only.
+class TFirstPaintWatch {
+ public:
+  TFirstPaintWatch(std::string className, std::function<void()> seen)
+      : className_(std::move(className)), seen_(std::move(seen)) {
+    current_ = this;
+    sent_ = SetWindowsHookExA(WH_CALLWNDPROC, &TFirstPaintWatch::Sent, nullptr, GetCurrentThreadId());
+    queued_ = SetWindowsHookExA(WH_GETMESSAGE, &TFirstPaintWatch::Queued, nullptr, GetCurrentThreadId());
+  }
+  ~TFirstPaintWatch() {
+    UnhookWindowsHookEx(sent_);
+    UnhookWindowsHookEx(queued_);
+    current_ = nullptr;
+  }
+  TFirstPaintWatch(const TFirstPaintWatch&) = delete;
+  TFirstPaintWatch& operator=(const TFirstPaintWatch&) = delete;
+  bool Painted() const { return painted_; }
+
+ private:
+  static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION) Note(sent->hwnd, sent->message);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static LRESULT CALLBACK Queued(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* taken = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE) Note(taken->hwnd, taken->message);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static void Note(HWND window, UINT message) {
+    TFirstPaintWatch* watch = current_;
+    if (watch == nullptr || watch->painted_ || message != WM_PAINT) return;
+    if (WindowClassName(window) != watch->className_) return;
+    watch->painted_ = true;
+    watch->seen_();
+  }
+  static inline TFirstPaintWatch* current_ = nullptr;
+  std::string className_;
+  std::function<void()> seen_;
+  HHOOK sent_ = nullptr;
+  HHOOK queued_ = nullptr;
+  bool painted_ = false;
+};
+
+// The dialog is painted before its preview is opened, and the preview then plays the clip
+// from its beginning at the clip's pace (the clip is 4 s long).
+TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenKeepsTheClipsPace) {
+  TConvertJob* job = AddMediaJob(Media("colours_640x480.avi"));
+  Select({0});
+  struct TAtFirstPaint {
+    int DecoderState = -1;
+    std::uint8_t JobState = jsQueued;
+    bool FrameShown = false;
+  } atPaint;
+  TFirstPaintWatch watch("TAdvanceForm", [&] {
+    DecoderBase* decoder = Form()->PreviewDecoder();
+    atPaint.DecoderState = decoder != nullptr ? decoder->GetState() : -1;
+    atPaint.JobState = job->State;
+    atPaint.FrameShown = Form()->AdvanceForm() != nullptr && Form()->AdvanceForm()->FrameCache() != nullptr;
+  });
+  double firstShown = -1.0, played = -1.0, took = -1.0;
+  auto modal = OnNextModal<TAdvanceForm>([&](TAdvanceForm* dialog) {
+    DecoderBase* decoder = Form()->PreviewDecoder();
+    const auto position = [&] {
+      double p = -1.0;
+      if (decoder != nullptr) decoder->GetPosition(p);
+      return p;
+    };
+    if (ServeUntil([&] { return dialog->FrameCache() != nullptr; })) {
+      firstShown = position();
+      const auto start = std::chrono::steady_clock::now();
+      ServeApplication(2000);
+      played = position() - firstShown;
+      took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    dialog->btnCancel->ButtonClick();
+  });
+  Form()->actAdvance->Execute();
+  ASSERT_TRUE(watch.Painted());
+  EXPECT_EQ(dsStopped, atPaint.DecoderState) << "the decoder runs before the dialog is painted";
+  EXPECT_EQ(jsQueued, atPaint.JobState);
+  EXPECT_FALSE(atPaint.FrameShown);
+  ASSERT_GE(firstShown, 0.0) << "no frame reached the dialog";
+  EXPECT_LT(firstShown, 0.5) << "the dialog's first frame is not the clip's beginning";
+  EXPECT_NEAR(took, played, 0.35) << "the preview played " << played << " s of the clip in " << took << " s";
 }
 
 // What the dialog's picture shows in its middle, by name.

@@ -17,6 +17,7 @@
 #include "app/Optionfrm.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Profileadvancedsettingsfrm.h"
+#include "app/Selectstreamfrm.h"
 #include "app/Pspvideotransferfrm.h"
 #include "app/Stoppromptfrm.h"
 #include "app/Tageditfrm.h"
@@ -189,6 +190,48 @@ INSTANTIATE_TEST_SUITE_P(
                     TCloseKeyCase{"ProfileAdvancedSettings",
                                   [] { return NewForm<TProfileAdvancedSettingsForm>(Application); }}),
     [](const testing::TestParamInfo<TCloseKeyCase>& info) { return std::string(info.param.name); });
+
+// Enter presses a dialog's default button also from a control that is no button: the
+// output settings' OK and the stream choice's OK.
+struct TDefaultButtonCase {
+  const char* name;
+  std::function<TForm*()> make;
+  const char* focused;
+};
+
+class DialogDefaultButton : public MainWindow, public testing::WithParamInterface<TDefaultButtonCase> {};
+
+TEST_P(DialogDefaultButton, EnterPressesItFromAnotherControl) {
+  std::unique_ptr<TForm> dialog(GetParam().make());
+  std::string focused;
+  auto watch = testsupport::OnNextModal<TForm>([&](TForm* shown) {
+    if (shown != dialog.get()) return;
+    static_cast<TWinControl*>(dialog->FindComponent(GetParam().focused))->SetFocus();
+    ServeApplication(30);
+    focused = FocusedName(dialog.get());
+    PressKey(VK_RETURN);
+    ServeApplication(30);
+    // A dialog the key left open is closed, so that the case ends.
+    if (dialog->ModalResult() == mrNone) dialog->SetModalResult(mrCancel);
+  });
+  EXPECT_EQ(mrOk, dialog->ShowModal());
+  EXPECT_EQ(GetParam().focused, focused);
+}
+
+const TVideoInfoReader* ProbedReader() {
+  static TConvertJob job(ExecutableFolder() + "test-media\\bars_mpeg4_mp3.avi");
+  static const bool probed = job.Probe();
+  EXPECT_TRUE(probed);
+  return &job.Reader;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, DialogDefaultButton,
+    testing::Values(
+        TDefaultButtonCase{"OutputSettings", [] { return NewForm<TOutputSettingsForm>(Application); }, "cbProfiles"},
+        TDefaultButtonCase{"SelectStream", [] { return NewForm<TSelectStreamForm>(Application, ProbedReader()); },
+                           "cbAudioStream"}),
+    [](const testing::TestParamInfo<TDefaultButtonCase>& info) { return std::string(info.param.name); });
 
 // The arrow keys move the focus within a radio group, and Space picks the focused button.
 TEST_F(Keyboard, ArrowsMoveWithinTheOptionsRadioGroupAndSpacePicks) {

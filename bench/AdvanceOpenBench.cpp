@@ -1,0 +1,151 @@
+// Opening the advanced job settings dialog for a job: the time from a real double click on
+// the job's row in converter.exe's list until the dialog is shown, painted (neither it nor
+// any window inside it waits for a paint) and serving its messages. The program is staged
+// and driven from outside, the clip made a job as a person makes it; each run starts the
+// program anew. Target: painted within 0.5 s.
+//
+//   advance_open_bench CLIP [RUNS]   prints the time to shown and to painted, median and best
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "StagedJob.h"
+#include "test_support.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr double kTargetSeconds = 0.5;
+constexpr unsigned kOpenTimeoutMs = 30000;
+const benchsupport::TProfileChoice kChoice{"AVI MPEG-4 640x480", 1, "LastAVIProfile", ".avi"};
+
+struct TOpening {
+  double Shown = -1.0;
+  double Painted = -1.0;
+};
+
+struct TDialogSearch {
+  DWORD Process;
+  HWND Found;
+};
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+  auto* search = reinterpret_cast<TDialogSearch*>(found);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (process != search->Process || !IsWindowVisible(window) || std::strcmp(className, "TAdvanceForm") != 0) {
+    return TRUE;
+  }
+  search->Found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK FindPendingPaint(HWND window, LPARAM pending) {
+  if (!IsWindowVisible(window) || !GetUpdateRect(window, nullptr, FALSE)) return TRUE;
+  *reinterpret_cast<bool*>(pending) = true;
+  return FALSE;
+}
+
+// Its thread answers a sent message and no window of it waits for a paint.
+bool PaintedAndServing(HWND window) {
+  DWORD_PTR answer = 0;
+  if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer)) return false;
+  bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+  if (!pending) EnumChildWindows(window, FindPendingPaint, reinterpret_cast<LPARAM>(&pending));
+  return !pending;
+}
+
+void Button(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof input);
+}
+
+// The middle of the first row's first cell, in the list's client coordinates: below the
+// header.
+POINT FirstRow(HWND list) {
+  RECT header{};
+  if (HWND headerWindow = FindWindowExA(list, nullptr, "SysHeader32", nullptr)) GetClientRect(headerWindow, &header);
+  return POINT{40, header.bottom + 8};
+}
+
+double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+TOpening OpenOnce(const std::string& clip, const std::string& outputs) {
+  TOpening opening;
+  testsupport::TProgramRun run(benchsupport::StagedConverter(), "converter.exe",
+                               benchsupport::RunSettings(kChoice, outputs));
+  HWND main = benchsupport::AddJobs(run, {clip}, kChoice);
+  if (main == nullptr) return opening;
+  HWND list = run.Control(main, "lvFileList").Window;
+  if (list == nullptr) return opening;
+  // The watch for new windows would share the machine with the opening.
+  run.StopWatching();
+  run.Front(main);
+  POINT at = FirstRow(list);
+  ClientToScreen(list, &at);
+  SetCursorPos(at.x, at.y);
+  testsupport::PumpMessages(100);
+  TDialogSearch search{GetProcessId(run.Process()), nullptr};
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < 2; ++i) {
+    Button(MOUSEEVENTF_LEFTDOWN);
+    Button(MOUSEEVENTF_LEFTUP);
+  }
+  while (Since(start) * 1000 < kOpenTimeoutMs) {
+    if (search.Found == nullptr) {
+      EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
+      if (search.Found != nullptr) opening.Shown = Since(start);
+    }
+    if (search.Found != nullptr && PaintedAndServing(search.Found)) {
+      opening.Painted = Since(start);
+      break;
+    }
+    Sleep(1);
+  }
+  if (search.Found != nullptr) PostMessageA(search.Found, WM_CLOSE, 0, 0);
+  testsupport::PumpMessages(300);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  run.ExitCode();
+  return opening;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: advance_open_bench CLIP [RUNS]\n");
+    return 2;
+  }
+  const std::string clip = benchsupport::WindowsPath(argv[1]);
+  const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  const std::string outputs = testsupport::FreshTempFolder("advance-open-bench") + "\\";
+  std::vector<double> shown, painted;
+  for (int run = 0; run < runs; ++run) {
+    const TOpening opening = OpenOnce(clip, outputs);
+    if (opening.Painted < 0) {
+      std::fprintf(stderr, "run %d: the dialog was %s\n", run + 1, opening.Shown < 0 ? "not shown" : "not painted");
+      return 1;
+    }
+    std::printf("run %d: shown %.3f s, painted %.3f s\n", run + 1, opening.Shown, opening.Painted);
+    std::fflush(stdout);
+    shown.push_back(opening.Shown);
+    painted.push_back(opening.Painted);
+  }
+  const double median = benchsupport::Median(painted);
+  std::printf("advanced dialog from the double click: shown %.3f s, painted %.3f s (median of %d; best %.3f s)"
+              "  target %.1f s: %s\n",
+              benchsupport::Median(shown), median, runs, *std::min_element(painted.begin(), painted.end()), kTargetSeconds,
+              median <= kTargetSeconds ? "PASS" : "MISS");
+  return 0;
+}
