@@ -169,6 +169,12 @@ TEST_F(Layout, OutputSettingsEveryCategoryAndCustomPanel) {
     dialog->rb3GPClick(radio);
     const std::string name = std::string("Output settings / ") + radio->Caption().c_str();
     Check(dialog.get(), name);
+    // The chosen category shows whole in the strip.
+    for (TControl* part : {static_cast<TControl*>(radio), static_cast<TControl*>(dialog->CategoryImage(code))}) {
+      EXPECT_TRUE(part->Left() >= 0 && part->Left() + part->Width() <= dialog->IconsPanel->ClientWidth())
+          << name << ": " << part->Name().c_str() << " at " << part->Left() << ".." << part->Left() + part->Width()
+          << " in a strip " << dialog->IconsPanel->ClientWidth() << " wide";
+    }
     if (code > 7) continue;  // the audio kinds' Custom opens their codec dialog
     dialog->btnCustom->SetDown(true);
     dialog->btnCustomClick(dialog->btnCustom);
