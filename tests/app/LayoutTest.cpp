@@ -31,6 +31,10 @@
 #include "app/Stoppromptfrm.h"
 #include "app/Tageditfrm.h"
 #include "app/Wavesettingfrm.h"
+#include "classlib/runtime/FileUtils.h"
+#include "engine/Quorinvccommon.h"
+#include "skin/controls/Skinctrls_ScrollBar.h"
+#include "skin/shell/Spskinshellctrls.h"
 #include "window_support.h"
 
 namespace {
@@ -141,6 +145,17 @@ TEST_F(Layout, PlainDialogs) {
   shutdown->Show();
   shutdown->Timer->SetEnabled(false);
   Check(shutdown.get(), "Shutdown");
+}
+
+TEST_F(Layout, AddFolderWithItsTreeScrolling) {
+  std::unique_ptr<TAddFolderForm> dialog(NewForm<TAddFolderForm>(Application));
+  dialog->Show();
+  // Down to the test program's folder: more folders than the tree shows at once.
+  dialog->DirTreeView->ExpandMyComputer();
+  dialog->DirTreeView->SetPath(ExcludeTrailingPathDelimiter(ExecutableFolder()));
+  Check(dialog.get(), "Add folder / expanded");
+  ASSERT_NE(dialog->DirTreeView->VScrollBar(), nullptr);
+  EXPECT_TRUE(dialog->DirTreeView->VScrollBar()->Visible()) << "the expanded tree shows no vertical bar";
 }
 
 TEST_F(Layout, DialogsOfAJob) {
