@@ -30,7 +30,11 @@ void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool cent
   // on the bare context would not find there otherwise.
   canvas->TextExtent(text);
   SetBkMode(canvas->Handle(), TRANSPARENT);
-  const AnsiString shown = shortening == TCellShortening::Path ? ShortenedPath(canvas, text, rect.Width()) : text;
+  // The shortened path keeps a few pixels from the cell's edge: on the screen a text may
+  // come out a pixel or two wider than measured, and its last glyph would lose them.
+  constexpr int kRightSlack = 3;
+  const AnsiString shown =
+      shortening == TCellShortening::Path ? ShortenedPath(canvas, text, rect.Width() - kRightSlack) : text;
   RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
   const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
   DrawTextA(canvas->Handle(), shown.c_str(), shown.Length(), &r, flags);
