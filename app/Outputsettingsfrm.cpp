@@ -248,8 +248,11 @@ void TOutputSettingsForm::ShowJob(const TConvertJob& job) {
 
 void TOutputSettingsForm::CheckCategory(int code) { CategoryRadio(code)->SetChecked(true); }
 
-// Scrolls the category strip so that the category's icon and radio box show whole.
+// Scrolls the category strip so that the category's icon and radio box show whole; only
+// once the strip is on the screen with its real width (the dialog opens at the start of
+// the strip).
 void TOutputSettingsForm::ScrollToCategory(int code) {
+  if (!IconsPanel->HandleAllocated() || !IsWindowVisible(IconsPanel->Handle())) return;
   IconsPanel->GetScrollInfo();
   const int position = IconsPanel->Position();
   TControl* image = CategoryImage(code);
