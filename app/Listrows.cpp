@@ -1,16 +1,43 @@
 #include "app/Listrows.h"
 
 #include <algorithm>
+#include <string>
+
+namespace {
+
+// `path` shortened in its folder part to `width` in the canvas's font: as much of the
+// folder as fits, an ellipsis, then the last backslash and the file name whole. A path
+// without a folder, or whose name alone is too long, comes back as "...\name" or whole
+// for the end ellipsis to cut. Measured here rather than left to the system's path
+// ellipsis, which may keep a few pixels more than the rectangle holds.
+AnsiString ShortenedPath(TCanvas* canvas, const AnsiString& path, int width) {
+  if (canvas->TextWidth(path) <= width) return path;
+  const std::string text = path.str();
+  const size_t slash = text.find_last_of('\\');
+  if (slash == std::string::npos) return path;
+  const std::string name = "..." + text.substr(slash);
+  for (size_t keep = slash; keep > 0; --keep) {
+    const AnsiString candidate(text.substr(0, keep) + name);
+    if (canvas->TextWidth(candidate) <= width) return candidate;
+  }
+  return AnsiString(name);
+}
+
+}  // namespace
 
 void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred, TCellShortening shortening) {
   // Measuring puts the canvas's font and text colour into its context, which DrawTextA
   // on the bare context would not find there otherwise.
   canvas->TextExtent(text);
   SetBkMode(canvas->Handle(), TRANSPARENT);
+  // The shortened path keeps a few pixels from the cell's edge: on the screen a text may
+  // come out a pixel or two wider than measured, and its last glyph would lose them.
+  constexpr int kRightSlack = 3;
+  const AnsiString shown =
+      shortening == TCellShortening::Path ? ShortenedPath(canvas, text, rect.Width() - kRightSlack) : text;
   RECT r{rect.Left, rect.Top, rect.Right, rect.Bottom};
-  const UINT ellipsis = shortening == TCellShortening::Path ? DT_PATH_ELLIPSIS : DT_END_ELLIPSIS;
-  const UINT flags = DT_SINGLELINE | DT_VCENTER | ellipsis | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
-  DrawTextA(canvas->Handle(), text.c_str(), text.Length(), &r, flags);
+  const UINT flags = DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX | (centred ? DT_CENTER : DT_LEFT);
+  DrawTextA(canvas->Handle(), shown.c_str(), shown.Length(), &r, flags);
 }
 
 void DrawListRow(TCustomListView* list, TCustomImageList* images, const TRect& rect, bool selected,

@@ -1,5 +1,9 @@
 #include "app/Outputsettingsfrm.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
 #include "app/Detachedevent.h"
 #include "app/Dropshadow.h"
 #include "app/Lastsettings.h"
@@ -168,6 +172,7 @@ void TOutputSettingsForm::LayoutIcons() {
   SetDialogHeight(TallHeight);
   IconsPanel->SetHeight(EnvLoader.IconsPanelHeight);
   int first = kNoCategory;
+  std::vector<int> shownLefts;
   for (int layout = 0; layout < kCategoryCount; ++layout) {
     int code = 0;
     while (kCategories[code].Layout != layout) ++code;
@@ -179,7 +184,11 @@ void TOutputSettingsForm::LayoutIcons() {
     radio->SetCaption(entry.Text);
     PlaceAt(radio, entry.TextRect);
     if (entry.Show && first == kNoCategory) first = code;
+    if (entry.Show) shownLefts.push_back(entry.TextRect.left);
   }
+  // The strip's buttons step by one category, so that each comes whole into view; a
+  // step of the strip's width would leave the category at its edge cut in both views.
+  if (shownLefts.size() >= 2) IconsPanel->SetScrollOffset(std::abs(shownLefts[1] - shownLefts[0]));
   if (first != kNoCategory) {
     CategoryRadio(first)->SetChecked(true);
   } else {
@@ -239,9 +248,25 @@ void TOutputSettingsForm::ShowJob(const TConvertJob& job) {
 
 void TOutputSettingsForm::CheckCategory(int code) { CategoryRadio(code)->SetChecked(true); }
 
+// Scrolls the category strip so that the category's icon and radio box show whole; only
+// once the strip is on the screen with its real width (the dialog opens at the start of
+// the strip).
+void TOutputSettingsForm::ScrollToCategory(int code) {
+  if (!IconsPanel->HandleAllocated() || !IsWindowVisible(IconsPanel->Handle())) return;
+  IconsPanel->GetScrollInfo();
+  const int position = IconsPanel->Position();
+  TControl* image = CategoryImage(code);
+  TControl* radio = CategoryRadio(code);
+  const int left = std::min(image->Left(), radio->Left()) + position;
+  const int right = std::max(image->Left() + image->Width(), radio->Left() + radio->Width()) + position;
+  if (left < position) IconsPanel->SetPosition(left);
+  else if (right > position + IconsPanel->ClientWidth()) IconsPanel->SetPosition(right - IconsPanel->ClientWidth());
+}
+
 void TOutputSettingsForm::rb3GPClick(TObject*) {
   FreePreset();
   const int code = CurrentCategory();
+  if (IsCategory(code)) ScrollToCategory(code);
   if (IsVideo(code)) {
     ChooseVideoCategory(code);
   } else if (IsCategory(code)) {

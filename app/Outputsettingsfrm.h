@@ -147,6 +147,7 @@ class TOutputSettingsForm : public TForm {
   void SaveLastSettings();
   void SetDialogHeight(int height);
   void CheckCategory(int code);
+  void ScrollToCategory(int code);
 
   std::unique_ptr<TEditProfileForm> profileEditor_;
   std::unique_ptr<TConvertJob> job_;

@@ -13,6 +13,7 @@
 #include "classlib/comctrls/ListView.h"
 #include "classlib/comctrls/TreeView.h"
 #include "classlib/stdctrls/ListBox.h"
+#include "skin/boxes/Skinboxes_ComboBox.h"
 #include "skin/controls/Skinctrls_ScrollPanel.h"
 #include "tests/support/text_draw_watch.h"
 #include "tests/support/window_support.h"
@@ -126,6 +127,7 @@ class TLayoutWalk {
       control->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
       draws = watch.Take();
     }
+    if (auto* combo = dynamic_cast<TspSkinCustomComboBox*>(control)) CheckItemGround(combo, dc, draws);
     SelectObject(dc, old);
     DeleteObject(bitmap);
     DeleteDC(dc);
@@ -150,6 +152,30 @@ class TLayoutWalk {
                        (EndsWithEllipsis(draw.text) || (draw.text.size() < caption.size() &&
                                                         caption.compare(0, draw.text.size(), draw.text) == 0));
       if (cut) Fault(ControlName(control) + " writes " + text + " for its caption \"" + testsupport::Narrow(caption) + "\"");
+    }
+  }
+
+  // A combo box's shown item lies on one ground from the end of its text to the item's
+  // right edge, whatever the box's width: nothing else of the skin shows through there.
+  void CheckItemGround(TspSkinCustomComboBox* combo, HDC dc, const std::vector<testsupport::TTextDraw>& draws) {
+    const TRect item = combo->ItemRect();
+    const int y = (item.Top + item.Bottom) / 2;
+    // The item is drawn in a picture of its own, placed at the item's place.
+    int textEnd = -1;
+    for (const testsupport::TTextDraw& draw : draws)
+      textEnd = std::max(textEnd, static_cast<int>(draw.box.right + (draw.dc == dc ? 0 : item.Left)));
+    if (textEnd < 0) return;
+    // The last glyph's ink may reach a little past its advance.
+    const int from = textEnd + 3;
+    const COLORREF ground = GetPixel(dc, from, y);
+    for (int x = from; x < item.Right; ++x) {
+      const COLORREF seen = GetPixel(dc, x, y);
+      if (seen == ground) continue;
+      std::ostringstream colours;
+      colours << std::hex << "0x" << seen << " at x " << std::dec << x << " on the ground 0x" << std::hex << ground;
+      Fault(ControlName(combo) + " " + Box(combo->BoundsRect()) + " shows " + colours.str() +
+            " between its text's end and its item's right edge " + Box(item));
+      return;
     }
   }
 

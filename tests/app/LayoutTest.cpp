@@ -2,6 +2,7 @@
 // (LayoutCheck.h) on each, and its picture in the gallery when one is asked for.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -30,6 +31,10 @@
 #include "app/Stoppromptfrm.h"
 #include "app/Tageditfrm.h"
 #include "app/Wavesettingfrm.h"
+#include "classlib/runtime/FileUtils.h"
+#include "engine/Quorinvccommon.h"
+#include "skin/controls/Skinctrls_ScrollBar.h"
+#include "skin/shell/Spskinshellctrls.h"
 #include "window_support.h"
 
 namespace {
@@ -60,6 +65,28 @@ std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += "\n  " + line;
   return text;
+}
+
+// The lowest row of `graphic` that shows more than its ground (the colour of its top
+// left corner); -1 when none does. The picture is a JPEG: small differences are noise.
+int LowestContentRow(TGraphic* graphic) {
+  TBitmap bitmap;
+  bitmap.SetPixelFormat(pf24bit);
+  bitmap.SetSize(graphic->Width(), graphic->Height());
+  bitmap.Canvas()->Draw(0, 0, graphic);
+  const TColor ground = bitmap.Canvas()->Pixels(0, 0);
+  auto differs = [&](TColor c) {
+    for (int shift : {0, 8, 16}) {
+      if (std::abs(static_cast<int>((c >> shift) & 0xFF) - static_cast<int>((ground >> shift) & 0xFF)) > 48) return true;
+    }
+    return false;
+  };
+  for (int y = bitmap.Height() - 1; y >= 0; --y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      if (differs(bitmap.Canvas()->Pixels(x, y))) return y;
+    }
+  }
+  return -1;
 }
 
 }  // namespace
@@ -120,6 +147,17 @@ TEST_F(Layout, PlainDialogs) {
   Check(shutdown.get(), "Shutdown");
 }
 
+TEST_F(Layout, AddFolderWithItsTreeScrolling) {
+  std::unique_ptr<TAddFolderForm> dialog(NewForm<TAddFolderForm>(Application));
+  dialog->Show();
+  // Down to the test program's folder: more folders than the tree shows at once.
+  dialog->DirTreeView->ExpandMyComputer();
+  dialog->DirTreeView->SetPath(ExcludeTrailingPathDelimiter(ExecutableFolder()));
+  Check(dialog.get(), "Add folder / expanded");
+  ASSERT_NE(dialog->DirTreeView->VScrollBar(), nullptr);
+  EXPECT_TRUE(dialog->DirTreeView->VScrollBar()->Visible()) << "the expanded tree shows no vertical bar";
+}
+
 TEST_F(Layout, DialogsOfAJob) {
   std::unique_ptr<TConvertJob> job = ProbedJob();
   {
@@ -146,6 +184,12 @@ TEST_F(Layout, OutputSettingsEveryCategoryAndCustomPanel) {
     dialog->rb3GPClick(radio);
     const std::string name = std::string("Output settings / ") + radio->Caption().c_str();
     Check(dialog.get(), name);
+    // The chosen category shows whole in the strip.
+    for (TControl* part : {static_cast<TControl*>(radio), static_cast<TControl*>(dialog->CategoryImage(code))}) {
+      EXPECT_TRUE(part->Left() >= 0 && part->Left() + part->Width() <= dialog->IconsPanel->ClientWidth())
+          << name << ": " << part->Name().c_str() << " at " << part->Left() << ".." << part->Left() + part->Width()
+          << " in a strip " << dialog->IconsPanel->ClientWidth() << " wide";
+    }
     if (code > 7) continue;  // the audio kinds' Custom opens their codec dialog
     dialog->btnCustom->SetDown(true);
     dialog->btnCustomClick(dialog->btnCustom);
@@ -205,7 +249,17 @@ class MainWindowLayout : public Layout {
   std::unique_ptr<TMainForm> form_;
 };
 
-TEST_F(MainWindowLayout, Empty) { Check(form_.get(), "Main window / empty"); }
+TEST_F(MainWindowLayout, Empty) {
+  Check(form_.get(), "Main window / empty");
+  // The empty list shows its picture below its header down to the picture's last line.
+  TGraphic* picture = form_->FileListBackgroundImage->Picture()->Graphic();
+  ASSERT_NE(picture, nullptr);
+  const int lastRow = LowestContentRow(picture);
+  ASSERT_GT(lastRow, 0);
+  EXPECT_LE(form_->FileListBackgroundPanel->Top() + lastRow, form_->lvFileList->ClientHeight())
+      << "the list's client area " << form_->lvFileList->ClientWidth() << "x" << form_->lvFileList->ClientHeight()
+      << " shows its picture from " << form_->FileListBackgroundPanel->Top() << " on";
+}
 
 TEST_F(MainWindowLayout, WithJobs) {
   AddJobsOfEveryState();

@@ -105,6 +105,14 @@ void Record(HDC dc, const std::wstring& text, RECT logicalBox, const RECT* clipp
   activeLedger->draws.push_back(std::move(draw));
 }
 
+// The text DrawText shows for `raw` shortened in its middle to `rect`.
+std::wstring PathShown(HDC dc, const std::wstring& raw, RECT rect, UINT format) {
+  std::wstring shown = raw + std::wstring(4, L'\0');  // room for the ellipsis
+  Original<DrawTextW>()(dc, shown.data(), static_cast<int>(raw.size()), &rect, format | DT_CALCRECT | DT_MODIFYSTRING);
+  shown.resize(wcslen(shown.c_str()));
+  return (format & DT_NOPREFIX) != 0 ? shown : WithoutPrefixes(shown);
+}
+
 int WatchDrawText(HDC dc, const std::wstring& raw, RECT* r, UINT format) {
   if ((format & DT_CALCRECT) != 0 || r == nullptr) return 0;
   const std::wstring text = (format & DT_NOPREFIX) != 0 ? raw : WithoutPrefixes(raw);
@@ -119,11 +127,9 @@ int WatchDrawText(HDC dc, const std::wstring& raw, RECT* r, UINT format) {
                           (format | DT_CALCRECT) & ~(DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS));
     size = SIZE{measured.right - measured.left, measured.bottom - measured.top};
   }
-  // A path shortened in its middle keeps its last part whole: that much must fit.
-  if ((format & DT_PATH_ELLIPSIS) != 0 && size.cx > width) {
-    const size_t slash = text.find_last_of(L"\\/");
-    if (slash != std::wstring::npos) size.cx = Extent(dc, L"...\\" + text.substr(slash + 1)).cx;
-  }
+  // A path shortened in its middle: what the system really shows of it, as it answers
+  // when asked to write the shortened text back.
+  if ((format & DT_PATH_ELLIPSIS) != 0 && size.cx > width) size.cx = Extent(dc, PathShown(dc, raw, given, format)).cx;
   int x = given.left;
   if ((format & DT_CENTER) != 0) x = given.left + (width - size.cx) / 2;
   else if ((format & DT_RIGHT) != 0) x = given.right - size.cx;

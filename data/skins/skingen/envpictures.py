@@ -120,11 +120,14 @@ def cover(p, env, desc):
 
 
 def list_background(p, size, desc):
-    width, height = size
+    """The empty job list's picture, the size of its area; its content stands in the part
+    the list shows of it (`shown_height` rows from the top)."""
+    width, _ = size
     img = Image.new("RGB", size, p["window"])
-    glyphs.draw(img, (0, 16, width, 80), "file_plus", p["border"], 44)
-    paint.text(img, (0, 86, width, 108), desc["line1"], p["text_muted"], 14, "bold")
-    paint.text(img, (0, 108, width, 128), desc["line2"], p["text_muted"], 12)
+    top = (desc["shown_height"] - 84) // 2
+    glyphs.draw(img, (0, top, width, top + 44), "file_plus", p["border"], 40)
+    paint.text(img, (0, top + 46, width, top + 66), desc["line1"], p["text_muted"], 14, "bold")
+    paint.text(img, (0, top + 66, width, top + 84), desc["line2"], p["text_muted"], 12)
     return img
 
 

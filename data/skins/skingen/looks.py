@@ -248,10 +248,11 @@ def style_combobox(ctx, desc):
     for face in (normal, hot):
         arrow_button(ctx, _offset(place, face[0], face[1]), "normal", "arrow_down", "header")
     item_h = height - 6
-    _, hot_item, selected = _items(ctx, 40, item_h)
+    # The shown item's pictures lie in the control picture, like every state picture.
+    normal_item, hot_item, selected = _items(ctx, 40, item_h)
     keys = _base(ctx, normal) + nine_part(width, height, 3, (3, 3, width - 21, height - 3), right=width - 21,
                                           stretch=True)
-    keys += [("itemrect", (3, 3, width - 21, height - 3)), ("activeitemrect", hot_item),
+    keys += [("itemrect", normal_item), ("activeitemrect", hot_item),
              ("focusitemrect", selected), ("itemleftoffset", 2), ("itemrightoffset", 2),
              ("itemtextrect", (3, 0, 37, item_h))]
     keys += ctx.font_keys()

@@ -94,7 +94,7 @@ const std::map<std::string, std::set<std::string>>& FaceKeys() {
       {"updown", {"upbuttonrect", "downbuttonrect"}},
       {"edit", {"buttonrect"}},
       {"memo", {"buttonrect"}},
-      {"combobox", {"buttonrect", "itemrect"}},
+      {"combobox", {"buttonrect"}},
       {"listbox", {"captionrect", "upbuttonrect", "downbuttonrect", "checkbuttonrect"}},
       {"checklistbox", {"captionrect", "upbuttonrect", "downbuttonrect", "checkbuttonrect"}},
       {"checkradio", {"checkimagearea", "textarea"}},
