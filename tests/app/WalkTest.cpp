@@ -168,14 +168,14 @@ std::vector<TWalkRow> WalkRows() {
   AddRows(rows, "Option", "TOptionForm", {{"OptionButton", SkinButton("Option")}},
           {{"OK", Button("btnOK")}, {"Cancel", Button("btnCancel")}, esc, captionX, altF4});
   AddRows(rows, "ProfileEditor", "TEditProfileForm", {{"EditProfileButton", SkinButton("EditProfile")}},
-          {esc, altF4});
+          {{"Close", Button("btnClose")}, esc, altF4});
   AddRows(rows, "AddFolder", "TAddFolderForm",
           {{"AddFolderButton", SkinButton("Add Folder")},
            {"ListMenu", FromListMenu("Add Folder")},
            {"CtrlF", Shortcut({VK_CONTROL, 'F'})}},
-          {esc, captionX});
+          {esc, captionX, altF4});
   AddRows(rows, "Transfer", "TPSPVideoTransferForm", {{"TransferButton", SkinButton("Transfer")}},
-          {esc, captionX});
+          {esc, captionX, altF4});
   return rows;
 }
 
