@@ -149,8 +149,9 @@ void TMainForm::DropFiles(TMessage& message) {
   const auto drop = reinterpret_cast<HDROP>(message.WParam);
   message.Result = 0;
   // Files dropped during a batch are let go: probing them would need a decoder beside the
-  // conversion's.
-  if (!BatchIdle()) {
+  // conversion's. So are files dropped while a dialog is up over the window: the jobs it
+  // works on stay as they are, and the window stays disabled under it.
+  if (!BatchIdle() || !IsWindowEnabled(Handle())) {
     DragFinish(drop);
     return;
   }

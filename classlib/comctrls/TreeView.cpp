@@ -482,6 +482,17 @@ void TCustomTreeView::CNNotify(TMessage& message) {
   }
 }
 
+// The system's tree view takes the system keys as its own and drops them, so Alt+F4 in
+// it never closed its window: they get the platform's default handling instead.
+void TCustomTreeView::DefaultHandler(TMessage& message) {
+  const bool systemKey = message.Msg == WM_SYSKEYDOWN || message.Msg == WM_SYSKEYUP || message.Msg == WM_SYSCHAR;
+  if (systemKey && HandleAllocated()) {
+    message.Result = DefWindowProcA(Handle(), message.Msg, message.WParam, message.LParam);
+    return;
+  }
+  TWinControl::DefaultHandler(message);
+}
+
 void TCustomTreeView::Dispatch(TMessage& message) {
   if (message.Msg == CN_NOTIFY) {
     CNNotify(message);

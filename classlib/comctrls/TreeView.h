@@ -151,6 +151,7 @@ class TCustomTreeView : public TWinControl {
   TTVChangedEvent OnGetSelectedIndex;
   TTVEditedEvent OnEdited;
   void Dispatch(TMessage& message) override;
+  void DefaultHandler(TMessage& message) override;
 
  protected:
   void CreateParams(TCreateParams& params) override;

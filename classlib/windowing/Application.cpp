@@ -32,6 +32,16 @@ struct TGlobalObjects {
     Screen = new TScreen(nullptr);
   }
 } g_globals;
+
+// A window that a modal window disabled may still hold the focus (it was brought to the
+// front, or held it when it was disabled); the keys aimed into it are nobody's: neither
+// its controls nor its shortcuts take them while the modal window is up.
+bool IsKeyForDisabledWindow(const MSG& msg) {
+  if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST || msg.hwnd == nullptr) return false;
+  const HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+  return root != nullptr && !IsWindowEnabled(root);
+}
+
 }  // namespace
 
 TApplication* Application;
@@ -142,6 +152,7 @@ bool TApplication::ProcessMessage(MSG& msg) {
   bool handled = false;
   OnMessage(msg, handled);
   if (handled) return true;
+  if (IsKeyForDisabledWindow(msg)) return true;
   if ((msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) || msg.message == WM_NCMOUSEMOVE) {
     UpdateMouseControl();
     if (msg.message != WM_MOUSEMOVE && msg.message != WM_NCMOUSEMOVE) CancelHint();

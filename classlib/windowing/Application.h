@@ -32,7 +32,8 @@ AnsiString GetLongHint(const AnsiString& hint);
 // The program: its message loop (and the one inside modal forms), a hidden window
 // owning the forms, the main form, exception display, the pointer's control and hints.
 //
-// Each message taken from the queue goes to OnMessage first; key downs then go to the
+// Each message taken from the queue goes to OnMessage first; keys aimed into a window that
+// is disabled (a modal window is up over it) then go nowhere; key downs then go to the
 // active form's IsShortCut; dialog keys (Tab, arrows, Enter, Escape) the focused control
 // does not want go to its form as CM_DIALOGKEY; Alt+letters nobody took go to the form
 // as CM_DIALOGCHAR; an MDI main form's client translates its window keys; everything else is translated and dispatched. Every loop serves

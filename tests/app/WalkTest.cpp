@@ -168,12 +168,12 @@ std::vector<TWalkRow> WalkRows() {
   AddRows(rows, "Option", "TOptionForm", {{"OptionButton", SkinButton("Option")}},
           {{"OK", Button("btnOK")}, {"Cancel", Button("btnCancel")}, esc, captionX, altF4});
   AddRows(rows, "ProfileEditor", "TEditProfileForm", {{"EditProfileButton", SkinButton("EditProfile")}},
-          {esc, altF4});
+          {{"Close", Button("btnClose")}, esc, altF4});
   AddRows(rows, "AddFolder", "TAddFolderForm",
           {{"AddFolderButton", SkinButton("Add Folder")},
            {"ListMenu", FromListMenu("Add Folder")},
            {"CtrlF", Shortcut({VK_CONTROL, 'F'})}},
-          {esc, captionX});
+          {esc, captionX, altF4});
   AddRows(rows, "Transfer", "TPSPVideoTransferForm", {{"TransferButton", SkinButton("Transfer")}},
           {esc, captionX, altF4});
   return rows;
@@ -228,6 +228,55 @@ TEST_P(Walk, OpensAndClosesAndTheProgramGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(Table, Walk, ::testing::ValuesIn(WalkRows()),
                          [](const ::testing::TestParamInfo<TWalkRow>& info) { return info.param.name; });
+
+// The main window's commands tried while the advanced settings are open over it: the main
+// window brought to the front, as the system lets a person bring a window forward, then
+// its shortcut pressed or its skin button clicked. A window under a modal dialog takes
+// none of them, and the dialog, which plays the main window's preview decoder, goes on.
+struct TUnderModalRow {
+  std::string name;
+  std::function<void(TWalkedProgram&)> act;
+};
+
+std::ostream& operator<<(std::ostream& out, const TUnderModalRow& row) { return out << row.name; }
+
+std::vector<TUnderModalRow> UnderModalRows() {
+  const auto keys = [](std::vector<WORD> chord) { return [chord](TWalkedProgram& p) { p.Keys(chord); }; };
+  return {{"DelRemovesNoJob", keys({VK_DELETE})},
+          {"AltAOpensNoFileDialog", keys({VK_MENU, 'A'})},
+          {"CtrlSOpensNoSecondDialog", keys({VK_CONTROL, 'S'})},
+          {"CtrlFOpensNoAddFolder", keys({VK_CONTROL, 'F'})},
+          {"AddFilesButtonOpensNoFileDialog", [](TWalkedProgram& p) { p.ClickSkinObject("Add Files"); }},
+          {"DropAddsNoJob", [](TWalkedProgram& p) {
+             p.Run().Drop(p.Run().Control(p.Main(), "lvFileList").Window, {BinFolder() + "test-media\\bars_mpeg4_mp3.avi"});
+           }}};
+}
+
+class UnderModal : public ::testing::TestWithParam<TUnderModalRow> {};
+
+TEST_P(UnderModal, TheMainWindowTakesNoCommandWhileTheAdvancedSettingsAreOpen) {
+  TWalkedProgram program;
+  ASSERT_TRUE(program.Start()) << program.Ending();
+  program.ClickJob(0, mbLeft, 2);
+  const HWND dialog = program.WaitShown("TAdvanceForm", kOpenTimeoutMs);
+  ASSERT_NE(nullptr, dialog);
+  GetParam().act(program);
+  PumpMessages(1000);  // the dialog's preview timer ticks meanwhile
+  ASSERT_TRUE(program.Alive()) << program.Ending();
+  EXPECT_EQ(std::vector<HWND>{dialog}, ProcessWindows(program.Run().Process(), "TAdvanceForm", true));
+  for (const char* opened : {"#32770", "TAddFolderForm", "TOutputSettingsForm"}) {
+    EXPECT_EQ(nullptr, program.ShownWindow(opened)) << opened << " opened";
+  }
+  EXPECT_EQ(kJobs, program.Jobs());
+  program.Run().Front(dialog);
+  Chord({VK_ESCAPE});
+  EXPECT_TRUE(PumpUntil([&] { return ProcessWindows(program.Run().Process(), "TAdvanceForm", false).empty(); },
+                        kCloseTimeoutMs));
+  ASSERT_TRUE(program.Alive()) << program.Ending();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, UnderModal, ::testing::ValuesIn(UnderModalRows()),
+                         [](const ::testing::TestParamInfo<TUnderModalRow>& info) { return info.param.name; });
 
 // The advanced settings opened and closed with OK, then the main window closed with its
 // caption's x: the program ends cleanly, the window first.

@@ -203,4 +203,56 @@ TEST_F(KeysTest, ContextMenuShortcutsWorkFromTheFocusedControlAndItsParents) {
   EXPECT_EQ(form->log, std::vector<std::string>{"control:115"});
 }
 
+// A modal form is up over the form; the form is brought to the front anyway (the system
+// lets a window be brought forward, and it takes the focus with it), and a shortcut and a
+// letter are typed. The form is disabled under the modal one: neither its shortcut
+// handler nor the form or its controls take them.
+TEST_F(KeysTest, AFormDisabledUnderAModalFormTakesNoKeys) {
+  struct TShortcuts : public TObject {
+    int seen = 0;
+    void ShortCut(MSG& msg, bool& handled) {
+      if (msg.wParam == 'S' && GetKeyState(VK_CONTROL) < 0) {
+        ++seen;
+        handled = true;
+      }
+    }
+  } shortcuts;
+  form->OnShortCut = TShortCutEvent(&shortcuts, &TShortcuts::ShortCut);
+  ShowAndFocus(targets[0]);
+  TForm modal(nullptr, CreateNew);
+  modal.SetBounds(500, 80, 200, 120);
+  struct TTyper : public TObject {
+    TLoggingForm* form = nullptr;
+    TForm* modal = nullptr;
+    int ticks = 0;
+    bool enabledUnderModal = true;
+    void Tick(TObject*) {
+      if (++ticks == 1) {
+        enabledUnderModal = IsWindowEnabled(form->Handle()) != FALSE;
+        SetForegroundWindow(form->Handle());
+        form->log.clear();
+        Type('S', VK_CONTROL);
+        Type('A');
+      } else {
+        modal->SetModalResult(mrOk);
+      }
+    }
+  } typer;
+  typer.form = form.get();
+  typer.modal = &modal;
+  TTimer timer(nullptr);
+  timer.SetInterval(300);
+  timer.OnTimer = TNotifyEvent(&typer, &TTyper::Tick);
+  EXPECT_EQ(modal.ShowModal(), mrOk);
+  timer.SetEnabled(false);
+  EXPECT_FALSE(typer.enabledUnderModal);
+  EXPECT_EQ(shortcuts.seen, 0);
+  EXPECT_EQ(form->log, std::vector<std::string>{});
+  // Enabled again, the form takes its keys.
+  SetForegroundWindow(form->Handle());
+  ShowAndFocus(targets[0]);
+  Type('A');
+  EXPECT_EQ(form->log, std::vector<std::string>{"control:65"});
+}
+
 }  // namespace
