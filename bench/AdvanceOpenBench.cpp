@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "PaintedWindow.h"
 #include "StagedJob.h"
 #include "test_support.h"
 
@@ -47,21 +48,6 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
   }
   search->Found = window;
   return FALSE;
-}
-
-BOOL CALLBACK FindPendingPaint(HWND window, LPARAM pending) {
-  if (!IsWindowVisible(window) || !GetUpdateRect(window, nullptr, FALSE)) return TRUE;
-  *reinterpret_cast<bool*>(pending) = true;
-  return FALSE;
-}
-
-// Its thread answers a sent message and no window of it waits for a paint.
-bool PaintedAndServing(HWND window) {
-  DWORD_PTR answer = 0;
-  if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer)) return false;
-  bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
-  if (!pending) EnumChildWindows(window, FindPendingPaint, reinterpret_cast<LPARAM>(&pending));
-  return !pending;
 }
 
 void Button(DWORD flags) {
@@ -107,7 +93,7 @@ TOpening OpenOnce(const std::string& clip, const std::string& outputs) {
       EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
       if (search.Found != nullptr) opening.Shown = Since(start);
     }
-    if (search.Found != nullptr && PaintedAndServing(search.Found)) {
+    if (search.Found != nullptr && benchsupport::PaintedAndServing(search.Found)) {
       opening.Painted = Since(start);
       break;
     }

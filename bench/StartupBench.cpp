@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "PaintedWindow.h"
 #include "classlib/graphics/Graphics.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/Forms.h"
@@ -80,24 +81,6 @@ BOOL CALLBACK FindShownWindow(HWND window, LPARAM found) {
   return FALSE;
 }
 
-BOOL CALLBACK FindPendingPaint(HWND window, LPARAM pending) {
-  if (GetUpdateRect(window, nullptr, FALSE)) {
-    *reinterpret_cast<bool*>(pending) = true;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// Painted and idle: the window's thread answers a sent message (so it is in its message
-// loop) and neither the window nor any window inside it waits for a paint.
-bool PaintedAndIdle(HWND window) {
-  DWORD_PTR answer = 0;
-  if (!SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 1000, &answer)) return false;
-  bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
-  if (!pending) EnumChildWindows(window, FindPendingPaint, reinterpret_cast<LPARAM>(&pending));
-  return !pending;
-}
-
 // The seconds from starting `commandLine` until its window of `className` is shown,
 // painted and idle; negative when it never is. The program is closed afterwards.
 double TimeOneStart(const std::string& commandLine, const std::string& folder, const char* className) {
@@ -114,7 +97,7 @@ double TimeOneStart(const std::string& commandLine, const std::string& folder, c
   TFoundWindow found{process.dwProcessId, className, nullptr};
   while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kStartTimeoutMs)) {
     if (found.window == nullptr) EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&found));
-    if (found.window != nullptr && PaintedAndIdle(found.window)) {
+    if (found.window != nullptr && benchsupport::PaintedAndServing(found.window)) {
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       break;
     }

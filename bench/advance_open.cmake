@@ -5,7 +5,7 @@ add_library(staged_job_bench_support STATIC ${CMAKE_CURRENT_LIST_DIR}/StagedJob.
 target_include_directories(staged_job_bench_support PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(staged_job_bench_support PUBLIC program_test_support)
 add_executable(advance_open_bench ${CMAKE_CURRENT_LIST_DIR}/AdvanceOpenBench.cpp)
-target_link_libraries(advance_open_bench PRIVATE staged_job_bench_support)
+target_link_libraries(advance_open_bench PRIVATE staged_job_bench_support painted_window_bench_support)
 set(advance_open_clip ${CMAKE_BINARY_DIR}/bin/bench/clip_640x360_20s.avi)
 add_custom_target(advance_open_benchmark
   COMMAND ${CMAKE_CURRENT_LIST_DIR}/bench_clip.sh ${advance_open_clip} 640x360 20

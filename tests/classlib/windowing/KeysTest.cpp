@@ -50,6 +50,17 @@ class TClickLog : public TObject {
   void Clicked(TObject* sender) { clicks.push_back(static_cast<TControl*>(sender)->Name().c_str()); }
 };
 
+// A form's shortcut handler that takes Ctrl+S and counts it.
+struct TCtrlSShortcut : public TObject {
+  int seen = 0;
+  void ShortCut(MSG& msg, bool& handled) {
+    if (msg.wParam == 'S' && GetKeyState(VK_CONTROL) < 0) {
+      ++seen;
+      handled = true;
+    }
+  }
+};
+
 class KeysTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -129,16 +140,8 @@ TEST_F(KeysTest, EnterReachesTheDefaultButtonOnceAndAltLetterItsAccelerator) {
 }
 
 TEST_F(KeysTest, FormShortcutNeverReachesTheFocusedControl) {
-  struct TShortcuts : public TObject {
-    int seen = 0;
-    void ShortCut(MSG& msg, bool& handled) {
-      if (msg.wParam == 'S' && GetKeyState(VK_CONTROL) < 0) {
-        ++seen;
-        handled = true;
-      }
-    }
-  } shortcuts;
-  form->OnShortCut = TShortCutEvent(&shortcuts, &TShortcuts::ShortCut);
+  TCtrlSShortcut shortcuts;
+  form->OnShortCut = TShortCutEvent(&shortcuts, &TCtrlSShortcut::ShortCut);
   form->SetKeyPreview(true);
   ShowAndFocus(targets[0]);
   Type('S', VK_CONTROL);
@@ -208,16 +211,8 @@ TEST_F(KeysTest, ContextMenuShortcutsWorkFromTheFocusedControlAndItsParents) {
 // letter are typed. The form is disabled under the modal one: neither its shortcut
 // handler nor the form or its controls take them.
 TEST_F(KeysTest, AFormDisabledUnderAModalFormTakesNoKeys) {
-  struct TShortcuts : public TObject {
-    int seen = 0;
-    void ShortCut(MSG& msg, bool& handled) {
-      if (msg.wParam == 'S' && GetKeyState(VK_CONTROL) < 0) {
-        ++seen;
-        handled = true;
-      }
-    }
-  } shortcuts;
-  form->OnShortCut = TShortCutEvent(&shortcuts, &TShortcuts::ShortCut);
+  TCtrlSShortcut shortcuts;
+  form->OnShortCut = TShortCutEvent(&shortcuts, &TCtrlSShortcut::ShortCut);
   ShowAndFocus(targets[0]);
   TForm modal(nullptr, CreateNew);
   modal.SetBounds(500, 80, 200, 120);
