@@ -278,7 +278,6 @@ class TMainForm : public TForm {
 
  protected:
   void CreateParams(TCreateParams& params) override;
-  void WndProc(TMessage& message) override;
 
  private:
   void PlaceClipMarks();
@@ -389,8 +388,6 @@ class TMainForm : public TForm {
     void operator()(ColourConverter* converter) const { ReleaseColourConverter(converter); }
   };
   void ConvertJobAt(int index);
-  // The running job in the list and the progress panel, the commands in their batch state.
-  void ShowRunningJob();
   void UseDefaultFrame();
   bool OutputFolderUsable();
   // The answer "YES" of the stop prompt: the batch ends, a paused job is queued again.

@@ -19,9 +19,6 @@
 
 namespace {
 
-// Posted to the window as a job starts; the conversion's message loop shows the job.
-constexpr UINT kShowRunningJobMessage = WM_APP + 1;
-
 unsigned WholeSeconds(double seconds) {
   constexpr double kMost = std::numeric_limits<unsigned>::max();
   return static_cast<unsigned>(std::clamp(std::trunc(seconds), 0.0, kMost));
@@ -61,16 +58,8 @@ void TMainForm::actGoExecute(TObject*) {
   tbPreview->OnChange = TNotifyEvent();
   converting_ = true;
   lvFileList->SetHideSelection(true);
-  bool converted = false;
   for (int index = 0; index < JobCount() && converting_; ++index) {
-    if (Job(index)->State != jsQueued) continue;
-    ConvertJobAt(index);
-    converted = true;
-  }
-  // The end of the last job; each other one's shows as the next job starts.
-  if (converted) {
-    RefreshJobList();
-    ConvertInfoTimerTimer(this);
+    if (Job(index)->State == jsQueued) ConvertJobAt(index);
   }
   converting_ = false;
   tbPreview->OnChange = previewBarChange;
@@ -93,7 +82,9 @@ bool TMainForm::OutputFolderUsable() {
 
 void TMainForm::ConvertJobAt(int index) {
   TConvertJob& job = *Job(index);
+  UpdateControls();
   job.State = jsConverting;
+  RefreshJobList();
   currentJobIndex_ = index;
   if (!job.Probed) {
     MyCursor busy(crHourGlass);
@@ -104,33 +95,23 @@ void TMainForm::ConvertJobAt(int index) {
       return;
     }
   }
+  lblTotalTime->SetCaption(FormatTime(ClipSeconds(job)));
+  ConvertInfoTimerTimer(this);
+  ConvertInfoPanel->SetVisible(true);
+  Application->ProcessMessages();
+  if (!converting_) {
+    // Stopped before the job began: it never ran.
+    job.State = jsQueued;
+    RefreshJobList();
+    return;
+  }
   ConvertInfoTimer->SetEnabled(true);
   // The first shown frame of this job sets up a converter for its size.
   FreeConvertFrameConverter();
-  // The window shows the job from the conversion's message loop: its drawing, slow on
-  // some systems, then goes on beside the decoding instead of before it. Nothing else
-  // comes first: the message is the first the loop serves.
-  PostMessageA(Handle(), kShowRunningJobMessage, 0, 0);
-  job.Convert();
-}
-
-void TMainForm::ShowRunningJob() {
-  if (!converting_ || currentJobIndex_ >= JobCount()) return;
-  UpdateControls();
-  RefreshJobList();
-  lblTotalTime->SetCaption(FormatTime(ClipSeconds(*Job(currentJobIndex_))));
-  ConvertInfoTimerTimer(this);
-  ConvertInfoPanel->SetVisible(true);
-  // After the commands' update, which leaves the preview panel to a preview.
   if (chkPreviewMovie->Checked()) chkPreviewMovieClick(chkPreviewMovie);
-}
-
-void TMainForm::WndProc(TMessage& message) {
-  if (message.Msg == kShowRunningJobMessage) {
-    ShowRunningJob();
-    return;
-  }
-  TForm::WndProc(message);
+  job.Convert();
+  RefreshJobList();
+  ConvertInfoTimerTimer(this);
 }
 
 void TMainForm::ConvertInfoTimerTimer(TObject*) {
