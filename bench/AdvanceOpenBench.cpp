@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -31,24 +30,6 @@ struct TOpening {
   double Shown = -1.0;
   double Painted = -1.0;
 };
-
-struct TDialogSearch {
-  DWORD Process;
-  HWND Found;
-};
-
-BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
-  auto* search = reinterpret_cast<TDialogSearch*>(found);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof className);
-  if (process != search->Process || !IsWindowVisible(window) || std::strcmp(className, "TAdvanceForm") != 0) {
-    return TRUE;
-  }
-  search->Found = window;
-  return FALSE;
-}
 
 void Button(DWORD flags) {
   INPUT input{};
@@ -82,24 +63,25 @@ TOpening OpenOnce(const std::string& clip, const std::string& outputs) {
   ClientToScreen(list, &at);
   SetCursorPos(at.x, at.y);
   testsupport::PumpMessages(100);
-  TDialogSearch search{GetProcessId(run.Process()), nullptr};
+  const DWORD process = GetProcessId(run.Process());
+  HWND dialog = nullptr;
   const Clock::time_point start = Clock::now();
   for (int i = 0; i < 2; ++i) {
     Button(MOUSEEVENTF_LEFTDOWN);
     Button(MOUSEEVENTF_LEFTUP);
   }
   while (Since(start) * 1000 < kOpenTimeoutMs) {
-    if (search.Found == nullptr) {
-      EnumWindows(FindDialog, reinterpret_cast<LPARAM>(&search));
-      if (search.Found != nullptr) opening.Shown = Since(start);
+    if (dialog == nullptr) {
+      dialog = benchsupport::ShownWindowOf(process, "TAdvanceForm");
+      if (dialog != nullptr) opening.Shown = Since(start);
     }
-    if (search.Found != nullptr && benchsupport::PaintedAndServing(search.Found)) {
+    if (dialog != nullptr && benchsupport::PaintedAndServing(dialog)) {
       opening.Painted = Since(start);
       break;
     }
     Sleep(1);
   }
-  if (search.Found != nullptr) PostMessageA(search.Found, WM_CLOSE, 0, 0);
+  if (dialog != nullptr) PostMessageA(dialog, WM_CLOSE, 0, 0);
   testsupport::PumpMessages(300);
   PostMessageA(main, WM_CLOSE, 0, 0);
   run.ExitCode();

@@ -1,5 +1,7 @@
 #include "PaintedWindow.h"
 
+#include <cstring>
+
 namespace benchsupport {
 namespace {
 
@@ -9,7 +11,32 @@ BOOL CALLBACK FindPendingPaint(HWND window, LPARAM pending) {
   return FALSE;
 }
 
+struct TWindowSearch {
+  DWORD Process;
+  const char* ClassName;
+  HWND Found;
+};
+
+BOOL CALLBACK FindShownWindow(HWND window, LPARAM search) {
+  auto* wanted = reinterpret_cast<TWindowSearch*>(search);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  char className[64] = {};
+  GetClassNameA(window, className, sizeof className);
+  if (process != wanted->Process || !IsWindowVisible(window) || std::strcmp(className, wanted->ClassName) != 0) {
+    return TRUE;
+  }
+  wanted->Found = window;
+  return FALSE;
+}
+
 }  // namespace
+
+HWND ShownWindowOf(DWORD process, const char* className) {
+  TWindowSearch search{process, className, nullptr};
+  EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+  return search.Found;
+}
 
 bool PaintedAndServing(HWND window) {
   DWORD_PTR answer = 0;

@@ -4,6 +4,9 @@
 
 namespace benchsupport {
 
+// A visible top-level window of class `className` that belongs to `process`, or null.
+HWND ShownWindowOf(DWORD process, const char* className);
+
 // The window's thread answers a sent message (so it is in its message loop) and neither the
 // window nor any visible window inside it waits for a paint.
 bool PaintedAndServing(HWND window);

@@ -62,25 +62,6 @@ int RunReference(const char* skinFile) {
 
 // ---- the driver
 
-struct TFoundWindow {
-  DWORD process;
-  const char* className;
-  HWND window;
-};
-
-BOOL CALLBACK FindShownWindow(HWND window, LPARAM found) {
-  auto* wanted = reinterpret_cast<TFoundWindow*>(found);
-  DWORD process = 0;
-  GetWindowThreadProcessId(window, &process);
-  char className[64] = {};
-  GetClassNameA(window, className, sizeof className);
-  if (process != wanted->process || !IsWindowVisible(window) || std::strcmp(className, wanted->className) != 0) {
-    return TRUE;
-  }
-  wanted->window = window;
-  return FALSE;
-}
-
 // The seconds from starting `commandLine` until its window of `className` is shown,
 // painted and idle; negative when it never is. The program is closed afterwards.
 double TimeOneStart(const std::string& commandLine, const std::string& folder, const char* className) {
@@ -94,16 +75,16 @@ double TimeOneStart(const std::string& commandLine, const std::string& folder, c
     return -1;
   }
   double seconds = -1;
-  TFoundWindow found{process.dwProcessId, className, nullptr};
+  HWND found = nullptr;
   while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(kStartTimeoutMs)) {
-    if (found.window == nullptr) EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&found));
-    if (found.window != nullptr && benchsupport::PaintedAndServing(found.window)) {
+    if (found == nullptr) found = benchsupport::ShownWindowOf(process.dwProcessId, className);
+    if (found != nullptr && benchsupport::PaintedAndServing(found)) {
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       break;
     }
     if (WaitForSingleObject(process.hProcess, 1) == WAIT_OBJECT_0) break;
   }
-  if (found.window != nullptr) PostMessageA(found.window, WM_CLOSE, 0, 0);
+  if (found != nullptr) PostMessageA(found, WM_CLOSE, 0, 0);
   if (WaitForSingleObject(process.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process.hProcess, 1);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
