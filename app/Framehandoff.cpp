@@ -22,8 +22,8 @@ void RegisterWindowClass(WNDPROC procedure) {
 
 }  // namespace
 
-TFrameHandoff::TFrameHandoff(TShowFrame show, TFailed failed)
-    : show_(std::move(show)), failed_(std::move(failed)) {
+TFrameHandoff::TFrameHandoff(TShowFrame show, TFailed failed, TConvertFrame convert)
+    : show_(std::move(show)), failed_(std::move(failed)), convert_(std::move(convert)) {
   RegisterWindowClass(&TFrameHandoff::WindowProc);
   window_ = CreateWindowExA(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                             GetModuleHandleA(nullptr), nullptr);
@@ -41,14 +41,33 @@ bool TFrameHandoff::Publish(const uint8_t* pixels, int width, int height, int st
   if (!pixels || width <= 0 || height <= 0 || stride < width * 4) return false;
   {
     std::lock_guard<std::mutex> guard(lock_);
-    if (!frame_) frame_ = std::make_unique<imaging::TBitmap32>();
-    if (frame_->Width() != width || frame_->Height() != height) frame_->SetSize(width, height);
-    const size_t rowBytes = static_cast<size_t>(width) * 4;
-    for (int row = 0; row < height; ++row)
-      std::memcpy(frame_->GetScanLine(height - 1 - row), pixels + static_cast<size_t>(row) * stride, rowBytes);
+    rawWaiting_ = false;
+    StoreUpright(pixels, width, height, stride);
   }
   PostOnce(showPending_, kShowFrameMessage);
   return true;
+}
+
+bool TFrameHandoff::PublishRaw(const uint8_t* bytes, size_t count, int width, int height, int format) {
+  if (!bytes || count == 0 || width <= 0 || height <= 0 || !convert_) return false;
+  {
+    std::lock_guard<std::mutex> guard(lock_);
+    raw_.bytes.assign(bytes, bytes + count);
+    raw_.width = width;
+    raw_.height = height;
+    raw_.format = format;
+    rawWaiting_ = true;
+  }
+  PostOnce(showPending_, kShowFrameMessage);
+  return true;
+}
+
+void TFrameHandoff::StoreUpright(const uint8_t* pixels, int width, int height, int stride) {
+  if (!frame_) frame_ = std::make_unique<imaging::TBitmap32>();
+  if (frame_->Width() != width || frame_->Height() != height) frame_->SetSize(width, height);
+  const size_t rowBytes = static_cast<size_t>(width) * 4;
+  for (int row = 0; row < height; ++row)
+    std::memcpy(frame_->GetScanLine(height - 1 - row), pixels + static_cast<size_t>(row) * stride, rowBytes);
 }
 
 void TFrameHandoff::ReportFailure() { PostOnce(failurePending_, kFailureMessage); }
@@ -56,11 +75,13 @@ void TFrameHandoff::ReportFailure() { PostOnce(failurePending_, kFailureMessage)
 void TFrameHandoff::Clear() {
   std::lock_guard<std::mutex> guard(lock_);
   frame_.reset();
+  raw_ = TRawFrame();
+  rawWaiting_ = false;
 }
 
 bool TFrameHandoff::HasFrame() const {
   std::lock_guard<std::mutex> guard(lock_);
-  return frame_ != nullptr;
+  return frame_ != nullptr || rawWaiting_;
 }
 
 void TFrameHandoff::PostOnce(std::atomic<bool>& pending, UINT message) {
@@ -71,6 +92,15 @@ void TFrameHandoff::PostOnce(std::atomic<bool>& pending, UINT message) {
 void TFrameHandoff::ShowLatest() {
   showPending_.store(false);
   std::lock_guard<std::mutex> guard(lock_);
+  if (rawWaiting_) {
+    rawWaiting_ = false;
+    const uint8_t* pixels = convert_(raw_);
+    if (!pixels) {
+      frame_.reset();
+      return;
+    }
+    StoreUpright(pixels, raw_.width, raw_.height, raw_.width * 4);
+  }
   if (frame_ && show_) show_(*frame_);
 }
 

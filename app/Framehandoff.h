@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "classlib/runtime/WinApi.h"
 #include "imaging/Bitmap32.h"
@@ -13,6 +14,8 @@
 // The decoding thread copies each frame into the hand-off's bitmap under its lock and asks
 // for it to be shown; the window thread is told by one message to a hidden window of its
 // own, however many frames arrive before it gets there, and shows the latest contents.
+// A frame in another pixel format is copied as it comes and turned into 32-bit pixels on
+// the window thread, so the decoding thread pays for no more than the copy.
 // Clear frees the bitmap under the same lock, so no bitmap goes while a decoding thread
 // fills it. Failures on the decoding thread are reported the same way: the window thread
 // hears of them, the decoding thread touches no control.
@@ -23,11 +26,23 @@ class TFrameHandoff {
  public:
   using TShowFrame = std::function<void(imaging::TBitmap32& frame)>;
   using TFailed = std::function<void()>;
+  // A frame as the decoder gave it: its bytes, size and pixel format.
+  struct TRawFrame {
+    std::vector<uint8_t> bytes;
+    int width = 0;
+    int height = 0;
+    int format = 0;
+  };
+  // Turns a raw frame into 32-bit pixels, bottom row first, 4 x width bytes a row; answers
+  // null when it cannot (the raw frame is then dropped unshown).
+  using TConvertFrame = std::function<const uint8_t*(const TRawFrame& raw)>;
 
   // `show` runs on the window thread, under the lock, with the latest frame (so it must
   // not call Clear or Publish).
   // `failed` (may be empty) runs on the window thread after ReportFailure.
-  explicit TFrameHandoff(TShowFrame show, TFailed failed = {});
+  // `convert` (may be empty: raw frames are then refused) runs on the window thread, under
+  // the lock, before `show` for a frame given by PublishRaw.
+  explicit TFrameHandoff(TShowFrame show, TFailed failed = {}, TConvertFrame convert = {});
   ~TFrameHandoff();
   TFrameHandoff(const TFrameHandoff&) = delete;
   TFrameHandoff& operator=(const TFrameHandoff&) = delete;
@@ -37,6 +52,10 @@ class TFrameHandoff {
   // asks the window thread to show it. Answers false (and changes nothing) for a frame of
   // no size or a null buffer.
   bool Publish(const uint8_t* pixels, int width, int height, int stride);
+  // Copies `count` bytes of a frame in the decoder's pixel format and asks the window thread
+  // to convert and show it. Answers false (and changes nothing) for a frame of no size or
+  // no bytes, or without a converter.
+  bool PublishRaw(const uint8_t* bytes, size_t count, int width, int height, int format);
   // Asks the window thread to run the failure handler once.
   void ReportFailure();
   // Frees the bitmap; a show request still on its way then finds nothing to show.
@@ -49,13 +68,18 @@ class TFrameHandoff {
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   void ShowLatest();
+  // Under the lock: the frame's rows into the bitmap, turned upright.
+  void StoreUpright(const uint8_t* pixels, int width, int height, int stride);
   void PostOnce(std::atomic<bool>& pending, UINT message);
 
   TShowFrame show_;
   TFailed failed_;
+  TConvertFrame convert_;
   HWND window_ = nullptr;
   mutable std::mutex lock_;
   std::unique_ptr<imaging::TBitmap32> frame_;
+  TRawFrame raw_;
+  bool rawWaiting_ = false;  // raw_ holds a frame newer than frame_
   std::atomic<bool> showPending_{false};
   std::atomic<bool> failurePending_{false};
 };

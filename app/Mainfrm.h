@@ -364,8 +364,8 @@ class TMainForm : public TForm {
   // The running job's frame hook (on the decoding thread; user data: the window).
   static bool ConvertPreviewHook(void* userData, const void* pixels, std::int32_t width, std::int32_t height,
                                  std::int32_t pixelFormat);
-  // Converts one frame and hands it to the window thread; disarms the hook until the next
-  // tick. Runs on the decoding thread.
+  // Hands one frame to the window thread (which converts it); disarms the hook until the
+  // next tick. Runs on the decoding thread.
   void ShowConvertFrame(const void* pixels, int width, int height, int pixelFormat);
   // Whether a conversion frame converter is held.
   bool HasConvertFrameConverter();
@@ -399,9 +399,10 @@ class TMainForm : public TForm {
   void ArmConvertFrames(TConvertJob& job);
   // Frees the converter and its buffer; the next frame may set them up again.
   void FreeConvertFrameConverter();
-  // Under convertFrameLock_: the frame into the buffer as bottom-up BGRA, setting up the
-  // converter for the first frame; false when it cannot be converted.
-  bool ConvertFrameToBgra(const void* pixels, int width, int height, int pixelFormat);
+  // On the window thread: the frame into the buffer as bottom-up BGRA, setting up the
+  // converter for the first frame; null when it cannot be converted (no more frames of the
+  // job are then taken).
+  const std::uint8_t* ConvertFrameToBgra(const TFrameHandoff::TRawFrame& raw);
   TFrameHandoff& ConvertFrames();
   void ShowConvertedFrame(imaging::TBitmap32& frame);
   // Whether the jobs, their settings or the batch may change now (not while converting).
@@ -412,13 +413,15 @@ class TMainForm : public TForm {
   bool closingDuringBatch_ = false;
   int fittedJobCount_ = -1;
   std::unique_ptr<TFrameHandoff> convertFrames_;
-  // Guards the converter and its buffer between the decoding and the window thread.
-  std::mutex convertFrameLock_;
+  // The converter and its buffer: used on the window thread only.
   std::unique_ptr<ColourConverter, TColourConverterRelease> convertFrameConverter_;
   std::vector<std::uint8_t> convertFrameBuffer_;
+  TFrameHandoff::TRawFrame convertFrameKind_;  // the size and format it was set up for (no bytes)
+  // Guards whether a frame is wanted between the decoding and the window thread.
+  std::mutex convertFrameLock_;
   bool convertFramesWanted_ = false;
-  // The running job's frames could not be converted: none is shown until the next job.
-  bool convertFramesFailed_ = false;
+  // The running job's frames could not be converted: none is taken until the next job.
+  std::atomic<bool> convertFramesFailed_{false};
 };
 
 // The application's main form, from start-up until it is destroyed.

@@ -194,7 +194,8 @@ TFrameHandoff& TMainForm::ConvertFrames() {
   if (convertFrames_ == nullptr) {
     convertFrames_ = std::make_unique<TFrameHandoff>(
         [this](imaging::TBitmap32& frame) { ShowConvertedFrame(frame); },
-        [this] { chkPreviewMovie->SetChecked(false); });
+        [this] { chkPreviewMovie->SetChecked(false); },
+        [this](const TFrameHandoff::TRawFrame& raw) { return ConvertFrameToBgra(raw); });
   }
   return *convertFrames_;
 }
@@ -227,17 +228,13 @@ void TMainForm::chkPreviewMovieClick(TObject*) {
 }
 
 void TMainForm::FreeConvertFrameConverter() {
-  std::lock_guard<std::mutex> hold(convertFrameLock_);
   convertFramesFailed_ = false;
   convertFrameConverter_.reset();
   convertFrameBuffer_.clear();
   convertFrameBuffer_.shrink_to_fit();
 }
 
-bool TMainForm::HasConvertFrameConverter() {
-  std::lock_guard<std::mutex> hold(convertFrameLock_);
-  return convertFrameConverter_ != nullptr;
-}
+bool TMainForm::HasConvertFrameConverter() { return convertFrameConverter_ != nullptr; }
 
 bool TMainForm::ConvertPreviewHook(void* userData, const void* pixels, std::int32_t width, std::int32_t height,
                                    std::int32_t pixelFormat) {
@@ -255,32 +252,41 @@ void TMainForm::ShowConvertFrame(const void* pixels, int width, int height, int 
   if (!convertFramesWanted_ || convertFramesFailed_ || pixels == nullptr || width <= 0 || height <= 0) return;
   // One frame a tick: the next tick arms the hook again.
   if (TConvertJob* job = CurrentConvertJob) job->SetPreviewCallback(nullptr, nullptr);
-  const void* bgra = pixels;
-  if (pixelFormat != PixelFormatBgra) {
-    if (!ConvertFrameToBgra(pixels, width, height, pixelFormat)) {
-      // No more frames of this job: the next job sets up a converter again.
-      convertFramesFailed_ = true;
-      convertFrameConverter_.reset();
-      convertFrameBuffer_.clear();
-      convertFrames_->Clear();
-      return;
-    }
-    bgra = convertFrameBuffer_.data();
-  }
-  convertFrames_->Publish(static_cast<const std::uint8_t*>(bgra), width, height, width * 4);
+  const auto* bytes = static_cast<const std::uint8_t*>(pixels);
+  // The colour conversion waits for the window thread: the decoding thread only copies.
+  const bool handed = pixelFormat == PixelFormatBgra
+                          ? convertFrames_->Publish(bytes, width, height, width * 4)
+                          : convertFrames_->PublishRaw(bytes, FrameByteSize(pixelFormat, width, height), width,
+                                                       height, pixelFormat);
+  if (!handed) convertFramesFailed_ = true;
 }
 
-bool TMainForm::ConvertFrameToBgra(const void* pixels, int width, int height, int pixelFormat) {
-  const size_t frameBytes = static_cast<size_t>(width) * static_cast<size_t>(height) * 4;
-  if (convertFrameConverter_ == nullptr) {
-    std::unique_ptr<ColourConverter, TColourConverterRelease> converter(CreateColourConverter());
-    if (converter == nullptr || !converter->Open(width, height, pixelFormat, PixelFormatBgra)) return false;
-    const std::int32_t outputBytes = converter->GetOutputSize();
-    if (outputBytes < 0 || static_cast<size_t>(outputBytes) < frameBytes) return false;
-    convertFrameBuffer_.assign(static_cast<size_t>(outputBytes), 0);
-    convertFrameConverter_ = std::move(converter);
-  }
-  return convertFrameBuffer_.size() >= frameBytes && convertFrameConverter_->Convert(pixels, convertFrameBuffer_.data());
+const std::uint8_t* TMainForm::ConvertFrameToBgra(const TFrameHandoff::TRawFrame& raw) {
+  if (convertFramesFailed_) return nullptr;
+  const size_t frameBytes = static_cast<size_t>(raw.width) * static_cast<size_t>(raw.height) * 4;
+  // A frame of the last job may still come after the next job set up its converter.
+  const bool sameKind = convertFrameConverter_ != nullptr && convertFrameKind_.width == raw.width &&
+                        convertFrameKind_.height == raw.height && convertFrameKind_.format == raw.format;
+  const bool converted = [&] {
+    if (!sameKind) {
+      std::unique_ptr<ColourConverter, TColourConverterRelease> converter(CreateColourConverter());
+      if (converter == nullptr || !converter->Open(raw.width, raw.height, raw.format, PixelFormatBgra)) return false;
+      const std::int32_t outputBytes = converter->GetOutputSize();
+      if (outputBytes < 0 || static_cast<size_t>(outputBytes) < frameBytes) return false;
+      convertFrameBuffer_.assign(static_cast<size_t>(outputBytes), 0);
+      convertFrameConverter_ = std::move(converter);
+      convertFrameKind_ = {{}, raw.width, raw.height, raw.format};
+    }
+    return raw.bytes.size() >= FrameByteSize(raw.format, raw.width, raw.height) &&
+           convertFrameBuffer_.size() >= frameBytes &&
+           convertFrameConverter_->Convert(raw.bytes.data(), convertFrameBuffer_.data());
+  }();
+  if (converted) return convertFrameBuffer_.data();
+  // No more frames of this job: the next job sets up a converter again.
+  convertFramesFailed_ = true;
+  convertFrameConverter_.reset();
+  convertFrameBuffer_.clear();
+  return nullptr;
 }
 
 void TMainForm::ShowConvertedFrame(imaging::TBitmap32& frame) {

@@ -96,3 +96,65 @@ TEST(FrameHandoff, FailuresReachTheWindowThreadOnceAndAThrowingShowIsAFailure) {
   PumpMessages();
   EXPECT_EQ(failures, 2);
 }
+
+namespace {
+
+// A converter of one-byte "grey" frames (top row first) into 32-bit pixels, bottom row
+// first, whose value is the byte plus 1000; it notes its thread and refuses a frame whose
+// first byte is 0.
+struct GreyConverter {
+  std::vector<uint32_t> out;
+  std::vector<DWORD> threads;
+  TFrameHandoff::TConvertFrame Convert() {
+    return [this](const TFrameHandoff::TRawFrame& raw) -> const uint8_t* {
+      threads.push_back(GetCurrentThreadId());
+      if (raw.bytes.empty() || raw.bytes[0] == 0) return nullptr;
+      out.assign(static_cast<size_t>(raw.width) * raw.height, 0);
+      for (int row = 0; row < raw.height; ++row)
+        for (int x = 0; x < raw.width; ++x)
+          out[static_cast<size_t>(raw.height - 1 - row) * raw.width + x] = 1000u + raw.bytes[static_cast<size_t>(row) * raw.width + x];
+      return reinterpret_cast<const uint8_t*>(out.data());
+    };
+  }
+};
+
+}  // namespace
+
+TEST(FrameHandoff, RawFramesAreConvertedOnTheWindowThreadOnlyTheLatestAndARefusedOneIsDropped) {
+  Shown shown;
+  GreyConverter grey;
+  TFrameHandoff handoff(Recorder(shown), {}, grey.Convert());
+  std::thread decoder([&handoff] {
+    for (uint8_t base : {10, 20, 30}) {
+      const uint8_t rows[] = {base, base, uint8_t(base + 1), uint8_t(base + 1), uint8_t(base + 2), uint8_t(base + 2)};
+      ASSERT_TRUE(handoff.PublishRaw(rows, sizeof rows, 2, 3, 99));
+    }
+  });
+  decoder.join();
+  EXPECT_TRUE(grey.threads.empty()) << "no conversion off the window thread";
+  PumpMessages();
+  EXPECT_EQ(grey.threads, std::vector<DWORD>{GetCurrentThreadId()});
+  EXPECT_EQ(shown.calls, 1);
+  EXPECT_EQ(shown.firstColumn, (std::vector<uint32_t>{1030, 1031, 1032}));
+
+  const uint8_t refused[] = {0};
+  ASSERT_TRUE(handoff.PublishRaw(refused, 1, 1, 1, 99));
+  PumpMessages();
+  EXPECT_EQ(shown.calls, 1) << "a frame the converter refused is not shown";
+  EXPECT_FALSE(handoff.HasFrame());
+}
+
+TEST(FrameHandoff, RawFramesWithoutBytesOrSizeOrConverterAreRefused) {
+  Shown shown;
+  GreyConverter grey;
+  TFrameHandoff converting(Recorder(shown), {}, grey.Convert());
+  TFrameHandoff plain(Recorder(shown));
+  const uint8_t byte = 5;
+  EXPECT_FALSE(converting.PublishRaw(nullptr, 1, 1, 1, 99));
+  EXPECT_FALSE(converting.PublishRaw(&byte, 0, 1, 1, 99));
+  EXPECT_FALSE(converting.PublishRaw(&byte, 1, 0, 1, 99));
+  EXPECT_FALSE(plain.PublishRaw(&byte, 1, 1, 1, 99));
+  PumpMessages();
+  EXPECT_EQ(shown.calls, 0);
+  EXPECT_TRUE(grey.threads.empty());
+}
