@@ -24,12 +24,13 @@ unsigned WholeSeconds(double seconds) {
   return static_cast<unsigned>(std::clamp(std::trunc(seconds), 0.0, kMost));
 }
 
-// Whole seconds of the job's clip: its start (0 when unset) to its end (the duration
-// when unset).
+// The end of the job's clip in the file: the duration when unset.
+double ClipEnd(const TConvertJob& job) { return job.ClipEnd == -1.0 ? job.Reader.GetDuration() : job.ClipEnd; }
+
+// Whole seconds of the job's clip: its start (0 when unset) to its end.
 unsigned ClipSeconds(const TConvertJob& job) {
   const double start = job.ClipStart == -1.0 ? 0.0 : job.ClipStart;
-  const double end = job.ClipEnd == -1.0 ? job.Reader.GetDuration() : job.ClipEnd;
-  return WholeSeconds(end - start);
+  return WholeSeconds(ClipEnd(job) - start);
 }
 
 
@@ -119,14 +120,16 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   if (converting_ && Application->Terminated()) StopRunningBatch();
   if (currentJobIndex_ >= JobCount()) return;
   TConvertJob& job = *Job(currentJobIndex_);
-  const double progress = job.GetProgress();
+  // A completed job has let its decoder go: its tick shows the clip's end reached.
+  const bool completed = job.State == jsCompleted;
+  const double progress = completed ? 1.0 : job.GetProgress();
   Gauge->SetValue(static_cast<int>(std::trunc(progress * 100)));
   lblTotalTime->SetCaption(FormatTime(ClipSeconds(job)));
   const std::uint32_t frames = job.GetFrameCount();
   lblFPS->SetCaption(IntToStr(frames > lastFrameCount_ ? static_cast<std::int64_t>(frames - lastFrameCount_) : 0));
   lastFrameCount_ = frames;
   ++tickCount_;
-  const double position = job.GetPosition();
+  const double position = completed ? ClipEnd(job) : job.GetPosition();
   const double done = progress < 0 ? 0.0 : progress;
   lblHintMessage->SetCaption(ProgressHint(position, tickCount_, done * 100));
   lblRemainTime->SetCaption(done != 0 ? FormatTime(WholeSeconds(tickCount_ / progress - tickCount_)) : AnsiString("-"));

@@ -126,7 +126,7 @@ TEST_F(Batch, QueuedJobsConvertInOrderOthersArePassedOverAMissingSourceFailsAndT
   TConvertJob* done = Queue(Media(kBars), "done.avi");
   done->State = jsCompleted;
   TConvertJob* missing = Queue(gone, "missing.avi");
-  Queue(Media(kBars), "last.avi");
+  TConvertJob* last = Queue(Media(kBars), "last.avi");
   ASSERT_TRUE(missing->Probe());
   missing->Probed = true;
   DeleteFileA(gone.c_str());
@@ -141,6 +141,13 @@ TEST_F(Batch, QueuedJobsConvertInOrderOthersArePassedOverAMissingSourceFailsAndT
   }
   EXPECT_FALSE(FileExists(folder_ + "done.avi"));
   EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
+  // The last job's end stays on show: the whole clip done (its decoder is gone by then).
+  const std::string hint = Form()->lblHintMessage->Caption().c_str();
+  const AnsiString end = TMainForm::FormatTime(static_cast<unsigned>(std::trunc(last->Reader.GetDuration())));
+  EXPECT_EQ(0u, hint.find(("Current Time: " + end + " ").c_str())) << hint;
+  EXPECT_NE(std::string::npos, hint.find("Percent: 100.00%")) << hint;
+  EXPECT_EQ(100, Form()->Gauge->Value());
+  EXPECT_EQ(Form()->tbPreview->MaxValue(), Form()->tbPreview->Value());
   EXPECT_FALSE(Form()->Converting());
   EXPECT_FALSE(Form()->ConvertInfoPanel->Visible());
   EXPECT_TRUE(Form()->actGo->Enabled());
