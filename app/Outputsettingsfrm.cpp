@@ -158,6 +158,7 @@ void TOutputSettingsForm::InitCommon() {
   // Both modes know the names chosen last: a category chosen on the page shows its own.
   for (int code = 0; code < kCategoryCount; ++code) LastProfileNames[code] = ReadSetting(lastsettings::LastProfile[code]);
   btnCustom->SetDown(ShowCustom);
+  OnShow = TNotifyEvent(this, &TOutputSettingsForm::FormShow);
   MyCursor hourglass(crHourGlass);
   profileEditor_.reset(NewForm<TEditProfileForm>(this));
   job_ = std::make_unique<TConvertJob>("");
@@ -261,6 +262,13 @@ void TOutputSettingsForm::ScrollToCategory(int code) {
   const int right = std::max(image->Left() + image->Width(), radio->Left() + radio->Width()) + position;
   if (left < position) IconsPanel->SetPosition(left);
   else if (right > position + IconsPanel->ClientWidth()) IconsPanel->SetPosition(right - IconsPanel->ClientWidth());
+}
+
+// The strip opens at its start; a category far along it (the remembered one, or the job's)
+// is scrolled to once the strip is on the screen.
+void TOutputSettingsForm::FormShow(TObject*) {
+  const int code = CurrentCategory();
+  if (IsCategory(code)) ScrollToCategory(code);
 }
 
 void TOutputSettingsForm::rb3GPClick(TObject*) {

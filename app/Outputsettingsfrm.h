@@ -148,6 +148,8 @@ class TOutputSettingsForm : public TForm {
   void SetDialogHeight(int height);
   void CheckCategory(int code);
   void ScrollToCategory(int code);
+  // Brings the category chosen before the window showed into view.
+  void FormShow(TObject* sender);
 
   std::unique_ptr<TEditProfileForm> profileEditor_;
   std::unique_ptr<TConvertJob> job_;

@@ -635,6 +635,25 @@ TEST_F(OutputSettings, AClickOnAClickAreaMakesItsCategoryCurrent) {
   EXPECT_EQ(ProfileNames(5).at(0), Selected(dialog->cbProfiles));
 }
 
+// The strip opens at its start; the remembered category is then scrolled whole into view,
+// also FLV, the category of a new installation, at the strip's far end.
+TEST_F(OutputSettings, TheRememberedCategoryShowsWholeInTheStripOnceTheDialogIsOnTheScreen) {
+  for (int code : {7, 16, 1}) {
+    SCOPED_TRACE(code);
+    WriteSettings("LastFormat=" + std::to_string(code) + "\r\n");
+    dialog_.reset(ShowForm<F>(Application));
+    F* dialog = dialog_.get();
+    ServeApplication(20);
+    ASSERT_EQ(code, dialog->CurrentCategory());
+    for (TControl* part : {static_cast<TControl*>(dialog->CategoryRadio(code)),
+                           static_cast<TControl*>(dialog->CategoryImage(code))}) {
+      EXPECT_TRUE(part->Left() >= 0 && part->Left() + part->Width() <= dialog->IconsPanel->ClientWidth())
+          << part->Name().c_str() << " at " << part->Left() << ".." << part->Left() + part->Width() << " in a strip "
+          << dialog->IconsPanel->ClientWidth() << " wide";
+    }
+  }
+}
+
 // ---- embedded mode
 
 TEST_F(OutputSettings, EmbeddedShowsTheJobsOwnProfileValues) {
