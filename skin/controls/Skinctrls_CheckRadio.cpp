@@ -387,7 +387,9 @@ void TspSkinCheckRadioBox::DrawFlatContent(TCanvas* canvas, int left, int imageG
     DrawTextA(canvas->Handle(), caption.c_str(), caption.Length(), &r,
               DT_EXPANDTABS | DT_WORDBREAK);
   } else {
-    SPDrawText(canvas, caption, text);
+    // Clipped at the control's edge, not at the measured width: a last glyph may ink a
+    // column past it (the last stem of "m").
+    SPDrawText(canvas, caption, Rect(text.Left, text.Top, Width() - 2, text.Bottom));
   }
   if (!IsFocused()) return;
   TRect focus = Rect(text.Left - 2, text.Top - 1, text.Right + 3, text.Bottom + 1);

@@ -119,6 +119,43 @@ TEST_F(CheckTest, TheCaptionStartsAtX22) {
   EXPECT_LE(first, 24);
 }
 
+// The rightmost column holding a black pixel of `width` x `height` pixels; -1 for none.
+int LastBlackColumn(const std::vector<TColor>& pixels, int width, int height) {
+  for (int x = width - 1; x >= 0; --x)
+    for (int y = 0; y < height; ++y)
+      if (pixels[static_cast<size_t>(y * width + x)] == ColorToRGB(clBlack)) return x;
+  return -1;
+}
+
+// A glyph may reach a column past the width the font measures for the text (the last
+// stem of "m"): the caption keeps it, focused or not, as the same text written unclipped
+// in the same font does.
+TEST_F(CheckTest, TheCaptionKeepsEveryInkedColumnOfItsLastLetter) {
+  for (const char* caption : {"First Stream", "Item", "WWW"}) {
+    SCOPED_TRACE(caption);
+    TTestBox* box = Place(10, 10, caption);
+    box->SetWidth(150);
+    box->DefaultFont()->SetColor(clBlack);
+    TBitmap written;
+    written.SetPixelFormat(pf24bit);
+    written.SetSize(box->Width(), box->Height());
+    written.Canvas()->Brush()->SetColor(clWhite);
+    written.Canvas()->FillRect(Rect(0, 0, box->Width(), box->Height()));
+    written.Canvas()->Font()->Assign(box->DefaultFont());
+    written.Canvas()->Brush()->SetStyle(bsClear);
+    written.Canvas()->TextOut(22, 0, caption);
+    std::vector<TColor> reference;
+    for (int y = 0; y < box->Height(); ++y)
+      for (int x = 0; x < box->Width(); ++x) reference.push_back(ColorToRGB(written.Canvas()->Pixels(x, y)));
+    const int expected = LastBlackColumn(reference, box->Width(), box->Height());
+    ASSERT_GT(expected, 22);
+    EXPECT_EQ(expected, LastBlackColumn(Rgb(skinbuttons::FaceOf(box)), box->Width(), box->Height()));
+    box->SetFocus();
+    EXPECT_EQ(expected, LastBlackColumn(Rgb(skinbuttons::FaceOf(box)), box->Width(), box->Height())) << "focused";
+    delete box;
+  }
+}
+
 TEST_F(CheckTest, AllowGrayedClicksCycleUncheckedGrayedCheckedUnchecked) {
   TTestBox* box = Place(10, 10);
   box->SetAllowGrayed(true);
