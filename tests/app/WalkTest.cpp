@@ -21,7 +21,6 @@
 namespace {
 
 using testsupport::PumpMessages;
-using testsupport::PumpUntil;
 
 using namespace walk;
 
@@ -211,9 +210,7 @@ TEST_P(Walk, OpensAndClosesAndTheProgramGoesOn) {
   EXPECT_EQ(nullptr, program.ShownWindow(kPopupClass)) << "the menu closed when its item ran";
   PumpMessages(kNextStepMs);  // a person takes a moment before closing it
   row.close(program, dialog);
-  const bool gone = PumpUntil(
-      [&] { return ProcessWindows(program.Run().Process(), row.dialogClass, false).empty() || !program.Alive(); },
-      kCloseTimeoutMs);
+  const bool gone = program.WaitGone(row.dialogClass, kCloseTimeoutMs);
   ASSERT_TRUE(program.Alive()) << "the program ended or stopped answering; " << program.Ending();
   if (!gone) program.Run().Screenshot(GetDesktopWindow(), "walk-" + row.name);
   EXPECT_TRUE(gone) << "a window of " << row.dialogClass << " is left ("
@@ -257,8 +254,7 @@ class UnderModal : public ::testing::TestWithParam<TUnderModalRow> {};
 TEST_P(UnderModal, TheMainWindowTakesNoCommandWhileTheAdvancedSettingsAreOpen) {
   TWalkedProgram program;
   ASSERT_TRUE(program.Start()) << program.Ending();
-  program.ClickJob(0, mbLeft, 2);
-  const HWND dialog = program.WaitShown("TAdvanceForm", kOpenTimeoutMs);
+  const HWND dialog = program.OpenAdvancedSettings();
   ASSERT_NE(nullptr, dialog);
   GetParam().act(program);
   PumpMessages(1000);  // the dialog's preview timer ticks meanwhile
@@ -270,8 +266,7 @@ TEST_P(UnderModal, TheMainWindowTakesNoCommandWhileTheAdvancedSettingsAreOpen) {
   EXPECT_EQ(kJobs, program.Jobs());
   program.Run().Front(dialog);
   Chord({VK_ESCAPE});
-  EXPECT_TRUE(PumpUntil([&] { return ProcessWindows(program.Run().Process(), "TAdvanceForm", false).empty(); },
-                        kCloseTimeoutMs));
+  EXPECT_TRUE(program.WaitGone("TAdvanceForm", kCloseTimeoutMs));
   ASSERT_TRUE(program.Alive()) << program.Ending();
 }
 
@@ -283,12 +278,10 @@ INSTANTIATE_TEST_SUITE_P(Commands, UnderModal, ::testing::ValuesIn(UnderModalRow
 TEST(WalkShutDown, AfterTheAdvancedSettingsTheProgramEndsCleanlyFromTheCaptionX) {
   TWalkedProgram program;
   ASSERT_TRUE(program.Start()) << program.Ending();
-  program.ClickJob(0, mbLeft, 2);
-  const HWND dialog = program.WaitShown("TAdvanceForm", kOpenTimeoutMs);
+  const HWND dialog = program.OpenAdvancedSettings();
   ASSERT_NE(nullptr, dialog);
   ASSERT_TRUE(program.Run().ClickControl(dialog, "btnOk"));
-  ASSERT_TRUE(PumpUntil([&] { return ProcessWindows(program.Run().Process(), "TAdvanceForm", false).empty(); },
-                        kCloseTimeoutMs));
+  ASSERT_TRUE(program.WaitGone("TAdvanceForm", kCloseTimeoutMs));
   program.ClickSkinObject("closebutton");
   EXPECT_EQ(0u, program.Run().ExitCode(20000)) << program.Ending();
   EXPECT_EQ("", program.Run().CrashReport());

@@ -149,6 +149,16 @@ HWND TWalkedProgram::WaitShown(const std::string& className, unsigned timeoutMs)
   return found;
 }
 
+bool TWalkedProgram::WaitGone(const std::string& className, unsigned timeoutMs) const {
+  return testsupport::PumpUntil([&] { return ProcessWindows(run_->Process(), className, false).empty() || !Alive(); },
+                                timeoutMs);
+}
+
+HWND TWalkedProgram::OpenAdvancedSettings() {
+  ClickJob(0, mbLeft, 2);
+  return WaitShown("TAdvanceForm", kOpenTimeoutMs);
+}
+
 void TWalkedProgram::ClickMain(POINT at, TMouseButton button, int count) {
   SetForegroundWindow(main_);
   testsupport::Click(main_, at.x, at.y, button, count);
@@ -186,8 +196,7 @@ bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std
 
 bool TWalkedProgram::AddJob() {
   // The dialog of the job before must be gone, or its window would be taken for the new one.
-  testsupport::PumpUntil([&] { return ProcessWindows(run_->Process(), "TOutputSettingsForm", false).empty(); },
-                         kStartTimeoutMs);
+  WaitGone("TOutputSettingsForm", kStartTimeoutMs);
   const size_t rows = Jobs();
   const HWND list = run_->Control(main_, "lvFileList").Window;
   if (list == nullptr || !run_->Drop(list, {BinFolder() + "test-media\\" + kClip})) return false;

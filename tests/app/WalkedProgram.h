@@ -52,6 +52,12 @@ class TWalkedProgram {
 
   HWND ShownWindow(const std::string& className) const;
   HWND WaitShown(const std::string& className, unsigned timeoutMs) const;
+  // Waits until no window of the class is left, shown or not, or the program no longer
+  // answers; false when a window is still there at the timeout.
+  bool WaitGone(const std::string& className, unsigned timeoutMs) const;
+  // The advanced settings, opened by a double click on the first job; null when they do
+  // not show.
+  HWND OpenAdvancedSettings();
 
   // A click at a point of the main window (client coordinates), the window brought forward.
   void ClickMain(POINT at, TMouseButton button = mbLeft, int count = 1);
