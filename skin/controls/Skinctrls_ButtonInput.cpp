@@ -49,7 +49,7 @@ void TspSkinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y
     TspSkinCustomControl::MouseUp(button, shift, x, y);
     return;
   }
-  ButtonPress::Release(*this);
+  ButtonPress::Release(*this, x, y);
   if (HandleAllocated() && Visible()) TspSkinCustomControl::MouseUp(button, shift, x, y);
 }
 

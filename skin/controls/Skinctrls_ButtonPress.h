@@ -71,20 +71,23 @@ struct TspButtonPress {
     }
   }
 
-  // The left button came up: a plain button clicks when released over itself, a group
-  // member that allows all up is released by a second click.
-  static void Release(Button& b) {
+  // The left button came up at (x, y) in the control: a plain button clicks when that
+  // point lies on it (whatever moves were or were not served before the release), a group
+  // member that allows all up is released by a second click there.
+  static void Release(Button& b, int x, int y) {
     b.pressed_ = false;
     const bool wasDown = b.down_;
+    const bool over = x >= 0 && y >= 0 && x < b.Width() && y < b.Height();
     if (b.groupIndex_ == 0) {
       b.StopRepeat();
-      if (!b.mouseIn_) {
+      if (!over) {
         b.down_ = false;
+        if (b.mouseIn_) b.Repaint();  // the pointer's leave, if any, is still to come
         return;
       }
       b.SetDown(false);
       if (wasDown) b.ButtonClick();
-    } else if (wasDown && b.allowAllUp_ && b.releaseOnClick_ && b.mouseIn_) {
+    } else if (wasDown && b.allowAllUp_ && b.releaseOnClick_ && over) {
       b.SetDown(false);
       b.ButtonClick();
     }

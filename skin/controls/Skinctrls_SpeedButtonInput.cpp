@@ -24,7 +24,7 @@ void TspSkinSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x
 }
 
 void TspSkinSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  if (button == mbLeft) ButtonPress::Release(*this);
+  if (button == mbLeft) ButtonPress::Release(*this, x, y);
   TspGraphicSkinCustomControl::MouseUp(button, shift, x, y);
 }
 

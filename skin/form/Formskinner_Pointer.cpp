@@ -58,6 +58,9 @@ void TspFormSkinner::MouseUp(TMouseButton button, int x, int y) {
   TspActiveSkinObject* captured = Object(CaptureObject);
   if (captured == nullptr) return;
   if (supportNCArea_ && dynamic_cast<TspSkinCaptionObject*>(captured) == nullptr) ReleaseCapture();
+  // The release's own point tells whether it lands on the pressed object: the moves that
+  // left it may not have been served yet, or may have come back onto it since.
+  TestActive(x, y, true);
   CaptureObject = -1;
   captured->MouseUp(x, y, button);
 }

@@ -383,8 +383,15 @@ void TspFormSkinner::DispatchNCMouse(const TMessage& message) {
       if (onCaption) CaptureObject = -1;
       break;
     case WM_NCRBUTTONUP: MouseUp(mbRight, p.X, p.Y); break;
-    case WM_LBUTTONUP: MouseUp(mbLeft, -1, -1); break;
-    case WM_RBUTTONUP: MouseUp(mbRight, -1, -1); break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP: {
+      // The release of a press on a frame object comes captured, in client coordinates.
+      POINT screen{MessagePoint(message).X, MessagePoint(message).Y};
+      ClientToScreen(OwnerForm->Handle(), &screen);
+      const TPoint at = PointToNCPoint(Point(screen.x, screen.y));
+      MouseUp(message.Msg == WM_LBUTTONUP ? mbLeft : mbRight, at.X, at.Y);
+      break;
+    }
     default: break;
   }
 }

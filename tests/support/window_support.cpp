@@ -135,6 +135,17 @@ void ReleaseMouse(TMouseButton button) {
   ServeApplication(40);
 }
 
+void ReleaseMouseAt(TControl* control, int x, int y, std::optional<TPoint> pointerAfter, TMouseButton button) {
+  const TPoint at = control->ClientToScreen(Point(x, y));
+  CursorPlace() = POINT{at.X, at.Y};
+  MouseButton(button, false);
+  if (pointerAfter) {
+    const TPoint then = control->ClientToScreen(*pointerAfter);
+    PlaceCursor(POINT{then.X, then.Y});
+  }
+  ServeApplication(40);
+}
+
 void HoldKey(WORD virtualKey) {
   Key(virtualKey, true);
   ServeApplication(40);

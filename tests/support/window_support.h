@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,11 @@ void DragAlong(TControl* control, const std::vector<TPoint>& path, TMouseButton 
 // A mouse button held down at a point of the control, and its release where the pointer is.
 void HoldMouse(TControl* control, int x, int y, TMouseButton button = mbLeft);
 void ReleaseMouse(TMouseButton button = mbLeft);
+// The release at a point of the control as a quick hand gives it: the move there comes in
+// the release's own input, none is served before it, and the pointer may go on to
+// `pointerAfter` (a point of the control) before the queue is served.
+void ReleaseMouseAt(TControl* control, int x, int y, std::optional<TPoint> pointerAfter = std::nullopt,
+                    TMouseButton button = mbLeft);
 // A key held down, and its release (for what happens in between).
 void HoldKey(WORD virtualKey);
 void ReleaseKey(WORD virtualKey);

@@ -61,6 +61,19 @@ TEST_F(ButtonTest, DraggingOutAndReleasingDoesNotClickAndComingBackRestartsTheDe
   EXPECT_FALSE(button->RepeatTimer()->Enabled());
 }
 
+// A quick hand: the move off the button comes with the release, and the pointer may be
+// back on the button before either is served.
+TEST_F(ButtonTest, AReleaseOffTheButtonDoesNotClickWhateverMovesAreServedBeforeIt) {
+  auto* button = Place(10, 10);
+  for (const std::optional<TPoint> pointerAfter : {std::optional<TPoint>{}, std::optional<TPoint>{Point(20, 10)}}) {
+    SCOPED_TRACE(pointerAfter ? "the pointer back on the button" : "the pointer left off the button");
+    PressAt(button, 20, 10);
+    testsupport::ReleaseMouseAt(button, 200, 150, pointerAfter);
+    EXPECT_EQ(0, button->clicks);
+    EXPECT_FALSE(button->Down());
+  }
+}
+
 TEST_F(ButtonTest, AGroupKeepsTheLastPressedButtonDownAndClicksOnPress) {
   TTestButton* buttons[3];
   for (int i = 0; i < 3; ++i) {

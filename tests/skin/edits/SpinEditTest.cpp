@@ -48,6 +48,19 @@ TEST_F(SpinEditTest, APressReleasedOffTheButtonMakesNoStep) {
   EXPECT_EQ(0, changes_.count);
 }
 
+// A quick hand: the move off the button comes with the release, and the pointer may be
+// back on the button before either is served.
+TEST_F(SpinEditTest, AReleaseOffTheButtonMakesNoStepWhateverMovesAreServedBeforeIt) {
+  for (const std::optional<TPoint> pointerAfter :
+       {std::optional<TPoint>{}, std::optional<TPoint>{Point(kButtonX, kUpY)}}) {
+    SCOPED_TRACE(pointerAfter ? "the pointer back on the button" : "the pointer left off the button");
+    testsupport::HoldMouse(spin_, kButtonX, kUpY);
+    testsupport::ReleaseMouseAt(spin_, 40, kUpY, pointerAfter);
+    EXPECT_EQ(0, spin_->Value());
+    EXPECT_EQ(0, changes_.count);
+  }
+}
+
 TEST_F(SpinEditTest, HoldingAButtonRepeatsAfterTheFirstDelayAndFasterAfterReentering) {
   testsupport::HoldMouse(spin_, kButtonX, kUpY);
   ASSERT_EQ(std::vector<UINT>{500}, spin_->intervals);

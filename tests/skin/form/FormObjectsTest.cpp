@@ -112,6 +112,19 @@ TEST_F(SkinObjects, APressReleasedOffTheButtonFiresNothingAndLeavesTheNormalFace
   EXPECT_EQ(Pixel(25, 9), PicturePixel(25, 9));
 }
 
+// A quick hand: the move off the button comes with the release, and the pointer may be
+// back on the button before either is served.
+TEST_F(SkinObjects, AReleaseOffTheButtonFiresNothingWhateverMovesAreServedBeforeIt) {
+  for (const std::optional<TPoint> pointerAfter : {std::optional<TPoint>{}, std::optional<TPoint>{Point(25, 9)}}) {
+    SCOPED_TRACE(pointerAfter ? "the pointer back on the button" : "the pointer left off the button");
+    events_->lines.clear();
+    testsupport::HoldMouse(form_.get(), 25, 9);
+    testsupport::ReleaseMouseAt(form_.get(), 150, 100, pointerAfter);
+    for (const std::string& line : events_->lines) EXPECT_NE(line.rfind("up ", 0), 0u) << line;
+    EXPECT_FALSE(skinner_->ButtonGetDown("PlayBtn"));
+  }
+}
+
 TEST_F(SkinObjects, ADisabledButtonShowsItsDisabledFaceAndIgnoresClicks) {
   skinner_->SetEnabled("PlayBtn", false);
   Repaint();

@@ -204,6 +204,25 @@ TEST_F(SkinPointer, CloseReportsItsReleaseThenClosesTheDialog) {
   EXPECT_FALSE(IsWindowVisible(skinner->OwnerForm->Handle()));
 }
 
+// A quick hand slides off the close button: the move comes with the release, and the
+// pointer may be back on the button before either is served.
+TEST_F(SkinPointer, AReleaseOffTheCloseButtonLeavesTheDialogOpenWhateverMovesAreServedBeforeIt) {
+  for (const bool pointerBack : {false, true}) {
+    SCOPED_TRACE(pointerBack ? "the pointer back on the button" : "the pointer left off the button");
+    TspFormSkinner* skinner = ShowDialog(100, 100);
+    TCustomForm* form = skinner->OwnerForm;
+    TCloseWatch watch(form->Handle());
+    skinner->OnMouseUpEvent = TspMouseUpEvent(&watch, &TCloseWatch::Up);
+    const TRect r = Button(skinner, "CloseBtn")->ObjectRect;
+    const POINT on = WindowPoint(form, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    const TPoint onClient = form->ScreenToClient(Point(on.x, on.y));
+    testsupport::HoldMouse(form, onClient.X, onClient.Y);
+    testsupport::ReleaseMouseAt(form, 20, 20, pointerBack ? std::optional<TPoint>(onClient) : std::nullopt);
+    EXPECT_EQ(watch.released, "");
+    EXPECT_TRUE(IsWindowVisible(form->Handle()));
+  }
+}
+
 TEST_F(SkinPointer, MaximiseFillsTheScreenLessOnePixelShowsTheRestoreFaceAndRestores) {
   TspFormSkinner* skinner = ShowDialog(100, 120);
   ClickObject(skinner, "MaxBtn");

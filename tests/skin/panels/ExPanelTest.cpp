@@ -164,6 +164,19 @@ TEST_F(ExPanelTest, TheRollButtonRollsOnlyWhenReleasedOverIt) {
   EXPECT_EQ(100, panel->Height());
 }
 
+// A quick hand: the move off the button comes with the release, and the pointer may be
+// back on the button before either is served.
+TEST_F(ExPanelTest, AReleaseOffTheRollButtonDoesNotRollWhateverMovesAreServedBeforeIt) {
+  const TPoint roll = ButtonCentre(TspSkinExPanel::kRollButton);
+  for (const std::optional<TPoint> pointerAfter : {std::optional<TPoint>{}, std::optional<TPoint>{roll}}) {
+    SCOPED_TRACE(pointerAfter ? "the pointer back on the button" : "the pointer left off the button");
+    testsupport::HoldMouse(panel, roll.X, roll.Y);
+    testsupport::ReleaseMouseAt(panel, 60, 60, pointerAfter);
+    EXPECT_FALSE(panel->RollState());
+    EXPECT_EQ(0, rollChanges.count);
+  }
+}
+
 TEST_F(ExPanelTest, WhileTheCloseButtonIsHeldTheRollButtonStaysDarkAndTheReleaseOverItCloses) {
   const TPoint close = ButtonCentre(TspSkinExPanel::kCloseButton);
   const TPoint roll = ButtonCentre(TspSkinExPanel::kRollButton);

@@ -214,6 +214,19 @@ TEST_F(SpeedButtonTest, AClickCountsOnlyWhenReleasedOverTheButton) {
   EXPECT_FALSE(button->Down());
 }
 
+// A quick hand: the move off the button comes with the release, and the pointer may be
+// back on the button before either is served.
+TEST_F(SpeedButtonTest, AReleaseOffTheButtonDoesNotClickWhateverMovesAreServedBeforeIt) {
+  auto* button = PlaceSpeed(10, 10, nullptr);
+  for (const std::optional<TPoint> pointerAfter : {std::optional<TPoint>{}, std::optional<TPoint>{Point(12, 12)}}) {
+    SCOPED_TRACE(pointerAfter ? "the pointer back on the button" : "the pointer left off the button");
+    PressAt(button, 12, 12);
+    testsupport::ReleaseMouseAt(button, 200, 200, pointerAfter);
+    EXPECT_EQ(0, button->clicks);
+    EXPECT_FALSE(button->Down());
+  }
+}
+
 TEST_F(SpeedButtonTest, TheGlyphWinsOverTheListAndANewButtonShowsTheListsFirstImage) {
   TImageList* images = SolidImages(form, {clRed, clLime});
   auto* button = PlaceSpeed(10, 10, nullptr);
