@@ -43,7 +43,8 @@ class TPNGObject : public TGraphic {
   // False without a header.
   bool Transparent() const override { return HeaderPresent() && GetTransparencyMode() != ptmNone; }
   // A stream is read whole: signature, then chunks up to IEND. A failure raises the
-  // exception of its kind and leaves the chunks read before it.
+  // exception of its kind and leaves the chunks read before it. An ancillary chunk
+  // without usable data (TChunk::IsUsable) is left out.
   void LoadFromStream(TStream* stream) override;
   void SaveToStream(TStream* stream) override;
   void Assign(TPersistent* source) override;

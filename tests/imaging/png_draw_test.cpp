@@ -138,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, PngBitTransparency,
                          testing::Values("trns_grey8", "trns_grey16_near", "trns_rgb8_gamma", "trns_rgb16_near"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+// A pixel given a colour is left out exactly when that is the transparent colour.
+TEST(PngDraw, SetPixelsDecidesTheTransparencyOfThePixel) {
+  const auto png = LoadFixture("trns_rgb8_gamma");  // (0, 0) is transparent white, (2, 0) opaque
+  png->SetPixels(0, 0, 0x102030);
+  png->SetPixels(2, 0, png->GetTransparentColor());
+  Target target(4, 2, clRed);
+  png->Draw(target.Canvas(), Rect(0, 0, 4, 2));
+  EXPECT_EQ(target.Rgb(0, 0), 0x102030);
+  EXPECT_EQ(target.Rgb(2, 0), clRed);
+  EXPECT_EQ(target.Rgb(0, 1), png->GetPixels(0, 1)) << "opaque, read as white";
+}
+
 TEST(PngDraw, GreyWithAlphaIsDrawnThroughTheGamma) {
   const auto png = LoadFixture("gamma_grey_alpha");
   const Expected e = ReadExpected("gamma_grey_alpha");
