@@ -92,6 +92,28 @@ void TPNGObject::Draw(TCanvas* canvas, const TRect& rect) {
   }
 }
 
+std::vector<uint8_t> TPNGObject::BitTransparentPixels() const {
+  const TChunkIHDR* header = RequireImage();
+  const auto* transparency = chunks_.FindChunk<TChunktRNS>();
+  if (transparency == nullptr) return {};
+  const int width = Width(), height = Height();
+  if (const uint8_t* marks = transparency->PixelMask(header->Width(), header->Height())) {
+    return std::vector<uint8_t>(marks, marks + size_t(width) * height);
+  }
+  std::vector<uint8_t> pixels(size_t(width) * height);
+  const bool indexed = header->ColorType() == COLOR_PALETTE;
+  const TColor transparent = GetTransparentColor();
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = GetScanline(y);
+    for (int x = 0; x < width; ++x) {
+      const bool leftOut = indexed ? transparency->PaletteValues[IndexAt(row, x, header->StorageBits())] == 0
+                                   : GetPixels(x, y) == transparent;
+      pixels[size_t(y) * width + x] = leftOut ? 1 : 0;
+    }
+  }
+  return pixels;
+}
+
 void TPNGObject::DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor) {
   const TChunkIHDR* header = RequireHeader();
   const int width = rect.Width();
@@ -103,12 +125,15 @@ void TPNGObject::DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor
   TMemoryBitmap mask(dc, CreateBitmap(width, height, 1, 1, nullptr));
   TMemoryBitmap inverse(dc, CreateBitmap(width, height, 1, 1, nullptr));
   TMemoryBitmap colour(dc, CreateCompatibleBitmap(dc, width, height));
-  // Transparent pixels become white in the mask, all others black: those the file marked
-  // when it has a mask, otherwise those of the transparent colour.
+  // Transparent pixels become white in the mask, all others black: those of a palette
+  // entry of alpha 0, those the file marked when it has a mask, otherwise those of the
+  // transparent colour (gamma may give other entries and samples that colour too).
   const auto* transparency = chunks_.FindChunk<TChunktRNS>();
-  if (const uint8_t* marks = transparency != nullptr ? transparency->PixelMask(header->Width(), header->Height()) : nullptr) {
-    TMemoryBitmap marked(dc, CreateMaskBitmap(marks, sourceWidth, sourceHeight));
-    StretchBlt(mask.dc(), 0, 0, width, height, marked.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+  const bool marked = header->ColorType() == COLOR_PALETTE ||
+                      (transparency != nullptr && transparency->PixelMask(header->Width(), header->Height()) != nullptr);
+  if (marked) {
+    TMemoryBitmap marks(dc, CreateMaskBitmap(BitTransparentPixels().data(), sourceWidth, sourceHeight));
+    StretchBlt(mask.dc(), 0, 0, width, height, marks.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
   } else {
     const COLORREF background = SetBkColor(source.dc(), transparentColor);
     StretchBlt(mask.dc(), 0, 0, width, height, source.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);

@@ -339,21 +339,6 @@ void TPNGObject::SetTransparentColor(TColor color) {
   Changed();
 }
 
-std::vector<uint8_t> TPNGObject::BitTransparentPixels() const {
-  const TChunkIHDR* header = RequireImage();
-  const auto* transparency = chunks_.FindChunk<TChunktRNS>();
-  if (transparency == nullptr) return {};
-  if (const uint8_t* marks = transparency->PixelMask(header->Width(), header->Height())) {
-    return std::vector<uint8_t>(marks, marks + size_t{header->Width()} * header->Height());
-  }
-  std::vector<uint8_t> pixels(size_t{header->Width()} * header->Height());
-  const TColor transparent = GetTransparentColor();
-  for (int y = 0; y < Height(); ++y) {
-    for (int x = 0; x < Width(); ++x) pixels[size_t(y) * Width() + x] = GetPixels(x, y) == transparent ? 1 : 0;
-  }
-  return pixels;
-}
-
 void TPNGObject::CreateAlpha() {
   TChunkIHDR* header = RequireImage();
   switch (header->ColorType()) {

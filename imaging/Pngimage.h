@@ -132,9 +132,9 @@ class TPNGObject : public TGraphic {
   // The header, which must hold its storage (EPNGHeaderNotPresent otherwise).
   TChunkIHDR* RequireImage() const;
   void DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor);
-  // One byte per pixel, rows top-down, 1 where a grey or colour image's transparency
-  // chunk leaves the pixel out: its pixel mask, or the pixels of the transparent colour.
-  // Empty without a transparency chunk.
+  // One byte per pixel, rows top-down, 1 where the transparency chunk leaves the pixel
+  // out: a palette entry's alpha of 0; for grey and colour images the chunk's pixel mask,
+  // or the pixels of the transparent colour. Empty without a transparency chunk.
   std::vector<uint8_t> BitTransparentPixels() const;
   void ConvertGrayTo8Bit();
 

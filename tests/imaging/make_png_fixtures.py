@@ -250,6 +250,11 @@ def transparency_pictures():
                                              rows=[[255, 255, 255, 255, 255, 254, 10, 20, 30, 40, 50, 60],
                                                    [255, 255, 254, 255, 255, 255, 0, 0, 0, 50, 40, 30]]),
                                      struct.pack(">HHH", 255, 255, 255)),
+        # The same with palette entries: white has alpha 0, (255, 255, 254) is opaque.
+        "trns_pal_gamma": with_trns(picture(4, 2, 3, 2, before_data=chunk(b"gAMA", struct.pack(">I", 100000)),
+                                            palette=[(255, 255, 255), (255, 255, 254), (10, 20, 30), (40, 50, 60)],
+                                            rows=[[0, 1, 2, 3], [1, 0, 3, 2]]),
+                                    bytes([0])),
         # 16-bit pictures whose opaque pixels differ from the transparent one in a low byte.
         "trns_grey16_near": with_trns(picture(4, 2, 0, 16, rows=[[0x1234, 0x1235, 0x12FF, 0x1234],
                                                                  [0x0034, 0x1234, 0xFFFF, 0x1233]]),

@@ -111,14 +111,19 @@ TEST(PngDraw, PartialPaletteBlendsEachEntryOwnSizeAndStretched) {
   }
 }
 
-// Exactly the pixels whose file samples are the transparent ones are left out: not those
-// gamma reads as the same colour, nor those whose samples differ in a low byte only.
+// Exactly the pixels whose file samples are the transparent ones, or whose palette entry
+// has alpha 0, are left out: not those gamma reads as the same colour, nor those whose
+// samples differ in a low byte only.
 class PngBitTransparency : public testing::TestWithParam<std::string> {};
 
 TEST_P(PngBitTransparency, LeavesOutThePixelsOfTheTransparentSamples) {
   const auto png = LoadFixture(GetParam());
   const Expected e = ReadExpected(GetParam());
-  const int channels = static_cast<int>(e.transparent.size());
+  const bool palette = e.colorType == 3;
+  const int channels = palette ? 1 : static_cast<int>(e.transparent.size());
+  const auto leftOut = [&](const std::vector<int>& samples) {
+    return palette ? e.paletteAlpha[samples[0]] == 0 : samples == e.transparent;
+  };
   ASSERT_EQ(png->GetTransparencyMode(), ptmBit);
   for (const int scale : {1, 2}) {
     Target target(e.width * scale, e.height * scale, clRed);
@@ -127,7 +132,7 @@ TEST_P(PngBitTransparency, LeavesOutThePixelsOfTheTransparentSamples) {
       for (int i = 0; i < e.width * scale; ++i) {
         const int x = i / scale, y = j / scale;
         const std::vector<int> samples(e.rows[y].begin() + channels * x, e.rows[y].begin() + channels * (x + 1));
-        const TColor expected = samples == e.transparent ? clRed : png->GetPixels(x, y);
+        const TColor expected = leftOut(samples) ? clRed : png->GetPixels(x, y);
         ASSERT_EQ(target.Rgb(i, j), expected) << "scale " << scale << " at " << i << "," << j;
       }
     }
@@ -135,7 +140,8 @@ TEST_P(PngBitTransparency, LeavesOutThePixelsOfTheTransparentSamples) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, PngBitTransparency,
-                         testing::Values("trns_grey8", "trns_grey16_near", "trns_rgb8_gamma", "trns_rgb16_near"),
+                         testing::Values("trns_grey8", "trns_grey16_near", "trns_rgb8_gamma", "trns_rgb16_near",
+                                         "trns_pal_bit", "trns_pal_gamma"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // A pixel given a colour is left out exactly when that is the transparent colour.
