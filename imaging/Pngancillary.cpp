@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "imaging/Bitmap32_Rounding.h"
@@ -79,7 +80,37 @@ void TChunktRNS::Assign(TChunk* source) {
   auto* other = SameKind<TChunktRNS>(source);
   std::memcpy(PaletteValues, other->PaletteValues, 256);
   BitTransparency = other->BitTransparency;
+  pixelMask_ = other->pixelMask_;
+  maskWidth_ = other->maskWidth_;
+  maskHeight_ = other->maskHeight_;
   TChunk::Assign(source);
+}
+
+bool TChunktRNS::IsUsable() const {
+  switch (GetHeader()->ColorType()) {
+    case COLOR_GRAYSCALE: return DataSize() == 2;
+    case COLOR_RGB: return DataSize() == 6;
+    case COLOR_PALETTE: return DataSize() > 0;
+    default: return false;
+  }
+}
+
+uint16_t TChunktRNS::Sample(int channel) const {
+  return static_cast<uint16_t>((PaletteValues[2 * channel] << 8) | PaletteValues[2 * channel + 1]);
+}
+
+const uint8_t* TChunktRNS::PixelMask(uint32_t width, uint32_t height) const {
+  return !pixelMask_.empty() && maskWidth_ == width && maskHeight_ == height ? pixelMask_.data() : nullptr;
+}
+
+uint8_t* TChunktRNS::PixelMask(uint32_t width, uint32_t height) {
+  return const_cast<uint8_t*>(std::as_const(*this).PixelMask(width, height));
+}
+
+void TChunktRNS::StartPixelMask(uint32_t width, uint32_t height) {
+  pixelMask_.assign(size_t{width} * height, 0);
+  maskWidth_ = width;
+  maskHeight_ = height;
 }
 
 bool TChunktRNS::LoadFromStream(TStream* stream, const char* name, uint32_t length) {
@@ -161,6 +192,7 @@ void PutSample(uint8_t* bytes, uint16_t sample) {
 }  // namespace
 
 void TChunktRNS::SetTransparentColor(TColor rgb) {
+  pixelMask_.clear();
   TChunkIHDR* header = GetHeader();
   const uint8_t depth = header->BitDepth();
   switch (header->ColorType()) {
@@ -215,10 +247,13 @@ void TChunkgAMA::SetValue(uint32_t value) {
   WriteBigEndian32(Data(), value);
 }
 
+bool TChunkgAMA::IsUsable() const { return DataSize() == 4 && ReadBigEndian32(Data()) != 0; }
+
 bool TChunkgAMA::LoadFromStream(TStream* stream, const char* name, uint32_t length) {
   TChunk::LoadFromStream(stream, name, length);
-  const uint32_t value = GetValue();
-  if (value == 0) return true;
+  // Other lengths hold no gamma (reading them as one would darken the whole picture).
+  if (!IsUsable()) return true;
+  const uint32_t value = ReadBigEndian32(Data());
   TPNGObject* owner = Owner();
   const long double exponent = 1.0L / (value / 100000.0L * 2.2L);
   for (int i = 0; i < 256; ++i) {

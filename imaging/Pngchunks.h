@@ -103,6 +103,9 @@ class TChunk : public TObject {
   // the reader as IEND does.
   virtual bool LoadFromStream(TStream* stream, const char* name, uint32_t length);
   virtual bool SaveToStream(TStream* stream) { return SaveData(stream); }
+  // Whether the data read is of a form the chunk decodes. A picture reading a stream
+  // leaves out an ancillary chunk that answers false, as if the file had none.
+  virtual bool IsUsable() const { return true; }
   // Writes length, name, data and CRC.
   bool SaveData(TStream* stream);
 

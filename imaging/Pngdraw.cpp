@@ -1,6 +1,7 @@
 // Drawing, row and pixel access and resizing of PNG pictures.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "imaging/Pngimage.h"
 
@@ -49,6 +50,20 @@ void PutIndex(uint8_t* row, int x, int bits, int index) {
   row[x / perByte] = static_cast<uint8_t>((row[x / perByte] & ~mask) | ((index << shift) & mask));
 }
 
+// A monochrome bitmap of the mask's size, white where the mask (a byte per pixel, rows
+// top-down) marks a pixel.
+HBITMAP CreateMaskBitmap(const uint8_t* mask, int width, int height) {
+  const int stride = (width + 15) / 16 * 2;
+  std::vector<uint8_t> bits(size_t(stride) * height, 0);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* marks = mask + size_t(y) * width;
+    uint8_t* row = bits.data() + size_t(y) * stride;
+    for (int x = 0; x < width; ++x)
+      if (marks[x] != 0) row[x / 8] = static_cast<uint8_t>(row[x / 8] | (0x80 >> (x % 8)));
+  }
+  return CreateBitmap(width, height, 1, 1, bits.data());
+}
+
 uint8_t Blend(int alpha, int picture, int target) {
   return static_cast<uint8_t>((alpha * picture + (255 - alpha) * target + 255) >> 8);
 }
@@ -77,6 +92,28 @@ void TPNGObject::Draw(TCanvas* canvas, const TRect& rect) {
   }
 }
 
+std::vector<uint8_t> TPNGObject::BitTransparentPixels() const {
+  const TChunkIHDR* header = RequireImage();
+  const auto* transparency = chunks_.FindChunk<TChunktRNS>();
+  if (transparency == nullptr) return {};
+  const int width = Width(), height = Height();
+  if (const uint8_t* marks = transparency->PixelMask(header->Width(), header->Height())) {
+    return std::vector<uint8_t>(marks, marks + size_t(width) * height);
+  }
+  std::vector<uint8_t> pixels(size_t(width) * height);
+  const bool indexed = header->ColorType() == COLOR_PALETTE;
+  const TColor transparent = GetTransparentColor();
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = GetScanline(y);
+    for (int x = 0; x < width; ++x) {
+      const bool leftOut = indexed ? transparency->PaletteValues[IndexAt(row, x, header->StorageBits())] == 0
+                                   : GetPixels(x, y) == transparent;
+      pixels[size_t(y) * width + x] = leftOut ? 1 : 0;
+    }
+  }
+  return pixels;
+}
+
 void TPNGObject::DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor) {
   const TChunkIHDR* header = RequireHeader();
   const int width = rect.Width();
@@ -88,10 +125,20 @@ void TPNGObject::DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor
   TMemoryBitmap mask(dc, CreateBitmap(width, height, 1, 1, nullptr));
   TMemoryBitmap inverse(dc, CreateBitmap(width, height, 1, 1, nullptr));
   TMemoryBitmap colour(dc, CreateCompatibleBitmap(dc, width, height));
-  // Pixels of the transparent colour become white in the mask, all others black.
-  const COLORREF background = SetBkColor(source.dc(), transparentColor);
-  StretchBlt(mask.dc(), 0, 0, width, height, source.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
-  SetBkColor(source.dc(), background);
+  // Transparent pixels become white in the mask, all others black: those of a palette
+  // entry of alpha 0, those the file marked when it has a mask, otherwise those of the
+  // transparent colour (gamma may give other entries and samples that colour too).
+  const auto* transparency = chunks_.FindChunk<TChunktRNS>();
+  const bool marked = header->ColorType() == COLOR_PALETTE ||
+                      (transparency != nullptr && transparency->PixelMask(header->Width(), header->Height()) != nullptr);
+  if (marked) {
+    TMemoryBitmap marks(dc, CreateMaskBitmap(BitTransparentPixels().data(), sourceWidth, sourceHeight));
+    StretchBlt(mask.dc(), 0, 0, width, height, marks.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+  } else {
+    const COLORREF background = SetBkColor(source.dc(), transparentColor);
+    StretchBlt(mask.dc(), 0, 0, width, height, source.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+    SetBkColor(source.dc(), background);
+  }
   BitBlt(inverse.dc(), 0, 0, width, height, mask.dc(), 0, 0, NOTSRCCOPY);
   // The target stays where the picture is transparent and turns black elsewhere; the
   // picture turns black where it is transparent; the two are then combined.
@@ -140,7 +187,7 @@ void TPNGObject::DrawPartialTrans(HDC dc, const TRect& rect) {
       uint8_t blue, green, red;
       if (storageBits <= 8 && greyAlpha) {
         a = alpha[s];
-        blue = green = red = row[s];
+        blue = green = red = colours[row[s]].rgbRed;  // the grey ramp carries the gamma
       } else if (storageBits <= 8) {
         const int index = IndexAt(row, s, storageBits);
         a = transparency != nullptr ? transparency->PaletteValues[index] : 255;
@@ -218,8 +265,10 @@ TColor TPNGObject::GetPixels(int x, int y) const {
       const uint8_t level = GammaTable[bits == 1 ? index * 255 : bits == 4 ? index * 17 : index];
       return Rgb(level, level, level);
     }
-    case COLOR_GRAYSCALEALPHA:
-      return Rgb(row[x], row[x], row[x]);
+    case COLOR_GRAYSCALEALPHA: {
+      const uint8_t level = GammaTable[row[x]];
+      return Rgb(level, level, level);
+    }
     case COLOR_RGB:
     case COLOR_RGBALPHA:
       return Rgb(row[3 * x + 2], row[3 * x + 1], row[3 * x]);
@@ -241,7 +290,7 @@ void TPNGObject::SetPixels(int x, int y, TColor color) {
       break;
     }
     case COLOR_GRAYSCALEALPHA:
-      row[x] = static_cast<uint8_t>(color);
+      row[x] = InverseTable[static_cast<uint8_t>(rgb)];  // the sample whose level is the red
       break;
     case COLOR_RGB:
     case COLOR_RGBALPHA:
@@ -251,6 +300,11 @@ void TPNGObject::SetPixels(int x, int y, TColor color) {
       break;
     default:
       break;
+  }
+  // A pixel the file marked transparent or not is so by its new colour now.
+  auto* transparency = chunks_.FindChunk<TChunktRNS>();
+  if (uint8_t* marks = transparency != nullptr ? transparency->PixelMask(header->Width(), header->Height()) : nullptr) {
+    marks[size_t(y) * header->Width() + x] = GetPixels(x, y) == GetTransparentColor() ? 1 : 0;
   }
 }
 

@@ -138,6 +138,43 @@ void EncodeGrayscaleAlpha(const TRowSource& s, uint8_t* out) {
   }
 }
 
+// Gamma is monotonic: a sample read as the same level as `sample` is a neighbour of it.
+// Answers whether one was found.
+bool ToSameLevel(uint8_t& sample, const uint8_t* gamma) {
+  for (const int other : {sample - 1, sample + 1}) {
+    if (other < 0 || other > 255 || gamma[other] != gamma[sample]) continue;
+    sample = static_cast<uint8_t>(other);
+    return true;
+  }
+  return false;
+}
+
+// A colour image's bit transparency as its file marked it: the inverse gamma table gives
+// every pixel stored as one colour the same samples, so a transparent pixel may come out
+// with other samples, and an opaque one with the transparent samples. The first are
+// written as the transparent samples; the second get a sample read as the same level.
+// (Grey images keep their file samples, and their transparency with them.)
+void KeepBitTransparency(const TRowSource& s, const uint8_t* marks, const TChunktRNS& transparency, int bytes,
+                         const uint8_t* gamma, uint8_t* out) {
+  uint8_t transparent[6];
+  for (int c = 0; c < 3; ++c) {
+    const uint16_t sample = transparency.Sample(c);
+    if (bytes == 1 && sample > 255) return;  // no 8-bit pixel is transparent
+    if (bytes == 2) transparent[2 * c] = static_cast<uint8_t>(sample >> 8);
+    transparent[bytes * c + bytes - 1] = static_cast<uint8_t>(sample);
+  }
+  const size_t size = size_t(3) * bytes;
+  for (int k = 0; k < s.columns; ++k) {
+    uint8_t* pixel = out + size * k;
+    if (marks[s.column(k)] != 0) {
+      std::memcpy(pixel, transparent, size);
+    } else if (std::memcmp(pixel, transparent, size) == 0) {
+      size_t i = size;  // blue first, low bytes before high ones
+      while (i > 0 && !ToSameLevel(pixel[i - 1], gamma)) --i;
+    }
+  }
+}
+
 TEncodeRoutine EncodeRoutineFor(uint8_t colorType, uint8_t bitDepth) {
   const bool palette = colorType == COLOR_PALETTE;
   switch (colorType) {
@@ -231,6 +268,8 @@ class TImageEncoder {
       : header_(header), writer_(writer), encode_(EncodeRoutineFor(header.ColorType(), header.BitDepth())) {
     if (encode_ == nullptr) RaiseError<EPNGInvalidSpec>(EPNGInvalidSpecText);
     if (header.ImageData() == nullptr) RaiseError<EPNGNoImageData>(EPNGNoImageDataText);
+    transparency_ = header.ColorType() == COLOR_RGB ? header.Owner()->Chunks().FindChunk<TChunktRNS>() : nullptr;
+    if (transparency_ != nullptr && transparency_->IsUsable()) marks_ = transparency_->PixelMask(header.Width(), header.Height());
   }
 
   void EncodeNonInterlaced() { EncodePass(0, 1, 0, 1); }
@@ -254,7 +293,12 @@ class TImageEncoder {
     std::vector<uint8_t> raw(rowBytes);
     for (int y = rowStart; y < static_cast<int>(header_.Height()); y += rowStep) {
       std::fill(raw.begin(), raw.end(), 0);
-      encode_(SourceOf(y, columnStart, columnStep, columns), raw.data());
+      const TRowSource source = SourceOf(y, columnStart, columnStep, columns);
+      encode_(source, raw.data());
+      if (marks_ != nullptr) {
+        KeepBitTransparency(source, marks_ + size_t(y) * header_.Width(), *transparency_, header_.BitDepth() / 8,
+                            header_.Owner()->GammaTable, raw.data());
+      }
       const uint8_t type = filter.FilterToEncode(raw.data());
       writer_.Write(&type, 1);
       writer_.Write(filter.Output(type), rowBytes);
@@ -277,6 +321,9 @@ class TImageEncoder {
   TChunkIHDR& header_;
   TIdatWriter& writer_;
   TEncodeRoutine encode_;
+  // A colour image's transparency chunk and the pixels its file marked, when it has both.
+  const TChunktRNS* transparency_ = nullptr;
+  const uint8_t* marks_ = nullptr;
 };
 
 }  // namespace

@@ -276,6 +276,35 @@ TCopyRoutine CopyRoutineFor(uint8_t colorType, uint8_t bitDepth, const uint8_t* 
   }
 }
 
+// The transparency chunk of a grey or colour image, with a mask for the image's pixels
+// to be marked; null for other images and without usable transparent samples.
+TChunktRNS* TransparencyToMark(const TChunkIHDR& header) {
+  if (header.ColorType() != COLOR_GRAYSCALE && header.ColorType() != COLOR_RGB) return nullptr;
+  auto* transparency = header.Owner()->Chunks().FindChunk<TChunktRNS>();
+  if (transparency == nullptr || !transparency->IsUsable()) return nullptr;
+  transparency->StartPixelMask(header.Width(), header.Height());
+  return transparency;
+}
+
+// Marks the pixels of a (pass) row whose file samples all equal the transparent ones.
+void MarkTransparentPixels(const uint8_t* source, const TChunkIHDR& header, TChunktRNS& transparency,
+                           int y, int start, int step, int columns) {
+  const int channels = header.ColorType() == COLOR_RGB ? 3 : 1;
+  const int bits = header.BitDepth();
+  uint8_t* mask = transparency.PixelMask(header.Width(), header.Height()) + size_t(y) * header.Width();
+  for (int k = 0; k < columns; ++k) {
+    bool transparent = true;
+    for (int c = 0; c < channels && transparent; ++c) {
+      const int index = k * channels + c;
+      const int sample = bits == 16  ? (source[2 * index] << 8) | source[2 * index + 1]
+                         : bits == 8 ? source[index]
+                                     : PackedSample(source, index, bits);
+      transparent = sample == transparency.Sample(c);
+    }
+    mask[start + k * step] = transparent ? 1 : 0;
+  }
+}
+
 // The number of entries of a palette image's palette (EPNGMissingPalette without one);
 // 256 for the other kinds.
 int PaletteEntries(const TChunkIHDR& header) {
@@ -294,7 +323,8 @@ class TImageDecoder {
         reader_(reader),
         copy_(CopyRoutineFor(header.ColorType(), header.BitDepth(), header.Owner()->GammaTable)),
         paletteEntries_(PaletteEntries(header)),
-        checkIndexes_(header.ColorType() == COLOR_PALETTE && paletteEntries_ < (1 << header.BitDepth())) {}
+        checkIndexes_(header.ColorType() == COLOR_PALETTE && paletteEntries_ < (1 << header.BitDepth())),
+        transparency_(TransparencyToMark(header)) {}
 
   void DecodeNonInterlaced() { DecodePass(0, 1, 0, 1); }
 
@@ -327,6 +357,9 @@ class TImageDecoder {
         RaiseError<EPNGInvalidPalette>(EPNGUnknownPalEntryText);
       }
       copy_(current.data() + 1, TargetOf(y, columnStart, columnStep, columns));
+      if (transparency_ != nullptr) {
+        MarkTransparentPixels(current.data() + 1, header_, *transparency_, y, columnStart, columnStep, columns);
+      }
       current.swap(previous);
     }
   }
@@ -349,6 +382,7 @@ class TImageDecoder {
   TCopyRoutine copy_;
   int paletteEntries_;
   bool checkIndexes_;
+  TChunktRNS* transparency_;
 };
 
 // Grey images are shown through a ramp carrying the gamma read so far.

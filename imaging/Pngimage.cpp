@@ -144,6 +144,7 @@ bool TPNGObject::ReadChunk(TStream* stream, bool& imageDataSeen) {
     RaiseError<EPNGUnknownCriticalChunk>(EPNGUnknownCriticalChunkText);
   }
   if (!chunk->LoadFromStream(stream, name, length)) return false;
+  if ((head[4] & 0x20) != 0 && !chunk->IsUsable()) chunks_.RemoveChunk(chunk);
   return std::memcmp(name, "IEND", 4) != 0;
 }
 
@@ -342,14 +343,17 @@ void TPNGObject::CreateAlpha() {
   TChunkIHDR* header = RequireImage();
   switch (header->ColorType()) {
     case COLOR_GRAYSCALE:
+    case COLOR_RGB: {
+      // The transparent colour becomes alpha 0; a picture with both is no valid PNG.
+      const std::vector<uint8_t> leftOut = BitTransparentPixels();
+      if (auto* transparency = chunks_.FindChunk<TChunktRNS>()) chunks_.RemoveChunk(transparency);
       header->ConvertGrayTo8Bit();
-      header->IHDRData.ColorType = COLOR_GRAYSCALEALPHA;
+      header->IHDRData.ColorType = header->ColorType() == COLOR_RGB ? COLOR_RGBALPHA : COLOR_GRAYSCALEALPHA;
       header->CreateAlphaPlane(255);
+      for (size_t i = 0; i < leftOut.size(); ++i)
+        if (leftOut[i] != 0) header->ImageAlpha()[i] = 0;
       break;
-    case COLOR_RGB:
-      header->IHDRData.ColorType = COLOR_RGBALPHA;
-      header->CreateAlphaPlane(255);
-      break;
+    }
     case COLOR_PALETTE: {
       auto* transparency = chunks_.FindChunk<TChunktRNS>();
       if (transparency == nullptr) transparency = chunks_.Add<TChunktRNS>();

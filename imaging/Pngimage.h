@@ -5,6 +5,7 @@
 // its pixels and rows. Registered with TPicture for ".png" by the library's start-up.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Colors.h"
@@ -42,7 +43,8 @@ class TPNGObject : public TGraphic {
   // False without a header.
   bool Transparent() const override { return HeaderPresent() && GetTransparencyMode() != ptmNone; }
   // A stream is read whole: signature, then chunks up to IEND. A failure raises the
-  // exception of its kind and leaves the chunks read before it.
+  // exception of its kind and leaves the chunks read before it. An ancillary chunk
+  // without usable data (TChunk::IsUsable) is left out.
   void LoadFromStream(TStream* stream) override;
   void SaveToStream(TStream* stream) override;
   void Assign(TPersistent* source) override;
@@ -88,6 +90,8 @@ class TPNGObject : public TGraphic {
   TPNGTransparencyMode GetTransparencyMode() const;
   TColor GetTransparentColor() const;
   void SetTransparentColor(TColor color);
+  // Grey and colour images gain an alpha channel (0 where the transparency chunk left a
+  // pixel out, which then goes, 255 elsewhere); a palette image gets an alpha per entry.
   void CreateAlpha();
   void RemoveTransparency();
   HPALETTE GetPalette() const;
@@ -128,6 +132,10 @@ class TPNGObject : public TGraphic {
   // The header, which must hold its storage (EPNGHeaderNotPresent otherwise).
   TChunkIHDR* RequireImage() const;
   void DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor);
+  // One byte per pixel, rows top-down, 1 where the transparency chunk leaves the pixel
+  // out: a palette entry's alpha of 0; for grey and colour images the chunk's pixel mask,
+  // or the pixels of the transparent colour. Empty without a transparency chunk.
+  std::vector<uint8_t> BitTransparentPixels() const;
   void ConvertGrayTo8Bit();
 
   TCanvas* canvas_;

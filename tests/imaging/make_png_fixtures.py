@@ -195,6 +195,7 @@ def valid_pictures():
     gama = chunk(b"gAMA", struct.pack(">I", 100000))
     pictures["gamma_rgb"] = picture(33, 7, 2, 8, before_data=gama)
     pictures["gamma_grey"] = picture(33, 7, 0, 8, before_data=gama)
+    pictures["gamma_grey_alpha"] = picture(33, 7, 4, 8, before_data=gama)
     # Ancillary chunks: text, compressed text, time, physical size, an unknown one and
     # cHRM, which the reader drops.
     ancillary = (chunk(b"tEXt", b"Title\0abc") + chunk(b"zTXt", b"Comment\0\0" + zlib.compress(b"compressed words"))
@@ -243,7 +244,44 @@ def transparency_pictures():
         # Transparent grey 1 and background grey 3 (white) of a 2-bit picture.
         "trns_bkgd_grey2": with_trns(picture(8, 3, 0, 2, before_data=chunk(b"bKGD", struct.pack(">H", 3))),
                                      struct.pack(">H", 1)),
+        # Gamma 1.0 reads samples 254 and 255 as one level: white is transparent, the
+        # (255, 255, 254) pixels are opaque; the other samples keep distinct levels.
+        "trns_rgb8_gamma": with_trns(picture(4, 2, 2, 8, before_data=chunk(b"gAMA", struct.pack(">I", 100000)),
+                                             rows=[[255, 255, 255, 255, 255, 254, 10, 20, 30, 40, 50, 60],
+                                                   [255, 255, 254, 255, 255, 255, 0, 0, 0, 50, 40, 30]]),
+                                     struct.pack(">HHH", 255, 255, 255)),
+        # The same with palette entries: white has alpha 0, (255, 255, 254) is opaque.
+        "trns_pal_gamma": with_trns(picture(4, 2, 3, 2, before_data=chunk(b"gAMA", struct.pack(">I", 100000)),
+                                            palette=[(255, 255, 255), (255, 255, 254), (10, 20, 30), (40, 50, 60)],
+                                            rows=[[0, 1, 2, 3], [1, 0, 3, 2]]),
+                                    bytes([0])),
+        # 16-bit pictures whose opaque pixels differ from the transparent one in a low byte.
+        "trns_grey16_near": with_trns(picture(4, 2, 0, 16, rows=[[0x1234, 0x1235, 0x12FF, 0x1234],
+                                                                 [0x0034, 0x1234, 0xFFFF, 0x1233]]),
+                                      struct.pack(">H", 0x1234)),
+        "trns_rgb16_near": with_trns(picture(4, 2, 2, 16, rows=[
+            [0x0A01, 0x1402, 0x1E03, 0x0A01, 0x1402, 0x1E04, 0x0A00, 0x1402, 0x1E03, 0xFFFF, 0, 0x8000],
+            [0, 0, 0, 0x0A01, 0x1402, 0x1E03, 0x0A01, 0x1403, 0x1E03, 0x1234, 0x5678, 0x9ABC]]),
+                                     struct.pack(">HHH", 0x0A01, 0x1402, 0x1E03)),
     }
+
+
+def ignored_chunk_pictures():
+    """c2_d8_33x7_plain with one ancillary chunk whose data holds nothing to use (a length
+    or value the standard does not allow, or no data at all): each must read as that
+    picture. python3-png refuses some of them, so they are written without samples."""
+    chunks = {
+        "gama_empty": chunk(b"gAMA", b""),
+        "gama_short": chunk(b"gAMA", b"\x00\x01"),
+        "gama_zero": chunk(b"gAMA", bytes(4)),
+        "trns_rgb_empty": chunk(b"tRNS", b""),
+        "trns_rgb_short": chunk(b"tRNS", struct.pack(">H", 10)),
+        "time_empty": chunk(b"tIME", b""),
+        "phys_empty": chunk(b"pHYs", b""),
+        "text_empty": chunk(b"tEXt", b""),
+        "ztxt_empty": chunk(b"zTXt", b""),
+    }
+    return {"ignored_" + name: picture(33, 7, 2, 8, before_data=data) for name, data in chunks.items()}
 
 
 def broken_pictures():
@@ -320,7 +358,7 @@ def main():
     for name, data in pictures.items():
         write(folder, name, data)
         write_expected(folder, name)
-    for name, data in broken_pictures().items():
+    for name, data in {**broken_pictures(), **ignored_chunk_pictures()}.items():
         write(folder, name, data)
 
 

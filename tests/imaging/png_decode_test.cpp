@@ -80,17 +80,20 @@ TEST_P(PngConformance, StorageMatchesTheDecodedSamples) {
 INSTANTIATE_TEST_SUITE_P(Fixtures, PngConformance, testing::ValuesIn(DecodableFixtures()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// Grey levels as GetPixels reports them: 2-bit 3 is white, 1 is 85; 1-bit 1 is white.
-TEST(PngDecode, GreyPixelsScaleToFullRange) {
+// Grey levels as GetPixels reports them: 2-bit 3 is white, 1 is 85; 1-bit 1 is white;
+// then through the gamma table, with an alpha channel or without.
+TEST(PngDecode, GreyPixelsScaleToFullRangeThroughTheGamma) {
   for (const char* name : {"c0_d1_33x7_plain", "c0_d2_33x7_plain", "c0_d2_33x7_adam7", "c0_d4_33x7_adam7",
-                           "c0_d8_33x7_plain", "c0_d16_33x7_plain"}) {
+                           "c0_d8_33x7_plain", "c0_d16_33x7_plain", "c4_d8_33x7_plain", "c4_d16_33x7_adam7",
+                           "gamma_grey", "gamma_grey_alpha"}) {
     const Expected e = ReadExpected(name);
     const auto png = LoadFixture(name);
     const int top = (1 << e.bitDepth) - 1;
+    const int channels = e.colorType == 4 ? 2 : 1;
     for (int y = 0; y < e.height; ++y) {
       for (int x = 0; x < e.width; ++x) {
-        const int sample = e.rows[y][x];
-        const int level = e.bitDepth == 16 ? sample >> 8 : sample * 255 / top;
+        const int sample = e.rows[y][channels * x];
+        const int level = png->GammaTable[e.bitDepth == 16 ? sample >> 8 : sample * 255 / top];
         ASSERT_EQ(png->GetPixels(x, y), level * 0x010101) << name << " " << x << "," << y;
       }
     }
@@ -139,6 +142,25 @@ TEST(PngDecode, GammaValueZeroLeavesTheTablesIdentity) {
   const auto png = LoadBytes(withGamma);
   for (int i = 0; i < 256; ++i) ASSERT_EQ(png->GammaTable[i], i);
 }
+
+// An ancillary chunk with nothing usable in it is left out as if the file had none: the
+// picture reads, and is written, as its twin without the chunk.
+class PngUnusableChunk : public testing::TestWithParam<std::string> {};
+
+TEST_P(PngUnusableChunk, ReadsAsThePictureWithoutIt) {
+  const auto png = LoadFixture("ignored_" + GetParam());
+  const auto twin = LoadFixture("c2_d8_33x7_plain");
+  ExpectSameStorage(*png, *twin);
+  for (int i = 0; i < 256; ++i) ASSERT_EQ(png->GammaTable[i], i);
+  EXPECT_EQ(png->GetTransparencyMode(), ptmNone);
+  EXPECT_EQ(ChunkNames(*png), ChunkNames(*twin));
+  EXPECT_EQ(WrittenChunkNames(SaveBytes(*png)), WrittenChunkNames(SaveBytes(*twin)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PngUnusableChunk,
+                         testing::Values("gama_empty", "gama_short", "gama_zero", "trns_rgb_empty", "trns_rgb_short",
+                                         "time_empty", "phys_empty", "text_empty", "ztxt_empty"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The whole image a picture holds: rows, alpha, low bytes and the colour tables of the
 // bitmap information and of the system bitmap itself.

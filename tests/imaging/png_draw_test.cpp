@@ -111,13 +111,62 @@ TEST(PngDraw, PartialPaletteBlendsEachEntryOwnSizeAndStretched) {
   }
 }
 
-TEST(PngDraw, GreyTransparentColourIsLeftOut) {
-  const auto png = LoadFixture("trns_grey8");  // grey 10 is transparent
-  Target target(6, 3, clRed);
-  png->Draw(target.Canvas(), Rect(0, 0, 6, 3));
-  const int levels[6] = {10, 200, 10, 90, 10, 250};
-  for (int x = 0; x < 6; ++x) {
-    EXPECT_EQ(target.Rgb(x, 1), levels[x] == 10 ? clRed : levels[x] * 0x010101) << x;
+// Exactly the pixels whose file samples are the transparent ones, or whose palette entry
+// has alpha 0, are left out: not those gamma reads as the same colour, nor those whose
+// samples differ in a low byte only.
+class PngBitTransparency : public testing::TestWithParam<std::string> {};
+
+TEST_P(PngBitTransparency, LeavesOutThePixelsOfTheTransparentSamples) {
+  const auto png = LoadFixture(GetParam());
+  const Expected e = ReadExpected(GetParam());
+  const bool palette = e.colorType == 3;
+  const int channels = palette ? 1 : static_cast<int>(e.transparent.size());
+  const auto leftOut = [&](const std::vector<int>& samples) {
+    return palette ? e.paletteAlpha[samples[0]] == 0 : samples == e.transparent;
+  };
+  ASSERT_EQ(png->GetTransparencyMode(), ptmBit);
+  for (const int scale : {1, 2}) {
+    Target target(e.width * scale, e.height * scale, clRed);
+    png->Draw(target.Canvas(), Rect(0, 0, e.width * scale, e.height * scale));
+    for (int j = 0; j < e.height * scale; ++j) {
+      for (int i = 0; i < e.width * scale; ++i) {
+        const int x = i / scale, y = j / scale;
+        const std::vector<int> samples(e.rows[y].begin() + channels * x, e.rows[y].begin() + channels * (x + 1));
+        const TColor expected = leftOut(samples) ? clRed : png->GetPixels(x, y);
+        ASSERT_EQ(target.Rgb(i, j), expected) << "scale " << scale << " at " << i << "," << j;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, PngBitTransparency,
+                         testing::Values("trns_grey8", "trns_grey16_near", "trns_rgb8_gamma", "trns_rgb16_near",
+                                         "trns_pal_bit", "trns_pal_gamma"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A pixel given a colour is left out exactly when that is the transparent colour.
+TEST(PngDraw, SetPixelsDecidesTheTransparencyOfThePixel) {
+  const auto png = LoadFixture("trns_rgb8_gamma");  // (0, 0) is transparent white, (2, 0) opaque
+  png->SetPixels(0, 0, 0x102030);
+  png->SetPixels(2, 0, png->GetTransparentColor());
+  Target target(4, 2, clRed);
+  png->Draw(target.Canvas(), Rect(0, 0, 4, 2));
+  EXPECT_EQ(target.Rgb(0, 0), 0x102030);
+  EXPECT_EQ(target.Rgb(2, 0), clRed);
+  EXPECT_EQ(target.Rgb(0, 1), png->GetPixels(0, 1)) << "opaque, read as white";
+}
+
+TEST(PngDraw, GreyWithAlphaIsDrawnThroughTheGamma) {
+  const auto png = LoadFixture("gamma_grey_alpha");
+  const Expected e = ReadExpected("gamma_grey_alpha");
+  const TColor background = 0x4080C0;
+  Target target(e.width, e.height, background);
+  png->Draw(target.Canvas(), Rect(0, 0, e.width, e.height));
+  for (int y = 0; y < e.height; ++y) {
+    for (int x = 0; x < e.width; ++x) {
+      const TColor grey = png->GammaTable[e.rows[y][2 * x]] * 0x010101;
+      ASSERT_EQ(target.Rgb(x, y), BlendRgb(e.rows[y][2 * x + 1], grey, background)) << x << "," << y;
+    }
   }
 }
 

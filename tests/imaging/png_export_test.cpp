@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "classlib/graphics/Bitmap.h"
 #include "png_test_support.h"
 
 using namespace pngtest;
@@ -73,13 +74,51 @@ TEST(PngExport, EveryFormatPlainAndAdam7) {
   }
 }
 
+// The samples CreateAlpha gives: every palette entry opaque; grey and colour pixels of the
+// transparent samples alpha 0, the others opaque, and no transparent samples left.
+void AddAlpha(Expected& e) {
+  if (e.colorType == 3) {
+    e.paletteAlpha.assign(e.palette.size() / 3, 255);
+    return;
+  }
+  const size_t channels = e.colorType == 2 ? 3 : 1;
+  const int opaque = (1 << e.bitDepth) - 1;
+  for (auto& row : e.rows) {
+    std::vector<int> withAlpha;
+    for (size_t at = 0; at < row.size(); at += channels) {
+      const std::vector<int> samples(row.begin() + at, row.begin() + at + channels);
+      withAlpha.insert(withAlpha.end(), samples.begin(), samples.end());
+      withAlpha.push_back(samples == e.transparent ? 0 : opaque);
+    }
+    row = withAlpha;
+  }
+  e.colorType += 4;
+  e.transparent.clear();
+}
+
+// The picture drawn on a 32-bit bitmap of its size filled with one colour.
+std::vector<uint32_t> Drawn(TPNGObject& png) {
+  TBitmap bitmap;
+  bitmap.SetPixelFormat(pf32bit);
+  bitmap.SetSize(png.Width(), png.Height());
+  bitmap.Canvas()->Brush()->SetColor(0xFF00FF);
+  bitmap.Canvas()->FillRect(Rect(0, 0, png.Width(), png.Height()));
+  png.Draw(bitmap.Canvas(), Rect(0, 0, png.Width(), png.Height()));
+  std::vector<uint32_t> pixels;
+  for (int y = 0; y < png.Height(); ++y) {
+    const auto* row = static_cast<const uint32_t*>(bitmap.ScanLine(y));
+    pixels.insert(pixels.end(), row, row + png.Width());
+  }
+  return pixels;
+}
+
 // A load and save keeps what the picture holds: python3-png reads the written file as the
-// source with the changes the row names, and this reader reads it back as it read the
-// source.
+// source with the changes the row names, and this reader reads it back, and draws it, as
+// it read the source.
 struct RoundTrip {
   const char* fixture;
   TInterlaceMethod layout;
-  bool createAlpha;  // CreateAlpha before saving: every palette entry opaque
+  bool createAlpha;  // CreateAlpha before saving
 };
 
 class PngRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -91,9 +130,14 @@ TEST_P(PngRoundTrip, WrittenFileReadsAsTheSource) {
   Expected e = ReadExpected(c.fixture);
   if (c.createAlpha) {
     png->CreateAlpha();
-    e.paletteAlpha.assign(e.palette.size() / 3, 255);
+    AddAlpha(e);
+    const size_t channels = e.colorType == 4 ? 2 : 4;
+    for (int y = 0; y < e.height && e.colorType != 3; ++y)
+      for (int x = 0; x < e.width; ++x)
+        ASSERT_EQ(png->GetAlphaScanline(y)[x], e.rows[y][channels * x + channels - 1] >> (e.bitDepth - 8)) << x << "," << y;
   }
-  const std::string name = std::string("round_") + c.fixture + (c.layout == imAdam7 ? "_adam7" : "");
+  const std::string name = std::string("round_") + c.fixture + (c.layout == imAdam7 ? "_adam7" : "") +
+                           (c.createAlpha ? "_alpha" : "");
   const TColor transparent = png->Transparent() ? png->GetTransparentColor() : clNone;
   Export(*png, name, e);
   const auto again = LoadBytes(SaveBytes(*png));
@@ -104,6 +148,7 @@ TEST_P(PngRoundTrip, WrittenFileReadsAsTheSource) {
       ASSERT_EQ(std::memcmp(again->GetAlphaScanline(y), png->GetAlphaScanline(y), size_t(png->Width())), 0) << y;
     }
   }
+  EXPECT_EQ(Drawn(*again), Drawn(*png));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PngRoundTrip,
@@ -111,7 +156,12 @@ INSTANTIATE_TEST_SUITE_P(Table, PngRoundTrip,
                                          RoundTrip{"c4_d16_33x7_plain", imAdam7, false},
                                          RoundTrip{"trns_bkgd_grey2", imNone, false},
                                          RoundTrip{"trns_bkgd_grey2", imAdam7, false},
-                                         RoundTrip{"pal_short", imNone, true}),
+                                         RoundTrip{"pal_short", imNone, true},
+                                         RoundTrip{"trns_rgb8_gamma", imNone, false},
+                                         RoundTrip{"trns_rgb8_gamma", imAdam7, false},
+                                         RoundTrip{"trns_grey8", imNone, true},
+                                         RoundTrip{"trns_grey16_near", imAdam7, true},
+                                         RoundTrip{"trns_rgb16_near", imNone, true}),
                          [](const testing::TestParamInfo<RoundTrip>& info) {
                            return std::string(info.param.fixture) + (info.param.layout == imAdam7 ? "_adam7" : "") +
                                   (info.param.createAlpha ? "_alpha" : "");

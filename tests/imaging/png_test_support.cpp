@@ -31,8 +31,9 @@ std::vector<std::string> DecodableFixtures() {
     }
   }
   for (const char* name : {"filter0", "filter1", "filter2", "filter3", "filter4", "split_idat", "big_idat",
-                           "gamma_rgb", "gamma_grey", "ancillary", "trns_pal_partial", "trns_grey16",
-                           "trns_rgb16", "pal_short", "extra_row"}) {
+                           "gamma_rgb", "gamma_grey", "gamma_grey_alpha", "ancillary", "trns_pal_partial",
+                           "trns_grey16", "trns_rgb16", "trns_rgb8_gamma", "trns_grey16_near", "trns_rgb16_near",
+                           "pal_short", "extra_row"}) {
     names.emplace_back(name);
   }
   return names;
