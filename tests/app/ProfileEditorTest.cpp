@@ -491,8 +491,9 @@ TEST_F(ProfileEditor, HiddenEditorsLeaveNoWindowsMenusOrGdiObjectsBehind) {
   cycle();
   ServeApplication(20);
   const int windows = ThreadWindowCount();
+  // Every object made is watched until it is gone: a few cycles show any that one leaves.
   TMadeObjectsWatch made;
-  for (int i = 0; i < 50; ++i) cycle();
+  for (int i = 0; i < 3; ++i) cycle();
   ServeApplication(20);
   EXPECT_EQ(windows, ThreadWindowCount());
   for (HANDLE object : made.Alive()) ADD_FAILURE() << "left behind: " << object << " type " << GetObjectType(object);

@@ -23,6 +23,8 @@ constexpr const char* kCrashFile = "crash.txt";
 constexpr DWORD kWatchIntervalMs = 2;
 constexpr DWORD kActionLookMs = 250;
 constexpr DWORD kHookCallTimeoutMs = 10000;
+// How long a window brought to the front may take to become its thread's active one.
+constexpr DWORD kFrontTimeoutMs = 5000;
 
 std::string ExecutableFolderPath() {
   char path[MAX_PATH] = {};
@@ -280,7 +282,17 @@ void PressOnce(WORD key, bool shift) {
 
 void TProgramRun::Front(HWND window) {
   SetForegroundWindow(window);
-  PumpMessages(50);
+  // Keys go to the focus of the window's thread: they are sent once that thread has made
+  // the window its active one, which a busy machine may take a while to do.
+  const HWND root = GetAncestor(window, GA_ROOT);
+  PumpUntil(
+      [&] {
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        return GetForegroundWindow() == root && GetGUIThreadInfo(GetWindowThreadProcessId(root, nullptr), &info) &&
+               info.hwndActive == root;
+      },
+      kFrontTimeoutMs);
 }
 
 void TProgramRun::Press(WORD key, bool shift) { PressOnce(key, shift); }
