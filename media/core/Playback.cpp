@@ -137,6 +137,9 @@ Playback::Outcome Playback::EndRun(PlaybackReceiver& receiver, bool ended) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ended = ended && !stopRequested_;
+    // A run that reached the end stands where the file's data ended, also that of the
+    // streams it did not decode.
+    if (ended) position_ = std::max(position_, decoder_->ReadEnd());
   }
   try {
     if (ended) receiver.OnEnd();
