@@ -319,7 +319,7 @@ AnsiString TConvertJob::OpenFailure() const {
                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
   if (!file.IsOpen())
     return OutputFailure("The output file " + OutputPath + " cannot be created: " + SysErrorMessage(GetLastError()));
-  return OutputFailure("The encoder cannot begin the output file " + OutputPath + " with the profile's settings");
+  return OutputFailure("The encoder cannot begin the output file " + OutputPath + " with the job's settings");
 }
 
 void TConvertJob::RemoveFailedOutput() {
@@ -419,6 +419,10 @@ bool TConvertJob::SetUpVideoEncoder() {
 
 bool TConvertJob::SetUpAudioPlugin() {
   auto plugin = std::make_unique<EncoderPlugin>(Scheme->PluginPath);
+  if (!plugin->IsUsable()) {
+    Fail("The encoder plug-in " + Scheme->PluginPath + " cannot be loaded");
+    return false;
+  }
   InitAudioSampleBuffer(SampleBuffer);
   auto resampler = std::make_unique<ResampleContainer>(SampleBuffer);
   const AudioStreamInfo& audio = Reader.GetAudioStream(ChosenAudioStream());
