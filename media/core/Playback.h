@@ -58,7 +58,8 @@ class Playback : public std::enable_shared_from_this<Playback> {
   // found there once.
   bool Seek(double time);
   // Seconds of the file: the start of the last delivery, or where a seek put the run; once
-  // a run reached the end, where the file's data ended (the streams not decoded included).
+  // an unpaced run reached the end, where the file's data ended (the streams not decoded
+  // included).
   double Position() const;
   PlaybackState State() const;
   // The run under way plays on the playback's own thread.
