@@ -27,6 +27,9 @@ constexpr int kHourglassCursor = -11;
 // A source whose streams end this much (and two frames) before the probed end or the clip
 // end is damaged or cut short: its conversion is incomplete.
 constexpr double kEarlyEndTolerance = 0.5;
+// A disk with less room than this when a write failed is full: the encoders and the I/O
+// layers write in blocks of up to some hundred kilobytes.
+constexpr unsigned long long kFullDiskBytes = 1ULL << 20;
 
 // The source name without folder and extension.
 AnsiString TitleOf(const AnsiString& sourcePath) {
@@ -36,6 +39,29 @@ AnsiString TitleOf(const AnsiString& sourcePath) {
 }
 
 int StreamOrFirst(int index, int count) { return index >= 0 && index < count ? index : 0; }
+
+AnsiString Seconds(double seconds) { return FloatToStrF(seconds, ffFixed, 15, 2) + " s"; }
+
+// "audio stream 2 (vorbis)", without the codec when the probe did not name it.
+AnsiString StreamName(const char* kind, int index, const char* codec) {
+  const AnsiString name = AnsiString(kind) + " stream " + IntToStr(index + 1);
+  return *codec != '\0' ? name + " (" + codec + ")" : name;
+}
+
+// A file handle closed with the object.
+class TFileHandle {
+ public:
+  explicit TFileHandle(HANDLE handle) : handle_(handle) {}
+  ~TFileHandle() {
+    if (IsOpen()) CloseHandle(handle_);
+  }
+  TFileHandle(const TFileHandle&) = delete;
+  TFileHandle& operator=(const TFileHandle&) = delete;
+  bool IsOpen() const { return handle_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE handle_;
+};
 
 // The decoders deliver 16-bit samples of at most two channels.
 constexpr std::int32_t kDeliveredBits = 16;
@@ -190,21 +216,28 @@ double TConvertJob::GetProgress() {
 
 // --- the conversion ---------------------------------------------------------------------------
 
-void TConvertJob::Fail() {
+void TConvertJob::Fail(const AnsiString& reason) {
+  {
+    // What fails after the first failure follows from it.
+    std::lock_guard<std::mutex> hold(ReportLock);
+    if (!FailureReported) Report = reason;
+    FailureReported = true;
+  }
   State = jsFailed;
   Event.Signal();
 }
 
-void TConvertJob::NoteEncoded(bool encoded) {
+void TConvertJob::NoteEncoded(bool encoded, const char* what, double at) {
   if (encoded)
     Encoded = true;
   else
-    Fail();
+    Fail(OutputFailure(AnsiString("The encoder failed on the ") + what + " at " + Seconds(at) + " of the output " +
+                       OutputPath));
 }
 
-void TConvertJob::Fail(const AnsiString& reason) {
-  Report = reason;
-  Fail();
+void TConvertJob::FailUnfinishedOutput() {
+  Unfinished = true;
+  Fail(OutputFailure("The output file " + OutputPath + " could not be finished"));
 }
 
 void TConvertJob::Convert() {
@@ -212,16 +245,16 @@ void TConvertJob::Convert() {
   FrameCount = 0;
   Encoded = false;
   DeliveredEnd = 0.0;
-  Report = AnsiString();
+  Unfinished = false;
+  {
+    std::lock_guard<std::mutex> hold(ReportLock);
+    Report = AnsiString();
+    FailureReported = false;
+  }
   if (Decoder != nullptr) Decoder->Stop();
   Decoder.reset();
   FreeEncoder();
-  if (const AnsiString problem = PathProblem(Reader.GetFileName()); !problem.IsEmpty())
-    return Fail("The source path " + problem);
-  // Without a readable probe there is no decoder to choose; an audio-only job needs audio.
-  if (!FileExists(Reader.GetFileName()) || !Reader.IsValid() || (Profile == nullptr && Scheme == nullptr) ||
-      (Profile == nullptr && !Reader.HasAudio()))
-    return Fail();
+  if (const AnsiString problem = StartProblem(); !problem.IsEmpty()) return Fail(problem);
   CurrentConvertJob = this;
   SetUpDecoder();
   if (SetUpEncoder()) {
@@ -231,28 +264,67 @@ void TConvertJob::Convert() {
       Fail(DecoderFailure());
   }
   TearDown();
-  RemoveEmptyOutput();
+  RemoveFailedOutput();
+}
+
+AnsiString TConvertJob::StartProblem() const {
+  const AnsiString& source = Reader.GetFileName();
+  if (const AnsiString problem = PathProblem(source); !problem.IsEmpty()) return "The source path " + problem;
+  if (DirectoryExists(source)) return "The source " + source + " is a folder, not a file";
+  if (!FileExists(source)) return "The source file " + source + " does not exist";
+  // Without a readable probe there is no decoder to choose; an audio-only job needs audio.
+  if (!Reader.IsValid())
+    return "No decoder can read the source file " + source + " (not a media file, damaged or cut short)";
+  if (Profile == nullptr && Scheme == nullptr) return "The job has no output profile or audio preset";
+  if (Profile == nullptr && !Reader.HasAudio())
+    return "The source file " + source + " has no audio stream for the audio output";
+  return AnsiString();
 }
 
 bool TConvertJob::AudioWanted() const { return Profile == nullptr || (!DisableAudio && Reader.HasAudio()); }
 
 AnsiString TConvertJob::DecoderFailure() const {
-  // "audio stream 2 (vorbis)", without the codec when the probe did not name it.
-  const auto named = [](const char* kind, int index, const char* codec) {
-    const AnsiString name = AnsiString(kind) + " stream " + IntToStr(index + 1);
-    return *codec != '\0' ? name + " (" + codec + ")" : name;
-  };
+  const bool video = Profile != nullptr && Reader.HasVideo();
+  const bool audio = AudioWanted() && Reader.HasAudio();
+  // Of two streams, the one that opens alone is not to blame; when each opens alone, both are.
+  BuiltInDecoder alone(Reader.GetFileName());
+  alone.SetVideoStream(ChosenVideoStream());
+  alone.SetAudioStream(ChosenAudioStream());
+  const bool videoOpens = video && audio && alone.CanOpen(true, false);
+  const bool audioOpens = video && audio && !videoOpens && alone.CanOpen(false, true);
   AnsiString streams;
-  if (Profile != nullptr && Reader.HasVideo())
-    streams = named("video", ChosenVideoStream(), Reader.GetVideoStream(ChosenVideoStream()).CodecName);
-  if (AudioWanted() && Reader.HasAudio())
+  if (video && !videoOpens)
+    streams = StreamName("video", ChosenVideoStream(), Reader.GetVideoStream(ChosenVideoStream()).CodecName);
+  if (audio && !audioOpens)
     streams += (streams.IsEmpty() ? "" : " and ") +
-               named("audio", ChosenAudioStream(), Reader.GetAudioStream(ChosenAudioStream()).CodecName);
-  return "The decoder cannot decode " + streams + " of the source";
+               StreamName("audio", ChosenAudioStream(), Reader.GetAudioStream(ChosenAudioStream()).CodecName);
+  return "The decoder cannot decode " + streams + " of the source " + Reader.GetFileName();
 }
 
-void TConvertJob::RemoveEmptyOutput() {
-  if (State == jsFailed && !Encoded && FileExists(OutputPath)) DeleteFileA(OutputPath);
+AnsiString TConvertJob::OutputFailure(const AnsiString& what) const {
+  const AnsiString folder = ExtractFileDir(OutputPath);
+  ULARGE_INTEGER available{};
+  if (GetDiskFreeSpaceExA(folder.IsEmpty() ? nullptr : folder.c_str(), &available, nullptr, nullptr) != 0 &&
+      available.QuadPart < kFullDiskBytes)
+    return "The disk of the output folder " + folder + " is full (" + IntToStr(std::int64_t(available.QuadPart)) +
+           " bytes free): " + what;
+  return what;
+}
+
+AnsiString TConvertJob::OpenFailure() const {
+  // The encoders do not say why they could not open; the system does for a file it will
+  // not create. A file made here, or one the encoder left, goes again.
+  const TFileHandle file(CreateFileA(OutputPath.c_str(), GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                     FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+  if (!file.IsOpen())
+    return OutputFailure("The output file " + OutputPath + " cannot be created: " + SysErrorMessage(GetLastError()));
+  return OutputFailure("The encoder cannot begin the output file " + OutputPath + " with the job's settings");
+}
+
+void TConvertJob::RemoveFailedOutput() {
+  const bool frameless = Profile != nullptr && Reader.HasVideo() && FrameCount == 0;
+  if (State == jsFailed && (!Encoded || Unfinished || frameless) && FileExists(OutputPath)) DeleteFileA(OutputPath);
 }
 
 void TConvertJob::SetUpDecoder() {
@@ -307,13 +379,20 @@ TEncoderObjectArgs TConvertJob::EncoderArgs() const {
 
 bool TConvertJob::SetUpEncoder() {
   MakeOutputNameUnique();
-  if (const AnsiString problem = PathProblem(OutputPath); !problem.IsEmpty()) {
-    Fail("The output path " + problem);
+  if (const AnsiString problem = OutputPathProblem(); !problem.IsEmpty()) {
+    Fail(problem);
     return false;
   }
-  const AnsiString folder = ExtractFileDir(OutputPath);
-  if (!folder.IsEmpty() && !DirectoryExists(folder)) ForceDirectories(folder);
   return Profile != nullptr ? SetUpVideoEncoder() : SetUpAudioPlugin();
+}
+
+AnsiString TConvertJob::OutputPathProblem() const {
+  if (const AnsiString problem = PathProblem(OutputPath); !problem.IsEmpty()) return "The output path " + problem;
+  if (DirectoryExists(OutputPath)) return "The output path " + OutputPath + " is a folder";
+  const AnsiString folder = ExtractFileDir(OutputPath);
+  if (!folder.IsEmpty() && !DirectoryExists(folder) && !ForceDirectories(folder))
+    return "The output folder " + folder + " cannot be made";
+  return AnsiString();
 }
 
 // The aspect goes into a copy of the profile made for this run, so the job's own profile
@@ -324,12 +403,13 @@ bool TConvertJob::SetUpVideoEncoder() {
     runProfile->SetAdditionalParam("frame_aspect_ratio", aspect);
   std::unique_ptr<TEncoderObject> encoder = CreateEncoderObject(*runProfile, EncoderArgs());
   if (encoder == nullptr) {
-    Fail();
+    Fail("No encoder writes the output kind of the profile " + Profile->ProfileName);
     return false;
   }
   encoder->SetMetadata(Title, Author, Copyright, Comment, Year);
   if (!encoder->Open()) {
-    Fail();
+    encoder.reset();
+    Fail(OpenFailure());
     return false;
   }
   std::lock_guard<std::mutex> hold(EncoderLock);
@@ -339,6 +419,10 @@ bool TConvertJob::SetUpVideoEncoder() {
 
 bool TConvertJob::SetUpAudioPlugin() {
   auto plugin = std::make_unique<EncoderPlugin>(Scheme->PluginPath);
+  if (!plugin->IsUsable()) {
+    Fail("The encoder plug-in " + Scheme->PluginPath + " cannot be loaded");
+    return false;
+  }
   InitAudioSampleBuffer(SampleBuffer);
   auto resampler = std::make_unique<ResampleContainer>(SampleBuffer);
   const AudioStreamInfo& audio = Reader.GetAudioStream(ChosenAudioStream());
@@ -348,7 +432,10 @@ bool TConvertJob::SetUpAudioPlugin() {
   tag.SetYear(Year.c_str());
   const std::int32_t count = std::clamp(Scheme->Params.count, 0, kMaxEncoderParams);
   if (plugin->BeginEncode(OutputPath, &tag, &SampleBuffer, Scheme->Params.pairs, count) < 0) {
-    Fail();
+    // The plug-in may say why (a setting it cannot take).
+    const AnsiString said = tag.GetEncodedBy();
+    plugin.reset();
+    Fail(said.IsEmpty() ? OpenFailure() : OutputFailure(said));
     return false;
   }
   Report = tag.GetEncodedBy();
@@ -370,22 +457,30 @@ void TConvertJob::TearDown() {
   MyCursor busy(kHourglassCursor);
   if (Decoder != nullptr) Decoder->Stop();
   Decoder.reset();
-  if (!FreeEncoder()) State = jsFailed;
+  if (!FreeEncoder()) FailUnfinishedOutput();
   CurrentConvertJob = nullptr;
 }
 
 // --- the decoding thread ----------------------------------------------------------------------
 
 void TConvertJob::NoteDelivered(double end) {
+  NoteReached(end);
+  Progress.Call(end);
+}
+
+void TConvertJob::NoteReached(double end) {
   double seen = DeliveredEnd;
   while (end > seen && !DeliveredEnd.compare_exchange_weak(seen, end)) {
   }
-  Progress.Call(end);
+}
+
+double TConvertJob::ExpectedEnd() const {
+  return ClipEnd != -1.0 ? std::min(ClipEnd, Reader.GetDuration()) : Reader.GetDuration();
 }
 
 bool TConvertJob::EndedEarly() const {
   if (Profile != nullptr && Reader.HasVideo() && FrameCount == 0) return true;
-  const double expectedEnd = ClipEnd != -1.0 ? std::min(ClipEnd, Reader.GetDuration()) : Reader.GetDuration();
+  const double expectedEnd = ExpectedEnd();
   double frameTime = 0.0;
   if (Reader.HasVideo()) {
     const double rate = Reader.GetVideoStream(ChosenVideoStream()).FrameRate;
@@ -408,12 +503,12 @@ bool TConvertJob::OnVideoFrame(double start, double end, const void* pixels) {
     }
     {
       std::lock_guard<std::mutex> hold(EncoderLock);
-      if (Encoder != nullptr) NoteEncoded(Encoder->EncodeVideoFrame(pixels, start, end));
+      if (Encoder != nullptr) NoteEncoded(Encoder->EncodeVideoFrame(pixels, start, end), "frame", start);
     }
     ++FrameCount;
     return true;
   } catch (...) {  // nothing may leave a callback into the decoding library
-    Fail();
+    FailInCallback("frame", start);
     return false;
   }
 }
@@ -427,11 +522,11 @@ std::int32_t TConvertJob::OnAudioSamples(double start, double end, const std::in
       end -= ClipStart;
     }
     std::lock_guard<std::mutex> hold(EncoderLock);
-    if (Plugin != nullptr) NoteEncoded(EncodeAudioOnly(samples, bytes) >= 0);
-    if (Encoder != nullptr) NoteEncoded(Encoder->EncodeAudioSamples(samples, bytes, start, end));
+    if (Plugin != nullptr) NoteEncoded(EncodeAudioOnly(samples, bytes) >= 0, "audio", start);
+    if (Encoder != nullptr) NoteEncoded(Encoder->EncodeAudioSamples(samples, bytes, start, end), "audio", start);
     return 1;
   } catch (...) {  // nothing may leave a callback into the decoding library
-    Fail();
+    FailInCallback("audio", start);
     return 0;
   }
 }
@@ -447,19 +542,44 @@ bool TConvertJob::OnDecodeEnd() {
   // After a stop the decoder may still run to the end (its frames dropped) before the
   // tear-down reaches it: that end is the stop's, not a short source's.
   const bool stopped = StopFlag;
-  bool finished = false;
   try {
-    finished = FreeEncoder() && (stopped || !EndedEarly());
+    // The decoder stands where the source's data ended, that of a stream it did not decode
+    // (audio left out) too: a source is not cut short for its video ending before its audio.
+    double reached = 0.0;
+    if (Decoder != nullptr) Decoder->GetPosition(reached);
+    NoteReached(reached);
+    if (!FreeEncoder())
+      FailUnfinishedOutput();
+    else if (!stopped && EndedEarly())
+      Fail(EarlyEndFailure());
   } catch (...) {  // nothing may leave a callback into the decoding library
+    FailInCallback("end", DeliveredEnd);
   }
   std::uint8_t state = State;
-  if (!finished)
-    State = jsFailed;
-  else if (!stopped)  // a stopped job keeps its state
+  if (!stopped)  // a stopped job keeps its state
     while (state != jsFailed && !State.compare_exchange_weak(state, jsCompleted)) {
     }
   Event.Signal();
   return true;
+}
+
+void TConvertJob::FailInCallback(const char* what, double at) noexcept {
+  try {
+    Fail(AnsiString("The conversion failed on the ") + what + " at " + Seconds(at) + " of the source " +
+         Reader.GetFileName());
+  } catch (...) {  // no room even for the reason
+    State = jsFailed;
+    Event.Signal();
+  }
+}
+
+AnsiString TConvertJob::EarlyEndFailure() const {
+  if (Profile != nullptr && Reader.HasVideo() && FrameCount == 0)
+    return "The decoder delivered no frame of " +
+           StreamName("video", ChosenVideoStream(), Reader.GetVideoStream(ChosenVideoStream()).CodecName) +
+           " of the source " + Reader.GetFileName();
+  return "The source " + Reader.GetFileName() + " ended at " + Seconds(DeliveredEnd) + " of its " +
+         Seconds(ExpectedEnd()) + " (cut short, damaged or still being written)";
 }
 
 AnsiString PathProblem(const AnsiString& path) {

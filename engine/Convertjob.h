@@ -102,9 +102,12 @@ class TConvertJob {
   // Converts into a unique name beside OutputPath (its folder is made when missing).
   // Fails at once (state 4) for a source or output path the program cannot open, a
   // missing source, a source the probe could not read, a job without a profile or scheme,
-  // or an audio-only job of a source without audio; leaves no decoder and
-  // CurrentConvertJob null on every path. A run that fails before anything was encoded
-  // removes the output it began, so its name is free again.
+  // an audio-only job of a source without audio, or a folder in the output's place;
+  // leaves no decoder and CurrentConvertJob null on every path. Every failure leaves its
+  // reason in Report (the first one met: what failed, on which file or stream). A run that
+  // fails before anything was encoded (or no frame of the source's video), or whose output
+  // could not be finished, removes the output it began, so no unreadable file is left and
+  // its name is free again.
   void Convert();
   // Ends the run loop of Convert; the state stays as it is (the windows set 0).
   void Stop();
@@ -190,28 +193,58 @@ class TConvertJob {
   void RunLoop();
   void TearDown();
   TEncoderObjectArgs EncoderArgs() const;
-  void Fail();
+  // Fails the job; the first reason of a run is its report.
   void Fail(const AnsiString& reason);
-  // After an encode call: something reached the output, or the job fails.
-  void NoteEncoded(bool encoded);
+  // After an encode call of what starts at `at` (seconds of the output): something reached
+  // the output, or the job fails.
+  void NoteEncoded(bool encoded, const char* what, double at);
   // Whether the decoder is to deliver audio: the output has a place for it.
   bool AudioWanted() const;
-  // The reason a source the decoder cannot start fails the job.
+  // Why the job cannot start on its source and settings; empty when it can.
+  AnsiString StartProblem() const;
+  // Why the output cannot be begun at OutputPath (a folder there, a folder that cannot be
+  // made, a path the program cannot open); empty when it can. Makes the missing folder.
+  AnsiString OutputPathProblem() const;
+  // The reason a source the decoder cannot start fails the job: the chosen streams that do
+  // not open.
   AnsiString DecoderFailure() const;
-  // Removes the output of a failed run that encoded nothing.
-  void RemoveEmptyOutput();
+  // `what` went wrong with the output, or, when its disk is (nearly) full, that it is.
+  AnsiString OutputFailure(const AnsiString& what) const;
+  // Why the encoder did not open the output: the system's answer to creating the file, or
+  // the profile's settings.
+  AnsiString OpenFailure() const;
+  // The output was left unfinished: the job fails and the file is unreadable.
+  void FailUnfinishedOutput();
+  // Why a run that ended early failed: no frame, or where the source ended.
+  AnsiString EarlyEndFailure() const;
+  // Fails the job from a decoder callback that met an exception on `what` at `at` (seconds
+  // of the source); throws nothing.
+  void FailInCallback(const char* what, double at) noexcept;
+  // Removes the output of a failed run that encoded nothing, no frame of the source's
+  // video, or could not finish it.
+  void RemoveFailedOutput();
   void ChooseStreams();
   // Keeps the latest end time (seconds of the file) delivered by the decoder and reports
   // the delivery.
   void NoteDelivered(double end);
+  // Keeps `end` (seconds of the file) when it is the latest the source was seen to reach.
+  void NoteReached(double end);
   // The decoder reached its end without a frame of the video, or well before the end of
   // the clip or of the file.
   bool EndedEarly() const;
+  // Where the run should end: the clip's end, or the file's.
+  double ExpectedEnd() const;
 
   std::atomic<bool> StopFlag{false};
   std::atomic<std::uint32_t> FrameCount{0};
   // Whether a frame or samples reached the encoder in this run.
   std::atomic<bool> Encoded{false};
+  // Whether the output of this run could not be finished.
+  std::atomic<bool> Unfinished{false};
+  // Guards Report and FailureReported, written on the decoding and window threads.
+  std::mutex ReportLock;
+  bool FailureReported = false;
+  // The latest end reached in the source: of a delivery, or where the decoder ended.
   std::atomic<double> DeliveredEnd{0.0};
   std::unique_ptr<TVideoProfile> Profile;
   std::unique_ptr<DecoderBase> Decoder;

@@ -232,6 +232,13 @@ bool BuiltInDecoder::OpenObject(std::int32_t pixelFormat, bool video, bool audio
   return false;
 }
 
+bool BuiltInDecoder::CanOpen(bool video, bool audio) {
+  ReleaseObject();
+  const bool opened = OpenObject(PixelFormatI420, video, audio);
+  ReleaseObject();
+  return opened;
+}
+
 bool BuiltInDecoder::Start() {
   if (!FileExists(FileName)) return false;
   if (Object != nullptr) {

@@ -154,6 +154,9 @@ class BuiltInDecoder : public DecoderBase {
   // The stream format of the chosen streams in `info`: an index outside the table means
   // stream 0, no stream of a kind means none of it; audio as delivered (at most 2 channels).
   static StreamFormatInfo FormatOf(const DecoderObjectInfo& info, int videoIndex, int audioIndex);
+  // Whether the chosen streams open for a conversion, the video when `video` and the audio
+  // when `audio` (nothing is decoded, no callback called); the object is released again.
+  bool CanOpen(bool video, bool audio);
 
  private:
   // A new object opened and prepared with `pixelFormat`, decoding the video when `video`

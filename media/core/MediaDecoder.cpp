@@ -36,12 +36,12 @@ std::unique_ptr<MediaDecoder> MediaDecoder::Create(MediaFile& file, const Decode
   if (request.videoStream >= 0 && !decoder->OpenVideo(request.videoStream, request.pixelFormat))
     return nullptr;
   if (request.audioStream >= 0 && !decoder->OpenAudio(request.audioStream)) return nullptr;
+  // The streams not decoded are still read (not decoded), so the end of the file's data is
+  // known whichever streams are decoded; the demuxer drops the rest.
   AVFormatContext* format = file.Format();
-  for (unsigned i = 0; i < format->nb_streams; ++i) {
-    const bool used = (decoder->video_ && decoder->video_->streamIndex == int(i)) ||
-                      (decoder->audio_ && decoder->audio_->streamIndex == int(i));
-    format->streams[i]->discard = used ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
-  }
+  for (unsigned i = 0; i < format->nb_streams; ++i) format->streams[i]->discard = AVDISCARD_ALL;
+  for (const auto& stream : file.VideoStreams()) format->streams[stream.streamIndex]->discard = AVDISCARD_DEFAULT;
+  for (const auto& stream : file.AudioStreams()) format->streams[stream.streamIndex]->discard = AVDISCARD_DEFAULT;
   if (!decoder->packet_ || !decoder->frame_) return nullptr;
   // Without a way to reposition, frames before the start are dropped from the beginning on.
   if (decoder->clipStart_ > 0.0) decoder->Seek(decoder->clipStart_);
@@ -111,6 +111,7 @@ MediaDecoder::Step MediaDecoder::DecodeNext(MediaSink& sink) {
       return Step::Stopped;
     return Step::End;
   }
+  NoteRead(*packet_);
   Step step = Step::More;
   if (video_ && !video_->done && packet_->stream_index == video_->streamIndex)
     step = Feed(video_->codec.get(), packet_.get(), true, sink);
@@ -119,6 +120,15 @@ MediaDecoder::Step MediaDecoder::DecodeNext(MediaSink& sink) {
   av_packet_unref(packet_.get());
   if (step == Step::Stopped) return step;
   return Finished() ? Step::End : Step::More;
+}
+
+void MediaDecoder::NoteRead(const AVPacket& packet) {
+  const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
+  if (time == AV_NOPTS_VALUE || packet.stream_index < 0 ||
+      packet.stream_index >= int(file_.Format()->nb_streams))
+    return;
+  const AVRational base = file_.Format()->streams[packet.stream_index]->time_base;
+  readEnd_ = std::max(readEnd_, TimeOf(time + std::max<std::int64_t>(packet.duration, 0), base, 0.0));
 }
 
 MediaDecoder::Step MediaDecoder::DecodeAll(MediaSink& sink) {

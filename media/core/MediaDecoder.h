@@ -40,6 +40,9 @@ class MediaDecoder {
   bool Seek(double time);
   // Start of the last delivered frame or samples, in seconds of the file.
   double Position() const { return position_; }
+  // The latest end of a packet read so far, of any video or audio stream of the file (also
+  // those not decoded), in seconds of the file: where its data ended once the end is read.
+  double ReadEnd() const { return readEnd_; }
 
   bool HasVideo() const { return video_.has_value(); }
   bool HasAudio() const { return audio_.has_value(); }
@@ -78,12 +81,15 @@ class MediaDecoder {
   bool DeliverVideo(MediaSink& sink);
   bool DeliverAudio(MediaSink& sink);
   double TimeOf(std::int64_t pts, AVRational timeBase, double fallback) const;
+  // Moves ReadEnd past the packet just read.
+  void NoteRead(const AVPacket& packet);
 
   MediaFile& file_;
   double clipStart_;
   double clipEnd_;
   double skipBefore_;
   double position_;
+  double readEnd_ = 0.0;
   std::optional<VideoTrack> video_;
   std::optional<AudioTrack> audio_;
   PacketPtr packet_;

@@ -137,6 +137,10 @@ Playback::Outcome Playback::EndRun(PlaybackReceiver& receiver, bool ended) {
   {
     std::lock_guard<std::mutex> lock(mutex_);
     ended = ended && !stopRequested_;
+    // An unpaced run (a conversion) that reached the end stands where the file's data
+    // ended, also that of the streams it did not decode; a paced one (a preview) stays at
+    // its last picture.
+    if (ended && !paced_) position_ = std::max(position_, decoder_->ReadEnd());
   }
   try {
     if (ended) receiver.OnEnd();

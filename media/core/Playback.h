@@ -57,6 +57,9 @@ class Playback : public std::enable_shared_from_this<Playback> {
   // Continues at `time`; at once when nothing runs. A paused paced run shows the frame
   // found there once.
   bool Seek(double time);
+  // Seconds of the file: the start of the last delivery, or where a seek put the run; once
+  // an unpaced run reached the end, where the file's data ended (the streams not decoded
+  // included).
   double Position() const;
   PlaybackState State() const;
   // The run under way plays on the playback's own thread.

@@ -91,7 +91,7 @@ engine_audio_check(stopped_flac bars_h264_aac.mp4 flac:0 stopped md5 -- --stop-a
 # preset on 8 kHz mono; the highest two at 16 kHz mono, 22.05 kHz stereo and 44.1 kHz mono.
 foreach(index RANGE 11 19)
   engine_audio_check(ogg_${index}_8000_mono low_8000_mono.wav ogg:${index} codec=vorbis rate=8000 channels=1
-    bitrate=42000 "reported=42 kbit/s in place of")
+    bitrate=42000 "reported=asked the encoder for 42 kbit/s in place of")
 endforeach()
 foreach(row "low_16000_mono.wav 16000 1 100000" "low_22050_stereo.wav 22050 2 180000"
             "tone_44100_mono.wav 44100 1 240000")
@@ -103,19 +103,20 @@ foreach(row "low_16000_mono.wav 16000 1 100000" "low_22050_stereo.wav 22050 2 18
   math(EXPR kbps "${nominal} / 1000")
   foreach(index 18 19)
     engine_audio_check(ogg_${index}_${rate}_${channels} ${source} ogg:${index} codec=vorbis rate=${rate}
-      channels=${channels} bitrate=${nominal} "reported=${kbps} kbit/s in place of")
+      channels=${channels} bitrate=${nominal} "reported=asked the encoder for ${kbps} kbit/s in place of")
   endforeach()
 endforeach()
 
 # MP3 and AAC rates above what the encoder takes at 8 kHz: it writes the nearest it takes
-# (MPEG-2.5 layer III up to 64 kbit/s; AAC 6144 bits a frame), and the report says so.
+# (MPEG-2.5 layer III up to 64 kbit/s; AAC 6144 bits a frame), and the report names it as
+# what was asked of the encoder: an average rate may come out lower in the file.
 engine_audio_check(mp3_cbr320_8000_mono low_8000_mono.wav "mp3:CBR 320 kbit/s" codec=mp3 rate=8000 channels=1
-  bitrate=64000 "reported=MP3: 64 kbit/s in place of 320 kbit/s")
+  bitrate=64000 "reported=MP3: asked the encoder for 64 kbit/s in place of 320 kbit/s")
 engine_audio_check(mp3_abr250_8000_stereo low_8000_stereo.wav "mp3:ABR - 250 kbit/s" codec=mp3 rate=8000 channels=2
-  maxkbps=64 "reported=MP3: 64 kbit/s in place of 250 kbit/s")
+  maxkbps=64 "reported=MP3: asked the encoder for 64 kbit/s in place of 250 kbit/s")
 # (ADTS keeps the encoder's delay and last frame's padding: up to 0.256 s at 8 kHz)
 engine_audio_check(aac_160_8000_mono low_8000_mono.wav "aac:160 kbit/s" codec=aac rate=8000 channels=1 maxkbps=48
-  tolerance=0.256 "reported=AAC: 48 kbit/s in place of 160 kbit/s")
+  tolerance=0.256 "reported=AAC: asked the encoder for 48 kbit/s in place of 160 kbit/s")
 
 # Audio that cannot be decoded (a damaged Vorbis setup header): the job fails naming the
 # stream, and the file its plug-in began is gone.

@@ -80,10 +80,24 @@ foreach(decoder builtin directshow)
 endforeach()
 # A source whose audio cannot be decoded (its Vorbis setup header damaged): without audio
 # in the output it converts, every frame of its 2 s; with the audio asked for the job fails
-# naming that stream, and the output it began is gone.
+# naming that stream alone (the video decodes), and the output it began is gone.
 foreach(decoder builtin directshow)
   engine_conversion_check(UndecodableAudioLeftOut_${decoder} vorbis_setup_damaged.mkv "AVI MPEG-4 640x480.pf"
     noaudio duration=2.0 -- --disable-audio --decoder ${decoder})
   engine_conversion_check(UndecodableAudioAskedFor_${decoder} vorbis_setup_damaged.mkv "MP4 H.264 640x480.pf"
-    failed removed "reported=audio stream 1" -- --decoder ${decoder})
+    failed removed "reported=The decoder cannot decode audio stream 1" -- --decoder ${decoder})
 endforeach()
+# Audio left out of sources whose audio outlasts their video (an MP4 and a Matroska file):
+# the job completes with every frame, its end taken where the source's data ends.
+foreach(source audio_longer.mp4 audio_longer.mkv)
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "_" id "${source}")
+  engine_conversion_check(DisableAudio_${id} ${source} "MP4 H.264 640x480.pf" noaudio duration=2.0
+    -- --disable-audio)
+endforeach()
+# Failures name their reason; an output that could not be written whole is not left.
+engine_conversion_check(OutputPathIsAFolder bars_mpeg4_mp3.avi "AVI MPEG-4 640x480.pf" occupied failed
+  "reported=The output path Z:" -- )
+engine_conversion_check(OutputDiskFull moving_640x480_60s.avi "MP4 H.264 640x480.pf" fulldisk failed removed
+  "reported=The disk of the output folder Z:" --)
+engine_conversion_check(SourceCutShort truncated_mkv.mkv "AVI MPEG-4 640x480.pf" failed
+  "reported=(cut short, damaged or still being written)" --)

@@ -74,6 +74,19 @@ ff -f lavfi -i "$(tone 440 44100 1)" -ac 1 -c:a pcm_s16le tone_44100_mono.wav
 # The first 40 % of the reference clip.
 size=$(stat -c %s bars_mpeg4_mp3.avi)
 head -c $((size * 2 / 5)) bars_mpeg4_mp3.avi > truncated.avi
+# 2 s of pictures with 3 s of a tone: the file lasts as long as its audio.
+for kind in "mp4 -c:v libx264 -pix_fmt yuv420p -c:a aac" "mkv -c:v mpeg4 -c:a libvorbis"; do
+  set -- $kind
+  extension=$1
+  shift
+  ff -f lavfi -i "$(bars 320x240 25 2)" -f lavfi -i "$(tone 440 44100 3)" -ac 2 "$@" audio_longer.$extension
+done
+# The first 40 % of a 3 s Matroska clip.
+ff -f lavfi -i "$(bars 320x240 25 3)" -f lavfi -i "$(tone 440 44100 3)" -ac 2 \
+   -c:v mpeg4 -q:v 2 -c:a libvorbis -f matroska whole.part
+size=$(stat -c %s whole.part)
+head -c $((size * 2 / 5)) whole.part > truncated_mkv.mkv
+rm whole.part
 # The reference clip with bytes overwritten every 997 bytes from 40000 to 60000, inside the
 # frames after the first key frame.
 cp bars_mpeg4_mp3.avi damaged.avi

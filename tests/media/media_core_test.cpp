@@ -511,4 +511,25 @@ TEST(MediaDecoding, SeekContinuesAtTheNewTime) {
   EXPECT_NEAR(decoder->Position(), 2.96, 1e-6);
 }
 
+// The streams not decoded are still read: once the end is read, the decoder knows where the
+// file's data ends, whichever streams it decodes (audio of 3 s outlasts 2 s of video).
+TEST(MediaDecoding, TheEndOfTheDataReadCountsTheStreamsNotDecoded) {
+  struct TCase {
+    const char* name;
+    int video, audio;
+  };
+  for (const char* media : {"audio_longer.mp4", "audio_longer.mkv"}) {
+    for (const TCase& c : {TCase{"video", 0, -1}, TCase{"audio", -1, 0}, TCase{"both", 0, 0}}) {
+      SCOPED_TRACE(std::string(media) + " " + c.name);
+      auto file = MediaFile::Open(MediaPath(media));
+      ASSERT_TRUE(file);
+      auto decoder = MediaDecoder::Create(*file, Streams(c.video, c.audio));
+      ASSERT_TRUE(decoder);
+      RecordingSink sink;
+      EXPECT_EQ(decoder->DecodeAll(sink), MediaDecoder::Step::End);
+      EXPECT_NEAR(decoder->ReadEnd(), 3.0, 0.05);
+    }
+  }
+}
+
 }  // namespace

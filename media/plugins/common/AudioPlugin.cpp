@@ -111,8 +111,8 @@ int OutputChannels(int wanted, int inputChannels) {
 
 std::string RateNote(const char* encoder, int askedKbps, int usedKbps, int rate, int channels) {
   if (askedKbps == usedKbps) return {};
-  return std::string(encoder) + ": " + std::to_string(usedKbps) + " kbit/s in place of " + std::to_string(askedKbps) +
-         " kbit/s, the nearest it takes at " + std::to_string(rate) + " Hz " + (channels == 1 ? "mono" : "stereo");
+  return std::string(encoder) + ": asked the encoder for " + std::to_string(usedKbps) + " kbit/s in place of " +
+         std::to_string(askedKbps) + " kbit/s, the nearest it takes at " + std::to_string(rate) + " Hz " + (channels == 1 ? "mono" : "stereo");
 }
 
 int NearestRate(int rate, std::span<const int> rates) {

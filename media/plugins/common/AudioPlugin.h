@@ -62,9 +62,10 @@ const AudioEncoderModule* PluginModule(const char* name, const char* extension, 
 // the input's), at most 2.
 int OutputChannels(int wanted, int inputChannels);
 
-// An output's note of a bit rate the encoder could not take as asked: "ENCODER: USED kbit/s
-// in place of ASKED kbit/s, the nearest it takes at RATE Hz mono|stereo"; empty when the
-// two are the same.
+// An output's note of a bit rate the encoder could not take as asked: "ENCODER: asked the
+// encoder for USED kbit/s in place of ASKED kbit/s, the nearest it takes at RATE Hz
+// mono|stereo"; empty when the two are the same. It names what the encoder was asked for:
+// an average rate is a target, which the file may undershoot.
 std::string RateNote(const char* encoder, int askedKbps, int usedKbps, int rate, int channels);
 
 // The rate of `rates` (not empty) nearest `rate`; the first of two as near.

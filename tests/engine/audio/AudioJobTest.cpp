@@ -111,16 +111,18 @@ struct TFailingCase {
   const char* source;
   const char* plugin;
   std::vector<EncoderParamPair> pairs;
-  bool leavesFile;
+  // How the job's report begins.
+  const char* reason;
 };
 
 TEST(AudioJob, FailuresEndInStateFour) {
   const TFailingCase cases[] = {
-      {"no_module", "bars_h264_aac.mp4", "test_audio_plugin_no_module.dll", {}, false},
-      {"null_entries", "bars_h264_aac.mp4", "test_audio_plugin_null_entries.dll", {}, false},
-      {"missing_plugin", "bars_h264_aac.mp4", "no_such_plugin.dll", {}, false},
-      {"no_audio", "video_only.avi", "test_audio_plugin.dll", {}, false},
-      {"finish_fails", "bars_h264_aac.mp4", "test_audio_plugin.dll", {{3, -1}}, true},
+      {"no_module", "bars_h264_aac.mp4", "test_audio_plugin_no_module.dll", {}, "The encoder plug-in "},
+      {"null_entries", "bars_h264_aac.mp4", "test_audio_plugin_null_entries.dll", {}, "The encoder plug-in "},
+      {"missing_plugin", "bars_h264_aac.mp4", "no_such_plugin.dll", {}, "The encoder plug-in "},
+      {"no_audio", "video_only.avi", "test_audio_plugin.dll", {}, "The source file "},
+      // An output its plug-in could not finish is not left behind.
+      {"finish_fails", "bars_h264_aac.mp4", "test_audio_plugin.dll", {{3, -1}}, "The output file "},
   };
   for (const TFailingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -129,7 +131,8 @@ TEST(AudioJob, FailuresEndInStateFour) {
     job->Convert();
     EXPECT_EQ(job->State.load(), jsFailed);
     EXPECT_FALSE(job->HasDecoder());
-    EXPECT_EQ(FileExists(output.c_str()), c.leavesFile);
+    EXPECT_FALSE(FileExists(output.c_str()));
+    EXPECT_EQ(std::string(job->Report.c_str()).rfind(c.reason, 0), 0u) << job->Report.c_str();
     testsupport::PumpMessages(100);
     EXPECT_EQ(job->State.load(), jsFailed) << "turned into another state later";
   }

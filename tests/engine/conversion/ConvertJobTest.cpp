@@ -52,17 +52,21 @@ TEST(ConvertJob, CompletesIntoUniqueNamesInAFolderItMakes) {
   }
 }
 
-// What a failing case sets up before Convert.
+// What a failing case sets up before Convert, and how its report begins.
 struct TFailureCase {
   const char* name;
   std::function<std::unique_ptr<TConvertJob>(const std::string& folder)> make;
+  const char* reason;
 };
 
-// Accepts every setting and frame but cannot finish its file.
+// Accepts every setting and frame into a file it begins, but cannot finish it.
 class TUnfinishableEncoder : public TEncoderObject {
  public:
   using TEncoderObject::TEncoderObject;
-  bool Open() override { return true; }
+  bool Open() override {
+    std::ofstream(OutputPath.c_str(), std::ios::binary) << "a beginning no reader takes";
+    return true;
+  }
   bool Close() override { return false; }
   bool EncodeVideoFrame(const void*, double, double) override { return true; }
   bool EncodeAudioSamples(const void*, std::int32_t, double, double) override { return true; }
@@ -91,7 +95,8 @@ const TFailureCase kFailures[] = {
        job->OutputPath = (folder + "\\missing.avi").c_str();
        job->State = jsConverting;
        return job;
-     }},
+     },
+     "The source file "},
     {"source cut after its header", [](const std::string& folder) {
        const std::string cut = folder + "\\cut.avi";
        CopyFirstBytes(MediaPath("bars_mpeg4_mp3.avi"), cut, 12000);
@@ -101,7 +106,8 @@ const TFailureCase kFailures[] = {
        job->OutputPath = (folder + "\\cut_out.avi").c_str();
        job->State = jsConverting;
        return job;
-     }},
+     },
+     "The decoder delivered no frame of video stream 1 (mpeg4) of the source "},
     {"source no decoder reads", [](const std::string& folder) {
        auto job = std::make_unique<TConvertJob>(MediaPath("bars_mpeg4_mp3.avi.probe").c_str());
        job->Probed = job->Probe();
@@ -109,12 +115,41 @@ const TFailureCase kFailures[] = {
        job->OutputPath = (folder + "\\text.avi").c_str();
        job->State = jsConverting;
        return job;
-     }},
+     },
+     "No decoder can read the source file "},
     {"additional parameter the encoder refuses", [](const std::string& folder) {
        auto job = ReferenceJob(folder);
        job->GetProfile()->SetAdditionalParam("no_such_option", "1");
        return job;
-     }},
+     },
+     "The encoder cannot begin the output file "},
+    {"folder in the output's place", [](const std::string& folder) {
+       auto job = ReferenceJob(folder);
+       CreateDirectoryA(job->OutputPath.c_str(), nullptr);
+       return job;
+     },
+     "The output path "},
+    {"file in the output folder's place", [](const std::string& folder) {
+       std::ofstream(folder + "\\taken", std::ios::binary) << "a file";
+       return ReferenceJob(folder + "\\taken");
+     },
+     "The output folder "},
+    {"source that is a folder", [](const std::string& folder) {
+       const std::string source = folder + "\\clip_folder.avi";
+       CreateDirectoryA(source.c_str(), nullptr);
+       auto job = std::make_unique<TConvertJob>(source.c_str());
+       job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
+       job->OutputPath = (folder + "\\folder_out.avi").c_str();
+       job->State = jsConverting;
+       return job;
+     },
+     "The source "},
+    {"no profile", [](const std::string& folder) {
+       auto job = ReferenceJob(folder);
+       job->SetProfile(nullptr);
+       return job;
+     },
+     "The job has no output profile or audio preset"},
 };
 
 TEST(ConvertJob, FailuresEndAsFailedAtOnceWithNothingLeft) {
@@ -124,8 +159,11 @@ TEST(ConvertJob, FailuresEndAsFailedAtOnceWithNothingLeft) {
     auto job = failure.make(folder);
     job->Convert();
     EXPECT_EQ(job->State.load(), jsFailed);
+    const std::string report = job->Report.c_str();
+    EXPECT_EQ(report.rfind(failure.reason, 0), 0u) << report;
     // At once: the failure ends the run before the decoder hands over a frame.
     EXPECT_EQ(job->GetFrameCount(), 0u);
+    EXPECT_FALSE(FileExists(job->OutputPath)) << "a failed job left its output";
     ExpectTornDown(*job);
     testsupport::PumpMessages(200);
     EXPECT_EQ(job->State.load(), jsFailed) << "turned into another state later";
@@ -190,6 +228,9 @@ TEST(ConvertJob, AnOutputThatCannotBeFinishedFailsTheJob) {
   job->Convert();
   EXPECT_EQ(job->State.load(), jsFailed);
   EXPECT_GT(job->GetFrameCount(), 0u);
+  EXPECT_EQ(std::string(job->Report.c_str()), "The output file " + std::string(job->OutputPath.c_str()) +
+                                                   " could not be finished");
+  EXPECT_FALSE(FileExists(job->OutputPath)) << "the unfinished file was left";
   ExpectTornDown(*job);
 }
 

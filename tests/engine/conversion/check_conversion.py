@@ -11,7 +11,9 @@ CHECKs beside the profile's own: duration=SECONDS (video, within one frame), noa
 aspect=W:H (display aspect), tone=HZ and rate=HZ (the audio), novideo (no video stream: the
 source has none), stopped (the job was stopped before its end: state not 3, a shorter file
 that still decodes), failed (the job fails: state 4), removed (with failed: no output file
-is left), reported=TEXT (the driver's report line holds TEXT), avi_audio (an AVI whose
+is left), reported=TEXT (the driver's report line holds TEXT), occupied (a folder stands in
+the output file's place before the job), fulldisk (the output folder is a file system of
+300 kB, mounted for the row: the tests run as root), avi_audio (an AVI whose
 index has no empty audio chunk and whose header gives the audio the length it decodes to,
 within one frame). A --author, --copyright or --comment among the driver options is checked
 in the file's tags as the title is.
@@ -171,11 +173,21 @@ def output_of(profile_path, folder):
     return os.path.join(folder, "out" + expectations(kind, number)[1])
 
 
+def unmount(folder):
+    if os.path.ismount(folder):
+        subprocess.run(["umount", folder], check=True)
+
+
 def jobs(table, name, args):
     """The row's conversion, as the console driver's arguments, into a fresh folder."""
-    source, profile_path, _, options, folder = parse_row(table, name, args)
+    source, profile_path, checks, options, folder = parse_row(table, name, args)
+    unmount(folder)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
+    if "fulldisk" in checks:
+        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=300k", "tmpfs", folder], check=True)
+    if "occupied" in checks:
+        os.makedirs(output_of(profile_path, folder))
     source_path = os.path.join(table.bin_dir, "test-media", source)
     return [[windows_path(source_path), windows_path(profile_path),
              windows_path(output_of(profile_path, folder))] + options]
@@ -183,6 +195,14 @@ def jobs(table, name, args):
 
 def verify(table, name, args, reports, check):
     """Reads the row's file back against its profile and checks."""
+    folder = parse_row(table, name, args)[4]
+    try:
+        verify_output(table, name, args, reports, check)
+    finally:
+        unmount(folder)
+
+
+def verify_output(table, name, args, reports, check):
     source, profile_path, checks, options, folder = parse_row(table, name, args)
     kind, number, values = read_profile(profile_path)
     container, extension, vcodec, alignment, acodec = expectations(kind, number)

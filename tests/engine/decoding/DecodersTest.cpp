@@ -222,7 +222,7 @@ TEST_F(Decoders, DirectShowStopAfterTheEndKeepsTheHandle) {
   EXPECT_FALSE(decoder.Stop());
   double position = 0;
   EXPECT_NE(decoder.GetPosition(position), 0);  // the handle is still there
-  EXPECT_NEAR(position, 1.96, 1e-6);
+  EXPECT_NEAR(position, 2.0, 1e-6) << "not where the file's data ends";
 }
 
 AnsiString shownText;
