@@ -232,7 +232,7 @@ class TExplorer {
   std::string DayUseStep(std::ostringstream& what, int which, int pick) {
     TWalkedProgram& p = *program_;
     if (which == 0) {
-      static const char* const kWays[] = {"its restore button", "a double click on it", "Alt+Space, R"};
+      static const char* const kWays[] = {"its restore button", "a click on it, R", "Alt+Space, R"};
       const auto way = static_cast<TWalkedProgram::TRestoreWay>(pick % 3);
       what << "minimise, then restore by " << kWays[pick % 3];
       if (!p.Minimise()) return what.str() + " (the program did not minimise)";

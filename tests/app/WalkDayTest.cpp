@@ -67,7 +67,7 @@ TEST_P(MinimiseRestore, TheMainWindowComesBackWithItsJobs) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, MinimiseRestore,
                          ::testing::Values(TRestoreRow{"RestoreButton", TWalkedProgram::TRestoreWay::Button},
-                                           TRestoreRow{"DoubleClick", TWalkedProgram::TRestoreWay::DoubleClick},
+                                           TRestoreRow{"ClickOnBarRestore", TWalkedProgram::TRestoreWay::ClickOnBar},
                                            TRestoreRow{"AltSpaceRestore", TWalkedProgram::TRestoreWay::SystemMenu}),
                          [](const ::testing::TestParamInfo<TRestoreRow>& info) { return info.param.name; });
 

@@ -46,16 +46,20 @@ bool FindOnBar(HWND bar, std::initializer_list<LRESULT> codes, POINT& found) {
   return false;
 }
 
+// Clicks at a point of the screen, the clicks of a double click sent together.
 void ClickScreen(POINT at, int count) {
   Hover(at);
+  std::vector<INPUT> inputs;
   for (int i = 0; i < count; ++i) {
-    INPUT input[2]{};
-    input[0].type = input[1].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, input, sizeof(INPUT));
-    testsupport::PumpMessages(40);
+    for (DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT input{};
+      input.type = INPUT_MOUSE;
+      input.mi.dwFlags = flags;
+      inputs.push_back(input);
+    }
   }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  testsupport::PumpMessages(100);
 }
 
 }  // namespace
@@ -249,23 +253,25 @@ bool TWalkedProgram::Restore(TRestoreWay way) {
   POINT at{};
   switch (way) {
     case TRestoreWay::Button:
-      // A minimised window's restore button answers the hit test as its minimise box.
-      if (!FindOnBar(bar, {HTMINBUTTON, HTMAXBUTTON}, at)) return false;
+      // A minimised window's restore button stands where its minimise box stood.
+      if (!FindOnBar(bar, {HTMINBUTTON}, at)) return false;
       ClickScreen(at, 1);
       return true;
-    case TRestoreWay::DoubleClick:
+    case TRestoreWay::ClickOnBar:
+      // A click on a minimised window's caption opens its system menu (a double click's
+      // second click lands in that menu).
       if (!FindOnBar(bar, {HTCAPTION}, at)) return false;
-      ClickScreen(at, 2);
-      return true;
+      ClickScreen(at, 1);
+      break;
     case TRestoreWay::SystemMenu:
       SetForegroundWindow(bar);
       testsupport::PumpMessages(200);
       Chord({VK_MENU, VK_SPACE});
-      if (WaitShown("#32768", kOpenTimeoutMs) == nullptr) return false;
-      Chord({'R'});
-      return true;
+      break;
   }
-  return false;
+  if (WaitShown("#32768", kOpenTimeoutMs) == nullptr) return false;
+  Chord({'R'});
+  return true;
 }
 
 bool TWalkedProgram::AddJob(const std::string& clip) {

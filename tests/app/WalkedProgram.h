@@ -71,10 +71,10 @@ class TWalkedProgram {
   // Opens a skinned menu with `open` and clicks its item of that caption.
   bool ChooseFromMenu(const std::function<void()>& open, const std::string& caption);
   // The minimised program: the skin's minimise button clicked, then the main window
-  // brought back the way asked (the minimised bar's restore button, a double click on the
-  // bar, or its system menu's Restore by Alt+Space and R). False when the program did not
-  // minimise or the way back was not found on the bar.
-  enum class TRestoreWay { Button, DoubleClick, SystemMenu };
+  // brought back the way asked (the minimised bar's restore button, or its system menu's
+  // Restore, the menu opened by a click on the bar or by Alt+Space). False when the program
+  // did not minimise or the way back was not found on the bar.
+  enum class TRestoreWay { Button, ClickOnBar, SystemMenu };
   bool Minimise();
   HWND MinimisedBar() const;
   bool Restore(TRestoreWay way);
