@@ -204,6 +204,8 @@ void AddOutputSection(TReport& r, const TConvertJob& job, const TJobReportView& 
   r.Add("Output File", "%s", view.OutputName);
   r.Add("Fix Aspect Ratio", "%s", YesNo(job.FixAspectRatio));
   r.Add("Disable Audio", "%s", YesNo(job.DisableAudio));
+  // What the last run had to tell: why it failed, or a setting it could not take as asked.
+  if (!job.Report.IsEmpty()) r.Add("Last Conversion", "%s", job.Report);
 }
 
 // "(Changed)" when the last manager profile of the same name differs from `profile`.

@@ -4,6 +4,7 @@
 
 #include "app/Aboutfrm.h"
 #include "app/Dropshadow.h"
+#include "app/Joblog.h"
 #include "app/Lastsettings.h"
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
@@ -23,6 +24,21 @@ namespace {
 constexpr std::initializer_list<const char*> kEditingObjects = {
     "StartPoint", "EndPoint", "Jump", "Preview", "Add Files", "Add Folder", "Clear Jobs",
     "Browse", "EditProfile", "StopPreview", "PausePreview", "DeleteFiles", "Up", "Down"};
+
+// The skin objects that run an action when clicked.
+const struct {
+  const char* name;
+  TAction* TMainForm::*action;
+} kActionAreas[] = {{"Add Files", &TMainForm::actAddFiles},   {"Add Folder", &TMainForm::actAddFolder},
+                    {"Clear Jobs", &TMainForm::actClearTasks}, {"Browse", &TMainForm::actBrowse},
+                    {"Setting", &TMainForm::actSetting},       {"EditProfile", &TMainForm::actEditProfile},
+                    {"Preview", &TMainForm::actPreview},       {"StopPreview", &TMainForm::actStopPreview},
+                    {"PausePreview", &TMainForm::actPausePreview}, {"StartPoint", &TMainForm::actSetStartTime},
+                    {"EndPoint", &TMainForm::actSetEndTime},   {"DeleteFiles", &TMainForm::actDelete},
+                    {"Up", &TMainForm::actUp},                 {"Down", &TMainForm::actDown},
+                    {"Jump", &TMainForm::actAdvance},          {"Go", &TMainForm::actGo},
+                    {"Stop", &TMainForm::actStop},             {"Option", &TMainForm::actOption},
+                    {"Transfer", &TMainForm::actTransfer}};
 
 // The job list's columns that only a filled list shows, and their widths then.
 constexpr int kFirstJobOnlyColumn = 5;
@@ -210,6 +226,10 @@ void TMainForm::UpdateConvertingControls() {
     action->SetEnabled(action == actStop || action == actHelp || action == actWeb || action == actSupport ||
                        action == actAbout);
   }
+  // A skin button whose command is off looks off.
+  for (const auto& area : kActionAreas) {
+    if (!(this->*area.action)->Enabled()) DSF->SetEnabled(area.name, false);
+  }
   cbOutputProfile->SetEnabled(false);
   PreviewPanel->SetVisible(false);
   tbPreview->SetEnabled(false);
@@ -220,6 +240,7 @@ void TMainForm::UpdateConvertingControls() {
 void TMainForm::UpdateIdleControls() {
   for (int i = 0; i < ActionList->ActionCount(); ++i) ActionList->Actions(i)->SetEnabled(true);
   SetSkinObjectsEnabled(kEditingObjects, true);
+  SetSkinObjectsEnabled({"Setting", "Option", "Transfer"}, true);
   const int selected = lvFileList->SelCount();
   DSF->SetEnabled("DeleteFiles", selected > 0);
   cbOutputProfile->SetEnabled(selected > 0);
@@ -262,20 +283,7 @@ void TMainForm::DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TR
     PopupMenuAt(idName == "Menu" ? HelpPopupMenu : iPodMenuPopupMenu, window.left + x, window.top + y);
     return;
   }
-  const struct {
-    const char* name;
-    TAction* TMainForm::*action;
-  } areas[] = {{"Add Files", &TMainForm::actAddFiles},   {"Add Folder", &TMainForm::actAddFolder},
-               {"Clear Jobs", &TMainForm::actClearTasks}, {"Browse", &TMainForm::actBrowse},
-               {"Setting", &TMainForm::actSetting},       {"EditProfile", &TMainForm::actEditProfile},
-               {"Preview", &TMainForm::actPreview},       {"StopPreview", &TMainForm::actStopPreview},
-               {"PausePreview", &TMainForm::actPausePreview}, {"StartPoint", &TMainForm::actSetStartTime},
-               {"EndPoint", &TMainForm::actSetEndTime},   {"DeleteFiles", &TMainForm::actDelete},
-               {"Up", &TMainForm::actUp},                 {"Down", &TMainForm::actDown},
-               {"Jump", &TMainForm::actAdvance},          {"Go", &TMainForm::actGo},
-               {"Stop", &TMainForm::actStop},             {"Option", &TMainForm::actOption},
-               {"Transfer", &TMainForm::actTransfer}};
-  for (const auto& area : areas) {
+  for (const auto& area : kActionAreas) {
     if (idName == area.name) {
       (this->*area.action)->Execute();
       return;
@@ -293,6 +301,7 @@ void TMainForm::AddJob(std::unique_ptr<TConvertJob> job) {
 
 void TMainForm::ClearJobs() {
   lvFileList->Items()->SetCount(0);
+  for (const auto& job : jobs_) ForgetJob(job.get());
   jobs_.clear();
 }
 
@@ -347,6 +356,9 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   UpdateControls();
   const std::vector<TConvertJob*> chosen = SelectedJobs();
   if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
+  // A failed job chosen alone tells why it failed in the message line.
+  if (chosen.size() == 1 && chosen.front()->State == jsFailed && !converting_)
+    lblHintMessage->SetCaption(JobFailureText(*chosen.front()));
   lvFileList->Invalidate();
 }
 

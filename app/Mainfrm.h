@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Framehandoff.h"
@@ -131,7 +132,8 @@ class TMainForm : public TForm {
   // (false when it cannot start, and then nothing of the preview is left).
   bool PreparePreview();
   bool PlayPreview();
-  // Stops and frees the decoder, then the frame it delivered; the job is queued again.
+  // Stops and frees the decoder, then the frame it delivered; the job gets back the state
+  // it had before the preview.
   void StopPreview();
   // Pauses a running preview that has delivered its format.
   void PausePreview();
@@ -307,6 +309,10 @@ class TMainForm : public TForm {
   void AddProfileEntry(std::unique_ptr<TOutputProfileEntry> entry);
   void ApplyEntry(const TOutputProfileEntry& entry, TConvertJob& job);
   int EntryIndexOf(const TConvertJob& job) const;
+  // The first entry of that caption, or -1.
+  int EntryIndexNamed(const AnsiString& caption) const;
+  // The entry of the output settings dialog's last category and its last profile, or -1.
+  int RememberedEntryIndex() const;
   void SetProfileIndexQuietly(int index);
   // The preview's parts (Mainfrm_Preview.cpp).
   // Stops and frees the decoder, then the converter and the frame; touches no control.
@@ -332,6 +338,8 @@ class TMainForm : public TForm {
   std::vector<std::unique_ptr<TOutputProfileEntry>> profileEntries_;
   std::unique_ptr<DecoderBase> previewDecoder_;
   TConvertJob* previewJob_ = nullptr;
+  // The state the previewed job had before its preview, which it gets back afterwards.
+  std::uint8_t previewJobState_ = jsQueued;
   int currentJobIndex_ = 0;
   bool converting_ = false;
   int startMarkLeft_ = 541;
@@ -388,6 +396,14 @@ class TMainForm : public TForm {
     void operator()(ColourConverter* converter) const { ReleaseColourConverter(converter); }
   };
   void ConvertJobAt(int index);
+  // One run of the job's Convert under the name it was given (not its last output's);
+  // the partial output of a stopped run is removed, and a failure is told.
+  void RunJob(TConvertJob& job);
+  // A failed job's reason in the window's message line and in the program's log.
+  void TellFailure(const TConvertJob& job);
+  // The job leaves the list: what was kept of its runs goes.
+  void ForgetJob(const TConvertJob* job);
+  void ShowBatchFailures();
   void UseDefaultFrame();
   bool OutputFolderUsable();
   // The answer "YES" of the stop prompt: the batch ends, a paused job is queued again.
@@ -408,6 +424,16 @@ class TMainForm : public TForm {
   // Whether the jobs, their settings or the batch may change now (not while converting).
   bool BatchIdle() const { return !converting_; }
 
+  // The name a job was given before its last run and the name that run wrote (the
+  // engine writes beside a file already there, as name_1 and so on): a job run again under
+  // its last output's name is given its own name back, so names do not compound.
+  struct TRunNames {
+    AnsiString given;
+    AnsiString written;
+  };
+  std::unordered_map<const TConvertJob*, TRunNames> runNames_;
+  // What failed in this batch: "file: Failed: reason", in the order of the jobs.
+  std::vector<AnsiString> batchFailures_;
   unsigned tickCount_ = 0;
   std::uint32_t lastFrameCount_ = 0;
   bool closingDuringBatch_ = false;

@@ -52,6 +52,7 @@ void TMainForm::actAdvanceExecute(TObject*) {
   }
   ShowAdvanceForm(job, playWhenShown);
   RefreshJobList();
+  ShowJobProfile(&job, true);
   ShowClipMarks(job);
   actStopPreview->Execute();
 }

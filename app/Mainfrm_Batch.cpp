@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "app/Joblog.h"
 #include "app/Mainfrm.h"
 #include "app/Outputfolder.h"
 #include "app/Resourcefrm.h"
 #include "app/Shutdownfrm.h"
 #include "app/Stoppromptfrm.h"
 #include "classlib/formres/PropertyBinders.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
@@ -51,6 +53,7 @@ void TMainForm::actGoExecute(TObject*) {
   StopPreview();
   if (!OutputFolderUsable()) return;
   closingDuringBatch_ = false;
+  batchFailures_.clear();
   currentJobIndex_ = 0;
   tickCount_ = 0;
   lastFrameCount_ = 0;
@@ -68,6 +71,7 @@ void TMainForm::actGoExecute(TObject*) {
   ConvertInfoTimer->SetEnabled(false);
   ConvertInfoPanel->SetVisible(false);
   lvFileList->SetHideSelection(false);
+  ShowBatchFailures();
   // A batch ended by closing the window (or by a quit) ends with the window.
   if (!closingDuringBatch_ && !Application->Terminated()) EndBatch();
 }
@@ -92,6 +96,8 @@ void TMainForm::ConvertJobAt(int index) {
     job.Probed = job.Probe();
     if (!job.Probed) {
       job.State = jsFailed;
+      job.Report = "The source cannot be read: the analysis found no stream in it";
+      TellFailure(job);
       RefreshJobList();
       return;
     }
@@ -110,10 +116,43 @@ void TMainForm::ConvertJobAt(int index) {
   // The first shown frame of this job sets up a converter for its size.
   FreeConvertFrameConverter();
   if (chkPreviewMovie->Checked()) chkPreviewMovieClick(chkPreviewMovie);
-  job.Convert();
+  RunJob(job);
   RefreshJobList();
   ConvertInfoTimerTimer(this);
 }
+
+void TMainForm::RunJob(TConvertJob& job) {
+  const auto last = runNames_.find(&job);
+  if (last != runNames_.end() && job.OutputPath == last->second.written) job.OutputPath = last->second.given;
+  const AnsiString given = job.OutputPath;
+  job.Convert();
+  if (job.State == jsQueued) {
+    // Stopped: what it wrote is a part of the clip, not an output; the next run writes the
+    // whole under the job's name.
+    if (FileExists(job.OutputPath)) DeleteFileA(job.OutputPath.c_str());
+    job.OutputPath = given;
+    runNames_.erase(&job);
+    return;
+  }
+  runNames_[&job] = TRunNames{given, job.OutputPath};
+  if (job.State == jsFailed) TellFailure(job);
+}
+
+void TMainForm::TellFailure(const TConvertJob& job) {
+  LogJobFailure(job);
+  batchFailures_.push_back(ExtractFileName(job.Reader.GetFileName()) + ": " + JobFailureText(job));
+}
+
+// The progress line gives way to the batch's failures: the last one's reason, and how many
+// failed when there were several (the log holds every reason).
+void TMainForm::ShowBatchFailures() {
+  if (batchFailures_.empty()) return;
+  const AnsiString count =
+      batchFailures_.size() > 1 ? IntToStr(static_cast<std::int64_t>(batchFailures_.size())) + " jobs failed. " : "";
+  lblHintMessage->SetCaption(count + batchFailures_.back());
+}
+
+void TMainForm::ForgetJob(const TConvertJob* job) { runNames_.erase(job); }
 
 void TMainForm::ConvertInfoTimerTimer(TObject*) {
   // A quit that reached the job's message loop ends the batch as closing the window does.

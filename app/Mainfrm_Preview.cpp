@@ -85,6 +85,7 @@ bool TMainForm::PlayPreview() {
     return false;
   }
   PreviewTimer->SetEnabled(true);
+  if (job.State != jsPreviewing) previewJobState_ = job.State;
   job.State = jsPreviewing;
   RefreshJobList();
   return true;
@@ -111,7 +112,10 @@ void TMainForm::ResumePreview() {
   const bool atEnd = previewDecoder_->GetState() == dsStopped ||
                      (previewJob_ != nullptr && std::trunc(Duration(*previewJob_)) == std::trunc(position));
   if (atEnd) previewDecoder_->Seek(0.0);
-  previewDecoder_->StartPreview(Handle());
+  if (previewDecoder_->StartPreview(Handle()) && previewJob_ != nullptr && previewJob_->State != jsPreviewing) {
+    previewJob_->State = jsPreviewing;
+    RefreshJobList();
+  }
 }
 
 void TMainForm::actPausePreviewExecute(TObject*) {
@@ -150,7 +154,8 @@ void TMainForm::ReleasePreview() {
   previewBuffer_ = {};
   previewPixelFormat_.store(0);
   if (previewFrames_) previewFrames_->Clear();
-  if (previewJob_ != nullptr && previewJob_->State == jsPreviewing) previewJob_->State = jsQueued;
+  // Looking at a job changes nothing of it: a completed job stays completed.
+  if (previewJob_ != nullptr && previewJob_->State == jsPreviewing) previewJob_->State = previewJobState_;
   previewJob_ = nullptr;
 }
 
@@ -173,6 +178,11 @@ void TMainForm::PreviewTimerTimer(TObject*) {
   double position = 0.0;
   previewDecoder_->GetPosition(position);
   SetPreviewBar(tbPreview->MaxValue(), BarUnits(position));
+  // A preview played to its end no longer previews the job (it may be started again).
+  if (previewDecoder_->GetState() == dsStopped && previewJob_ != nullptr && previewJob_->State == jsPreviewing) {
+    previewJob_->State = previewJobState_;
+    RefreshJobList();
+  }
   if (previewDecoder_->GetState() == dsPaused && !SkinObjectEnabled("Preview")) {
     DSF->SetEnabled("Preview", true);
     Repaint();

@@ -1,5 +1,6 @@
 // The main window's output profile box: every video profile and every audio preset,
 // grouped by output format and marked with the format's icon.
+#include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
 #include "app/Resourcefrm.h"
 #include "classlib/runtime/FileUtils.h"
@@ -66,8 +67,25 @@ void TMainForm::FillOutputProfiles() {
       }
     }
   }
-  cbOutputProfile->SetItemIndex(profileEntries_.empty() ? -1 : 0);
+  // The box shows what the next job will use: the profile or preset the output settings
+  // dialog remembers for its last category, else the first entry.
+  const int remembered = RememberedEntryIndex();
+  cbOutputProfile->SetItemIndex(remembered >= 0 ? remembered : (profileEntries_.empty() ? -1 : 0));
   fillingProfiles_ = false;
+}
+
+int TMainForm::RememberedEntryIndex() const {
+  const int category = ReadSetting(lastsettings::LastFormat);
+  if (category < 0 || category >= lastsettings::kFormatCount) return -1;
+  return EntryIndexNamed(ReadSetting(lastsettings::LastProfile[category]));
+}
+
+int TMainForm::EntryIndexNamed(const AnsiString& caption) const {
+  if (caption.IsEmpty()) return -1;
+  for (size_t i = 0; i < profileEntries_.size(); ++i) {
+    if (profileEntries_[i]->Caption == caption) return static_cast<int>(i);
+  }
+  return -1;
 }
 
 int TMainForm::AddFormatIcon(TOutputCategory category) {
@@ -183,6 +201,9 @@ void TMainForm::ShowJobProfile(TConvertJob* job, bool selected) {
     return;
   }
   if (job == nullptr || !selected) return;
-  const int index = EntryIndexOf(*job);
-  if (index >= 0) SetProfileIndexQuietly(index);
+  // A profile changed in the advanced settings is no entry's any more: the entry of its
+  // name stands for it, and without one the box shows none rather than another's.
+  int index = EntryIndexOf(*job);
+  if (index < 0 && job->GetProfile() != nullptr) index = EntryIndexNamed(job->GetProfile()->ProfileName);
+  SetProfileIndexQuietly(index);
 }

@@ -37,9 +37,11 @@ void TStopPromptForm::FormKeyPress(TObject*, char& key) {
   if (key == kEscape) SetModalResult(mrCancel);
 }
 
+// Only "YES" stops: Esc and the close button leave the prompt without an answer, and a
+// reflexive key must not throw away a running conversion.
 bool AskStopConversion() {
   std::unique_ptr<TStopPromptForm> prompt(NewForm<TStopPromptForm>(Application));
-  return prompt->ShowModal() == mrCancel;
+  return prompt->ShowModal() == mrYes;
 }
 
 void RegisterStopPromptForm() {

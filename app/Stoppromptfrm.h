@@ -5,8 +5,8 @@
 #include "skin/controls/Skinctrls_Button.h"
 #include "skin/form/Formskinner.h"
 
-// The question whether the running conversion is to be stopped. "YES" answers
-// mrCancel (2), "NO" mrOk (1); closing the prompt any other way also answers 2.
+// The question whether the running conversion is to be stopped. "YES" answers mrYes,
+// "NO" mrNo; Esc and the close button answer mrCancel, which stops nothing.
 class TStopPromptForm : public TForm {
   CLASSLIB_CLASS(TStopPromptForm, TForm)
  public:

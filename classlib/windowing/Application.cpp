@@ -260,6 +260,22 @@ void TApplication::Restore() {
 
 bool TApplication::Minimized() { return IsIconic(Handle()) != FALSE; }
 
+bool TApplication::SysCommand(UINT command) {
+  switch (command) {
+    case SC_MINIMIZE:
+      Minimize();
+      return true;
+    case SC_RESTORE:
+      if (!Minimized()) return false;
+      Restore();
+      if (mainForm_ != nullptr && mainForm_->HandleAllocated() && IsWindowVisible(mainForm_->Handle()))
+        SetForegroundWindow(mainForm_->Handle());
+      return true;
+    default:
+      return false;
+  }
+}
+
 void TApplication::SetTitle(const AnsiString& title) {
   title_ = title;
   if (handle_ != nullptr) SetWindowTextA(handle_, title.c_str());
@@ -320,6 +336,12 @@ void TApplication::WndProc(TMessage& message) {
       return;
     case WM_CLOSE:
       if (mainForm_ != nullptr) mainForm_->Close();
+      return;
+    case WM_SYSCOMMAND:
+      // The system restores and minimises the application window itself (its minimised
+      // bar's buttons, a double click on it, its system menu): the forms go along.
+      if (SysCommand(static_cast<UINT>(message.WParam & 0xFFF0))) return;
+      message.Result = DefWindowProcA(handle_, message.Msg, message.WParam, message.LParam);
       return;
     default:
       message.Result = DefWindowProcA(handle_, message.Msg, message.WParam, message.LParam);

@@ -131,6 +131,9 @@ class TApplication : public TComponent {
   void HintControlChanged(TControl* control);
   void ActivateHint();
   void WndProc(TMessage& message);
+  // A system command to the application window (SC_xxx): minimising and restoring take
+  // the forms along; false for the others, which the system does.
+  bool SysCommand(UINT command);
   void FreeReleased();
 
   HWND handle_ = nullptr;

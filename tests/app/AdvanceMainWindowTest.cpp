@@ -93,6 +93,36 @@ TEST_F(AdvanceFromMainWindow, EveryWayInPreviewsTheJobWhileTheDialogIsOpenAndSto
   }
 }
 
+// Looking at a finished job's settings and leaving them unchanged changes nothing of it: a
+// completed or failed job keeps its state, and the next batch passes it over.
+TEST_F(AdvanceFromMainWindow, LeavingTheSettingsOfAFinishedJobWithoutAChangeKeepsItsState) {
+  const std::vector<std::pair<const char*, std::function<void(TAdvanceForm*)>>> ways = {
+      {"Cancel", [](TAdvanceForm* dialog) { dialog->btnCancel->ButtonClick(); }},
+      {"Esc", [](TAdvanceForm* dialog) {
+         char key = VK_ESCAPE;
+         dialog->FormKeyPress(dialog, key);
+       }},
+      {"close", [](TAdvanceForm* dialog) { dialog->Close(); }},
+  };
+  TConvertJob* job = AddMediaJob(Media("bars_mpeg4_mp3.avi"));
+  for (const std::uint8_t state : {jsCompleted, jsFailed}) {
+    for (const auto& [name, leave] : ways) {
+      SCOPED_TRACE(name);
+      job->State = state;
+      Select({0});
+      bool previewed = false;
+      auto watch = OnNextModal<TAdvanceForm>([&, leave = leave](TAdvanceForm* dialog) {
+        previewed = ServeUntil([&] { return job->State == jsPreviewing; });
+        leave(dialog);
+      });
+      Form()->actSetting->Execute();
+      EXPECT_TRUE(previewed);
+      EXPECT_EQ(state, job->State.load());
+    }
+  }
+  EXPECT_EQ("Failed", std::string(Form()->JobRowTexts(*job)[4].c_str()));
+}
+
 TEST_F(AdvanceFromMainWindow, OkWritesTheJobAndItsRowAndClipMarksFollow) {
   TConvertJob* job = AddMediaJob(Media("bars_mpeg4_mp3.avi"));
   Select({0});

@@ -3,15 +3,19 @@
 // conversion frames and the end step; the stop prompt and the shutdown countdown alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "app/Joblog.h"
+#include "app/Jobreport.h"
 #include "app/Shutdownfrm.h"
 #include "app/Stoppromptfrm.h"
 #include "skin/controls/Skinctrls_StdLabel.h"
@@ -126,7 +130,7 @@ TEST_F(Batch, QueuedJobsConvertInOrderOthersArePassedOverAMissingSourceFailsAndT
   TConvertJob* done = Queue(Media(kBars), "done.avi");
   done->State = jsCompleted;
   TConvertJob* missing = Queue(gone, "missing.avi");
-  TConvertJob* last = Queue(Media(kBars), "last.avi");
+  Queue(Media(kBars), "last.avi");
   ASSERT_TRUE(missing->Probe());
   missing->Probed = true;
   DeleteFileA(gone.c_str());
@@ -141,11 +145,10 @@ TEST_F(Batch, QueuedJobsConvertInOrderOthersArePassedOverAMissingSourceFailsAndT
   }
   EXPECT_FALSE(FileExists(folder_ + "done.avi"));
   EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
-  // The last job's end stays on show: the whole clip done (its decoder is gone by then).
+  // The message line tells of the job that failed rather than of the last one's progress.
   const std::string hint = Form()->lblHintMessage->Caption().c_str();
-  const AnsiString end = TMainForm::FormatTime(static_cast<unsigned>(std::trunc(last->Reader.GetDuration())));
-  EXPECT_EQ(0u, hint.find(("Current Time: " + end + " ").c_str())) << hint;
-  EXPECT_NE(std::string::npos, hint.find("Percent: 100.00%")) << hint;
+  EXPECT_EQ(0u, hint.find("gone.avi: Failed: ")) << hint;
+  // The last job's end stays on show: the whole clip done (its decoder is gone by then).
   EXPECT_EQ(100, Form()->Gauge->Value());
   EXPECT_EQ(Form()->tbPreview->MaxValue(), Form()->tbPreview->Value());
   EXPECT_FALSE(Form()->Converting());
@@ -235,10 +238,10 @@ struct TStopCase {
   const char* status;
 };
 
-TEST_F(Batch, TheStopPromptPausesTheJobYesAndClosingQueueItAgainAndNoLetsItComplete) {
+TEST_F(Batch, TheStopPromptPausesTheJobYesQueuesItAgainAndNoAndClosingLetItComplete) {
   const TStopCase cases[] = {
       {"yes", [](TStopPromptForm* prompt) { prompt->btnCancel->ButtonClick(); }, "Queue"},
-      {"close", [](TStopPromptForm* prompt) { prompt->Close(); }, "Queue"},
+      {"close", [](TStopPromptForm* prompt) { prompt->Close(); }, "Completed"},
       {"no", [](TStopPromptForm* prompt) { prompt->btnResume->ButtonClick(); }, "Completed"},
   };
   for (const TStopCase& c : cases) {
@@ -266,7 +269,7 @@ TEST_F(Batch, TheStopPromptPausesTheJobYesAndClosingQueueItAgainAndNoLetsItCompl
     EXPECT_EQ(Lines{FolderOpen()}, actions.Lines()) << "the end step runs also after a stop";
     EXPECT_FALSE(Form()->ConvertInfoPanel->Visible());
   }
-  // The stopped job converts again from its start, beside what the stop left.
+  // The stopped job's part of the clip goes; it converts again from its start under its name.
   Form()->ClearJobs();
   UseFolder("yes-again");
   TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
@@ -279,13 +282,79 @@ TEST_F(Batch, TheStopPromptPausesTheJobYesAndClosingQueueItAgainAndNoLetsItCompl
     TWhen stop([job] { return Running(job); }, [this] { Form()->actStopExecute(nullptr); });
     Form()->actGoExecute(nullptr);
   }
-  const double shortened = DurationOf(folder_ + "moving.avi");
+  EXPECT_FALSE(FileExists(folder_ + "moving.avi")) << "the stopped run's part stays as if it were an output";
+  EXPECT_EQ(folder_ + "moving.avi", job->OutputPath);
   TRecordedActions actions;
   Form()->actGoExecute(nullptr);
   EXPECT_EQ((std::vector<std::string>{"Completed"}), Statuses());
-  EXPECT_EQ(folder_ + "moving_1.avi", job->OutputPath);
+  EXPECT_EQ(folder_ + "moving.avi", job->OutputPath);
   EXPECT_NEAR(3.0, DurationOf(job->OutputPath), kLengthTolerance);
-  EXPECT_LT(shortened, 3.0 - kLengthTolerance) << "the stopped output is shorter";
+  EXPECT_FALSE(FileExists(folder_ + "moving_1.avi"));
+}
+
+// The engine writes beside a file already there (name_1, name_2, ...): a job converted
+// again starts from the name it was given, never from its last output's, and a name the
+// person typed meanwhile is kept.
+TEST_F(Batch, AJobConvertedAgainIsNamedFromItsOwnNameNotFromItsLastOutput) {
+  UseFolder("again");
+  TConvertJob* job = Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+  TRecordedActions actions;
+  std::vector<std::string> written;
+  for (int run = 0; run < 3; ++run) {
+    job->State = jsQueued;  // as a changed setting queues it again
+    Form()->actGoExecute(nullptr);
+    ASSERT_EQ((std::vector<std::string>{"Completed"}), Statuses()) << "run " << run;
+    written.push_back(ExtractFileName(job->OutputPath).c_str());
+    // Nothing failed: the job's end stays on show, its whole clip done.
+    const std::string hint = Form()->lblHintMessage->Caption().c_str();
+    EXPECT_EQ(0u, hint.find(("Current Time: " + TMainForm::FormatTime(1) + " ").c_str())) << hint;
+    EXPECT_NE(std::string::npos, hint.find("Percent: 100.00%")) << hint;
+  }
+  EXPECT_EQ((std::vector<std::string>{"bars.avi", "bars_1.avi", "bars_2.avi"}), written);
+  job->OutputPath = folder_ + "typed.avi";
+  job->State = jsQueued;
+  Form()->actGoExecute(nullptr);
+  EXPECT_EQ(folder_ + "typed.avi", job->OutputPath);
+  EXPECT_TRUE(FileExists(folder_ + "typed.avi"));
+}
+
+std::string Tail(const AnsiString& file, std::streamoff from) {
+  std::ifstream in(file.c_str(), std::ios::binary);
+  in.seekg(from);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::streamoff SizeOf(const AnsiString& file) {
+  std::ifstream in(file.c_str(), std::ios::binary | std::ios::ate);
+  return in ? static_cast<std::streamoff>(in.tellg()) : 0;
+}
+
+// A failed job says why: the reason its run gave reaches the window's message line at the
+// end of the batch and when the job is chosen, its report, and the program's log.
+TEST_F(Batch, AFailedJobTellsTheReasonInTheWindowItsReportAndTheLog) {
+  UseFolder("failed");
+  const std::streamoff logBefore = SizeOf(JobLogPath());
+  Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+  TConvertJob* failing = Queue(Media(kBars), (std::string(MAX_PATH, 'a') + ".avi").c_str());
+  const std::string reason = "The output path is longer than the system allows";
+  TRecordedActions actions;
+  Form()->actGoExecute(nullptr);
+  ASSERT_EQ((std::vector<std::string>{"Completed", "Failed"}), Statuses());
+  const std::string line = Form()->lblHintMessage->Caption().c_str();
+  EXPECT_EQ(0u, line.find(std::string(kBars) + ": Failed: " + reason)) << line;
+  Form()->lblHintMessage->SetCaption("");
+  Select({1});
+  EXPECT_EQ(0u, std::string(Form()->lblHintMessage->Caption().c_str()).find("Failed: " + reason))
+      << Form()->lblHintMessage->Caption().c_str();
+  bool reported = false;
+  for (const AnsiString& text : JobReportLines(*failing, TJobReportView{failing->OutputPath}, nullptr)) {
+    reported = reported || std::string(text.c_str()).find(reason) != std::string::npos;
+  }
+  EXPECT_TRUE(reported) << "the job's report gives the reason";
+  const std::string log = Tail(JobLogPath(), logBefore);
+  EXPECT_NE(std::string::npos, log.find(std::string(kBars) + " -> ")) << log;
+  EXPECT_NE(std::string::npos, log.find("Failed: " + reason)) << log;
+  EXPECT_EQ(1, std::count(log.begin(), log.end(), '\n')) << "one line, for the failed job alone: " << log;
 }
 
 TEST_F(Batch, YesKeepsTheEndOfAJobThatFinishedWhileThePromptWasOpen) {
@@ -487,7 +556,8 @@ TEST_F(Batch, TickedPreviewShowsSourceFramesOnTheWindowThreadAtMostOnceATickAndU
 
 class BatchDialogs : public MainWindow {};
 
-TEST_F(BatchDialogs, TheStopPromptIsCaptionedWithTheApplicationAndOnlyNoResumes) {
+// Only "YES" stops: Esc and the close button leave the conversion running.
+TEST_F(BatchDialogs, TheStopPromptIsCaptionedWithTheApplicationAndOnlyYesStops) {
   const struct {
     const char* name;
     std::function<void(TStopPromptForm*)> answer;
@@ -495,11 +565,11 @@ TEST_F(BatchDialogs, TheStopPromptIsCaptionedWithTheApplicationAndOnlyNoResumes)
   } cases[] = {
       {"YES", [](TStopPromptForm* prompt) { prompt->btnCancel->ButtonClick(); }, true},
       {"NO", [](TStopPromptForm* prompt) { prompt->btnResume->ButtonClick(); }, false},
-      {"close", [](TStopPromptForm* prompt) { prompt->Close(); }, true},
+      {"close", [](TStopPromptForm* prompt) { prompt->Close(); }, false},
       {"Esc", [](TStopPromptForm* prompt) {
          char key = 27;
          prompt->FormKeyPress(prompt, key);
-       }, true},
+       }, false},
   };
   for (const auto& c : cases) {
     std::string caption, question;

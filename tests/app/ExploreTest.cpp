@@ -1,7 +1,8 @@
 // The exploratory run: a seeded random walk of real input over converter.exe's windows
 // (clicks, right and double clicks, drags, wheel turns, typing, keys and shortcuts, skin
 // buttons and menu items, the test clip dropped on the job list, batches started, paused
-// and stopped). Each step is chosen from the seed alone, before it is taken, and logged;
+// and stopped, the window minimised and restored each way, the stop prompt answered each
+// way, the settings of completed jobs opened and left). Each step is chosen from the seed alone, before it is taken, and logged;
 // after each the program must run and its main window answer within 5 s. A failure names
 // the seed and the step, so the same seed with CONVERTER_EXPLORE_STEPS set to that step
 // replays it. Not in the default run: it runs only when CONVERTER_EXPLORE_SEEDS is set
@@ -30,6 +31,12 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDefaultMinutes = 5;
 constexpr unsigned kStepPauseMs = 150;
 constexpr int kWheelDelta = 120;
+// Of every 100 steps, this many are a day's use (minimise and restore, the stop prompt,
+// a completed job's settings).
+constexpr int kDayUseSteps = 6;
+// The caption's close button of a dialog skin: its middle, from the window's top-right.
+constexpr int kDialogCloseFromRight = 17;
+constexpr int kDialogCloseFromTop = 14;
 
 std::vector<unsigned> Seeds() {
   std::vector<unsigned> seeds;
@@ -121,6 +128,10 @@ class TExplorer {
       const std::string action = Step();
       log_ << "seed " << seed_ << " step " << step_ << ": " << action << std::endl;
       testsupport::PumpMessages(kStepPauseMs);
+      if (!wrong_.empty()) {
+        failure = "seed " + std::to_string(seed_) + " step " + std::to_string(step_) + " (" + action + "): " + wrong_;
+        return false;
+      }
       if (program_->Alive()) continue;
       const DWORD code = program_->Run().ExitCode(2000);
       if (code == 0 && program_->Run().CrashReport().empty()) {  // closed by the walk itself
@@ -153,9 +164,11 @@ class TExplorer {
     const int kind = Below(100);
     const double fx = Fraction(), fy = Fraction(), gx = Fraction(), gy = Fraction();
     const int pick = Below(1000);
+    const int dayUse = Below(100);
     TWalkedProgram& p = *program_;
     const std::vector<TSkinObject> objects = SkinObjects(p.Folder());
     std::ostringstream what;
+    if (dayUse < kDayUseSteps) return DayUseStep(what, dayUse * 3 / kDayUseSteps, pick);
     if (kind < 22) {
       const TSkinObject& object = objects[static_cast<size_t>(pick) % objects.size()];
       if (object.name == "closebutton" || object.name == "minbutton") return ClickMainAt(what, fx, fy);
@@ -213,6 +226,73 @@ class TExplorer {
     return what.str();
   }
 
+  // What a day's use brings: the window minimised and brought back (0), the stop prompt
+  // answered (1), the settings of a completed job looked at and left (2). What goes wrong
+  // is noted in wrong_.
+  std::string DayUseStep(std::ostringstream& what, int which, int pick) {
+    TWalkedProgram& p = *program_;
+    if (which == 0) {
+      static const char* const kWays[] = {"its restore button", "a click on it, R", "Alt+Space, R"};
+      const auto way = static_cast<TWalkedProgram::TRestoreWay>(pick % 3);
+      what << "minimise, then restore by " << kWays[pick % 3];
+      if (!p.Minimise()) return what.str() + " (the program did not minimise)";
+      const bool found = p.Restore(way);
+      if (!testsupport::PumpUntil([&] { return IsWindowVisible(p.Main()) != FALSE; }, kCloseTimeoutMs)) {
+        wrong_ = found ? "the main window did not come back" : "the way back was not found on the minimised bar";
+      }
+      return what.str();
+    }
+    if (which == 1) {
+      const HWND prompt = p.ShownWindow("TStopPromptForm");
+      if (prompt == nullptr) {
+        what << "press F9, then F10";
+        p.Keys({VK_F9});
+        testsupport::PumpMessages(300);
+        p.Keys({VK_F10});
+        return what.str();
+      }
+      static const char* const kAnswers[] = {"Esc", "its close button", "YES", "NO"};
+      what << "answer the stop prompt by " << kAnswers[pick % 4];
+      switch (pick % 4) {
+        case 0:
+          p.Run().Front(prompt);
+          Chord({VK_ESCAPE});
+          break;
+        case 1: {
+          RECT r{};
+          GetWindowRect(prompt, &r);
+          POINT at{r.right - kDialogCloseFromRight, r.top + kDialogCloseFromTop};
+          ScreenToClient(prompt, &at);
+          SetForegroundWindow(prompt);
+          testsupport::Click(prompt, at.x, at.y);
+          break;
+        }
+        case 2: p.Run().ClickControl(prompt, "btnCancel"); break;
+        default: p.Run().ClickControl(prompt, "btnResume"); break;
+      }
+      return what.str();
+    }
+    const std::vector<std::vector<std::string>> rows = p.Rows();
+    size_t completed = rows.size();
+    for (size_t row = 0; row < rows.size() && row < 3; ++row) {
+      if (p.Status(row) == "Completed") completed = row;
+    }
+    if (completed == rows.size()) {
+      what << "press F9 (no completed job to look at)";
+      p.Keys({VK_F9});
+      return what.str();
+    }
+    what << "open the settings of completed job " << completed << " and leave them by Esc";
+    p.ClickJob(static_cast<int>(completed), mbLeft, 2);
+    const HWND dialog = p.WaitShown("TAdvanceForm", kOpenTimeoutMs);
+    if (dialog == nullptr) return what.str() + " (they did not open)";
+    p.Run().Front(dialog);
+    Chord({VK_ESCAPE});
+    p.WaitGone("TAdvanceForm", kCloseTimeoutMs);
+    if (p.Status(completed) != "Completed") wrong_ = "the completed job became \"" + p.Status(completed) + "\"";
+    return what.str();
+  }
+
   // The step for a choice that has nothing to act on: a click at the drawn point of the
   // main window.
   std::string ClickMainAt(std::ostringstream& what, double fx, double fy) {
@@ -227,6 +307,7 @@ class TExplorer {
   std::ostream& log_;
   int step_ = 0;
   std::unique_ptr<TWalkedProgram> program_;
+  std::string wrong_;  // what the last step found wrong, beside a crash or a hang
 };
 
 TEST(Explore, SeededRandomWalksEndInNoCrashAndNoHang) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -157,4 +160,71 @@ TEST(FrameHandoff, RawFramesWithoutBytesOrSizeOrConverterAreRefused) {
   PumpMessages();
   EXPECT_EQ(shown.calls, 0);
   EXPECT_TRUE(grey.threads.empty());
+}
+
+namespace {
+
+// A shown top-level window of the test that notes each key it is given.
+class TKeyWindow {
+ public:
+  explicit TKeyWindow(std::vector<std::string>& order) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &TKeyWindow::Procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "FrameHandoffKeyWindow";
+    RegisterClassA(&windowClass);
+    window_ = CreateWindowExA(0, windowClass.lpszClassName, "keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200,
+                              120, nullptr, nullptr, windowClass.hInstance, nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&order));
+  }
+  ~TKeyWindow() { DestroyWindow(window_); }
+  TKeyWindow(const TKeyWindow&) = delete;
+  TKeyWindow& operator=(const TKeyWindow&) = delete;
+  HWND Handle() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* order = reinterpret_cast<std::vector<std::string>*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (order != nullptr && (message == WM_KEYDOWN || message == WM_KEYUP)) order->push_back("key");
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+  HWND window_ = nullptr;
+};
+
+// Serves messages until `done` holds or 10 s have passed.
+bool ServeUntil(const std::function<bool()>& done) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > 10000) return false;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    PumpMessages();
+  }
+  return true;
+}
+
+}  // namespace
+
+// Posted messages are taken before input: a frame asked for after a key was typed is shown
+// after that key, or frames that keep the window thread busy would hold every key back.
+TEST(FrameHandoff, AFrameAskedForWhileAKeyWaitsIsShownAfterTheKey) {
+  std::vector<std::string> order;
+  TFrameHandoff handoff([&order](imaging::TBitmap32&) { order.push_back("frame"); });
+  TKeyWindow keys(order);
+  SetForegroundWindow(keys.Handle());
+  SetFocus(keys.Handle());
+  ASSERT_TRUE(ServeUntil([&keys] { return GetFocus() == keys.Handle(); }));
+  INPUT input[2]{};
+  for (INPUT& key : input) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = VK_SHIFT;
+  }
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ASSERT_EQ(2u, SendInput(2, input, sizeof(INPUT)));
+  const DWORD start = GetTickCount();
+  while (HIWORD(GetQueueStatus(QS_KEY)) == 0 && GetTickCount() - start < 10000) Sleep(10);
+  ASSERT_NE(0, HIWORD(GetQueueStatus(QS_KEY))) << "the typed key reached the queue";
+  auto pixels = BottomUpFrame(2, 2, 0);
+  ASSERT_TRUE(handoff.Publish(reinterpret_cast<const uint8_t*>(pixels.data()), 2, 2, 8));
+  ASSERT_TRUE(ServeUntil([&order] { return std::find(order.begin(), order.end(), "frame") != order.end(); }));
+  EXPECT_EQ("key", order.front()) << "the frame was shown before the key waiting before it";
 }

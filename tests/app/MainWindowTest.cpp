@@ -229,8 +229,8 @@ TEST_F(MainWindow, WhileConvertingOnlyStoppingAndHelpAreLeftAndTheirKeysReachNot
   EXPECT_TRUE(ObjectEnabled("Stop"));
   for (const char* object : {"Go", "DeleteFiles", "Up", "Down", "StartPoint", "EndPoint", "Jump", "Preview",
                              "Add Files", "Add Folder", "Clear Jobs", "Browse", "EditProfile", "StopPreview",
-                             "PausePreview"}) {
-    EXPECT_FALSE(ObjectEnabled(object)) << object;
+                             "PausePreview", "Setting", "Option", "Transfer"}) {
+    EXPECT_FALSE(ObjectEnabled(object)) << object << ": its command does nothing during a batch";
   }
   EXPECT_EQ(nullptr, f->lvFileList->PopupMenu());
   EXPECT_FALSE(f->cbOutputProfile->Enabled());
@@ -246,6 +246,7 @@ TEST_F(MainWindow, WhileConvertingOnlyStoppingAndHelpAreLeftAndTheirKeysReachNot
   f->UpdateControls();
   EXPECT_TRUE(f->actDelete->Enabled());
   EXPECT_TRUE(f->actAddFiles->Enabled());
+  for (const char* object : {"Setting", "Option", "Transfer", "Add Files"}) EXPECT_TRUE(ObjectEnabled(object)) << object;
   EXPECT_EQ(f->FileListPopupMenu, f->lvFileList->PopupMenu());
 }
 
@@ -378,7 +379,18 @@ TEST_F(MainWindow, TheProfileBoxListsEveryFormatInItsOrderEachWithItsOwnIcon) {
   EXPECT_EQ(0, distinct.front());
   EXPECT_EQ(16, distinct.back());
   EXPECT_EQ(f->ProfileEntries().size(), static_cast<size_t>(f->cbOutputProfile->ItemsEx()->Count()));
-  EXPECT_EQ(0, f->cbOutputProfile->ItemIndex());
+  // The box starts at the profile the output settings dialog remembers, else at the first.
+  int remembered = 0;
+  const int category = ReadSetting(lastsettings::LastFormat);
+  const AnsiString name =
+      category >= 0 && category < lastsettings::kFormatCount ? ReadSetting(lastsettings::LastProfile[category]) : "";
+  for (size_t i = 0; i < f->ProfileEntries().size() && !name.IsEmpty(); ++i) {
+    if (f->ProfileEntries()[i]->Caption == name) {
+      remembered = static_cast<int>(i);
+      break;
+    }
+  }
+  EXPECT_EQ(remembered, f->cbOutputProfile->ItemIndex());
   for (int i = 0; i < f->cbOutputProfile->ItemsEx()->Count(); ++i) {
     const TspComboExItem* item = f->cbOutputProfile->ItemsEx()->GetItem(i);
     EXPECT_EQ(f->ProfileEntries()[static_cast<size_t>(i)].get(), item->Data()) << i;
@@ -453,6 +465,33 @@ TEST_F(MainWindow, ASingleJobShowsItsProfileWithoutApplyingItAndSeveralShowNone)
   EXPECT_EQ(jsCompleted, done->State.load());
   EXPECT_EQ(4, done->GetProfile()->FormatCode());
   EXPECT_EQ(output, done->OutputPath);
+}
+
+// The box shows what the selected or next job uses: at start the profile the output
+// settings dialog remembers for its last category (MP4 here, not the first entry), and
+// for a job whose profile was changed in the advanced settings the entry of its name.
+TEST_F(MainWindow, TheProfileBoxShowsTheRememberedProfileAtStartAndAChangedProfileByItsName) {
+  TMainForm* f = Form();
+  constexpr int kMp4Category = 3;
+  const int formatBefore = ReadSetting(lastsettings::LastFormat);
+  const AnsiString profileBefore = ReadSetting(lastsettings::LastProfile[kMp4Category]);
+  const TOutputProfileEntry* mp4 = FirstVideoEntry(3);
+  WriteSetting(lastsettings::LastFormat, kMp4Category);
+  WriteSetting(lastsettings::LastProfile[kMp4Category], mp4->Caption);
+  f->FillOutputProfiles();
+  const int mp4Index = EntryIndex(FirstVideoEntry(3));
+  WriteSetting(lastsettings::LastFormat, formatBefore);
+  WriteSetting(lastsettings::LastProfile[kMp4Category], profileBefore);
+  EXPECT_EQ(mp4Index, f->cbOutputProfile->ItemIndex()) << f->cbOutputProfile->Text().c_str();
+
+  TConvertJob* job = AddJob("changed", 4);
+  job->GetProfile()->Width += 16;  // as the advanced settings change it
+  Select({0});
+  f->ShowJobProfile(job, true);
+  EXPECT_EQ(EntryIndex(FirstVideoEntry(4)), f->cbOutputProfile->ItemIndex());
+  job->GetProfile()->ProfileName = "A name of no entry";
+  f->ShowJobProfile(job, true);
+  EXPECT_EQ(-1, f->cbOutputProfile->ItemIndex()) << "the box shows another profile than the job's";
 }
 
 TEST_F(MainWindow, DestroyingTheWindowWritesTheOutputFolderAndThePreviewChoice) {

@@ -167,7 +167,7 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
 }
 
 TEST_P(PreviewWithDecoder, TheBarSeeksAlsoWhilePausedAndAtTheEndF5StartsFromTheBeginning) {
-  AddMediaJob(Media(kColours), GetParam());
+  TConvertJob* job = AddMediaJob(Media(kColours), GetParam());
   Press(VK_F5);
   ASSERT_TRUE(WaitForColour(Red));
   Press(VK_F6);
@@ -179,9 +179,12 @@ TEST_P(PreviewWithDecoder, TheBarSeeksAlsoWhilePausedAndAtTheEndF5StartsFromTheB
 
   Press(VK_F5);
   ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsStopped; }, 8000)) << "the end never came";
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return RowState(*job) == "Queue"; }))
+      << "the ended preview still shows \"" << RowState(*job) << "\"";
   Press(VK_F5);
   EXPECT_TRUE(WaitForColour(Red)) << "the preview did not start again from 0";
   EXPECT_LT(Position(), 1.0);
+  EXPECT_EQ("Previewing", RowState(*job));
 }
 
 TEST_F(Preview, AnUnprobedJobIsProbedWhenItsPreviewStarts) {
@@ -486,7 +489,7 @@ TEST_P(PreviewWithDecoder, DamagedSourcesNeitherBringItDownNorHang) {
     testsupport::ServeApplication(100);
     EXPECT_TRUE(Timely([&] { Press(VK_F7); }));
     EXPECT_EQ(nullptr, Form()->PreviewDecoder());
-    EXPECT_EQ(jsQueued, job->State.load());
+    EXPECT_EQ(jsCompleted, job->State.load()) << "a completed job looked at stays completed";
     // What could be decoded was shown.
     EXPECT_EQ(320, PreviewImage()->Bitmap()->Width());
   }

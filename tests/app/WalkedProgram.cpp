@@ -11,7 +11,7 @@ namespace walk {
 namespace {
 
 constexpr const char* kProgram = "converter.exe";
-constexpr const char* kClip = "bars_mpeg4_mp3.avi";
+constexpr size_t kStatusColumn = 4;
 constexpr unsigned kStartTimeoutMs = 30000;
 // The job list's rows below its header, from the list's top-left.
 constexpr int kRowX = 60;
@@ -27,6 +27,39 @@ std::string IniValue(const std::string& ini, const std::string& section, const c
   char value[512] = {};
   GetPrivateProfileStringA(section.c_str(), key, "", value, sizeof value, ini.c_str());
   return value;
+}
+
+// The first point of the bar (screen) whose hit test answers one of `codes`.
+bool FindOnBar(HWND bar, std::initializer_list<LRESULT> codes, POINT& found) {
+  RECT r{};
+  GetWindowRect(bar, &r);
+  for (int y = r.top + 1; y < r.bottom - 1; y += 2) {
+    for (int x = r.right - 2; x > r.left; x -= 2) {
+      DWORD_PTR hit = HTNOWHERE;
+      if (!SendMessageTimeoutA(bar, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 2000, &hit)) return false;
+      if (std::find(codes.begin(), codes.end(), static_cast<LRESULT>(hit)) != codes.end()) {
+        found = POINT{x, y};
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+// Clicks at a point of the screen, the clicks of a double click sent together.
+void ClickScreen(POINT at, int count) {
+  Hover(at);
+  std::vector<INPUT> inputs;
+  for (int i = 0; i < count; ++i) {
+    for (DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT input{};
+      input.type = INPUT_MOUSE;
+      input.mi.dwFlags = flags;
+      inputs.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  testsupport::PumpMessages(100);
 }
 
 }  // namespace
@@ -106,7 +139,7 @@ std::vector<TSkinObject> SkinObjects(const std::string& folder) {
   return objects;
 }
 
-bool TWalkedProgram::Start(size_t jobs) {
+bool TWalkedProgram::Start(size_t jobs, const std::string& clip) {
   folder_ = testsupport::StageProgram(kProgram);
   skinObjects_ = SkinObjects(folder_);
   run_ = std::make_unique<testsupport::TProgramRun>(folder_, kProgram,
@@ -117,7 +150,7 @@ bool TWalkedProgram::Start(size_t jobs) {
     return false;
   }
   for (size_t job = 0; job < jobs; ++job) {
-    if (!AddJob()) {
+    if (!AddJob(clip)) {
       failedStep_ = "job " + std::to_string(job + 1) + " was added";
       return false;
     }
@@ -127,7 +160,14 @@ bool TWalkedProgram::Start(size_t jobs) {
 
 bool TWalkedProgram::Alive() const { return run_ != nullptr && main_ != nullptr && run_->Answers(main_, kAnswerTimeoutMs); }
 
-size_t TWalkedProgram::Jobs() { return run_->ListRows(main_, "lvFileList").size(); }
+size_t TWalkedProgram::Jobs() { return Rows().size(); }
+
+std::vector<std::vector<std::string>> TWalkedProgram::Rows() { return run_->ListRows(main_, "lvFileList"); }
+
+std::string TWalkedProgram::Status(size_t row) {
+  const std::vector<std::vector<std::string>> rows = Rows();
+  return row < rows.size() && kStatusColumn < rows[row].size() ? rows[row][kStatusColumn] : "";
+}
 
 std::string TWalkedProgram::Ending() const {
   if (run_ == nullptr) return "not started";
@@ -194,12 +234,52 @@ bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std
   return false;
 }
 
-bool TWalkedProgram::AddJob() {
+bool TWalkedProgram::Minimise() {
+  ClickSkinObject("minbutton");
+  return testsupport::PumpUntil([&] { return !IsWindowVisible(main_) && MinimisedBar() != nullptr; },
+                                kOpenTimeoutMs);
+}
+
+HWND TWalkedProgram::MinimisedBar() const {
+  for (HWND window : ProcessWindows(run_->Process(), "TApplication", false)) {
+    if (IsIconic(window)) return window;
+  }
+  return nullptr;
+}
+
+bool TWalkedProgram::Restore(TRestoreWay way) {
+  const HWND bar = MinimisedBar();
+  if (bar == nullptr) return false;
+  POINT at{};
+  switch (way) {
+    case TRestoreWay::Button:
+      // A minimised window's restore button stands where its minimise box stood.
+      if (!FindOnBar(bar, {HTMINBUTTON}, at)) return false;
+      ClickScreen(at, 1);
+      return true;
+    case TRestoreWay::ClickOnBar:
+      // A click on a minimised window's caption opens its system menu (a double click's
+      // second click lands in that menu).
+      if (!FindOnBar(bar, {HTCAPTION}, at)) return false;
+      ClickScreen(at, 1);
+      break;
+    case TRestoreWay::SystemMenu:
+      SetForegroundWindow(bar);
+      testsupport::PumpMessages(200);
+      Chord({VK_MENU, VK_SPACE});
+      break;
+  }
+  if (WaitShown("#32768", kOpenTimeoutMs) == nullptr) return false;
+  Chord({'R'});
+  return true;
+}
+
+bool TWalkedProgram::AddJob(const std::string& clip) {
   // The dialog of the job before must be gone, or its window would be taken for the new one.
   WaitGone("TOutputSettingsForm", kStartTimeoutMs);
   const size_t rows = Jobs();
   const HWND list = run_->Control(main_, "lvFileList").Window;
-  if (list == nullptr || !run_->Drop(list, {BinFolder() + "test-media\\" + kClip})) return false;
+  if (list == nullptr || !run_->Drop(list, {BinFolder() + "test-media\\" + clip})) return false;
   const HWND settings = WaitShown("TOutputSettingsForm", kStartTimeoutMs);
   if (settings == nullptr) return false;
   bool chosen = false;

@@ -15,6 +15,7 @@
 namespace walk {
 
 constexpr const char* kPopupClass = "TspSkinPopupWindow";
+constexpr const char* kClip = "bars_mpeg4_mp3.avi";
 constexpr const char* kHintClass = "TspSkinHintWindow";
 constexpr size_t kJobs = 2;
 constexpr unsigned kOpenTimeoutMs = 15000;
@@ -39,8 +40,9 @@ std::vector<TSkinObject> SkinObjects(const std::string& folder);
 // One run of the program with its jobs.
 class TWalkedProgram {
  public:
-  // Starts the program and adds `jobs` jobs; false (see Ending) when a step failed.
-  bool Start(size_t jobs = kJobs);
+  // Starts the program and adds `jobs` jobs of the test clip (or of `clip`, a file of the
+  // test media); false (see Ending) when a step failed.
+  bool Start(size_t jobs = kJobs, const std::string& clip = kClip);
   // The program runs and its main window answers a message within 5 s.
   bool Alive() const;
   testsupport::TProgramRun& Run() { return *run_; }
@@ -68,8 +70,20 @@ class TWalkedProgram {
   void Keys(const std::vector<WORD>& keys);
   // Opens a skinned menu with `open` and clicks its item of that caption.
   bool ChooseFromMenu(const std::function<void()>& open, const std::string& caption);
-  // Drops the test clip on the job list and answers the output settings dialog.
-  bool AddJob();
+  // The minimised program: the skin's minimise button clicked, then the main window
+  // brought back the way asked (the minimised bar's restore button, or its system menu's
+  // Restore, the menu opened by a click on the bar or by Alt+Space). False when the program
+  // did not minimise or the way back was not found on the bar.
+  enum class TRestoreWay { Button, ClickOnBar, SystemMenu };
+  bool Minimise();
+  HWND MinimisedBar() const;
+  bool Restore(TRestoreWay way);
+  // Drops a clip of the test media on the job list and answers the output settings
+  // dialog (MP4).
+  bool AddJob(const std::string& clip = kClip);
+  // The texts of the job list's rows, and the status column of a row ("" when none).
+  std::vector<std::vector<std::string>> Rows();
+  std::string Status(size_t row);
 
  private:
   std::string folder_;

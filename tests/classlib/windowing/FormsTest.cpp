@@ -185,6 +185,20 @@ TEST(FormsTest, MinimisingTheApplicationTakesItsShownFormsAlongAndRestoringBring
   EXPECT_FALSE(IsWindowVisible(Application->Handle()));
 }
 
+// The system's own ways back from the minimised application window (the minimised bar's
+// restore button, a double click on it, its system menu) all come as SC_RESTORE to it.
+TEST(FormsTest, TheSystemsRestoreOfTheMinimisedApplicationWindowBringsItsFormsBack) {
+  auto shown = std::make_unique<TForm>(nullptr, CreateNew);
+  shown->Show();
+  SendMessageA(Application->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_TRUE(Application->Minimized());
+  ASSERT_FALSE(IsWindowVisible(shown->Handle()));
+  SendMessageA(Application->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(Application->Minimized());
+  EXPECT_TRUE(IsWindowVisible(shown->Handle()));
+  EXPECT_FALSE(IsWindowVisible(Application->Handle())) << "the application window is no window of its own";
+}
+
 TEST(FormsTest, PositionCentresOnTheScreen) {
   auto form = std::make_unique<TForm>(nullptr, CreateNew);
   form->SetBounds(0, 0, 200, 100);
