@@ -2,6 +2,7 @@
 // grouped by output format and marked with the format's icon.
 #include "app/Mainfrm.h"
 #include "app/Resourcefrm.h"
+#include "app/Skinpieces.h"
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Audioencoderscheme.h"
 #include "engine/Audiopresets.h"
@@ -71,10 +72,9 @@ void TMainForm::FillOutputProfiles() {
 }
 
 int TMainForm::AddFormatIcon(TOutputCategory category) {
-  const AnsiString file = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.MainFormIconFile[category];
-  if (EnvLoader.MainFormIconFile[category].IsEmpty() || !FileExists(file)) return -1;
   TPNGObject picture;
-  picture.LoadFromFile(file);
+  if (!LoadSkinFile(EnvLoader.MainFormIconFile[category], [&](const AnsiString& path) { picture.LoadFromFile(path); }))
+    return -1;
   auto* item = static_cast<TspPngImageItem*>(IconImageList->PngImages()->Add());
   item->SetPngImage(&picture);
   return item->Index();

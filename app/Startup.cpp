@@ -15,6 +15,7 @@
 #include "app/Resourcefrm.h"
 #include "app/Selectstreamfrm.h"
 #include "app/Shutdownfrm.h"
+#include "app/Skinpieces.h"
 #include "app/Stoppromptfrm.h"
 #include "app/Tageditfrm.h"
 #include "classlib/formres/ControlClasses.h"
@@ -39,8 +40,7 @@ constexpr int kEnvironmentFailed = -1;
 constexpr int kEndedByException = 1;
 
 void LoadApplicationIcon() {
-  const AnsiString icon = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.ApplicationIcon;
-  if (FileExists(icon)) Application->Icon()->LoadFromFile(icon);
+  LoadSkinFile(EnvLoader.ApplicationIcon, [](const AnsiString& path) { Application->Icon()->LoadFromFile(path); });
 }
 
 // Shows the cover and walks the loading steps on it; the cover is gone afterwards.
@@ -58,6 +58,7 @@ void LoadWithCover() {
   cover->Repaint();
   cover->ShowStatus(kStartingText);
   Application->CreateForm(MainForm);
+  ResourceForm->ReportSkinProblems();
   cover->Close();
   delete cover;
 }
