@@ -13,8 +13,8 @@
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SystemActions.h"
-#include "classlib/windowing/ShortCut.h"
 #include "classlib/windowing/Application.h"
+#include "classlib/windowing/ShortCut.h"
 #include "engine/Quorinvccommon.h"
 
 TMainForm* MainForm = nullptr;
