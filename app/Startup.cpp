@@ -40,7 +40,8 @@ constexpr int kEnvironmentFailed = -1;
 constexpr int kEndedByException = 1;
 
 void LoadApplicationIcon() {
-  LoadSkinFile(EnvLoader.ApplicationIcon, [](const AnsiString& path) { Application->Icon()->LoadFromFile(path); });
+  const AnsiString icon = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.ApplicationIcon;
+  if (FileExists(icon)) Application->Icon()->LoadFromFile(icon);
 }
 
 // Shows the cover and walks the loading steps on it; the cover is gone afterwards.
