@@ -1,5 +1,6 @@
 #include "app/Coverfrm.h"
 
+#include "app/Skinpieces.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/FileUtils.h"
@@ -22,8 +23,8 @@ TCoverForm::TCoverForm(TComponent* owner) : TForm(owner) {
 }
 
 void TCoverForm::InitLabels() {
-  const AnsiString background = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.CoverFormBackgroundFile;
-  if (FileExists(background)) BackgroundImage->Picture()->LoadFromFile(background);
+  LoadSkinFile(EnvLoader.CoverFormBackgroundFile,
+               [this](const AnsiString& path) { BackgroundImage->Picture()->LoadFromFile(path); });
   lblVersion->SetCaption("Version: " + EnvLoader.ApplicationVersion + "(Build: " + EnvLoader.ApplicationBuild + ")");
   PlaceLabel(lblVersion, EnvLoader.CoverVersionTextColor, EnvLoader.CoverVersionTextPosX,
              EnvLoader.CoverVersionTextPosY);

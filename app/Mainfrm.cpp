@@ -8,12 +8,14 @@
 #include "app/Lastsettings.h"
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
+#include "app/Skinpieces.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SystemActions.h"
 #include "classlib/windowing/Application.h"
+#include "classlib/windowing/ShortCut.h"
 #include "engine/Quorinvccommon.h"
 
 TMainForm* MainForm = nullptr;
@@ -127,8 +129,8 @@ void TMainForm::InitFromEnvironment() {
   mnuAbout->SetCaption(actAbout->Caption());
   SetCaption(EnvLoader.ApplicationName);
   Application->SetTitle(EnvLoader.ApplicationName);
-  const AnsiString background = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.MainFormFileListBackgroundFile;
-  if (FileExists(background)) FileListBackgroundImage->Picture()->LoadFromFile(background);
+  LoadSkinFile(EnvLoader.MainFormFileListBackgroundFile,
+               [this](const AnsiString& path) { FileListBackgroundImage->Picture()->LoadFromFile(path); });
   if (DSF->SkinData() != nullptr) ConvertInfoPanel->SetColor(DSF->SkinData()->SkinColors->Window);
   startMarkLeft_ = EnvLoader.MainFormStarTimeTagLeft;
   endMarkLeft_ = EnvLoader.MainFormEndTimeTagLeft;
@@ -362,6 +364,12 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   lvFileList->Invalidate();
 }
 
+// The job list's menu keys (F2 adds files, F3 a folder) serve the whole window, wherever
+// the focus is in it.
+void TMainForm::FormShortCut(MSG& message, bool& handled) {
+  handled = FileListPopupMenu->IsShortCut(ShortCutOfKey(static_cast<WORD>(message.wParam)));
+}
+
 void TMainForm::FormDestroy(TObject*) {
   ReleasePreview();
   ClearJobs();
@@ -381,6 +389,7 @@ void RegisterMainForm() {
   RegisterFormClass(
       M::StaticClass(),
       {Handler("FormCreate", &M::FormCreate), Handler("FormDestroy", &M::FormDestroy),
+       Handler("FormShortCut", &M::FormShortCut),
        Handler("DSFChangeSkinData", &M::DSFChangeSkinData), Handler("DSFMouseUpEvent", &M::DSFMouseUpEvent),
        Handler("cbOutputProfileChange", &M::cbOutputProfileChange), Handler("Button2Click", &M::Button2Click),
        Handler("PreviewImageDblClick", &M::PreviewImageDblClick),

@@ -70,6 +70,7 @@ class TMainForm : public TForm {
 
   void FormCreate(TObject* sender);
   void FormDestroy(TObject* sender);
+  void FormShortCut(MSG& message, bool& handled);
 
   // Captions, pictures and layout from the environment, then the profile box.
   void InitFromEnvironment();

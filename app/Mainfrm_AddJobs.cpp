@@ -102,6 +102,8 @@ void TMainForm::AddJobs(TJobs jobs) {
   RefreshJobList();
   lvFileList->ClearSelection();
   lvFileList->SetSelected(first, true);
+  // The first new job shows, however many were there before.
+  lvFileList->MakeVisible(first);
 }
 
 void TMainForm::actAddFilesExecute(TObject*) {

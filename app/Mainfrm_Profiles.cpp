@@ -3,6 +3,7 @@
 #include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
 #include "app/Resourcefrm.h"
+#include "app/Skinpieces.h"
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Audioencoderscheme.h"
 #include "engine/Audiopresets.h"
@@ -89,10 +90,9 @@ int TMainForm::EntryIndexNamed(const AnsiString& caption) const {
 }
 
 int TMainForm::AddFormatIcon(TOutputCategory category) {
-  const AnsiString file = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.MainFormIconFile[category];
-  if (EnvLoader.MainFormIconFile[category].IsEmpty() || !FileExists(file)) return -1;
   TPNGObject picture;
-  picture.LoadFromFile(file);
+  if (!LoadSkinFile(EnvLoader.MainFormIconFile[category], [&](const AnsiString& path) { picture.LoadFromFile(path); }))
+    return -1;
   auto* item = static_cast<TspPngImageItem*>(IconImageList->PngImages()->Add());
   item->SetPngImage(&picture);
   return item->Index();

@@ -16,6 +16,7 @@
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
 #include "app/Settingbasefrm.h"
+#include "app/Skinpieces.h"
 #include "engine/Videoprofilekinds.h"
 
 namespace {
@@ -165,8 +166,8 @@ void TOutputSettingsForm::InitCommon() {
 }
 
 void TOutputSettingsForm::LayoutIcons() {
-  const AnsiString background = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.OutputSettingsIconsBackgroundFile;
-  if (FileExists(background)) BackgroundIconImage->Picture()->LoadFromFile(background);
+  LoadSkinFile(EnvLoader.OutputSettingsIconsBackgroundFile,
+               [this](const AnsiString& path) { BackgroundIconImage->Picture()->LoadFromFile(path); });
   PlaceAt(BackgroundIconImage, EnvLoader.IconsBackgroundRect);
   TallHeight = EnvLoader.IconsPanelHeight + kTallExtra;
   ShortHeight = EnvLoader.IconsPanelHeight + kShortExtra;
@@ -269,6 +270,8 @@ void TOutputSettingsForm::ScrollToCategory(int code) {
 void TOutputSettingsForm::FormShow(TObject*) {
   const int code = CurrentCategory();
   if (IsCategory(code)) ScrollToCategory(code);
+  // A damaged background picture is named over the dialog, which shows without it.
+  if (ResourceForm != nullptr) ResourceForm->ReportSkinProblems();
 }
 
 void TOutputSettingsForm::rb3GPClick(TObject*) {

@@ -1,7 +1,5 @@
 #include "app/Resourcefrm.h"
 
-#include <algorithm>
-
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/Exceptions.h"
@@ -12,6 +10,7 @@
 #include "engine/Encoderwrappers.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
+#include "app/Skinpieces.h"
 #include "skin/data/Skindata_Check.h"
 #include "skin/form/Skinmessage.h"
 
@@ -68,18 +67,17 @@ TResourceForm::~TResourceForm() {
 void TResourceForm::LoadSkin(TspSkinData* skin, const AnsiString& fileName) {
   // A damaged skin is noted; the program goes on with the skin it had (none at first),
   // and its windows draw their default looks.
-  const AnsiString path = ExecutableFolder() + EnvLoader.SkinPath + fileName;
+  const AnsiString path = SkinFilePath(fileName);
   if (const AnsiString problem = SkinDescriptionProblem(path); !problem.IsEmpty()) {
     const AnsiString folder = ExtractFileDir(path);
-    const AnsiString note = DirectoryExists(folder) ? "The skin file " + path + " " + problem + "."
-                                                    : "The skin folder " + folder + " does not exist.";
-    if (std::find(skinProblems_.begin(), skinProblems_.end(), note) == skinProblems_.end()) skinProblems_.push_back(note);
+    NoteSkinProblem(DirectoryExists(folder) ? "The skin file " + path + " " + problem + "."
+                                            : "The skin folder " + folder + " does not exist.");
     return;
   }
   try {
     skin->LoadFromFile(path);
   } catch (const Exception& e) {
-    skinProblems_.push_back(e.Message() + ".");
+    NoteSkinProblem(e.Message() + ".");
   }
 }
 
@@ -94,21 +92,18 @@ int TResourceForm::ShowNotice(const AnsiString& text, unsigned flags) {
   return IDOK;
 }
 
-// One notice for what start-up found wrong with both skins, in the skin that is left.
+// In the skin that is left.
 void TResourceForm::ReportSkinProblems() {
-  if (skinProblems_.empty()) return;
+  const std::vector<AnsiString> problems = TakeSkinProblems();
+  if (problems.empty()) return;
   AnsiString text;
-  for (const AnsiString& problem : skinProblems_) text += problem + "\n";
-  skinProblems_.clear();
+  for (const AnsiString& problem : problems) text += problem + "\n";
   ShowNotice(text + "\nThe windows are shown with their default looks.", MB_ICONSTOP);
 }
 
 void TResourceForm::LoadMainSkin() { LoadSkin(MainSkinData, "MainSkin.ini"); }
 
-void TResourceForm::LoadFormSkin() {
-  LoadSkin(FormSkinData, "Skin.ini");
-  ReportSkinProblems();
-}
+void TResourceForm::LoadFormSkin() { LoadSkin(FormSkinData, "Skin.ini"); }
 
 void TResourceForm::LoadProfiles() {
   profileManager_->LoadProfiles();

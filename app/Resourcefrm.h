@@ -20,11 +20,13 @@ class TResourceForm : public TForm {
   explicit TResourceForm(TComponent* owner);
   ~TResourceForm() override;
 
-  // The three loading steps of start-up, in this order. A skin file that is missing or
-  // damaged is named in one notice once both skins were tried (by LoadFormSkin).
+  // The three loading steps of start-up, in this order. A skin description that is
+  // missing or damaged is noted (NoteSkinProblem) and its windows keep their default looks.
   void LoadMainSkin();
   void LoadFormSkin();
   void LoadProfiles();
+  // One notice naming every damaged piece of the skin noted so far (none: no notice).
+  void ReportSkinProblems();
 
   // `text` with the first `pattern` replaced (unchanged without one).
   static AnsiString ReplaceText(const AnsiString& text, const AnsiString& pattern, const AnsiString& replacement);
@@ -55,11 +57,9 @@ class TResourceForm : public TForm {
 
  private:
   void LoadSkin(TspSkinData* skin, const AnsiString& fileName);
-  void ReportSkinProblems();
 
   std::unique_ptr<TProfileManager> profileManager_;
   std::unique_ptr<TEncoderPlugins> plugins_;
-  std::vector<AnsiString> skinProblems_;
 };
 
 // The one resource holder, from start-up to the end of the run (null before and after).

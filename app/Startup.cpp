@@ -15,6 +15,7 @@
 #include "app/Resourcefrm.h"
 #include "app/Selectstreamfrm.h"
 #include "app/Shutdownfrm.h"
+#include "app/Skinpieces.h"
 #include "app/Stoppromptfrm.h"
 #include "app/Tageditfrm.h"
 #include "classlib/formres/ControlClasses.h"
@@ -58,6 +59,7 @@ void LoadWithCover() {
   cover->Repaint();
   cover->ShowStatus(kStartingText);
   Application->CreateForm(MainForm);
+  ResourceForm->ReportSkinProblems();
   cover->Close();
   delete cover;
 }

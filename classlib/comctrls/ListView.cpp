@@ -282,6 +282,10 @@ void TCustomListView::SelectAll() {
 
 void TCustomListView::Scroll(int dx, int dy) { SendMessageA(Handle(), LVM_SCROLL, static_cast<WPARAM>(dx), dy); }
 
+void TCustomListView::MakeVisible(int index) {
+  SendMessageA(Handle(), LVM_ENSUREVISIBLE, static_cast<WPARAM>(index), FALSE);
+}
+
 int TCustomListView::TopIndex() { return static_cast<int>(SendMessageA(Handle(), LVM_GETTOPINDEX, 0, 0)); }
 
 int TCustomListView::VisibleRowCount() { return static_cast<int>(SendMessageA(Handle(), LVM_GETCOUNTPERPAGE, 0, 0)); }

@@ -151,6 +151,8 @@ class TCustomListView : public TWinControl {
   void SelectAll();
   // Scrolls the view by pixels (rows in report view, as the system counts).
   void Scroll(int dx, int dy);
+  // Scrolls the row whole into view (no scrolling when it shows whole already).
+  void MakeVisible(int index);
   int TopIndex();
   int VisibleRowCount();
   TRect ItemRect(int index);

@@ -4,6 +4,7 @@
 
 #include "classlib/comctrls/CommonControls.h"
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/windowing/ControlMessages.h"
 
 #include <commctrl.h>
 
@@ -410,6 +411,33 @@ void TPageControl::ShowActivePage() {
 void TPageControl::AlignControls(TControl* control, TRect& rect) {
   for (TTabSheet* page : pages_) page->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
   TCustomTabControl::AlignControls(control, rect);
+}
+
+void TPageControl::SelectNextPage(bool forward) {
+  TTabSheet* page = FindNextPage(activePage_, forward);
+  if (page == nullptr || page == activePage_ || !CanChange()) return;
+  const bool focusInPage = activePage_ != nullptr && activePage_->HandleAllocated() &&
+                           IsChild(activePage_->Handle(), GetFocus());
+  SetTabIndex(page->TabIndex());
+  Change();
+  if (!focusInPage || activePage_ == nullptr) return;
+  // The focus was on the page left: it goes to the first stop of the page shown, else to
+  // the tabs.
+  activePage_->SelectNext(nullptr, true, true);
+  if (!IsChild(activePage_->Handle(), GetFocus())) SetFocus();
+}
+
+void TPageControl::Dispatch(TMessage& message) {
+  if (message.Msg == CM_DIALOGKEY && message.WParam == VK_TAB && HandleAllocated()) {
+    const TShiftState shift = KeyboardShiftState();
+    const HWND focus = GetFocus();
+    if (shift.Contains(ssCtrl) && !shift.Contains(ssAlt) && (focus == Handle() || IsChild(Handle(), focus))) {
+      SelectNextPage(!shift.Contains(ssShift));
+      message.Result = 1;
+      return;
+    }
+  }
+  TCustomTabControl::Dispatch(message);
 }
 
 void TPageControl::Change() {

@@ -117,7 +117,9 @@ class TTabSheet : public TWinControl {
 };
 
 // Pages with a tab each: the active page fills the display area, the others are hidden.
-// Hiding the active page's tab activates the next visible page.
+// Hiding the active page's tab activates the next visible page. While the focus is in the
+// control, Ctrl+Tab and Ctrl+Shift+Tab change to the next and the previous page as a
+// click on its tab does (OnChanging may refuse it).
 class TPageControl : public TCustomTabControl {
   CLASSLIB_CLASS(TPageControl, TCustomTabControl)
  public:
@@ -132,6 +134,11 @@ class TPageControl : public TCustomTabControl {
   void SetActivePageIndex(int index);
   // The next (or previous) page after `current` whose tab is visible, wrapping; or null.
   TTabSheet* FindNextPage(TTabSheet* current, bool forward) const;
+  // Changes to the next (or previous) page as a click on its tab does; a focus on the page
+  // left moves to the first tab stop of the page shown (or to the tabs).
+  void SelectNextPage(bool forward);
+
+  void Dispatch(TMessage& message) override;
 
  protected:
   void AlignControls(TControl* control, TRect& rect) override;

@@ -129,12 +129,6 @@ void TspSkinCustomCheckComboBox::KeyDown(WORD& key, TShiftState shift) {
   const bool alt = shift.Contains(ssAlt);
   const int index = listBox_->ItemIndex();
   switch (key) {
-    case VK_RETURN:
-      CloseUp(true);
-      return;
-    case VK_ESCAPE:
-      CloseUp(false);
-      return;
     case VK_SPACE:
       ToggleCurrent();
       return;

@@ -167,8 +167,6 @@ class TspSkinCustomComboBox : public TspSkinDropDownControl {
   bool toolButtonStyle_ = false;
   bool dropped_ = false;
   bool editorChanging_ = false;
-  // Enter or Escape that closed the list from the editor: its character is dropped.
-  WORD closingKey_ = 0;
 };
 
 class TspSkinComboBox : public TspSkinCustomComboBox {

@@ -49,12 +49,6 @@ void TspSkinCustomComboBox::KeyDown(WORD& key, TShiftState shift) {
   TspSkinDropDownControl::KeyDown(key, shift);
   const bool alt = shift.Contains(ssAlt);
   switch (key) {
-    case VK_RETURN:
-      CloseUp(true);
-      return;
-    case VK_ESCAPE:
-      CloseUp(false);
-      return;
     case VK_PRIOR:
       EditPageUp1(true);
       return;
@@ -211,6 +205,7 @@ void TspSkinCustomComboBox::HideEditor() {
 }
 
 void TspSkinCustomComboBox::EditWindowProcHook(TMessage& message) {
+  if (CloseByKey(message)) return;
   const bool shown = IsPopupVisible();
   switch (message.Msg) {
     case WM_SETFOCUS:
@@ -228,15 +223,6 @@ void TspSkinCustomComboBox::EditWindowProcHook(TMessage& message) {
       break;
     case WM_KEYDOWN:
       switch (message.WParam) {
-        case VK_RETURN:
-        case VK_ESCAPE:
-          // The key closes the list; its character must not go on to the form's
-          // default or cancel button as well.
-          if (shown) {
-            closingKey_ = static_cast<WORD>(message.WParam);
-            CloseUp(message.WParam == VK_RETURN);
-          }
-          break;
         case VK_PRIOR:
           if (shown) listBox_->SetItemIndex(std::max(0, ItemIndex() - dropDownCount_ - 1));
           break;
@@ -252,14 +238,6 @@ void TspSkinCustomComboBox::EditWindowProcHook(TMessage& message) {
         default:
           break;
       }
-      break;
-    case WM_CHAR:
-      if (closingKey_ != 0 && message.WParam == closingKey_) {
-        closingKey_ = 0;
-        message.Result = 0;
-        return;
-      }
-      closingKey_ = 0;
       break;
     case WM_KEYUP:
       EditKeyUp(message);

@@ -252,6 +252,7 @@ void TspSkinDropDownControl::Dispatch(TMessage& message) {
     TspSkinCustomControl::Dispatch(message);
     return;
   }
+  if (CloseByKey(message)) return;
   switch (message.Msg) {
     case WM_TIMER:
       TspSkinCustomControl::Dispatch(message);
@@ -277,6 +278,26 @@ void TspSkinDropDownControl::Dispatch(TMessage& message) {
     default:
       TspSkinCustomControl::Dispatch(message);
   }
+}
+
+bool TspSkinDropDownControl::CloseByKey(TMessage& message) {
+  switch (message.Msg) {
+    case WM_KEYDOWN:
+      if ((message.WParam != VK_RETURN && message.WParam != VK_ESCAPE) || !IsPopupVisible()) return false;
+      closingKey_ = static_cast<WORD>(message.WParam);
+      CloseUp(message.WParam == VK_RETURN);
+      break;
+    case WM_CHAR: {
+      const bool closing = closingKey_ != 0 && message.WParam == closingKey_;
+      closingKey_ = 0;
+      if (!closing) return false;
+      break;
+    }
+    default:
+      return false;
+  }
+  message.Result = 0;
+  return true;
 }
 
 void TspSkinDropDownControl::HotChanged(bool hot) {

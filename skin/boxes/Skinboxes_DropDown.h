@@ -181,6 +181,10 @@ class TspSkinDropDownControl : public TspSkinCustomControl {
   // The control, the list, its bars and its inner window.
   bool IsListPart(TControl* control) const;
   void ProcessListBox();
+  // Enter or Escape while the list is shown closes it (taking the highlight or not) and
+  // goes no further: neither the form's key preview nor its default or cancel button sees
+  // the key, and the character it makes is dropped. True when `message` was used.
+  bool CloseByKey(TMessage& message);
   void StartTimer();
   void StopTimer();
   virtual void HotChanged(bool hot);
@@ -213,4 +217,6 @@ class TspSkinDropDownControl : public TspSkinCustomControl {
   bool buttonPressed_ = false;
   bool tracking_ = false;
   bool enteredList_ = false;
+  // Enter or Escape that closed the list: its character is dropped.
+  WORD closingKey_ = 0;
 };

@@ -1,5 +1,6 @@
-// converter.exe started over a damaged skin folder: one message names the damaged file,
-// then the main window has a close control and answers its context menu and Alt+F4.
+// converter.exe started over a damaged skin folder (a description or a picture missing,
+// garbled or cut short, or no folder): one message names the damaged file, then the main
+// window has a close control and answers its context menu and Alt+F4.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -23,6 +24,21 @@ void Truncate(const std::string& file, std::streamsize keep) {
   std::string head(static_cast<size_t>(keep), '\0');
   std::ifstream(file, std::ios::binary).read(head.data(), keep);
   std::ofstream(file, std::ios::binary | std::ios::trunc).write(head.data(), keep);
+}
+
+// Keeps the first half of the file.
+void TruncateHalf(const std::string& file) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  const std::streamsize size = in.tellg();
+  in.close();
+  Truncate(file, size / 2);
+}
+
+// Overwrites 32 bytes after the PNG signature and header chunk with noise.
+void Garble(const std::string& file) {
+  std::fstream picture(file, std::ios::binary | std::ios::in | std::ios::out);
+  picture.seekp(40);
+  for (int i = 0; i < 32; ++i) picture.put(static_cast<char>(0xA5 ^ (i * 37)));
 }
 
 void RemoveFolder(const std::string& folder) {
@@ -115,7 +131,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "MainStates.bmp", true},
         TDamageCase{"NoSkinFolder", [](const std::string& skin) { RemoveFolder(skin); }, "Skin\\Quorin", false},
         TDamageCase{"NoDialogSkin", [](const std::string& skin) { DeleteFileA((skin + "Skin.ini").c_str()); },
-                    "Skin.ini", true}),
+                    "Skin.ini", true},
+        TDamageCase{"TruncatedMainSkin", [](const std::string& skin) { TruncateHalf(skin + "MainSkin.ini"); },
+                    "MainSkin.ini", true},
+        TDamageCase{"TruncatedDialogSkin", [](const std::string& skin) { TruncateHalf(skin + "Skin.ini"); },
+                    "Skin.ini", true},
+        TDamageCase{"TruncatedFormatIcon", [](const std::string& skin) { Truncate(skin + "mp4.png", 60); },
+                    "mp4.png", true},
+        TDamageCase{"GarbledFormatIcon", [](const std::string& skin) { Garble(skin + "avi.png"); }, "avi.png", true}),
     [](const testing::TestParamInfo<TDamageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -243,6 +243,22 @@ TEST_F(JobList, TheFileDialogOffersTheVideoFiltersAndSeveralFilesAndItsCancelAdd
   EXPECT_EQ(0, Form()->JobCount());
 }
 
+TEST_F(JobList, AJobAddedToAFullListIsScrolledIntoView) {
+  const AnsiString folder = CaseFolder("full");
+  for (int i = 0; i < 40; ++i) AddJob(("queued" + std::to_string(i)).c_str());
+  TCustomListView* list = Form()->lvFileList;
+  ASSERT_LT(list->VisibleRowCount(), 40);
+  ASSERT_EQ(0, list->TopIndex());
+  {
+    TModalSequence answers({AnalysisClosingItself(), ChooseMP4AndOk()});
+    DropOnList({CopyOfClip(folder, "clip")});
+  }
+  ASSERT_EQ(41, Form()->JobCount());
+  EXPECT_TRUE(list->IsSelected(40));
+  EXPECT_LE(list->TopIndex(), 40);
+  EXPECT_LT(40, list->TopIndex() + list->VisibleRowCount()) << "top row " << list->TopIndex();
+}
+
 TEST_F(JobList, FilesChosenInTheFileDialogBecomeJobsInTheirOrder) {
   const AnsiString folder = CaseFolder("chosen");
   CopyOfClip(folder, "one.avi");

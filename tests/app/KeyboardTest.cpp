@@ -1,10 +1,11 @@
 // The windows by keyboard, through real input: Tab and Shift+Tab walk the tab order of the
 // main window and of every dialog and never type into an edit, and the job list's
-// context-menu keys F2 and F3 run their items.
+// context-menu keys F2 and F3 run their items wherever the focus is in the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -116,14 +117,23 @@ TEST_F(Keyboard, TabAndShiftTabWalkTheMainWindowAndTypeNothing) {
   CheckTabCircle(Form(), {"edtOutputFolder", "lvFileList"});
 }
 
-TEST_F(Keyboard, F2AndF3OnTheJobListOpenTheFileAndTheFolderDialogs) {
+TEST_F(Keyboard, F2AndF3OpenTheFileAndTheFolderDialogsWhereverTheFocusIsInTheWindow) {
   CountExecutions();
-  Form()->lvFileList->SetFocus();
-  ServeApplication(30);
-  PressKey(VK_F2);
-  PressKey(VK_F3);
-  EXPECT_EQ(1, counts_["actAddFiles"]);
-  EXPECT_EQ(1, counts_["actAddFolder"]);
+  AddJob("clip");
+  Select({0});  // the output profile box takes the focus with a selected job
+  int runs = 0;
+  for (TWinControl* focus : std::initializer_list<TWinControl*>{Form()->lvFileList, Form()->edtOutputFolder,
+                                                                  Form()->cbOutputProfile}) {
+    SCOPED_TRACE(focus->Name().c_str());
+    focus->SetFocus();
+    ServeApplication(30);
+    ASSERT_EQ(focus->Name().c_str(), FocusedName(Form()));
+    PressKey(VK_F2);
+    PressKey(VK_F3);
+    ++runs;
+    EXPECT_EQ(runs, counts_["actAddFiles"]);
+    EXPECT_EQ(runs, counts_["actAddFolder"]);
+  }
 }
 
 // Every dialog made on its own and shown (not modally), walked by Tab and Shift+Tab.

@@ -463,6 +463,24 @@ TEST_F(OutputSettings, CancelEscAndClosingAnswerTwoAndLeaveTheSettingsFile) {
   }
 }
 
+TEST_F(OutputSettings, EscInTheOpenProfileListClosesOnlyTheListTheNextEscTheDialog) {
+  bool opened = false, listClosed = false, dialogStayed = false;
+  F* dialog = Plain();
+  auto watch = OnNextModal<F>([&](F* form) {
+    form->cbProfiles->SetFocus();
+    PressKey(VK_DOWN, {ssAlt});
+    opened = form->cbProfiles->IsPopupVisible();
+    PressKey(VK_ESCAPE);
+    listClosed = !form->cbProfiles->IsPopupVisible();
+    dialogStayed = form->ModalResult() == mrNone;
+    PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(2, dialog->ShowModal());
+  EXPECT_TRUE(opened);
+  EXPECT_TRUE(listClosed);
+  EXPECT_TRUE(dialogStayed);
+}
+
 TEST_F(OutputSettings, AReadOnlyLastProfileFileStaysAndOkStillCloses) {
   {
     std::ofstream out(LastProfileFile().c_str(), std::ios::binary);

@@ -257,7 +257,16 @@ TEST_F(SkinFolder, ADescriptionProblemNamesTheMissingFileOrSection) {
   WriteText("garbage.ini", "\x01\x02 no skin\n=\n[");
   WriteText("noforminfo.ini", "[VERSION]\nskinname=x\n[PICTURES]\npicture=form.bmp\n[SKINOBJECTS]\ncount=0\n"
                               "[SKINCONTROLS]\ncount=0\n");
+  // Cut short: the looks' sections after [close], or the list's last entries, are gone.
+  const std::string whole = Description("");
+  WriteText("cutlooks.ini", whole.substr(0, whole.find("[title]")));
+  const std::string cutList = whole.substr(0, whole.find("2=button:panel"));
+  WriteText("cutlist.ini", cutList + "\n[button]\nfontcolor=1\n[close]\ncommand=cmclose\n[title]\nfontcolor=9\n");
   EXPECT_EQ("", SkinDescriptionProblem(Path("skin.ini").c_str()).str());
+  EXPECT_EQ("is incomplete: it lists the look \"title\" but has no [title] section",
+            SkinDescriptionProblem(Path("cutlooks.ini").c_str()).str());
+  EXPECT_EQ("is incomplete: [SKINCONTROLS] counts 4 looks but has no look 2",
+            SkinDescriptionProblem(Path("cutlist.ini").c_str()).str());
   EXPECT_EQ("does not exist", SkinDescriptionProblem(Path("absent.ini").c_str()).str());
   EXPECT_EQ("is not a skin description: it has no [VERSION] section",
             SkinDescriptionProblem(Path("garbage.ini").c_str()).str());

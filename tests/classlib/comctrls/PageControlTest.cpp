@@ -1,5 +1,5 @@
-// Page controls: the display area asked through WndProc, hidden tabs, refused changes and
-// real clicks on the tabs.
+// Page controls: the display area asked through WndProc, hidden tabs, refused changes, and
+// real clicks on the tabs and Ctrl+Tab.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -105,6 +105,48 @@ TEST_F(PageControlTest, AClickOnATabsReportedRectangleChangesThePageOnceUnlessRe
   EXPECT_EQ(1, log.changes);
   EXPECT_TRUE(pages->Pages(2)->Showing());
   EXPECT_FALSE(pages->Pages(0)->Showing());
+}
+
+TEST_F(PageControlTest, CtrlTabAndCtrlShiftTabChangePagesWhileTheFocusIsInTheControlUnlessRefused) {
+  auto* pages = AddPages<TPageControl>(10);
+  auto* outside = new TColorPanel(form.get());
+  outside->SetBounds(200, 10, 50, 50);
+  outside->SetParent(form.get());
+  outside->SetTabStop(true);
+  auto* inside = new TColorPanel(form.get());
+  inside->SetBounds(5, 5, 50, 30);
+  inside->SetParent(pages->Pages(0));
+  inside->SetTabStop(true);
+  TPageLog log;
+  pages->OnChange = TNotifyEvent(&log, &TPageLog::Changed);
+  pages->OnChanging = TTabChangingEvent(&log, &TPageLog::Changing);
+  ServeApplication(100);
+  inside->SetFocus();
+  ServeApplication(30);
+  struct Step {
+    TShiftState shift;
+    int page;  // the active page after the keys
+  };
+  int changes = 0;
+  for (const Step& step : {Step{{ssCtrl}, 1}, Step{{ssCtrl}, 2}, Step{{ssCtrl}, 0}, Step{{ssCtrl, ssShift}, 2},
+                           Step{{ssCtrl, ssShift}, 1}}) {
+    testsupport::PressKey(VK_TAB, step.shift);
+    ServeApplication(30);
+    EXPECT_EQ(pages->Pages(step.page), pages->ActivePage()) << "step to " << step.page;
+    EXPECT_EQ(step.page, pages->TabIndex());
+    EXPECT_TRUE(pages->Pages(step.page)->Showing());
+    EXPECT_EQ(++changes, log.changes);
+    EXPECT_TRUE(IsChild(pages->Handle(), GetFocus()) || GetFocus() == pages->Handle()) << "the focus left";
+  }
+  log.allow = false;
+  testsupport::PressKey(VK_TAB, {ssCtrl});
+  EXPECT_EQ(pages->Pages(1), pages->ActivePage()) << "refused";
+  log.allow = true;
+  outside->SetFocus();
+  ServeApplication(30);
+  testsupport::PressKey(VK_TAB, {ssCtrl});
+  EXPECT_EQ(pages->Pages(1), pages->ActivePage()) << "the focus outside";
+  EXPECT_EQ(changes, log.changes);
 }
 
 }  // namespace

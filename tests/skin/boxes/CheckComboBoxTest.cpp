@@ -180,7 +180,8 @@ TEST_F(CheckComboBox, AReleaseBelowTheListEndsItsScrollingAndTicksNothing) {
   EXPECT_TRUE(combo->IsPopupVisible());
 }
 
-TEST_F(CheckComboBox, EscapeClosesTheListAndKeepsTheTicksMadeWhileOpen) {
+TEST_F(CheckComboBox, EscapeClosesTheListAndKeepsTheTicksMadeWhileOpenTheFormNeverSeesIt) {
+  TKeyPreviewWatch preview(form);
   OpenByClick();
   ClickRow(0);
   combo->log.clear();
@@ -189,6 +190,7 @@ TEST_F(CheckComboBox, EscapeClosesTheListAndKeepsTheTicksMadeWhileOpen) {
   EXPECT_TRUE(combo->GetChecked(0));
   EXPECT_EQ(AnsiString("Red"), combo->Text());
   EXPECT_EQ(Log{}, combo->log);
+  EXPECT_EQ(0, preview.seen);
 }
 
 TEST_F(CheckComboBox, SpaceTicksTheHighlightedItemWhetherTheListIsOpenOrNot) {

@@ -26,6 +26,36 @@ constexpr TColor kActiveButton = static_cast<TColor>(0x20C0C0);
 constexpr TColor kItem = static_cast<TColor>(0xC0C020);
 constexpr TColor kFocusItem = static_cast<TColor>(0xC020C0);
 
+// While alive, the form previews its keys (as the program's dialogs do, closing on
+// Escape) and counts the key downs and characters of Enter and Escape its preview sees.
+class TKeyPreviewWatch {
+ public:
+  explicit TKeyPreviewWatch(TForm* form) : form_(form) {
+    form_->SetKeyPreview(true);
+    form_->OnKeyDown = TKeyEvent(this, &TKeyPreviewWatch::KeyDown);
+    form_->OnKeyPress = TKeyPressEvent(this, &TKeyPreviewWatch::KeyPress);
+  }
+  ~TKeyPreviewWatch() {
+    form_->SetKeyPreview(false);
+    form_->OnKeyDown = TKeyEvent();
+    form_->OnKeyPress = TKeyPressEvent();
+  }
+  TKeyPreviewWatch(const TKeyPreviewWatch&) = delete;
+  TKeyPreviewWatch& operator=(const TKeyPreviewWatch&) = delete;
+
+  int seen = 0;
+
+ private:
+  void KeyDown(TObject*, WORD& key, TShiftState) {
+    if (key == VK_RETURN || key == VK_ESCAPE) ++seen;
+  }
+  void KeyPress(TObject*, char& key) {
+    if (key == '\r' || key == '\x1b') ++seen;
+  }
+
+  TForm* form_;
+};
+
 // That skin, loaded once for the whole program.
 TspSkinData* SharedComboSkin();
 

@@ -326,7 +326,7 @@ TEST_F(ComboBox, EnterClosesAnOpenListInsteadOfPressingTheDefaultButton) {
   EXPECT_EQ(1, clicks.count);
 }
 
-TEST_F(ComboBox, EnterAndEscapeCloseAnOpenListOfEitherStyleBeforeTheFormsButtons) {
+TEST_F(ComboBox, EnterAndEscapeCloseAnOpenListOfEitherStyleBeforeTheFormsButtonsAndKeyPreview) {
   struct Case {
     TspSkinCustomComboBoxStyle style;
     WORD key;
@@ -343,9 +343,10 @@ TEST_F(ComboBox, EnterAndEscapeCloseAnOpenListOfEitherStyleBeforeTheFormsButtons
   cancelButton->SetBounds(200, 40, 80, 24);
   cancelButton->SetCancel(true);
   cancelButton->OnClick = cancels.Event();
+  TKeyPreviewWatch preview(form);
   Fill(5);
-  for (const Case& c : {Case{spcbFixedStyle, VK_ESCAPE, 1}, Case{spcbEditStyle, VK_RETURN, 3},
-                        Case{spcbEditStyle, VK_ESCAPE, 1}}) {
+  for (const Case& c : {Case{spcbFixedStyle, VK_ESCAPE, 1}, Case{spcbFixedStyle, VK_RETURN, 3},
+                        Case{spcbEditStyle, VK_RETURN, 3}, Case{spcbEditStyle, VK_ESCAPE, 1}}) {
     combo->SetStyle(c.style);
     combo->SetItemIndex(1);
     testsupport::ServeApplication(20);
@@ -360,9 +361,11 @@ TEST_F(ComboBox, EnterAndEscapeCloseAnOpenListOfEitherStyleBeforeTheFormsButtons
     EXPECT_EQ(c.taken, combo->ItemIndex()) << c.style << " key " << c.key;
     EXPECT_EQ(0, defaults.count) << c.style << " key " << c.key;
     EXPECT_EQ(0, cancels.count) << c.style << " key " << c.key;
+    EXPECT_EQ(0, preview.seen) << c.style << " key " << c.key;
   }
-  testsupport::PressKey(VK_ESCAPE);  // closed: the form's cancel button takes it
+  testsupport::PressKey(VK_ESCAPE);  // closed: the form's preview and cancel button see it
   EXPECT_EQ(1, cancels.count);
+  EXPECT_EQ(2, preview.seen);  // its key down and its character
 }
 
 TEST_F(ComboBoxPlacement, AListTooTallForEitherSideStartsAtTheTopOfTheWorkArea) {
