@@ -34,9 +34,6 @@ constexpr int kWheelDelta = 120;
 // Of every 100 steps, this many are a day's use (minimise and restore, the stop prompt,
 // a completed job's settings).
 constexpr int kDayUseSteps = 6;
-// The caption's close button of a dialog skin: its middle, from the window's top-right.
-constexpr int kDialogCloseFromRight = 17;
-constexpr int kDialogCloseFromTop = 14;
 
 std::vector<unsigned> Seeds() {
   std::vector<unsigned> seeds;
@@ -258,15 +255,7 @@ class TExplorer {
           p.Run().Front(prompt);
           Chord({VK_ESCAPE});
           break;
-        case 1: {
-          RECT r{};
-          GetWindowRect(prompt, &r);
-          POINT at{r.right - kDialogCloseFromRight, r.top + kDialogCloseFromTop};
-          ScreenToClient(prompt, &at);
-          SetForegroundWindow(prompt);
-          testsupport::Click(prompt, at.x, at.y);
-          break;
-        }
+        case 1: ClickCaptionClose(prompt); break;
         case 2: p.Run().ClickControl(prompt, "btnCancel"); break;
         default: p.Run().ClickControl(prompt, "btnResume"); break;
       }

@@ -21,19 +21,6 @@ using namespace walk;
 
 constexpr unsigned kBatchTimeoutMs = 120000;
 constexpr const char* kLongClip = "moving_640x480_60s.avi";
-// The caption's close button of a dialog skin: its middle, from the window's top-right.
-constexpr int kDialogCloseFromRight = 17;
-constexpr int kDialogCloseFromTop = 14;
-
-void ClickCaptionClose(HWND dialog) {
-  RECT r{};
-  GetWindowRect(dialog, &r);
-  POINT at{r.right - kDialogCloseFromRight, r.top + kDialogCloseFromTop};
-  ScreenToClient(dialog, &at);
-  SetForegroundWindow(dialog);
-  testsupport::Click(dialog, at.x, at.y);
-}
-
 // ---- minimise and restore
 
 struct TRestoreRow {

@@ -25,9 +25,6 @@ using testsupport::PumpMessages;
 using namespace walk;
 
 constexpr unsigned kNextStepMs = 300;
-// The caption's close button of a dialog skin: its middle, from the window's top-right.
-constexpr int kDialogCloseFromRight = 17;
-constexpr int kDialogCloseFromTop = 14;
 // A point of the main window's caption, away from its buttons.
 constexpr POINT kMainCaption{600, 20};
 
@@ -103,14 +100,7 @@ TWayOut Key(std::vector<WORD> keys) {
   };
 }
 TWayOut CaptionClose() {
-  return [](TWalkedProgram&, HWND dialog) {
-    RECT r{};
-    GetWindowRect(dialog, &r);
-    POINT at{r.right - kDialogCloseFromRight, r.top + kDialogCloseFromTop};
-    ScreenToClient(dialog, &at);
-    SetForegroundWindow(dialog);
-    testsupport::Click(dialog, at.x, at.y);
-  };
+  return [](TWalkedProgram&, HWND dialog) { ClickCaptionClose(dialog); };
 }
 
 struct TWalkRow {

@@ -17,6 +17,9 @@ constexpr unsigned kStartTimeoutMs = 30000;
 constexpr int kRowX = 60;
 constexpr int kFirstRowY = 30;
 constexpr int kRowHeight = 17;
+// The caption's close button of a dialog skin: its middle, from the window's top-right.
+constexpr int kDialogCloseFromRight = 17;
+constexpr int kDialogCloseFromTop = 14;
 
 std::string WithoutAccelerator(std::string text) {
   text.erase(std::remove(text.begin(), text.end(), '&'), text.end());
@@ -119,6 +122,15 @@ void Hover(POINT screen) {
     SendInput(1, &input, sizeof input);
     testsupport::PumpMessages(30);
   }
+}
+
+void ClickCaptionClose(HWND dialog) {
+  RECT r{};
+  GetWindowRect(dialog, &r);
+  POINT at{r.right - kDialogCloseFromRight, r.top + kDialogCloseFromTop};
+  ScreenToClient(dialog, &at);
+  SetForegroundWindow(dialog);
+  testsupport::Click(dialog, at.x, at.y);
 }
 
 std::vector<TSkinObject> SkinObjects(const std::string& folder) {

@@ -30,6 +30,8 @@ std::vector<HWND> ProcessWindows(HANDLE process, const std::string& className, b
 void Chord(const std::vector<WORD>& keys);
 // The pointer brought to a point of the screen by real moves, and left there.
 void Hover(POINT screen);
+// A real click on the close button of a dialog skin's caption.
+void ClickCaptionClose(HWND dialog);
 // The skin objects of the staged main skin: name and rectangle on the main window.
 struct TSkinObject {
   std::string name;
