@@ -57,10 +57,12 @@ void TspFormSkinner::MouseUp(TMouseButton button, int x, int y) {
   if (!supportNCArea_) EndDragg();
   TspActiveSkinObject* captured = Object(CaptureObject);
   if (captured == nullptr) return;
-  if (supportNCArea_ && dynamic_cast<TspSkinCaptionObject*>(captured) == nullptr) ReleaseCapture();
-  // The release's own point tells whether it lands on the pressed object: the moves that
-  // left it may not have been served yet, or may have come back onto it since.
-  TestActive(x, y, true);
+  const bool caption = dynamic_cast<TspSkinCaptionObject*>(captured) != nullptr;
+  if (supportNCArea_ && !caption) ReleaseCapture();
+  // The release's own point tells whether it lands on the pressed object (the caption
+  // reports its release anywhere): the moves that left it may not have been served yet,
+  // or may have come back onto it since.
+  if (!caption) TestActive(x, y, true);
   CaptureObject = -1;
   captured->MouseUp(x, y, button);
 }

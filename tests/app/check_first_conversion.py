@@ -1,8 +1,7 @@
 #!/usr/bin/env python3
 """Reads back, with the native ffprobe and ffmpeg, what converter.exe wrote in the driven
 first conversions (app.firstconversion_tests writes them to BIN_DIR/first-conversion): the
-two completed jobs in their profiles' formats and lengths, the stopped one shorter than its
-source and decodable to its end. One line per file; exit code 1 when any fails.
+two completed jobs in their profiles' formats and lengths, and no file of the stopped one. One line per file; exit code 1 when any fails.
 
 check_first_conversion.py BIN_DIR
 """
@@ -13,7 +12,6 @@ import sys
 
 FRAME = 1 / 25
 SOURCE_SECONDS = 3.0
-LONG_SOURCE_SECONDS = 60.0
 
 
 def probe(path):
@@ -67,12 +65,8 @@ def completed(video_codec, audio_codec):
 
 
 def stopped(path):
-    fmt, video, audio = probe(path)
-    problems = [text for ok, text in in_format(video, audio, "h264", "aac") if not ok]
-    seconds = float(fmt["duration"])
-    if not 0 < seconds < LONG_SOURCE_SECONDS - 1:
-        problems.append(f"{seconds:.3f} s long, not shorter than its {LONG_SOURCE_SECONDS} s source")
-    return problems + list(decodes(path))
+    """The stopped job leaves no partial file under its output's name."""
+    return [f"the stopped job's partial file is left ({os.path.getsize(path)} bytes)"] if os.path.exists(path) else []
 
 
 ROWS = {"bars_mpeg4_mp3.mp4": completed("h264", "aac"), "bars_mpeg4_mp3.avi": completed("mpeg4", "mp3"),
