@@ -137,8 +137,9 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::ProcessMessages() {
+  const unsigned answers = modalAnswers_;
   MSG msg;
-  while (ProcessMessage(msg)) {
+  while (modalAnswers_ == answers && ProcessMessage(msg)) {
   }
   CheckSynchronize();
 }

@@ -56,8 +56,13 @@ class TApplication : public TComponent {
   void Run();
   // Serves one message, or idles and waits when there is none.
   void HandleMessage();
-  // Serves every message waiting, and Synchronize requests.
+  // Serves every message waiting, and Synchronize requests. A pass ends early once a modal
+  // form is given its result: it may run inside that form's modal loop (a handler serving
+  // messages midway), and messages that keep coming (a playing preview's frames on a busy
+  // machine) must not keep the loop from closing the form.
   void ProcessMessages();
+  // A modal form was given its result (see ProcessMessages).
+  void ModalAnswered() { ++modalAnswers_; }
   // What the loops do when the queue is empty: track the pointer's control, serve
   // hints and Synchronize, run OnIdle.
   void DoIdle();
@@ -137,6 +142,7 @@ class TApplication : public TComponent {
   void FreeReleased();
 
   HWND handle_ = nullptr;
+  unsigned modalAnswers_ = 0;
   std::vector<HWND> hiddenByMinimize_;
   class TCreationBinding* creation_ = nullptr;
   TWndMethod method_;

@@ -347,6 +347,11 @@ TModalResult TCustomForm::ShowModal() {
   return modalResult_;
 }
 
+void TCustomForm::SetModalResult(TModalResult result) {
+  modalResult_ = result;
+  if (modal_ && result != mrNone && Application != nullptr) Application->ModalAnswered();
+}
+
 void TCustomForm::CloseModal() {
   TCloseAction action = CloseQuery() ? caHide : caNone;
   if (action != caNone) DoClose(action);
@@ -361,7 +366,7 @@ bool TCustomForm::CloseQuery() {
 
 void TCustomForm::Close() {
   if (modal_) {
-    modalResult_ = mrCancel;
+    SetModalResult(mrCancel);
     return;
   }
   if (!CloseQuery()) return;

@@ -81,7 +81,7 @@ class TCustomForm : public TCustomControl {
   void SetActiveControl(TWinControl* control);
 
   TModalResult ModalResult() const { return modalResult_; }
-  void SetModalResult(TModalResult result) { modalResult_ = result; }
+  void SetModalResult(TModalResult result);
   bool Modal() const { return modal_; }
   // Shows the form while the rest of the thread's windows are disabled and serves
   // messages until ModalResult is set (the close box sets mrCancel) and the form agrees

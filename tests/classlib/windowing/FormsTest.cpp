@@ -77,6 +77,46 @@ TEST(FormsTest, ShowModalReturnsTheResultATimerHandlerSets) {
   EXPECT_FALSE(IsWindowVisible(form->Handle()));
 }
 
+// A handler that serves messages midway (a preview's timer) while messages keep coming (its
+// frames, on a machine too busy to keep up): answering the modal form, by a result or by
+// closing it, still closes it, and the flood of messages does not have to dry up first.
+TEST(FormsTest, AnAnswerGivenWhileAHandlerServesAFloodOfMessagesClosesTheModalForm) {
+  constexpr UINT kFlood = WM_USER + 34;
+  constexpr UINT kAnswer = WM_USER + 35;
+  constexpr int kFloodEnd = 20000;
+  class TFloodedForm : public TForm {
+   public:
+    using TForm::TForm;
+    bool byClose = false;
+    int floods = 0;
+    void Dispatch(TMessage& m) override {
+      if (m.Msg == kFlood) {
+        if (++floods < kFloodEnd) PostMessageA(Handle(), kFlood, 0, 0);
+        return;
+      }
+      if (m.Msg == kAnswer) {
+        if (byClose) Close();
+        else SetModalResult(mrOk);
+        return;
+      }
+      TForm::Dispatch(m);
+    }
+  };
+  for (const bool byClose : {false, true}) {
+    SCOPED_TRACE(byClose ? "closed" : "given a result");
+    auto form = std::make_unique<TFloodedForm>(nullptr, CreateNew);
+    form->byClose = byClose;
+    TModalScript script(form.get(), [](TCustomForm* f, int tick) {
+      if (tick != 0) return;
+      PostMessageA(f->Handle(), kFlood, 0, 0);
+      PostMessageA(f->Handle(), kAnswer, 0, 0);
+      Application->ProcessMessages();
+    });
+    EXPECT_EQ(form->ShowModal(), byClose ? mrCancel : mrOk);
+    EXPECT_LT(form->floods, 100) << "the form closed only once the messages stopped coming";
+  }
+}
+
 TEST(FormsTest, CloseQueryRefusalKeepsTheFormAndTheCloseBoxAnswersCancel) {
   struct TGate : public TObject {
     int asked = 0;
