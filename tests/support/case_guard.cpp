@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <csignal>
+#include <iterator>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +56,27 @@ RunningCase& Running() {
   return running;
 }
 
+// The thread that runs the cases, so a timeout can say where it waits.
+HANDLE g_caseThread = nullptr;
+
+// Where the case thread is: the code addresses on its stack. The stack is copied while the
+// thread is stopped and read after it goes on, since a stopped thread may hold a lock (the
+// heap's, the output's) that the reading needs.
+std::string CaseThreadPlaces() {
+  static std::uintptr_t copy[4096];
+  size_t copied = 0;
+  if (g_caseThread == nullptr || SuspendThread(g_caseThread) == static_cast<DWORD>(-1)) return "(unknown)";
+  CONTEXT context{};
+  context.ContextFlags = CONTEXT_FULL;
+  if (GetThreadContext(g_caseThread, &context)) {
+    const std::uintptr_t* words = nullptr;
+    copied = std::min(StackWords(context, words), std::size(copy));
+    std::memcpy(copy, words, copied * sizeof(std::uintptr_t));
+  }
+  ResumeThread(g_caseThread);
+  return copied == 0 ? "(unknown)" : CodePlacesIn(copy, copied);
+}
+
 [[noreturn]] void EndProcess(const char* verdict, const char* detail, UINT code) {
   std::fflush(stdout);
   std::fprintf(stdout, "\n[ %s ] %s %s\n", verdict, Running().NameUnlocked(), detail);
@@ -88,6 +111,8 @@ DWORD WINAPI WatchCases(void* parameter) {
     std::string name;
     ULONGLONG elapsed = 0;
     if (Running().Get(name, elapsed) && elapsed > limit) {
+      std::fprintf(stdout, "\nstack of the case's thread (code addresses found on it): %s\n",
+                   CaseThreadPlaces().c_str());
       char detail[96];
       std::snprintf(detail, sizeof detail, "did not finish within %llu s; the process is ended",
                     limit / 1000);
@@ -110,6 +135,8 @@ void InstallCaseGuards() {
   SetUnhandledExceptionFilter(OnUnhandledException);
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   std::signal(SIGABRT, OnAbort);
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &g_caseThread,
+                  THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, 0);
   const UINT_PTR seconds = static_cast<UINT_PTR>(CaseTimeoutSeconds());
   HANDLE watchdog = CreateThread(nullptr, 0, WatchCases, reinterpret_cast<void*>(seconds), 0, nullptr);
   if (watchdog != nullptr) CloseHandle(watchdog);

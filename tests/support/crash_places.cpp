@@ -31,23 +31,33 @@ std::string CodePlace(const void* address) {
   return place;
 }
 
-std::string StackPlaces(const CONTEXT& context) {
-#if defined(_M_X64) || defined(__x86_64__)
-  std::uintptr_t sp = context.Rsp;
-#else
-  std::uintptr_t sp = context.Esp;
-#endif
-  MEMORY_BASIC_INFORMATION region{};
-  if (VirtualQuery(reinterpret_cast<const void*>(sp), &region, sizeof region) == 0) return {};
-  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+std::string CodePlacesIn(const std::uintptr_t* words, size_t count) {
   std::string places;
   int found = 0;
-  for (std::uintptr_t at = sp; at + sizeof(void*) <= end && found < 12; at += sizeof(void*)) {
-    const std::uintptr_t value = *reinterpret_cast<const std::uintptr_t*>(at);
-    if (!IsCode(value)) continue;
-    places += (found++ == 0 ? "" : " <- ") + CodePlace(reinterpret_cast<const void*>(value));
+  for (size_t i = 0; i < count && found < 24; ++i) {
+    if (!IsCode(words[i])) continue;
+    places += (found++ == 0 ? "" : " <- ") + CodePlace(reinterpret_cast<const void*>(words[i]));
   }
   return places;
+}
+
+size_t StackWords(const CONTEXT& context, const std::uintptr_t*& words) {
+#if defined(_M_X64) || defined(__x86_64__)
+  const std::uintptr_t sp = context.Rsp;
+#else
+  const std::uintptr_t sp = context.Esp;
+#endif
+  MEMORY_BASIC_INFORMATION region{};
+  if (VirtualQuery(reinterpret_cast<const void*>(sp), &region, sizeof region) == 0) return 0;
+  const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(region.BaseAddress) + region.RegionSize;
+  words = reinterpret_cast<const std::uintptr_t*>(sp);
+  return (end - sp) / sizeof(std::uintptr_t);
+}
+
+std::string StackPlaces(const CONTEXT& context) {
+  const std::uintptr_t* words = nullptr;
+  const size_t count = StackWords(context, words);
+  return CodePlacesIn(words, count);
 }
 
 std::string DescribeFault(const EXCEPTION_POINTERS& info) {

@@ -4,6 +4,8 @@
 // program driver puts into a driven program.
 #include <windows.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace testsupport {
@@ -13,6 +15,11 @@ std::string CodePlace(const void* address);
 // The code addresses found on the faulting thread's stack, nearest first: the likely
 // return addresses of the calls that led to the fault (frames need no frame pointers).
 std::string StackPlaces(const CONTEXT& context);
+// The stack of a thread stopped in that context: its first word and the words up to the
+// end of its region (read them only while the thread stays stopped).
+size_t StackWords(const CONTEXT& context, const std::uintptr_t*& words);
+// The code places among `count` words, nearest first, as StackPlaces finds them.
+std::string CodePlacesIn(const std::uintptr_t* words, size_t count);
 // "exception 0x... at module+0x..." and the stack of the fault, on two lines.
 std::string DescribeFault(const EXCEPTION_POINTERS& info);
 
