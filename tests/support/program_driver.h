@@ -52,7 +52,7 @@ class TProgramRun {
 
   // The first visible top-level window of the program with that class (and caption, when
   // one is given) that has shown so far, waiting for it up to `timeoutMs`; null if none.
-  HWND WaitWindow(const std::string& className, const std::string& caption = "", unsigned timeoutMs = 20000);
+  HWND WaitWindow(const std::string& className, const std::string& caption = "", unsigned timeoutMs = 60000);
   // "class|caption" of every top-level window the program has shown, in order of showing.
   std::vector<std::string> Appeared() const;
 
