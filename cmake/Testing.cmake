@@ -144,7 +144,10 @@ function(converter_table test checker program)
     COMMAND ${TABLE_PYTHON} ${TABLE_RUNNER} --checker ${checker} --rows ${rows}
             --program $<TARGET_FILE:${program}> --wine-run ${WINE_RUN} --bin ${CMAKE_BINARY_DIR}/bin
             --reports ${TEST_REPORT_DIR} --test ${test} --row-timeout ${arg_TIMEOUT})
-  set_tests_properties(${test} PROPERTIES TIMEOUT ${arg_PROGRAM_TIMEOUT} ${arg_PROPERTIES})
+  # A table runs as many workers as there are cores: tables take turns, or two at once would
+  # ask twice the machine of it and slow every program beside them.
+  set_tests_properties(${test} PROPERTIES TIMEOUT ${arg_PROGRAM_TIMEOUT} RESOURCE_LOCK output_tables
+                                          ${arg_PROPERTIES})
 endfunction()
 
 # converter_table_row(TEST ROW ARGS...): one row of the table TEST, named ROW (unique in the
