@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "classlib/runtime/SystemActions.h"
@@ -42,10 +43,20 @@ bool EndsWith(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// What a staged program takes of the bin folder: no other program, none of the files
-// that runs write there, nothing omitted.
-bool TakenAlong(const std::string& name, const std::string& program, const std::vector<std::string>& omit) {
-  const std::string lower = LowerCase(name);
+// The folders a staged program reads: its own data (skins, profiles) and the test plug-ins
+// that some runs put in place of the shipped ones. The bin folder's other folders hold the
+// tests' media, fixtures and outputs (hundreds of megabytes), which it never reads.
+constexpr const char* kDataFolders[] = {"skin", "profiles", "testplugins"};
+
+// What a staged program takes of a folder of the bin folder: no other program, none of the
+// files that runs write there, nothing omitted; at the top, no folder but its data folders.
+bool TakenAlong(const WIN32_FIND_DATAA& entry, bool top, const std::string& program,
+                const std::vector<std::string>& omit) {
+  const std::string lower = LowerCase(entry.cFileName);
+  if (lower == "." || lower == "..") return false;
+  if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    return !top || std::find(std::begin(kDataFolders), std::end(kDataFolders), lower) != std::end(kDataFolders);
+  }
   if (EndsWith(lower, ".exe")) return lower == LowerCase(program);
   if (lower == LowerCase(kSettingsFile) || lower == kActionsLog) return false;
   for (const std::string& omitted : omit) {
@@ -54,17 +65,17 @@ bool TakenAlong(const std::string& name, const std::string& program, const std::
   return true;
 }
 
-void CopyFolder(const std::string& from, const std::string& to, const std::string& program,
+void CopyFolder(const std::string& from, const std::string& to, bool top, const std::string& program,
                 const std::vector<std::string>& omit) {
   WIN32_FIND_DATAA entry;
   HANDLE search = FindFirstFileA((from + "*").c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
+    if (!TakenAlong(entry, top, program, omit)) continue;
     const std::string name = entry.cFileName;
-    if (name == "." || name == ".." || !TakenAlong(name, program, omit)) continue;
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
       CreateDirectoryA((to + name).c_str(), nullptr);
-      CopyFolder(from + name + "\\", to + name + "\\", program, omit);
+      CopyFolder(from + name + "\\", to + name + "\\", false, program, omit);
     } else {
       CopyFileA((from + name).c_str(), (to + name).c_str(), FALSE);
     }
@@ -153,7 +164,7 @@ BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM parameter) {
 
 std::string StageProgram(const std::string& program, const std::vector<std::string>& omit) {
   const std::string folder = FreshTempFolder("staged-" + program) + "\\";
-  CopyFolder(ExecutableFolderPath(), folder, program, omit);
+  CopyFolder(ExecutableFolderPath(), folder, true, program, omit);
   return folder;
 }
 

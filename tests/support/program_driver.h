@@ -26,8 +26,8 @@ struct TControlState {
 
 // Copies what `program` (an executable of the build's bin folder) needs to run into a
 // fresh temporary folder named after it: the program itself, every library and data
-// file beside it and the data folders (profiles, skins), but no other program and no
-// file named in `omit`. Answers the folder with its trailing backslash.
+// file beside it and the data folders (profiles, skins, test plug-ins), but no other
+// program, no test data folder and no file named in `omit`. Answers the folder with its trailing backslash.
 std::string StageProgram(const std::string& program, const std::vector<std::string>& omit = {});
 
 // An item of a skinned popup menu window of the driven program.
