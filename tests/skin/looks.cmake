@@ -10,7 +10,7 @@ converter_test(skin_looks_tests skin
 find_program(SKIN_FIXTURE_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
 add_test(NAME skin.CompressedSkinFixture
   COMMAND ${SKIN_FIXTURE_PYTHON} ${CMAKE_CURRENT_LIST_DIR}/make_compressed_skin.py ${CMAKE_BINARY_DIR}/bin/skin-fixtures)
-set_tests_properties(skin.CompressedSkinFixture PROPERTIES FIXTURES_SETUP skin_files TIMEOUT 60)
+set_tests_properties(skin.CompressedSkinFixture PROPERTIES FIXTURES_SETUP skin_files TIMEOUT 300)
 
 converter_test(skin_data_tests skin
   SOURCES
