@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
   InitializeControlClasses();
   InitializeFramed();
   const int result = RUN_ALL_TESTS();
+  testsupport::GuardExit();
   FinalizeFramed();
   return result;
 }

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   testsupport::InstallCaseGuards();
   imaging::InitializeImaging();
   const int result = RUN_ALL_TESTS();
+  testsupport::GuardExit();
   imaging::FinalizeImaging();
   return result;
 }

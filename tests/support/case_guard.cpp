@@ -22,25 +22,27 @@ constexpr int kDefaultCaseTimeoutSeconds = 120;
 constexpr UINT kTimeoutExitCode = 124;
 constexpr UINT kCrashExitCode = 125;
 
-// The case running now, readable from the watchdog thread and the crash handlers.
+// The exit gets a minute: the program has nothing left to do but free what it holds.
+constexpr ULONGLONG kExitTimeoutMs = 60000;
+
+// The case running now and its time limit, readable from the watchdog thread and the
+// crash handlers.
 class RunningCase {
  public:
-  void Start(const std::string& name) {
+  void Start(const std::string& name, ULONGLONG limitMs) {
     std::lock_guard<std::mutex> lock(mutex_);
     name_ = name;
     started_ = GetTickCount64();
+    limit_ = limitMs;
   }
   void Stop() {
     std::lock_guard<std::mutex> lock(mutex_);
     name_.clear();
   }
-  // The running case's name and how long it has run, in milliseconds.
-  bool Get(std::string& name, ULONGLONG& elapsed) {
+  // The running case's limit when it has run longer, in milliseconds; 0 while it has not.
+  ULONGLONG Overrun() {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (name_.empty()) return false;
-    name = name_;
-    elapsed = GetTickCount64() - started_;
-    return true;
+    return !name_.empty() && GetTickCount64() - started_ > limit_ ? limit_ : 0;
   }
   // Without locking: for crash handlers, which may run while the lock is held.
   const char* NameUnlocked() const { return name_.empty() ? "(between cases)" : name_.c_str(); }
@@ -49,12 +51,17 @@ class RunningCase {
   std::mutex mutex_;
   std::string name_;
   ULONGLONG started_ = 0;
+  ULONGLONG limit_ = 0;
 };
 
+// Never destroyed: the watchdog thread still reads it while the program's exit destroys
+// its static objects.
 RunningCase& Running() {
-  static RunningCase running;
-  return running;
+  static RunningCase* running = new RunningCase;
+  return *running;
 }
+
+ULONGLONG g_caseLimitMs = 0;
 
 // The thread that runs the cases, so a timeout can say where it waits.
 HANDLE g_caseThread = nullptr;
@@ -104,13 +111,10 @@ int CaseTimeoutSeconds() {
   return seconds > 0 ? seconds : kDefaultCaseTimeoutSeconds;
 }
 
-DWORD WINAPI WatchCases(void* parameter) {
-  const ULONGLONG limit = static_cast<ULONGLONG>(reinterpret_cast<UINT_PTR>(parameter)) * 1000;
+DWORD WINAPI WatchCases(void*) {
   for (;;) {
     Sleep(250);
-    std::string name;
-    ULONGLONG elapsed = 0;
-    if (Running().Get(name, elapsed) && elapsed > limit) {
+    if (const ULONGLONG limit = Running().Overrun(); limit != 0) {
       std::fprintf(stdout, "\nstack of the case's thread (code addresses found on it): %s\n",
                    CaseThreadPlaces().c_str());
       char detail[96];
@@ -123,12 +127,14 @@ DWORD WINAPI WatchCases(void* parameter) {
 
 class CaseListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& info) override {
-    Running().Start(std::string(info.test_suite_name()) + "." + info.name());
+    Running().Start(std::string(info.test_suite_name()) + "." + info.name(), g_caseLimitMs);
   }
   void OnTestEnd(const testing::TestInfo&) override { Running().Stop(); }
 };
 
 }  // namespace
+
+void GuardExit() { Running().Start("(the program's exit, after its last case)", kExitTimeoutMs); }
 
 void InstallCaseGuards() {
   testing::UnitTest::GetInstance()->listeners().Append(new CaseListener);
@@ -137,8 +143,8 @@ void InstallCaseGuards() {
   std::signal(SIGABRT, OnAbort);
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &g_caseThread,
                   THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, 0);
-  const UINT_PTR seconds = static_cast<UINT_PTR>(CaseTimeoutSeconds());
-  HANDLE watchdog = CreateThread(nullptr, 0, WatchCases, reinterpret_cast<void*>(seconds), 0, nullptr);
+  g_caseLimitMs = static_cast<ULONGLONG>(CaseTimeoutSeconds()) * 1000;
+  HANDLE watchdog = CreateThread(nullptr, 0, WatchCases, nullptr, 0, nullptr);
   if (watchdog != nullptr) CloseHandle(watchdog);
 }
 

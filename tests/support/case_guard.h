@@ -10,5 +10,9 @@ namespace testsupport {
 // "[  TIMEOUT ] Suite.Case ..."; an unhandled exception or abort prints
 // "[  CRASHED ] Suite.Case ..." first.
 void InstallCaseGuards();
+// Puts the program's exit under the same watch, as if it were a case: called after the
+// last case, so an exit that hangs is named and ended (with where it waits) instead of
+// holding the test until its program's timeout.
+void GuardExit();
 
 }  // namespace testsupport

@@ -5,5 +5,7 @@
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   testsupport::InstallCaseGuards();
-  return RUN_ALL_TESTS();
+  const int result = RUN_ALL_TESTS();
+  testsupport::GuardExit();
+  return result;
 }

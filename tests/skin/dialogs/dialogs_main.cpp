@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   InitializeSkinControls();
   InitializeShellControls();
   const int result = RUN_ALL_TESTS();
+  testsupport::GuardExit();
   FinalizeShellControls();
   imaging::FinalizeImaging();
   return result;

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
   InitializeSkinControls();
   InitializeShellControls();
   const int result = RUN_ALL_TESTS();
+  testsupport::GuardExit();
   FinalizeShellControls();
   return result;
 }

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   testsupport::InstallCaseGuards();
   InitializeShellControls();
   const int result = RUN_ALL_TESTS();
+  testsupport::GuardExit();
   FinalizeShellControls();
   return result;
 }
