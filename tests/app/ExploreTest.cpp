@@ -34,6 +34,8 @@ constexpr int kWheelDelta = 120;
 // Of every 100 steps, this many are a day's use (minimise and restore, the stop prompt,
 // a completed job's settings).
 constexpr int kDayUseSteps = 6;
+// Menus and dialogs left, one at a time, before the window is minimised.
+constexpr int kLeaveAttempts = 6;
 
 std::vector<unsigned> Seeds() {
   std::vector<unsigned> seeds;
@@ -50,12 +52,39 @@ int EnvironmentNumber(const char* name, int fallback) {
   return value.empty() ? fallback : std::atoi(value.c_str());
 }
 
-// The program's window in front, or its main window.
+// The program's window a person's input reaches: the window in front when it is the
+// program's and enabled; else the program's topmost shown and enabled window, as a click
+// on a disabled window brings its modal dialog forward (the walk's own clicks on the main
+// window may raise it over its dialog); else the main window.
 HWND FrontWindow(TWalkedProgram& program) {
+  struct TSearch {
+    DWORD processId;
+    HWND found;
+  } search{GetProcessId(program.Run().Process()), nullptr};
+  const auto takesInput = [&search](HWND window) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    return owner == search.processId && IsWindowVisible(window) && IsWindowEnabled(window);
+  };
   const HWND front = GetForegroundWindow();
-  DWORD owner = 0;
-  GetWindowThreadProcessId(front, &owner);
-  return owner == GetProcessId(program.Run().Process()) ? front : program.Main();
+  if (takesInput(front)) return front;
+  EnumWindows(
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(parameter);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->processId || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found != nullptr ? search.found : program.Main();
+}
+
+std::string ClassOf(HWND window) {
+  char name[256] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
 }
 
 // A point of the window at the fractions of its width and height, in client coordinates.
@@ -232,7 +261,11 @@ class TExplorer {
       static const char* const kWays[] = {"its restore button", "a click on it, R", "Alt+Space, R"};
       const auto way = static_cast<TWalkedProgram::TRestoreWay>(pick % 3);
       what << "minimise, then restore by " << kWays[pick % 3];
-      if (!p.Minimise()) return what.str() + " (the program did not minimise)";
+      if (!LeaveToMainWindow(what)) return what.str();
+      if (!p.Minimise()) {
+        wrong_ = "the skin's minimise button did not minimise the program";
+        return what.str();
+      }
       const bool found = p.Restore(way);
       if (!testsupport::PumpUntil([&] { return IsWindowVisible(p.Main()) != FALSE; }, kCloseTimeoutMs)) {
         wrong_ = found ? "the main window did not come back" : "the way back was not found on the minimised bar";
@@ -280,6 +313,29 @@ class TExplorer {
     p.WaitGone("TAdvanceForm", kCloseTimeoutMs);
     if (p.Status(completed) != "Completed") wrong_ = "the completed job became \"" + p.Status(completed) + "\"";
     return what.str();
+  }
+
+  // Leaves what stands between a person and the main window's own buttons, as a person
+  // does: each open menu or dialog in front by Esc, or by its caption's x when Esc leaves it
+  // there. False, with what stayed told, when the main window still takes no input.
+  bool LeaveToMainWindow(std::ostringstream& what) {
+    TWalkedProgram& p = *program_;
+    const auto clear = [&p] { return IsWindowEnabled(p.Main()) && p.ShownWindow(kPopupClass) == nullptr; };
+    for (int attempt = 0; attempt < kLeaveAttempts && !clear(); ++attempt) {
+      const HWND front = FrontWindow(p);
+      const bool byEsc = attempt % 2 == 0;
+      what << ", " << (byEsc ? "Esc to " : "its caption's x on ") << ClassOf(front);
+      if (byEsc) {
+        p.Run().Front(front);
+        Chord({VK_ESCAPE});
+      } else {
+        ClickCaptionClose(front);
+      }
+      testsupport::PumpUntil([&] { return !IsWindowVisible(front) || clear(); }, kCloseTimeoutMs);
+    }
+    if (clear()) return true;
+    what << " (" << ClassOf(FrontWindow(p)) << " stayed in front)";
+    return false;
   }
 
   // The step for a choice that has nothing to act on: a click at the drawn point of the
