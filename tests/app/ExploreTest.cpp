@@ -36,6 +36,8 @@ constexpr int kWheelDelta = 120;
 constexpr int kDayUseSteps = 6;
 // Menus and dialogs left, one at a time, before the window is minimised.
 constexpr int kLeaveAttempts = 6;
+// Clicks on the minimise button, each after leaving what is in front.
+constexpr int kMinimiseAttempts = 2;
 
 std::vector<unsigned> Seeds() {
   std::vector<unsigned> seeds;
@@ -261,11 +263,7 @@ class TExplorer {
       static const char* const kWays[] = {"its restore button", "a click on it, R", "Alt+Space, R"};
       const auto way = static_cast<TWalkedProgram::TRestoreWay>(pick % 3);
       what << "minimise, then restore by " << kWays[pick % 3];
-      if (!LeaveToMainWindow(what)) return what.str();
-      if (!p.Minimise()) {
-        wrong_ = "the skin's minimise button did not minimise the program";
-        return what.str();
-      }
+      if (!MinimiseFromTheMainWindow(what)) return what.str();
       const bool found = p.Restore(way);
       if (!testsupport::PumpUntil([&] { return IsWindowVisible(p.Main()) != FALSE; }, kCloseTimeoutMs)) {
         wrong_ = found ? "the main window did not come back" : "the way back was not found on the minimised bar";
@@ -323,7 +321,7 @@ class TExplorer {
     const auto clear = [&p] { return IsWindowEnabled(p.Main()) && p.ShownWindow(kPopupClass) == nullptr; };
     for (int attempt = 0; attempt < kLeaveAttempts && !clear(); ++attempt) {
       const HWND front = FrontWindow(p);
-      const bool byEsc = attempt % 2 == 0;
+      const bool byEsc = attempt % 2 == 0 || front == p.Main();  // a menu of the main window
       what << ", " << (byEsc ? "Esc to " : "its caption's x on ") << ClassOf(front);
       if (byEsc) {
         p.Run().Front(front);
@@ -335,6 +333,22 @@ class TExplorer {
     }
     if (clear()) return true;
     what << " (" << ClassOf(FrontWindow(p)) << " stayed in front)";
+    return false;
+  }
+
+  // The skin's minimise button clicked once the main window takes input; a dialog that
+  // the step before opened only now (a busy machine shows it late) is left and the click
+  // made again. False when the main window does not take input or does not minimise (a
+  // fault, noted in wrong_ with a screenshot).
+  bool MinimiseFromTheMainWindow(std::ostringstream& what) {
+    TWalkedProgram& p = *program_;
+    for (int attempt = 0; attempt < kMinimiseAttempts; ++attempt) {
+      if (!LeaveToMainWindow(what)) return false;
+      if (p.Minimise()) return true;
+      what << ", not minimised";
+    }
+    p.Run().Screenshot(GetDesktopWindow(), "explore-" + std::to_string(seed_) + "-" + std::to_string(step_));
+    wrong_ = "the skin's minimise button did not minimise the program";
     return false;
   }
 
