@@ -9,6 +9,7 @@
 // (see "Exploring the program" in the README).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -336,6 +337,28 @@ class TExplorer {
     return false;
   }
 
+  // The walk's drags move the main window by its background, so far that its caption may
+  // leave the screen; a person drags it back before reaching for its minimise button. The
+  // walk puts it back whole on the screen instead (a move of the window, told in the log).
+  void BringMinimiseButtonIntoView(std::ostringstream& what) {
+    const HWND main = program_->Main();
+    for (const TSkinObject& object : SkinObjects(program_->Folder())) {
+      if (object.name != "minbutton") continue;
+      POINT middle{(object.bounds.left + object.bounds.right) / 2, (object.bounds.top + object.bounds.bottom) / 2};
+      ClientToScreen(main, &middle);
+      const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+      if (middle.x >= 0 && middle.y >= 0 && middle.x < width && middle.y < height) return;
+      RECT r{};
+      GetWindowRect(main, &r);
+      const int left = std::clamp<int>(r.left, 0, std::max<int>(0, width - (r.right - r.left)));
+      const int top = std::clamp<int>(r.top, 0, std::max<int>(0, height - (r.bottom - r.top)));
+      what << ", the window (at " << r.left << "," << r.top << ") moved back into view";
+      SetWindowPos(main, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      testsupport::PumpUntil([&] { return GetWindowRect(main, &r) && r.left == left && r.top == top; }, kCloseTimeoutMs);
+      return;
+    }
+  }
+
   // The skin's minimise button clicked once the main window takes input; a dialog that
   // the step before opened only now (a busy machine shows it late) is left and the click
   // made again. False when the main window does not take input or does not minimise (a
@@ -344,6 +367,7 @@ class TExplorer {
     TWalkedProgram& p = *program_;
     for (int attempt = 0; attempt < kMinimiseAttempts; ++attempt) {
       if (!LeaveToMainWindow(what)) return false;
+      BringMinimiseButtonIntoView(what);
       if (p.Minimise()) return true;
       what << ", not minimised";
     }
