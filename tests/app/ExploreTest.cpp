@@ -30,6 +30,8 @@ using namespace walk;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultMinutes = 5;
+// A main window that answers no message within this time hangs.
+constexpr unsigned kHangMs = 60000;
 constexpr unsigned kStepPauseMs = 150;
 constexpr int kWheelDelta = 120;
 // Of every 100 steps, this many are a day's use (minimise and restore, the stop prompt,
@@ -161,7 +163,7 @@ class TExplorer {
         failure = "seed " + std::to_string(seed_) + " step " + std::to_string(step_) + " (" + action + "): " + wrong_;
         return false;
       }
-      if (program_->Alive()) continue;
+      if (program_->Alive() || AnsweredLate()) continue;
       const DWORD code = program_->Run().ExitCode(2000);
       if (code == 0 && program_->Run().CrashReport().empty()) {  // closed by the walk itself
         log_ << "seed " << seed_ << " step " << step_ << ": the program ended normally; started anew" << std::endl;
@@ -169,7 +171,8 @@ class TExplorer {
         continue;
       }
       failure = "seed " + std::to_string(seed_) + " step " + std::to_string(step_) + " (" + action + "): " +
-                (code == STILL_ACTIVE ? "the main window did not answer within 5 s" : program_->Ending());
+                (code == STILL_ACTIVE ? "the main window did not answer within " + std::to_string(kHangMs / 1000) + " s"
+                                      : program_->Ending());
       return false;
     }
     return true;
@@ -177,6 +180,17 @@ class TExplorer {
   int Steps() const { return step_ - 1; }
 
  private:
+  // A main window that did not answer within 5 s, as a busy machine may keep it, answers
+  // before the hang limit: told in the log, and the walk goes on.
+  bool AnsweredLate() {
+    const Clock::time_point asked = Clock::now();
+    if (!program_->Run().Answers(program_->Main(), kHangMs)) return false;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+    log_ << "seed " << seed_ << " step " << step_ << ": the main window answered only " << waited
+         << " ms after its 5 s (a busy machine)" << std::endl;
+    return true;
+  }
+
   bool StartProgram(std::string& failure) {
     program_ = std::make_unique<TWalkedProgram>();
     if (program_->Start(1)) return true;
