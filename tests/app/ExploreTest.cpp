@@ -2,11 +2,12 @@
 // (clicks, right and double clicks, drags, wheel turns, typing, keys and shortcuts, skin
 // buttons and menu items, the test clip dropped on the job list, batches started, paused
 // and stopped, the window minimised and restored each way, the stop prompt answered each
-// way, the settings of completed jobs opened and left). Each step is chosen from the seed alone, before it is taken, and logged;
-// after each the program must run and its main window answer within 5 s. A failure names
-// the seed and the step, so the same seed with CONVERTER_EXPLORE_STEPS set to that step
-// replays it. Not in the default run: it runs only when CONVERTER_EXPLORE_SEEDS is set
-// (see "Exploring the program" in the README).
+// way, the settings of completed jobs opened and left). Each step is chosen from the seed
+// alone, before it is taken, and logged; after each the program must run and its main
+// window answer (within 5 s, or late on a busy machine, which is logged, but within 60 s).
+// A failure names the seed and the step, so the same seed with CONVERTER_EXPLORE_STEPS set
+// to that step replays its choices. Not in the default run: it runs only when
+// CONVERTER_EXPLORE_SEEDS is set (see "Exploring the program" in the README).
 #include <gtest/gtest.h>
 
 #include <algorithm>
