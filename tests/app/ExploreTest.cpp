@@ -319,6 +319,7 @@ class TExplorer {
       return what.str();
     }
     what << "open the settings of completed job " << completed << " and leave them by Esc";
+    if (!LeaveToMainWindow(what)) return what.str();
     p.ClickJob(static_cast<int>(completed), mbLeft, 2);
     const HWND dialog = p.WaitShown("TAdvanceForm", kOpenTimeoutMs);
     if (dialog == nullptr) return what.str() + " (they did not open)";
@@ -329,9 +330,9 @@ class TExplorer {
     return what.str();
   }
 
-  // Leaves what stands between a person and the main window's own buttons, as a person
-  // does: each open menu or dialog in front by Esc, or by its caption's x when Esc leaves it
-  // there. False, with what stayed told, when the main window still takes no input.
+  // Leaves what stands between a person and the main window's own buttons and job list, as
+  // a person does: each open menu or dialog in front by Esc, or by its caption's x when Esc
+  // leaves it there. False, with what stayed told, when the main window still takes no input.
   bool LeaveToMainWindow(std::ostringstream& what) {
     TWalkedProgram& p = *program_;
     const auto clear = [&p] { return IsWindowEnabled(p.Main()) && p.ShownWindow(kPopupClass) == nullptr; };
