@@ -52,6 +52,7 @@ struct TOutputProfileEntry {
   enum TKind { Video = 0, Audio = 1 };
   TKind Kind = Video;
   AnsiString Caption;
+  TOutputCategory Category{};  // the output settings dialog's category it is listed under
   int ImageIndex = -1;
   std::unique_ptr<TVideoProfile> Profile;
   std::unique_ptr<TAudioEncoderScheme> Scheme;
@@ -305,8 +306,8 @@ class TMainForm : public TForm {
   void QueueForEveryProfile(bool askForStreams);
   // The profile box's parts.
   int AddFormatIcon(TOutputCategory category);
-  void AddProfileItems(int formatCode, int iconIndex);
-  void AddPresetItems(const PresetBase& preset, int iconIndex);
+  void AddProfileItems(TOutputCategory category, int formatCode, int iconIndex);
+  void AddPresetItems(TOutputCategory category, const PresetBase& preset, int iconIndex);
   void AddProfileEntry(std::unique_ptr<TOutputProfileEntry> entry);
   void ApplyEntry(const TOutputProfileEntry& entry, TConvertJob& job);
   int EntryIndexOf(const TConvertJob& job) const;

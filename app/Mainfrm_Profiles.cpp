@@ -62,23 +62,33 @@ void TMainForm::FillOutputProfiles() {
       if (!EnvLoader.FormatEntries[format.Category].Show) continue;
       const int icon = AddFormatIcon(format.Category);
       if (format.VideoCode >= 0) {
-        AddProfileItems(format.VideoCode, icon);
+        AddProfileItems(format.Category, format.VideoCode, icon);
       } else {
-        AddPresetItems(*MakePreset(format.Category), icon);
+        AddPresetItems(format.Category, *MakePreset(format.Category), icon);
       }
     }
   }
   // The box shows what the next job will use: the profile or preset the output settings
-  // dialog remembers for its last category, else the first entry.
+  // dialog chooses for its last category, else the first entry.
   const int remembered = RememberedEntryIndex();
   cbOutputProfile->SetItemIndex(remembered >= 0 ? remembered : (profileEntries_.empty() ? -1 : 0));
   fillingProfiles_ = false;
 }
 
+// The entry of the profile or preset the output settings dialog remembers for its last
+// category; when it remembers none of that category's entries (a first run), the
+// category's first entry, which the dialog then chooses.
 int TMainForm::RememberedEntryIndex() const {
   const int category = ReadSetting(lastsettings::LastFormat);
   if (category < 0 || category >= lastsettings::kFormatCount) return -1;
-  return EntryIndexNamed(ReadSetting(lastsettings::LastProfile[category]));
+  const AnsiString remembered = ReadSetting(lastsettings::LastProfile[category]);
+  int first = -1;
+  for (size_t i = 0; i < profileEntries_.size(); ++i) {
+    if (static_cast<int>(profileEntries_[i]->Category) != category) continue;
+    if (profileEntries_[i]->Caption == remembered) return static_cast<int>(i);
+    if (first < 0) first = static_cast<int>(i);
+  }
+  return first;
 }
 
 int TMainForm::EntryIndexNamed(const AnsiString& caption) const {
@@ -98,7 +108,7 @@ int TMainForm::AddFormatIcon(TOutputCategory category) {
   return item->Index();
 }
 
-void TMainForm::AddProfileItems(int formatCode, int iconIndex) {
+void TMainForm::AddProfileItems(TOutputCategory category, int formatCode, int iconIndex) {
   if (ResourceForm == nullptr || ResourceForm->ProfileManager() == nullptr) return;
   TProfileManager* manager = ResourceForm->ProfileManager();
   for (int i = 0; i < manager->GetCount(); ++i) {
@@ -107,17 +117,19 @@ void TMainForm::AddProfileItems(int formatCode, int iconIndex) {
     auto entry = std::make_unique<TOutputProfileEntry>();
     entry->Kind = TOutputProfileEntry::Video;
     entry->Caption = profile->ProfileName;
+    entry->Category = category;
     entry->ImageIndex = iconIndex;
     entry->Profile = profile->Clone();
     AddProfileEntry(std::move(entry));
   }
 }
 
-void TMainForm::AddPresetItems(const PresetBase& preset, int iconIndex) {
+void TMainForm::AddPresetItems(TOutputCategory category, const PresetBase& preset, int iconIndex) {
   for (int i = 0; i < preset.GetPresetCount(); ++i) {
     auto entry = std::make_unique<TOutputProfileEntry>();
     entry->Kind = TOutputProfileEntry::Audio;
     entry->Caption = preset.GetPresetName(i).c_str();
+    entry->Category = category;
     entry->ImageIndex = iconIndex;
     entry->Scheme = std::make_unique<TAudioEncoderScheme>();
     entry->Scheme->PluginPath = preset.GetPluginPath().c_str();

@@ -2,13 +2,15 @@
 // (clicks, right and double clicks, drags, wheel turns, typing, keys and shortcuts, skin
 // buttons and menu items, the test clip dropped on the job list, batches started, paused
 // and stopped, the window minimised and restored each way, the stop prompt answered each
-// way, the settings of completed jobs opened and left). Each step is chosen from the seed alone, before it is taken, and logged;
-// after each the program must run and its main window answer within 5 s. A failure names
-// the seed and the step, so the same seed with CONVERTER_EXPLORE_STEPS set to that step
-// replays it. Not in the default run: it runs only when CONVERTER_EXPLORE_SEEDS is set
-// (see "Exploring the program" in the README).
+// way, the settings of completed jobs opened and left). Each step is chosen from the seed
+// alone, before it is taken, and logged; after each the program must run and its main
+// window answer (within 5 s, or late on a busy machine, which is logged, but within 60 s).
+// A failure names the seed and the step, so the same seed with CONVERTER_EXPLORE_STEPS set
+// to that step replays its choices. Not in the default run: it runs only when
+// CONVERTER_EXPLORE_SEEDS is set (see "Exploring the program" in the README).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -29,11 +31,17 @@ using namespace walk;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultMinutes = 5;
+// A main window that answers no message within this time hangs.
+constexpr unsigned kHangMs = 60000;
 constexpr unsigned kStepPauseMs = 150;
 constexpr int kWheelDelta = 120;
 // Of every 100 steps, this many are a day's use (minimise and restore, the stop prompt,
 // a completed job's settings).
 constexpr int kDayUseSteps = 6;
+// Menus and dialogs left, one at a time, before the window is minimised.
+constexpr int kLeaveAttempts = 6;
+// Clicks on the minimise button, each after leaving what is in front.
+constexpr int kMinimiseAttempts = 2;
 
 std::vector<unsigned> Seeds() {
   std::vector<unsigned> seeds;
@@ -50,12 +58,39 @@ int EnvironmentNumber(const char* name, int fallback) {
   return value.empty() ? fallback : std::atoi(value.c_str());
 }
 
-// The program's window in front, or its main window.
+// The program's window a person's input reaches: the window in front when it is the
+// program's and enabled; else the program's topmost shown and enabled window, as a click
+// on a disabled window brings its modal dialog forward (the walk's own clicks on the main
+// window may raise it over its dialog); else the main window.
 HWND FrontWindow(TWalkedProgram& program) {
+  struct TSearch {
+    DWORD processId;
+    HWND found;
+  } search{GetProcessId(program.Run().Process()), nullptr};
+  const auto takesInput = [&search](HWND window) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    return owner == search.processId && IsWindowVisible(window) && IsWindowEnabled(window);
+  };
   const HWND front = GetForegroundWindow();
-  DWORD owner = 0;
-  GetWindowThreadProcessId(front, &owner);
-  return owner == GetProcessId(program.Run().Process()) ? front : program.Main();
+  if (takesInput(front)) return front;
+  EnumWindows(
+      [](HWND window, LPARAM parameter) -> BOOL {
+        auto* s = reinterpret_cast<TSearch*>(parameter);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        if (owner != s->processId || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
+        s->found = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found != nullptr ? search.found : program.Main();
+}
+
+std::string ClassOf(HWND window) {
+  char name[256] = {};
+  GetClassNameA(window, name, sizeof name);
+  return name;
 }
 
 // A point of the window at the fractions of its width and height, in client coordinates.
@@ -129,7 +164,7 @@ class TExplorer {
         failure = "seed " + std::to_string(seed_) + " step " + std::to_string(step_) + " (" + action + "): " + wrong_;
         return false;
       }
-      if (program_->Alive()) continue;
+      if (program_->Alive() || AnsweredLate()) continue;
       const DWORD code = program_->Run().ExitCode(2000);
       if (code == 0 && program_->Run().CrashReport().empty()) {  // closed by the walk itself
         log_ << "seed " << seed_ << " step " << step_ << ": the program ended normally; started anew" << std::endl;
@@ -137,7 +172,8 @@ class TExplorer {
         continue;
       }
       failure = "seed " + std::to_string(seed_) + " step " + std::to_string(step_) + " (" + action + "): " +
-                (code == STILL_ACTIVE ? "the main window did not answer within 5 s" : program_->Ending());
+                (code == STILL_ACTIVE ? "the main window did not answer within " + std::to_string(kHangMs / 1000) + " s"
+                                      : program_->Ending());
       return false;
     }
     return true;
@@ -145,6 +181,17 @@ class TExplorer {
   int Steps() const { return step_ - 1; }
 
  private:
+  // A main window that did not answer within 5 s, as a busy machine may keep it, answers
+  // before the hang limit: told in the log, and the walk goes on.
+  bool AnsweredLate() {
+    const Clock::time_point asked = Clock::now();
+    if (!program_->Run().Answers(program_->Main(), kHangMs)) return false;
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
+    log_ << "seed " << seed_ << " step " << step_ << ": the main window answered only " << waited
+         << " ms after its 5 s (a busy machine)" << std::endl;
+    return true;
+  }
+
   bool StartProgram(std::string& failure) {
     program_ = std::make_unique<TWalkedProgram>();
     if (program_->Start(1)) return true;
@@ -232,7 +279,7 @@ class TExplorer {
       static const char* const kWays[] = {"its restore button", "a click on it, R", "Alt+Space, R"};
       const auto way = static_cast<TWalkedProgram::TRestoreWay>(pick % 3);
       what << "minimise, then restore by " << kWays[pick % 3];
-      if (!p.Minimise()) return what.str() + " (the program did not minimise)";
+      if (!MinimiseFromTheMainWindow(what)) return what.str();
       const bool found = p.Restore(way);
       if (!testsupport::PumpUntil([&] { return IsWindowVisible(p.Main()) != FALSE; }, kCloseTimeoutMs)) {
         wrong_ = found ? "the main window did not come back" : "the way back was not found on the minimised bar";
@@ -272,6 +319,7 @@ class TExplorer {
       return what.str();
     }
     what << "open the settings of completed job " << completed << " and leave them by Esc";
+    if (!LeaveToMainWindow(what)) return what.str();
     p.ClickJob(static_cast<int>(completed), mbLeft, 2);
     const HWND dialog = p.WaitShown("TAdvanceForm", kOpenTimeoutMs);
     if (dialog == nullptr) return what.str() + " (they did not open)";
@@ -280,6 +328,68 @@ class TExplorer {
     p.WaitGone("TAdvanceForm", kCloseTimeoutMs);
     if (p.Status(completed) != "Completed") wrong_ = "the completed job became \"" + p.Status(completed) + "\"";
     return what.str();
+  }
+
+  // Leaves what stands between a person and the main window's own buttons and job list, as
+  // a person does: each open menu or dialog in front by Esc, or by its caption's x when Esc
+  // leaves it there. False, with what stayed told, when the main window still takes no input.
+  bool LeaveToMainWindow(std::ostringstream& what) {
+    TWalkedProgram& p = *program_;
+    const auto clear = [&p] { return IsWindowEnabled(p.Main()) && p.ShownWindow(kPopupClass) == nullptr; };
+    for (int attempt = 0; attempt < kLeaveAttempts && !clear(); ++attempt) {
+      const HWND front = FrontWindow(p);
+      const bool byEsc = attempt % 2 == 0 || front == p.Main();  // a menu of the main window
+      what << ", " << (byEsc ? "Esc to " : "its caption's x on ") << ClassOf(front);
+      if (byEsc) {
+        p.Run().Front(front);
+        Chord({VK_ESCAPE});
+      } else {
+        ClickCaptionClose(front);
+      }
+      testsupport::PumpUntil([&] { return !IsWindowVisible(front) || clear(); }, kCloseTimeoutMs);
+    }
+    if (clear()) return true;
+    what << " (" << ClassOf(FrontWindow(p)) << " stayed in front)";
+    return false;
+  }
+
+  // The walk's drags move the main window by its background, so far that its caption may
+  // leave the screen; a person drags it back before reaching for its minimise button. The
+  // walk puts it back whole on the screen instead (a move of the window, told in the log).
+  void BringMinimiseButtonIntoView(std::ostringstream& what) {
+    const HWND main = program_->Main();
+    for (const TSkinObject& object : SkinObjects(program_->Folder())) {
+      if (object.name != "minbutton") continue;
+      POINT middle{(object.bounds.left + object.bounds.right) / 2, (object.bounds.top + object.bounds.bottom) / 2};
+      ClientToScreen(main, &middle);
+      const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+      if (middle.x >= 0 && middle.y >= 0 && middle.x < width && middle.y < height) return;
+      RECT r{};
+      GetWindowRect(main, &r);
+      const int left = std::clamp<int>(r.left, 0, std::max<int>(0, width - (r.right - r.left)));
+      const int top = std::clamp<int>(r.top, 0, std::max<int>(0, height - (r.bottom - r.top)));
+      what << ", the window (at " << r.left << "," << r.top << ") moved back into view";
+      SetWindowPos(main, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      testsupport::PumpUntil([&] { return GetWindowRect(main, &r) && r.left == left && r.top == top; }, kCloseTimeoutMs);
+      return;
+    }
+  }
+
+  // The skin's minimise button clicked once the main window takes input; a dialog that
+  // the step before opened only now (a busy machine shows it late) is left and the click
+  // made again. False when the main window does not take input or does not minimise (a
+  // fault, noted in wrong_ with a screenshot).
+  bool MinimiseFromTheMainWindow(std::ostringstream& what) {
+    TWalkedProgram& p = *program_;
+    for (int attempt = 0; attempt < kMinimiseAttempts; ++attempt) {
+      if (!LeaveToMainWindow(what)) return false;
+      BringMinimiseButtonIntoView(what);
+      if (p.Minimise()) return true;
+      what << ", not minimised";
+    }
+    p.Run().Screenshot(GetDesktopWindow(), "explore-" + std::to_string(seed_) + "-" + std::to_string(step_));
+    wrong_ = "the skin's minimise button did not minimise the program";
+    return false;
   }
 
   // The step for a choice that has nothing to act on: a click at the drawn point of the

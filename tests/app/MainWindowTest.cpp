@@ -468,21 +468,25 @@ TEST_F(MainWindow, ASingleJobShowsItsProfileWithoutApplyingItAndSeveralShowNone)
 }
 
 // The box shows what the selected or next job uses: at start the profile the output
-// settings dialog remembers for its last category (MP4 here, not the first entry), and
-// for a job whose profile was changed in the advanced settings the entry of its name.
+// settings dialog chooses for its last category (MP4 here, not the first entry): the one
+// it remembers, or on a first run, when it remembers none, the category's first; and for
+// a job whose profile was changed in the advanced settings the entry of its name.
 TEST_F(MainWindow, TheProfileBoxShowsTheRememberedProfileAtStartAndAChangedProfileByItsName) {
   TMainForm* f = Form();
   constexpr int kMp4Category = 3;
   const int formatBefore = ReadSetting(lastsettings::LastFormat);
   const AnsiString profileBefore = ReadSetting(lastsettings::LastProfile[kMp4Category]);
-  const TOutputProfileEntry* mp4 = FirstVideoEntry(3);
-  WriteSetting(lastsettings::LastFormat, kMp4Category);
-  WriteSetting(lastsettings::LastProfile[kMp4Category], mp4->Caption);
-  f->FillOutputProfiles();
-  const int mp4Index = EntryIndex(FirstVideoEntry(3));
-  WriteSetting(lastsettings::LastFormat, formatBefore);
-  WriteSetting(lastsettings::LastProfile[kMp4Category], profileBefore);
-  EXPECT_EQ(mp4Index, f->cbOutputProfile->ItemIndex()) << f->cbOutputProfile->Text().c_str();
+  const AnsiString firstMp4 = FirstVideoEntry(3)->Caption;
+  for (const AnsiString& remembered : {firstMp4, AnsiString()}) {
+    WriteSetting(lastsettings::LastFormat, kMp4Category);
+    WriteSetting(lastsettings::LastProfile[kMp4Category], remembered);
+    f->FillOutputProfiles();
+    const int mp4Index = EntryIndex(FirstVideoEntry(3));
+    WriteSetting(lastsettings::LastFormat, formatBefore);
+    WriteSetting(lastsettings::LastProfile[kMp4Category], profileBefore);
+    EXPECT_EQ(mp4Index, f->cbOutputProfile->ItemIndex())
+        << "remembered \"" << remembered.c_str() << "\", shown " << f->cbOutputProfile->Text().c_str();
+  }
 
   TConvertJob* job = AddJob("changed", 4);
   job->GetProfile()->Width += 16;  // as the advanced settings change it
