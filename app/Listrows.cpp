@@ -81,17 +81,20 @@ int TextWidthIn(TFont* font, const AnsiString& text) {
 int FitColumnsToTexts(TCustomListView* list, const std::vector<std::vector<AnsiString>>& rows,
                       std::initializer_list<int> columns) {
   constexpr int kCellMargin = 10;  // the cell's left inset and a little air
+  // A header caption stands centred right of the section's 4-pixel inset; 5 pixels free
+  // on either side keep it off the dividers drawn at the section's edges.
+  constexpr int kCaptionMargin = 14;
   int used = 0;
   for (int column : columns) {
     TListColumn* item = list->Columns()->Items(column);
-    int widest = TextWidthIn(list->Font(), item->Caption());
+    int width = TextWidthIn(list->Font(), item->Caption()) + kCaptionMargin;
     for (const auto& row : rows) {
       if (static_cast<size_t>(column) < row.size()) {
-        widest = std::max(widest, TextWidthIn(list->Font(), row[static_cast<size_t>(column)]));
+        width = std::max(width, TextWidthIn(list->Font(), row[static_cast<size_t>(column)]) + kCellMargin);
       }
     }
-    if (item->Width() != widest + kCellMargin) item->SetWidth(widest + kCellMargin);
-    used += widest + kCellMargin;
+    if (item->Width() != width) item->SetWidth(width);
+    used += width;
   }
   return used;
 }

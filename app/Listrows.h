@@ -28,7 +28,8 @@ void DrawListRow(TCustomListView* list, TCustomImageList* images, const TRect& r
 // The width of `text` in `font`.
 int TextWidthIn(TFont* font, const AnsiString& text);
 
-// Sets each of `columns` to the width of its widest text, the caption's or a row's, in
-// the list's font, plus a cell's margin; answers their sum.
+// Sets each of `columns` to the width of its widest text in the list's font: the caption
+// with the margins that keep it off the header's dividers, or a row's with a cell's
+// margin; answers their sum.
 int FitColumnsToTexts(TCustomListView* list, const std::vector<std::vector<AnsiString>>& rows,
                       std::initializer_list<int> columns);

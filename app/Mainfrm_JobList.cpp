@@ -8,7 +8,6 @@
 #include "app/Listrows.h"
 #include "app/Mainfrm.h"
 #include "classlib/graphics/Bitmap.h"
-#include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Quorinvcenvloader.h"
 
@@ -17,7 +16,6 @@ namespace {
 constexpr TColor kProgressBarColor = static_cast<TColor>(RGB(0, 128, 0));
 constexpr int kStatusColumn = 4;
 constexpr int kSourceColumnWidth = 90;
-constexpr int kNameMargin = 10;  // the name's inset after the row's picture and a little air
 constexpr int kLargestKilobyteText = 1024;
 constexpr const char* kNotProbed = "-";
 
@@ -86,8 +84,8 @@ std::vector<AnsiString> TMainForm::JobRowTexts(const TConvertJob& job) const {
 
 // Columns 1 to 4 take the width of their widest text (the caption, a row's text, any
 // status) in the list's font; the source file column takes the rest of the list's width,
-// at least its own and at least what shows every file name whole. Every text of those
-// columns shows whole, and an empty list needs no horizontal scroll bar.
+// at least its own. A long file name gives way (its folder, then its end, shortened), so
+// "Status" stays in view and an empty list needs no horizontal scroll bar.
 void TMainForm::FitJobColumns() {
   fittedJobCount_ = JobCount();
   std::vector<std::vector<AnsiString>> rows;
@@ -98,15 +96,9 @@ void TMainForm::FitJobColumns() {
     rows.push_back(statusOnly);
   }
   const int used = FitColumnsToTexts(lvFileList, rows, {1, 2, 3, kStatusColumn});
-  // Room for each file name after the row's picture, with an ellipsis for its folder.
-  int names = kSourceColumnWidth;
-  for (const auto& job : jobs_) {
-    const int width = TextWidthIn(lvFileList->Font(), AnsiString("...\\") + ExtractFileName(job->Reader.GetFileName()));
-    names = std::max(names, ImageList->Width() + kNameMargin + width);
-  }
   // Only a change of width lays the list out anew.
   TListColumn* source = lvFileList->Columns()->Items(0);
-  const int width = std::max(names, lvFileList->ClientWidth() - used);
+  const int width = std::max(kSourceColumnWidth, lvFileList->ClientWidth() - used);
   if (source->Width() != width) source->SetWidth(width);
 }
 

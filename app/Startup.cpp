@@ -20,6 +20,7 @@
 #include "app/Tageditfrm.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
+#include "classlib/graphics/Icon.h"
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Application.h"
@@ -39,9 +40,14 @@ namespace {
 constexpr int kEnvironmentFailed = -1;
 constexpr int kEndedByException = 1;
 
+// A damaged icon file is noted with the other skin pieces; the application keeps its
+// default icon, which only a whole loaded icon replaces.
 void LoadApplicationIcon() {
-  const AnsiString icon = ExecutableFolder() + EnvLoader.SkinPath + EnvLoader.ApplicationIcon;
-  if (FileExists(icon)) Application->Icon()->LoadFromFile(icon);
+  LoadSkinFile(EnvLoader.ApplicationIcon, [](const AnsiString& path) {
+    TIcon icon;
+    icon.LoadFromFile(path);
+    Application->Icon()->Assign(&icon);
+  });
 }
 
 // Shows the cover and walks the loading steps on it; the cover is gone afterwards.

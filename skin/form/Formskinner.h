@@ -406,7 +406,10 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void CheckObjects();
   void CheckObjectsHint();
   void UpDateActiveObjects();
+  // Draws the object alone, then again the objects after it in the list that meet it,
+  // which lie over it (a caption's buttons).
   void DrawSkinObject(TspActiveSkinObject* object);
+  void DrawObjectsOver(const TspActiveSkinObject* object, TCanvas* canvas);
   int GetIndex(const AnsiString& idName) const;
   bool CanObjectTest(bool rollUp) const;
   void TestActive(int x, int y, bool canActivate);

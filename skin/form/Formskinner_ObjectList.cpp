@@ -1,6 +1,9 @@
 // The form's skin objects: built from the skin, enabled and given hints by BorderIcons,
 // followed by the pointer (mouse timer), stepped by the morph and animation timers, their
 // events passed to the application and their operations offered by IDName.
+#include <algorithm>
+#include <iterator>
+
 #include "classlib/windowing/Screen.h"
 #include "skin/controls/Skinhint.h"
 #include "skin/data/Skindata_Strings.h"
@@ -141,6 +144,7 @@ void TspFormSkinner::DrawSkinObject(TspActiveSkinObject* object) {
   if (!CanObjectTest(object->RollUp) || !OwnerForm->HandleAllocated()) return;
   if (!supportNCArea_) {
     object->Draw(OwnerForm->Canvas(), true);
+    DrawObjectsOver(object, OwnerForm->Canvas());
     return;
   }
   if (OwnerForm->BorderStyle() == bsNone || IsMaximizedMDIChild()) return;
@@ -149,8 +153,23 @@ void TspFormSkinner::DrawSkinObject(TspActiveSkinObject* object) {
   TCanvas canvas;
   canvas.SetHandle(dc);
   object->Draw(&canvas, true);
+  DrawObjectsOver(object, &canvas);
   canvas.SetHandle(nullptr);
   ReleaseDC(window, dc);
+}
+
+void TspFormSkinner::DrawObjectsOver(const TspActiveSkinObject* object, TCanvas* canvas) {
+  const auto drawn = std::find_if(ObjectList.begin(), ObjectList.end(),
+                                  [object](const auto& listed) { return listed.get() == object; });
+  if (drawn == ObjectList.end()) return;
+  const RECT under{object->ObjectRect.Left, object->ObjectRect.Top, object->ObjectRect.Right, object->ObjectRect.Bottom};
+  for (auto at = std::next(drawn); at != ObjectList.end(); ++at) {
+    TspActiveSkinObject* over = at->get();
+    if (!over->Visible || !CanObjectTest(over->RollUp)) continue;
+    const RECT r{over->ObjectRect.Left, over->ObjectRect.Top, over->ObjectRect.Right, over->ObjectRect.Bottom};
+    RECT common{};
+    if (IntersectRect(&common, &under, &r)) over->Draw(canvas, true);
+  }
 }
 
 int TspFormSkinner::GetIndex(const AnsiString& idName) const {

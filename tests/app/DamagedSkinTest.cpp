@@ -1,6 +1,7 @@
-// converter.exe started over a damaged skin folder (a description or a picture missing,
-// garbled or cut short, or no folder): one message names the damaged file, then the main
-// window has a close control and answers its context menu and Alt+F4.
+// converter.exe started over a damaged skin folder (a description, a picture or the
+// application icon missing, garbled or cut short, or no folder): one message names the
+// damaged file, then the main window has a close control and answers its context menu and
+// Alt+F4.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -34,10 +35,11 @@ void TruncateHalf(const std::string& file) {
   Truncate(file, size / 2);
 }
 
-// Overwrites 32 bytes after the PNG signature and header chunk with noise.
-void Garble(const std::string& file) {
+// Overwrites 32 bytes from `at` with noise: by default those after a PNG's signature and
+// header chunk; from 6 an icon's directory of images.
+void Garble(const std::string& file, std::streamoff at = 40) {
   std::fstream picture(file, std::ios::binary | std::ios::in | std::ios::out);
-  picture.seekp(40);
+  picture.seekp(at);
   for (int i = 0; i < 32; ++i) picture.put(static_cast<char>(0xA5 ^ (i * 37)));
 }
 
@@ -138,7 +140,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "Skin.ini", true},
         TDamageCase{"TruncatedFormatIcon", [](const std::string& skin) { Truncate(skin + "mp4.png", 60); },
                     "mp4.png", true},
-        TDamageCase{"GarbledFormatIcon", [](const std::string& skin) { Garble(skin + "avi.png"); }, "avi.png", true}),
+        TDamageCase{"GarbledFormatIcon", [](const std::string& skin) { Garble(skin + "avi.png"); }, "avi.png", true},
+        TDamageCase{"TruncatedApplicationIcon", [](const std::string& skin) { TruncateHalf(skin + "AppIcon.ico"); },
+                    "AppIcon.ico", true},
+        TDamageCase{"GarbledApplicationIcon", [](const std::string& skin) { Garble(skin + "AppIcon.ico", 6); },
+                    "AppIcon.ico", true}),
     [](const testing::TestParamInfo<TDamageCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

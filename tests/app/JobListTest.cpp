@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <shlobj.h>
+// after the system headers above
+#include <commctrl.h>
 
 #include <cstring>
 #include <fstream>
@@ -257,6 +259,46 @@ TEST_F(JobList, AJobAddedToAFullListIsScrolledIntoView) {
   EXPECT_TRUE(list->IsSelected(40));
   EXPECT_LE(list->TopIndex(), 40);
   EXPECT_LT(40, list->TopIndex() + list->VisibleRowCount()) << "top row " << list->TopIndex();
+}
+
+// A long source name gives way: the columns up to "Status" stay in the list's width, and
+// each of their captions, drawn centred right of the header's inset, keeps clear of the
+// dividers at the section's edges.
+TEST_F(JobList, ALongSourceNameLeavesStatusInViewAndEveryCaptionClearOfItsDividers) {
+  AddJob(std::string(120, 'n').c_str(), kMP4Category);
+  Form()->RefreshJobList();
+  Form()->UpdateControls();
+  Form()->Update();
+  testsupport::ServeApplication(80);
+  TCustomListView* list = Form()->lvFileList;
+  int right = 0;
+  for (int column = 0; column <= 4; ++column) right += list->Columns()->Items(column)->Width();
+  EXPECT_LE(right, list->ClientWidth()) << "the Status column ends beyond the list";
+
+  HWND header = list->HeaderHandle();
+  const std::unique_ptr<TBitmap> picture = testsupport::CaptureWindow(header);
+  constexpr int kClear = 3;  // pixels between a caption and its section's edges
+  for (int column = 0; column <= 4; ++column) {
+    RECT section{};
+    ASSERT_TRUE(SendMessageA(header, HDM_GETITEMRECT, column, reinterpret_cast<LPARAM>(&section)));
+    int first = -1, last = -1;
+    for (int x = section.left; x < section.right && x < picture->Width(); ++x) {
+      for (int y = section.top; y < section.bottom && y < picture->Height(); ++y) {
+        const TColor c = picture->Canvas()->Pixels(x, y);
+        if (GetRValue(c) < 96 && GetGValue(c) < 96 && GetBValue(c) < 96) {
+          if (first < 0) first = x;
+          last = x;
+          break;
+        }
+      }
+    }
+    const std::string caption = list->Columns()->Items(column)->Caption().c_str();
+    ASSERT_GE(first, 0) << caption << ": no caption drawn";
+    EXPECT_GE(first - section.left, kClear) << caption << " from " << first << " in " << section.left << ".."
+                                            << section.right;
+    EXPECT_GE(section.right - 1 - last, kClear) << caption << " to " << last << " in " << section.left << ".."
+                                                << section.right;
+  }
 }
 
 TEST_F(JobList, FilesChosenInTheFileDialogBecomeJobsInTheirOrder) {

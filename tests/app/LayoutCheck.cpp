@@ -144,7 +144,9 @@ class TLayoutWalk {
       const std::string text = "\"" + testsupport::Narrow(draw.text) + "\" in " + draw.font;
       // A list's rows and columns may be cut by its edges: the list scrolls to them. Their
       // texts must fit their cells.
-      if (scrollsRows ? !draw.FitsCell() : !draw.Fits()) {
+      const bool pathGivesWay = draw.shortened && draw.text.rfind(L"...\\", 0) == 0 &&
+                                Intended(overlaps_, window_, MatchName(control), kShortensPaths);
+      if (!pathGivesWay && (scrollsRows ? !draw.FitsCell() : !draw.Fits())) {
         Fault(ControlName(control) + " " + Box(control->BoundsRect()) + " writes " + text + " at " + Box(draw.box) +
               (draw.shortened ? " shortened by an ellipsis" : "") + " outside the room " + Box(draw.room));
       }

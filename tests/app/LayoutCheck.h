@@ -12,6 +12,9 @@
 // unnamed; "*" any window or control); with kFrame as the second, a control that reaches
 // over its parent's frame, outside the client area.
 inline constexpr const char* kFrame = "(frame)";
+// With kShortensPaths as the second, a control that gives way with the paths it writes:
+// a path already shortened to "...\name" may be cut further at its end.
+inline constexpr const char* kShortensPaths = "(shortens paths)";
 struct TIntendedOverlap {
   const char* window;
   const char* first;

@@ -49,6 +49,8 @@ const std::vector<TIntendedOverlap> kIntendedOverlaps = {
     // The list's background picture is as wide as the window, as the list's own
     // creation makes it; the list shows the part below its header.
     {"Main window", "FileListBackgroundPanel", kFrame},
+    // The source file column gives way to the columns up to "Status": a long name is cut.
+    {"Main window", "lvFileList", kShortensPaths},
     // The framed spin edit's buttons lie over its border.
     {"*", "TFrSpinButtons", kFrame},
     // The cover's texts stand on its picture.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,6 +193,35 @@ TEST_F(ProfileEditor, ShowingSwitchesToTheFormatsPageAndPanel) {
   editor->ShowProfile(nullptr);
   EXPECT_EQ("(empty)", std::string(editor->edtName->Text().c_str()));
   EXPECT_FALSE(editor->FLVPanel->Visible());
+}
+
+// Each page's "More Settings" button ("M") stands right beside its video codec choice, on
+// its row and before the audio half of the page.
+TEST_F(ProfileEditor, EachMoreSettingsButtonStandsBesideItsVideoCodecChoice) {
+  struct TBeside {
+    TControl* button;
+    TControl* codec;
+  };
+  constexpr int kMostGap = 8;
+  constexpr int kAudioHalf = 340;  // where the audio labels of every page start
+  TEditProfileForm* e = Editor();
+  const TBeside pages[] = {
+      {e->btnAVIConfig, e->cbAVIVideoCodec},   {e->btnWMVConfig, e->cbWMVVersion},
+      {e->btnRealConfig, e->cbRealVideoCodec}, {e->btnMP4Config, e->cbMP4VideoCodec},
+      {e->btnMPEGConfig, e->rbMPEG2},          {e->btnMOVConfig, e->cbMOVVideoCodec},
+      {e->btn3GPConfig, e->cb3GPVideoCodec},   {e->btnFLVConfig, e->cbFLVVideoCodec},
+  };
+  for (const TBeside& page : pages) {
+    const TControl* button = page.button;
+    const TControl* codec = page.codec;
+    const std::string name = button->Name().c_str();
+    EXPECT_EQ(button->Parent(), codec->Parent()) << name;
+    EXPECT_LE(std::abs(button->Top() - codec->Top()), 2) << name << " at " << button->Top() << ", its codec at "
+                                                         << codec->Top();
+    const int gap = button->Left() - (codec->Left() + codec->Width());
+    EXPECT_TRUE(gap >= 0 && gap <= kMostGap) << name << " " << gap << " pixels right of its codec choice";
+    EXPECT_LE(button->Left() + button->Width(), kAudioHalf) << name;
+  }
 }
 
 // ---- rules with real keystrokes

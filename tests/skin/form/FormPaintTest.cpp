@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "FormSkinFixtures.h"
+#include "FormObjectFixtures.h"
 
 using namespace formskin;
 
@@ -83,6 +83,42 @@ TEST_F(SkinFormPaint, AnInactiveFormShowsTheInactivePicture) {
   SetActiveWindow(form_->Handle());
   testsupport::PumpMessages(150);
   EXPECT_EQ(WindowPixel(form_.get(), 9, 9), PicturePixel(9, 9));
+}
+
+// A caption object as wide as the caption lies under the caption button drawn over it:
+// the caption redrawn when the dialog goes inactive and active again keeps the button.
+TEST_F(SkinFormPaint, ACaptionRedrawnAtEachActivationKeepsTheCaptionButtonOverIt) {
+  using namespace formobjects;
+  form_ = MakeForm(40, 40, 400, 300);
+  skin_ = std::make_unique<TspSkinData>(nullptr);
+  skin_->LoadFromFile(WriteObjectSkin("formpaintcaption",
+                                      {{"Caption",
+                                        "caption",
+                                        {{"skinrect", "4,0,196,25"},
+                                         {"activepictureindex", "0"},
+                                         {"activeskinrect", "0,0,60,25"},
+                                         {"textrect", "0,0,10,10"}}},
+                                       CaptionButton("CloseBtn", "cmclose", kCloseFace)},
+                                      {{"FORMINFO/buttonsrect", "150,5,190,15"}, {"FORMINFO/buttonsoffset", "2"}})
+                          .c_str());
+  auto* skinner = new TspFormSkinner(form_.get());
+  skinner->SetSkinData(skin_.get());
+  form_->Show();
+  SetActiveWindow(form_->Handle());
+  testsupport::PumpMessages(150);
+  const TRect close = skinner->ObjectList[static_cast<size_t>(skinner->GetIndex("CloseBtn"))]->ObjectRect;
+  const auto closeShown = [&] {
+    return WindowPixel(form_.get(), close.Left + 3, close.Top + 2) == FacePixel(1, kCloseFace, 3, 2);
+  };
+  ASSERT_TRUE(closeShown()) << "the close button before any change of activation";
+  other_ = MakeForm(600, 500, 200, 150);
+  other_->Show();
+  SetActiveWindow(other_->Handle());
+  testsupport::PumpMessages(150);
+  EXPECT_TRUE(closeShown()) << "inactive";
+  SetActiveWindow(form_->Handle());
+  testsupport::PumpMessages(150);
+  EXPECT_TRUE(closeShown()) << "active again";
 }
 
 TEST_F(SkinFormPaint, WithoutAnInactivePictureTheRenderedFrameTurnsGreyAndTheClientStaysUntouched) {
