@@ -255,14 +255,11 @@ void TOutputSettingsForm::CheckCategory(int code) { CategoryRadio(code)->SetChec
 // the strip).
 void TOutputSettingsForm::ScrollToCategory(int code) {
   if (!IconsPanel->HandleAllocated() || !IsWindowVisible(IconsPanel->Handle())) return;
-  IconsPanel->GetScrollInfo();
-  const int position = IconsPanel->Position();
-  TControl* image = CategoryImage(code);
-  TControl* radio = CategoryRadio(code);
-  const int left = std::min(image->Left(), radio->Left()) + position;
-  const int right = std::max(image->Left() + image->Width(), radio->Left() + radio->Width()) + position;
-  if (left < position) IconsPanel->SetPosition(left);
-  else if (right > position + IconsPanel->ClientWidth()) IconsPanel->SetPosition(right - IconsPanel->ClientWidth());
+  const TControl* image = CategoryImage(code);
+  const TControl* radio = CategoryRadio(code);
+  IconsPanel->ScrollInView(Rect(std::min(image->Left(), radio->Left()), 0,
+                                std::max(image->Left() + image->Width(), radio->Left() + radio->Width()),
+                                IconsPanel->ClientHeight()));
 }
 
 // The strip opens at its start; a category far along it (the remembered one, or the job's)
