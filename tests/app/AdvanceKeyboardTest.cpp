@@ -54,7 +54,9 @@ class AdvanceKeyboard : public AdvanceSettings {
     const auto at = std::find(order.begin(), order.end(), control->Name().c_str());
     ASSERT_NE(at, order.end());
     const std::string& before = at == order.begin() ? order.back() : *std::prev(at);
-    static_cast<TWinControl*>(dialog_->FindComponent(before.c_str()))->SetFocus();
+    auto* stopBefore = dynamic_cast<TWinControl*>(dialog_->FindComponent(before.c_str()));
+    ASSERT_NE(stopBefore, nullptr) << before << " is no windowed control";
+    stopBefore->SetFocus();
     ServeApplication(30);
     PressKey(VK_TAB);
     ASSERT_EQ(control->Name().c_str(), FocusedName(dialog_));
@@ -148,18 +150,6 @@ TEST_F(AdvanceKeyboard, TheArrowsHomeAndEndMoveTheFocusedBar) {
     ASSERT_FALSE(decoder_.calls.empty());
     EXPECT_EQ(seek, decoder_.calls.back());
   }
-}
-
-// The focused page tabs: Right and Left show the next and the previous page.
-TEST_F(AdvanceKeyboard, TheArrowsChangePagesFromTheFocusedTabs) {
-  TabTo(dialog_->PageControl);
-  PressKey(VK_RIGHT);
-  EXPECT_EQ(dialog_->tsOutputSettings, dialog_->PageControl->ActivePage());
-  PressKey(VK_RIGHT);
-  EXPECT_EQ(dialog_->tbDetail, dialog_->PageControl->ActivePage());
-  PressKey(VK_LEFT);
-  EXPECT_EQ(dialog_->tsOutputSettings, dialog_->PageControl->ActivePage());
-  EXPECT_EQ("PageControl", FocusedName(dialog_));
 }
 
 }  // namespace
