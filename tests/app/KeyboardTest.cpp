@@ -1,6 +1,8 @@
 // The windows by keyboard, through real input: Tab and Shift+Tab walk the tab order of the
-// main window and of every dialog and never type into an edit, and the job list's
-// context-menu keys F2 and F3 run their items wherever the focus is in the window.
+// main window and of every dialog and never type into an edit (the output settings' in the
+// order it is seen, each format choice scrolled into view, Custom toggled by its keys),
+// and the job list's context-menu keys F2 and F3 run their items wherever the focus is in
+// the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
