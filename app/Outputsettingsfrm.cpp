@@ -266,7 +266,12 @@ void TOutputSettingsForm::ScrollToCategory(int code) {
 // is scrolled to once the strip is on the screen.
 void TOutputSettingsForm::FormShow(TObject*) {
   const int code = CurrentCategory();
-  if (IsCategory(code)) ScrollToCategory(code);
+  if (IsCategory(code)) {
+    ScrollToCategory(code);
+    // The focus starts on the chosen category, as on a radio group's checked button (the
+    // strip's first stop would scroll the strip back to its start).
+    if (CategoryRadio(code)->CanFocus()) SetActiveControl(CategoryRadio(code));
+  }
   // A damaged background picture is named over the dialog, which shows without it.
   if (ResourceForm != nullptr) ResourceForm->ReportSkinProblems();
 }
