@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/Clipmark.h"
 #include "app/Outputsettingsfrm.h"
 #include "classlib/stdctrls/FileDialogs.h"
 #include "classlib/stdctrls/Image.h"
@@ -74,9 +75,15 @@ class TAdvanceForm : public TForm {
   void imgStartTimeMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
   void imgStartTimeMouseMove(TObject* sender, TShiftState shift, int x, int y);
   void imgEndTimeMouseMove(TObject* sender, TShiftState shift, int x, int y);
+  // A focused mark: Left and Right move it a second (at least a pixel), Home and End as
+  // far as it goes; the bar and the decoder follow as for a drag.
+  void imgStartTimeKeyDown(TObject* sender, WORD& key, TShiftState shift);
+  // The focused bar: Left and Right move it a second, Home and End to the clip's ends.
+  void tbPreviewKeyDown(TObject* sender, WORD& key, TShiftState shift);
 
   // ---- the picture and the crop (Advancesettingsfrm_Picture.cpp)
-  // One radio box per preview mode of the environment, after the output movie's.
+  // One radio box per preview mode of the environment, after the output movie's, each a
+  // tab stop named rbPreviewMode1, 2, ... (after the movie boxes in the tab order).
   void CreatePreviewModeButtons();
   // Sets the four crop margins to the borders of the cached frame that keep the colour of
   // its top left pixel.
@@ -156,8 +163,8 @@ class TAdvanceForm : public TForm {
   TFrPanel* TrackBarPanel = nullptr;
   TspSkinButton* btnPlayPause = nullptr;
   TspSkinTrackBar* tbPreview = nullptr;
-  TImage* imgStartTime = nullptr;
-  TImage* imgEndTime = nullptr;
+  TClipMark* imgStartTime = nullptr;
+  TClipMark* imgEndTime = nullptr;
   TShape* StartEndTimeShape = nullptr;
   TspSkinStdLabel* lblStartTime = nullptr;
   TspSkinStdLabel* lblEndTime = nullptr;
@@ -203,7 +210,11 @@ class TAdvanceForm : public TForm {
   int MarkLeftAt(double seconds) const;
   double TimeAtMark(int left) const;
   // A dragged mark's left under the pointer at x within it (in the track panel).
-  int DraggedMarkLeft(TImage* mark, int x) const;
+  int DraggedMarkLeft(TClipMark* mark, int x) const;
+  // Puts the start (end) mark at `left`, kept on the track and a second before the end
+  // (after the start), and its time there.
+  void MoveStartMark(int left);
+  void MoveEndMark(int left);
   // The bar and the decoder go to the time a mark was dragged to; marks and texts follow.
   void MarkMoved(double seconds);
   // The decoder's position (0 without one).
@@ -247,7 +258,7 @@ class TAdvanceForm : public TForm {
   std::unique_ptr<imaging::TBitmap32> frameCache_;
   std::vector<TspSkinCheckRadioBox*> previewModeButtons_;
   // The mark being dragged and where it was grabbed, in pixels from its left.
-  TImage* draggedMark_ = nullptr;
+  TClipMark* draggedMark_ = nullptr;
   int markGrab_ = 0;
   bool cropDragging_ = false;
   TPoint cropAnchor_{};

@@ -120,7 +120,9 @@ void TAdvanceForm::CreatePreviewModeButtons() {
     box->SetSkinData(chkSourceMovie->SkinData());
     box->SetUseSkinFont(false);
     box->SetDefaultFont(chkSourceMovie->DefaultFont());
+    box->SetName("rbPreviewMode" + IntToStr(i + 1));
     box->SetCaption(name);
+    box->SetCanFocused(true);
     box->OnClick = chkSourceMovie->OnClick;
     canvas->Font()->Assign(box->DefaultFont());
     const int width = canvas->TextWidth(name) + kModeMarkRoom;

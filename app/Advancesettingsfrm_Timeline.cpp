@@ -13,6 +13,8 @@ namespace {
 
 // The marks keep at least this many seconds between them.
 constexpr double kMarkGap = 1.0;
+// What an arrow key moves a mark or the bar, in seconds.
+constexpr double kKeyStep = 1.0;
 // The track bar counts hundredths of a second.
 constexpr double kBarUnitsPerSecond = 100.0;
 // The track's ends within the track panel: from the left, and from the right edge.
@@ -87,7 +89,7 @@ void TAdvanceForm::TrackBarPanelResize(TObject*) {
 
 void TAdvanceForm::imgStartTimeMouseDown(TObject* sender, TMouseButton button, TShiftState, int x, int) {
   if (button != mbLeft) return;
-  draggedMark_ = static_cast<TImage*>(sender);
+  draggedMark_ = static_cast<TClipMark*>(sender);
   markGrab_ = x;
 }
 
@@ -96,28 +98,86 @@ void TAdvanceForm::imgStartTimeMouseUp(TObject*, TMouseButton button, TShiftStat
 }
 
 // The pointer's x within the mark, taken into the track panel, less where it was grabbed.
-int TAdvanceForm::DraggedMarkLeft(TImage* mark, int x) const { return mark->Left() + x - markGrab_; }
+int TAdvanceForm::DraggedMarkLeft(TClipMark* mark, int x) const { return mark->Left() + x - markGrab_; }
 
-void TAdvanceForm::imgStartTimeMouseMove(TObject*, TShiftState, int x, int) {
-  if (draggedMark_ != imgStartTime || !TimelineMovable()) return;
-  // The start stays on the track and a second before the end (where the source is that
-  // long: a shorter one leaves the start at the track's beginning).
+// The start stays on the track and a second before the end (where the source is that long:
+// a shorter one leaves the start at the track's beginning).
+void TAdvanceForm::MoveStartMark(int left) {
   const int highest = MarkLeftAt(EndTime - kMarkGap);
-  const int left = std::clamp(DraggedMarkLeft(imgStartTime, x), TrackLeft, highest);
+  left = std::clamp(left, TrackLeft, highest);
   imgStartTime->SetLeft(left);
   StartTime = TimeAtMark(left);
   MarkMoved(StartTime);
 }
 
-void TAdvanceForm::imgEndTimeMouseMove(TObject*, TShiftState, int x, int) {
-  if (draggedMark_ != imgEndTime || !TimelineMovable()) return;
-  // The end stays on the track and a second after the start (a source shorter than that
-  // leaves the end at the track's end).
+// The end stays on the track and a second after the start (a source shorter than that
+// leaves the end at the track's end).
+void TAdvanceForm::MoveEndMark(int left) {
   const int lowest = MarkLeftAt(StartTime + kMarkGap);
-  const int left = std::clamp(DraggedMarkLeft(imgEndTime, x), lowest, TrackRight);
+  left = std::clamp(left, lowest, TrackRight);
   imgEndTime->SetLeft(left);
   EndTime = TimeAtMark(left);
   MarkMoved(EndTime);
+}
+
+void TAdvanceForm::imgStartTimeMouseMove(TObject*, TShiftState, int x, int) {
+  if (draggedMark_ != imgStartTime || !TimelineMovable()) return;
+  MoveStartMark(DraggedMarkLeft(imgStartTime, x));
+}
+
+void TAdvanceForm::imgEndTimeMouseMove(TObject*, TShiftState, int x, int) {
+  if (draggedMark_ != imgEndTime || !TimelineMovable()) return;
+  MoveEndMark(DraggedMarkLeft(imgEndTime, x));
+}
+
+// ---- the keys
+
+void TAdvanceForm::imgStartTimeKeyDown(TObject* sender, WORD& key, TShiftState) {
+  auto* mark = static_cast<TClipMark*>(sender);
+  const double time = mark == imgStartTime ? StartTime : EndTime;
+  int left = mark->Left();
+  switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT: {
+      const int direction = key == VK_LEFT ? -1 : 1;
+      left = MarkLeftAt(time + direction * kKeyStep);
+      if (left == mark->Left()) left += direction;
+      break;
+    }
+    case VK_HOME:
+      left = TrackLeft;
+      break;
+    case VK_END:
+      left = TrackRight;
+      break;
+    default:
+      return;
+  }
+  key = 0;
+  if (!TimelineMovable()) return;
+  if (mark == imgStartTime) MoveStartMark(left);
+  else MoveEndMark(left);
+}
+
+void TAdvanceForm::tbPreviewKeyDown(TObject*, WORD& key, TShiftState) {
+  const int step = BarUnits(kKeyStep);
+  switch (key) {
+    case VK_LEFT:
+      tbPreview->SetValue(tbPreview->Value() - step);
+      break;
+    case VK_RIGHT:
+      tbPreview->SetValue(tbPreview->Value() + step);
+      break;
+    case VK_HOME:
+      tbPreview->SetValue(tbPreview->MinValue());
+      break;
+    case VK_END:
+      tbPreview->SetValue(tbPreview->MaxValue());
+      break;
+    default:
+      return;
+  }
+  key = 0;
 }
 
 // The bar (whose change handler seeks) and the decoder go to a mark's time; the texts follow.

@@ -255,21 +255,23 @@ void TOutputSettingsForm::CheckCategory(int code) { CategoryRadio(code)->SetChec
 // the strip).
 void TOutputSettingsForm::ScrollToCategory(int code) {
   if (!IconsPanel->HandleAllocated() || !IsWindowVisible(IconsPanel->Handle())) return;
-  IconsPanel->GetScrollInfo();
-  const int position = IconsPanel->Position();
-  TControl* image = CategoryImage(code);
-  TControl* radio = CategoryRadio(code);
-  const int left = std::min(image->Left(), radio->Left()) + position;
-  const int right = std::max(image->Left() + image->Width(), radio->Left() + radio->Width()) + position;
-  if (left < position) IconsPanel->SetPosition(left);
-  else if (right > position + IconsPanel->ClientWidth()) IconsPanel->SetPosition(right - IconsPanel->ClientWidth());
+  const TControl* image = CategoryImage(code);
+  const TControl* radio = CategoryRadio(code);
+  IconsPanel->ScrollInView(Rect(std::min(image->Left(), radio->Left()), 0,
+                                std::max(image->Left() + image->Width(), radio->Left() + radio->Width()),
+                                IconsPanel->ClientHeight()));
 }
 
 // The strip opens at its start; a category far along it (the remembered one, or the job's)
 // is scrolled to once the strip is on the screen.
 void TOutputSettingsForm::FormShow(TObject*) {
   const int code = CurrentCategory();
-  if (IsCategory(code)) ScrollToCategory(code);
+  if (IsCategory(code)) {
+    ScrollToCategory(code);
+    // The focus starts on the chosen category, as on a radio group's checked button (the
+    // strip's first stop would scroll the strip back to its start).
+    if (CategoryRadio(code)->CanFocus()) SetActiveControl(CategoryRadio(code));
+  }
   // A damaged background picture is named over the dialog, which shows without it.
   if (ResourceForm != nullptr) ResourceForm->ReportSkinProblems();
 }

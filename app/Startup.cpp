@@ -4,6 +4,7 @@
 #include "app/Addfolderfrm.h"
 #include "app/Advancesettingsfrm.h"
 #include "app/Analysisvideoinfofrm.h"
+#include "app/Clipmark.h"
 #include "app/Codecsettingdialogs.h"
 #include "app/Coverfrm.h"
 #include "app/Editprofilefrm.h"
@@ -135,6 +136,7 @@ void RegisterConverterForms() {
   RegisterAddFolderForm();
   RegisterOptionForm();
   RegisterProfileAdvancedSettingsForm();
+  RegisterClipMark();
   RegisterAdvanceForm();
   RegisterStopPromptForm();
   RegisterShutDownForm();

@@ -52,8 +52,9 @@ class TspSkinButton : public TspSkinCustomControl {
   void SetCanFocused(bool value);
   bool Down() const { return down_; }
   virtual void SetDown(bool value);
-  // Buttons of one parent with the same non-zero index form a group; a group button
-  // is not focusable.
+  // Buttons of one parent with the same non-zero index form a group; a non-zero index
+  // makes the button unfocusable. CanFocused set afterwards makes it focusable again:
+  // Space (at its release) or Enter then toggles it as a click does.
   int GroupIndex() const { return groupIndex_; }
   void SetGroupIndex(int value);
   // A strip of NumGlyphs cells: normal, disabled, pressed, hot (owned; set by copy).

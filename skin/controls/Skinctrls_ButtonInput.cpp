@@ -89,6 +89,13 @@ bool TspSkinButton::FocusingPress() {
 void TspSkinButton::KeyMessage(const TMessage& message) {
   if (!canFocused_) return;
   const auto key = static_cast<WORD>(message.WParam);
+  if (groupIndex_ != 0) {
+    // A focusable group member: Space (at its release) or Enter toggles it.
+    if ((message.Msg == WM_KEYUP && key == VK_SPACE) || (message.Msg == WM_KEYDOWN && key == VK_RETURN)) {
+      ButtonPress::Toggle(*this);
+    }
+    return;
+  }
   if (message.Msg == WM_KEYDOWN && key == VK_SPACE && spaceDown_) {
     SetDown(true);
     if (repeatMode_) ButtonClick();
@@ -102,7 +109,9 @@ void TspSkinButton::KeyMessage(const TMessage& message) {
 
 void TspSkinButton::CMDialogKey(TMessage& message) {
   if (message.WParam == VK_RETURN && activeDefault_ && Enabled()) {
-    ButtonClick();
+    // A focused group member toggles as at a click.
+    if (groupIndex_ != 0 && canFocused_) ButtonPress::Toggle(*this);
+    else ButtonClick();
     message.Result = 1;
     return;
   }

@@ -93,6 +93,16 @@ struct TspButtonPress {
     }
   }
 
+  // A key's click on a group member: an up button goes down (releasing the group's
+  // others), a down one that allows all up comes up; either clicks as a pointer's click
+  // does. A down button of a group that keeps one down stays as it is.
+  static void Toggle(Button& b) {
+    if (!b.down_) b.SetDown(true);
+    else if (b.allowAllUp_) b.SetDown(false);
+    else return;
+    b.ButtonClick();
+  }
+
   // The button look of the control's look index (nullptr without one or of another
   // kind); without a look the fade and the animation strip are off.
   static const TspDataSkinButtonControl* ButtonLook(Button& b) {

@@ -137,6 +137,15 @@ void TspSkinScrollPanel::UpdateRange(std::optional<int> content, int clientExten
   lastPosition_ = position_;
 }
 
+void TspSkinScrollPanel::ScrollInView(const TRect& rect) {
+  GetScrollInfo();
+  const int first = (Vertical() ? rect.Top : rect.Left) + position_;
+  const int last = (Vertical() ? rect.Bottom : rect.Right) + position_;
+  const int page = Vertical() ? ClientHeight() : ClientWidth();
+  if (first < position_) SetPosition(first);
+  else if (last > position_ + page) SetPosition(std::min(first, last - page));
+}
+
 void TspSkinScrollPanel::ScrollControls(int delta) {
   if (Vertical()) ScrollBy(0, -delta);
   else ScrollBy(-delta, 0);

@@ -2,7 +2,8 @@
 // The skinned scroll panel: a row (or column) of children longer than the panel scrolls
 // by two 12-pixel buttons in the window's non-client area at the ends of the axis. The
 // buttons step while pressed or, with HotScroll, while the pointer rests on them; with
-// CanFocused the arrow keys and the wheel step too. The background comes from a panel
+// CanFocused the arrow keys and the wheel step too. A child that takes the focus while
+// (partly) scrolled out of view is scrolled into view. The background comes from a panel
 // look, the buttons from the "resizebutton" look; without them both use system colours.
 #include "classlib/runtime/WinApi.h"
 
@@ -53,6 +54,9 @@ class TspSkinScrollPanel : public TspSkinControl {
   TRect ButtonRect(int index) const { return buttons_[index].rect; }
   // Measures the children again: shows or hides the buttons and scrolls back what fits.
   void GetScrollInfo();
+  // Scrolls the least that brings `rect` (client coordinates, as the children stand now)
+  // whole into view along the axis; a rectangle longer than the view shows its start.
+  void ScrollInView(const TRect& rect);
   // SetBounds with the current bounds.
   void UpDateSize();
 
@@ -94,6 +98,8 @@ class TspSkinScrollPanel : public TspSkinControl {
   void DrawButton(TCanvas* canvas, int index);
   void RepaintNonClient();
   bool NonClientMessage(TMessage& message);
+  // A control of the form took the focus: one inside the panel is scrolled into view.
+  void CMFocusChanged(TMessage& message);
   // A press takes the focus with CanFocused; true when it did not come (the press is dropped).
   bool TakeFocusOnPress();
   // A hot button loses its hot state and stops a running timer.

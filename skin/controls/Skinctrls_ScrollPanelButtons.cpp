@@ -124,6 +124,19 @@ void TspSkinScrollPanel::WMNCHitTest(TMessage& message) {
   else TspSkinControl::WndProc(message);
 }
 
+void TspSkinScrollPanel::CMFocusChanged(TMessage& message) {
+  TspSkinControl::Dispatch(message);
+  auto* focused = reinterpret_cast<TWinControl*>(message.LParam);
+  if (focused == nullptr || focused == this || !HandleAllocated() || !focused->HandleAllocated() ||
+      !ContainsControl(focused)) {
+    return;
+  }
+  RECT bounds;
+  GetWindowRect(focused->Handle(), &bounds);
+  MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&bounds), 2);
+  ScrollInView(Rect(bounds.left, bounds.top, bounds.right, bounds.bottom));
+}
+
 bool TspSkinScrollPanel::TakeFocusOnPress() {
   if (!canFocused_ || ComponentState().Contains(csDesigning) || Focused()) return false;
   SetFocus();
@@ -223,6 +236,9 @@ void TspSkinScrollPanel::Dispatch(TMessage& message) {
       }
       if (message.WParam != 0 && ButtonsVisible()) DrawButtons(reinterpret_cast<HDC>(message.WParam));
       message.Result = kBackgroundFramePaint;
+      return;
+    case CM_FOCUSCHANGED:
+      CMFocusChanged(message);
       return;
     case CM_WANTSPECIALKEY:
       if (canFocused_ && (message.WParam == VK_LEFT || message.WParam == VK_RIGHT || message.WParam == VK_UP ||

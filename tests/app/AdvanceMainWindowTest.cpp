@@ -264,7 +264,7 @@ TColourName CentreColour(TAdvanceForm* dialog) {
 }
 
 // Drags a mark of the dialog's timeline by real input until its left would be at `toLeft`.
-void DragMark(TAdvanceForm* dialog, TImage* mark, int toLeft) {
+void DragMark(TAdvanceForm* dialog, TClipMark* mark, int toLeft) {
   const int grab = 4, y = mark->Top() + 4;
   Drag(dialog->TrackBarPanel, mark->Left() + grab, y, toLeft + grab, y);
 }

@@ -60,7 +60,7 @@ class AdvanceTimeline : public AdvanceSettings {
   }
   // Drags a mark by real input, grabbed in its middle, until its left would be at `toLeft`
   // of the track panel.
-  static void DragMark(A* dialog, TImage* mark, int toLeft) {
+  static void DragMark(A* dialog, TClipMark* mark, int toLeft) {
     const int grab = 4, y = mark->Top() + 4;
     Drag(dialog->TrackBarPanel, mark->Left() + grab, y, toLeft + grab, y);
   }

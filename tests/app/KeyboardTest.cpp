@@ -1,6 +1,8 @@
 // The windows by keyboard, through real input: Tab and Shift+Tab walk the tab order of the
-// main window and of every dialog and never type into an edit, and the job list's
-// context-menu keys F2 and F3 run their items wherever the focus is in the window.
+// main window and of every dialog and never type into an edit (the output settings' in the
+// order it is seen, each format choice scrolled into view, Custom toggled by its keys),
+// and the job list's context-menu keys F2 and F3 run their items wherever the focus is in
+// the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "TabWalk.h"
 #include "app/Aboutfrm.h"
 #include "app/Addfolderfrm.h"
 #include "app/Editprofilefrm.h"
@@ -26,87 +29,10 @@
 
 namespace {
 
+using tabwalk::CheckTabCircle;
+using tabwalk::FocusedName;
 using testsupport::PressKey;
 using testsupport::ServeApplication;
-
-// The nearest named control holding `control` (a combo box's edit counts as the combo box).
-std::string NamedHolder(TWinControl* control) {
-  while (control != nullptr && control->Name().IsEmpty()) control = control->Parent();
-  return control != nullptr ? control->Name().c_str() : std::string("(none)");
-}
-
-// The names of the windowed controls a user reaches by Tab (focusable tab stops), each
-// once, named as NamedHolder names them.
-void CollectTabStops(TWinControl* parent, std::vector<std::string>& names) {
-  for (int i = 0; i < parent->ControlCount(); ++i) {
-    auto* control = dynamic_cast<TWinControl*>(parent->Controls(i));
-    if (control == nullptr) continue;
-    const std::string name = NamedHolder(control);
-    const bool stop = control->CanFocus() && control->TabStop();
-    if (stop && std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
-    CollectTabStops(control, names);
-  }
-}
-
-std::vector<std::string> TabStops(TWinControl* form) {
-  std::vector<std::string> names;
-  CollectTabStops(form, names);
-  return names;
-}
-
-std::string FocusedName(TCustomForm* form) { return NamedHolder(form->ActiveControl()); }
-
-// Every text a control of the form shows, by control name.
-std::map<std::string, std::string> Texts(TWinControl* parent) {
-  std::map<std::string, std::string> texts;
-  for (int i = 0; i < parent->ControlCount(); ++i) {
-    auto* control = dynamic_cast<TWinControl*>(parent->Controls(i));
-    if (control == nullptr) continue;
-    texts[control->Name().c_str()] = control->Text().c_str();
-    texts.merge(Texts(control));
-  }
-  return texts;
-}
-
-// Presses Tab (Shift+Tab when `back`) until the focus comes back to where it started, at
-// most `limit` times; the controls focused on the way, the first one last.
-std::vector<std::string> Walk(TCustomForm* form, bool back, size_t limit) {
-  const std::string first = FocusedName(form);
-  std::vector<std::string> visited;
-  while (visited.size() < limit) {
-    PressKey(VK_TAB, back ? TShiftState{ssShift} : TShiftState{});
-    visited.push_back(FocusedName(form));
-    if (visited.back() == first) break;
-  }
-  return visited;
-}
-
-// The walk forward from the first tab stop visits every tab stop once and returns; the
-// walk back is the same circle the other way round; no text of the form changed.
-void CheckTabCircle(TCustomForm* form, const std::vector<std::string>& expected) {
-  const std::vector<std::string> stops = TabStops(form);
-  ASSERT_FALSE(stops.empty());
-  const std::string first = expected.empty() ? stops.front() : expected.front();
-  static_cast<TWinControl*>(form->FindComponent(first.c_str()))->SetFocus();
-  ServeApplication(30);
-  const auto texts = Texts(form);
-  std::vector<std::string> forward = Walk(form, false, stops.size() + 2);
-  if (!expected.empty()) {
-    std::vector<std::string> expectedCircle(expected.begin() + 1, expected.end());
-    expectedCircle.push_back(expected.front());
-    EXPECT_EQ(expectedCircle, forward);
-  }
-  std::vector<std::string> sortedForward = forward;
-  std::sort(sortedForward.begin(), sortedForward.end());
-  std::vector<std::string> sortedStops = stops;
-  std::sort(sortedStops.begin(), sortedStops.end());
-  EXPECT_EQ(sortedStops, sortedForward) << "every tab stop once";
-  std::vector<std::string> backward = Walk(form, true, stops.size() + 2);
-  std::vector<std::string> reversed(forward.rbegin() + 1, forward.rend());
-  reversed.push_back(forward.back());
-  EXPECT_EQ(reversed, backward);
-  EXPECT_EQ(texts, Texts(form)) << "a Tab reached an edit";
-}
 
 using Keyboard = MainWindow;
 
@@ -153,6 +79,26 @@ TEST_P(DialogKeyboard, TabAndShiftTabWalkEveryStopAndTypeNothing) {
   CheckTabCircle(dialog.get(), GetParam().order);
 }
 
+// The output settings dialog with the AVI category chosen and its Custom page shown or not.
+TOutputSettingsForm* OutputSettingsOnAvi(bool custom) {
+  auto* dialog = NewForm<TOutputSettingsForm>(Application);
+  dialog->rbAVI->SetChecked(true);
+  dialog->rb3GPClick(dialog->rbAVI);
+  dialog->btnCustom->SetDown(custom);
+  dialog->btnCustomClick(dialog->btnCustom);
+  return dialog;
+}
+
+// The format choices in the order the shipped environment lays them along the strip.
+const std::vector<std::string> kFormatChoices = {"rbAVI", "rbWMV", "rbReal", "rbMP4", "rbMPEG", "rbMOV",
+                                                 "rb3GP", "rbFLV", "rbMP3", "rbWMA", "rbWAV", "rbOGG",
+                                                 "rbRA",  "rbAAC", "rbAPE", "rbMPC", "rbFLAC"};
+
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
 TConvertJob* TagJob() {
   static TConvertJob job("C:\\media\\tagged.mpg");
   job.Title = "A title";
@@ -166,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                     [] { return NewForm<TTagEditForm>(Application, TagJob()); },
                     {"edtTitle", "edtAuthor", "edtYear", "edtCopyright", "edtComment", "btnOK", "btnCancel"}},
         TDialogCase{"Option", [] { return NewForm<TOptionForm>(Application); }, {}},
-        TDialogCase{"OutputSettings", [] { return NewForm<TOutputSettingsForm>(Application); }, {}},
+        TDialogCase{"OutputSettings", [] { return OutputSettingsOnAvi(false); },
+                    Joined(kFormatChoices, {"cbProfiles", "btnCustom", "chkFixAspectRatio", "chkDisableAudio",
+                                            "btnOk", "btnCancel"})},
+        TDialogCase{"OutputSettingsCustom", [] { return OutputSettingsOnAvi(true); }, {}},
         TDialogCase{"AddFolder", [] { return NewForm<TAddFolderForm>(Application); }, {}},
         TDialogCase{"About", [] { return NewForm<TAboutForm>(Application); }, {}},
         TDialogCase{"StopPrompt", [] { return NewForm<TStopPromptForm>(Application); }, {}},
@@ -272,6 +221,57 @@ TEST_F(Keyboard, TabToOkAndEnterConfirmTheTagDialogWithTheTypedTitle) {
   });
   EXPECT_EQ(mrOk, dialog->ShowModal());
   EXPECT_EQ("New title", std::string(dialog->edtTitle->Text().c_str()));
+}
+
+// Tab and Shift+Tab along the category strip: each format choice reached shows whole in
+// the strip, the last ones (beyond its first view) included, and so does each on the walk
+// back to the first.
+TEST_F(Keyboard, EachFormatChoiceTheTabReachesIsScrolledWholeIntoView) {
+  std::unique_ptr<TOutputSettingsForm> dialog(OutputSettingsOnAvi(false));
+  dialog->Show();
+  ServeApplication(80);
+  TspSkinScrollPanel* strip = dialog->IconsPanel;
+  auto expectWholeInView = [&](const std::string& name) {
+    auto* focused = dialog->ActiveControl();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(name, FocusedName(dialog.get()));
+    RECT bounds;
+    GetWindowRect(focused->Handle(), &bounds);
+    MapWindowPoints(nullptr, strip->Handle(), reinterpret_cast<POINT*>(&bounds), 2);
+    EXPECT_TRUE(bounds.left >= 0 && bounds.right <= strip->ClientWidth())
+        << name << " at " << bounds.left << ".." << bounds.right << " in a strip " << strip->ClientWidth() << " wide";
+  };
+  dialog->rbAVI->SetFocus();
+  ServeApplication(30);
+  for (size_t i = 1; i < kFormatChoices.size(); ++i) {
+    PressKey(VK_TAB);
+    expectWholeInView(kFormatChoices[i]);
+  }
+  EXPECT_GT(strip->Position(), 0) << "the last choice lies beyond the strip's first view";
+  for (size_t i = kFormatChoices.size() - 1; i > 0; --i) {
+    PressKey(VK_TAB, {ssShift});
+    expectWholeInView(kFormatChoices[i - 1]);
+  }
+}
+
+// The Custom button is reached by Tab from the profile box; Space and Enter toggle it and
+// its page as a click does, and Enter on it does not press the dialog's default OK.
+TEST_F(Keyboard, TabReachesCustomAndSpaceOrEnterTogglesItsPage) {
+  std::unique_ptr<TOutputSettingsForm> dialog(OutputSettingsOnAvi(false));
+  dialog->Show();
+  ServeApplication(80);
+  dialog->cbProfiles->SetFocus();
+  ServeApplication(30);
+  PressKey(VK_TAB);
+  ASSERT_EQ("btnCustom", FocusedName(dialog.get()));
+  for (WORD key : {VK_SPACE, VK_RETURN, VK_RETURN, VK_SPACE}) {
+    const bool wasDown = dialog->btnCustom->Down();
+    PressKey(key);
+    EXPECT_NE(wasDown, dialog->btnCustom->Down()) << "key " << key;
+    EXPECT_EQ(dialog->btnCustom->Down(), dialog->VideoPanel->Visible()) << "key " << key;
+    EXPECT_EQ(dialog->btnCustom->Down(), dialog->ShowCustom) << "key " << key;
+  }
+  EXPECT_EQ(mrNone, dialog->ModalResult());
 }
 
 }  // namespace

@@ -199,6 +199,12 @@ TEST_F(Layout, OutputSettingsEveryCategoryAndCustomPanel) {
     dialog->btnCustom->SetDown(false);
     dialog->btnCustomClick(dialog->btnCustom);
   }
+  // The last format choice reached by Shift+Tab from the profile box: scrolled into view.
+  dialog->cbProfiles->SetFocus();
+  testsupport::ServeApplication(30);
+  testsupport::PressKey(VK_TAB, {ssShift});
+  ASSERT_EQ(dialog->rbFLAC, dialog->ActiveControl());
+  Check(dialog.get(), "Output settings / the last format focused");
 }
 
 TEST_F(Layout, ProfileEditorEveryFormat) {
@@ -221,6 +227,9 @@ TEST_F(Layout, AdvancedSettingsEveryPage) {
     ShowPage(dialog, page);
     Check(dialog, std::string("Advanced settings / ") + page->Caption().c_str());
   }
+  ShowPage(dialog, dialog->tbVisualAdjust);
+  dialog->imgStartTime->SetFocus();
+  Check(dialog, "Advanced settings / Edit, the start mark focused");
 }
 
 class MainWindowLayout : public Layout {

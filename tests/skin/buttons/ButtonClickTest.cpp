@@ -129,6 +129,39 @@ TEST_F(ButtonTest, AGroupButtonIsNoTabStopAndIgnoresTheKeys) {
   EXPECT_EQ(mrNone, form->ModalResult());
 }
 
+// CanFocused set again after the index: a tab stop that Space (at its release) and Enter
+// toggle as a click does; in a group that keeps one down, a down member stays down.
+TEST_F(ButtonTest, AGroupButtonMadeFocusableAgainTogglesBySpaceAndEnter) {
+  auto* toggle = Place(10, 10);
+  toggle->SetGroupIndex(3);
+  toggle->SetAllowAllUp(true);
+  toggle->SetCanFocused(true);
+  EXPECT_TRUE(toggle->TabStop());
+  toggle->SetFocus();
+  struct Step {
+    WORD key;
+    bool down;
+    int clicks;
+  };
+  for (const Step& step : {Step{VK_SPACE, true, 1}, Step{VK_RETURN, false, 2}, Step{VK_RETURN, true, 3},
+                           Step{VK_SPACE, false, 4}}) {
+    testsupport::PressKey(step.key);
+    ServeApplication(30);
+    EXPECT_EQ(step.down, toggle->Down()) << "key " << step.key;
+    EXPECT_EQ(step.clicks, toggle->clicks) << "key " << step.key;
+  }
+  auto* kept = Place(80, 10);
+  kept->SetGroupIndex(4);
+  kept->SetCanFocused(true);
+  kept->SetFocus();
+  testsupport::PressKey(VK_SPACE);
+  testsupport::PressKey(VK_SPACE);
+  ServeApplication(30);
+  EXPECT_TRUE(kept->Down());
+  EXPECT_EQ(1, kept->clicks);
+  EXPECT_EQ(mrNone, form->ModalResult());
+}
+
 TEST_F(ButtonTest, SpaceOnAFocusedButtonPressesAndClicksOnRelease) {
   auto* button = Place(10, 10);
   button->SetFocus();

@@ -3,6 +3,8 @@
 // the range after children go and after the panel grows, and its looks.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "ButtonFixture.h"
 #include "TestSkin.h"
 #include "classlib/stdctrls/Panel.h"
@@ -172,6 +174,46 @@ TEST_F(ScrollPanelTest, ArrowKeysAndTheWheelStepOnlyWithCanFocused) {
     SendMessage(panel->Handle(), WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
     EXPECT_EQ(step, panel->Position());
   }
+}
+
+// Tab and Shift+Tab among buttons in the panel: each one focused shows whole in the
+// client area, the panel scrolling the least that does it.
+TEST_F(ScrollPanelTest, AChildTakingTheFocusIsScrolledWholeIntoView) {
+  std::vector<TspSkinButton*> buttons;
+  for (int i = 0; i < 4; ++i) {
+    auto* button = new TspSkinButton(form);
+    button->SetParent(panel);
+    button->SetCanFocused(true);
+    button->SetBounds(i * 60, 0, 60, 30);
+    buttons.push_back(button);
+  }
+  panel->UpDateSize();
+  ServeApplication(20);
+  ASSERT_TRUE(panel->ButtonsVisible());
+  const int client = panel->ClientWidth();
+  auto expectWhole = [&](TspSkinButton* button, int position) {
+    EXPECT_TRUE(button->Focused());
+    RECT r;
+    GetWindowRect(button->Handle(), &r);
+    MapWindowPoints(nullptr, panel->Handle(), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_TRUE(r.left >= 0 && r.right <= client) << r.left << ".." << r.right << " in " << client;
+    EXPECT_EQ(position, panel->Position());
+  };
+  buttons[0]->SetFocus();
+  ServeApplication(20);
+  expectWhole(buttons[0], 0);
+  testsupport::PressKey(VK_TAB);
+  expectWhole(buttons[1], 0);
+  testsupport::PressKey(VK_TAB);
+  expectWhole(buttons[2], 180 - client);
+  testsupport::PressKey(VK_TAB);
+  expectWhole(buttons[3], 240 - client);
+  testsupport::PressKey(VK_TAB, {ssShift});
+  expectWhole(buttons[2], 240 - client);
+  testsupport::PressKey(VK_TAB, {ssShift});
+  expectWhole(buttons[1], 60);
+  testsupport::PressKey(VK_TAB, {ssShift});
+  expectWhole(buttons[0], 0);
 }
 
 TEST_F(ScrollPanelTest, TheFormsPaintRequestsDrawTheShownButtonsIntoItsContext) {

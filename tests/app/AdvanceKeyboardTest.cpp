@@ -1,0 +1,155 @@
+// The advanced dialog by keyboard, through real keys: the page tabs, the clip marks and
+// the position bar are tab stops in the order they are seen and show their focus, and the
+// keys act on the focused one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AdvanceFixture.h"
+#include "TabWalk.h"
+#include "window_support.h"
+
+using namespace testsupport;
+using tabwalk::FocusedName;
+
+namespace {
+
+using A = TAdvanceForm;
+
+class AdvanceKeyboard : public AdvanceSettings {
+ protected:
+  void SetUp() override {
+    AdvanceSettings::SetUp();
+    job_ = ProbedJob();
+    ASSERT_GE(job_->Reader.GetDuration(), 3.0);
+    decoder_.state = dsPaused;
+    dialog_ = Open(*job_, &decoder_);
+    dialog_->Show();
+    dialog_->Update();
+    ServeApplication(100);
+  }
+
+  // The Edit page's stops in the order they are seen: the page tabs, the preview boxes,
+  // the crop column, the timeline (play, the marks above the bar, the bar), OK, Cancel.
+  static std::vector<std::string> EditPageOrder() {
+    std::vector<std::string> order = {"PageControl", "chkSourceMovie", "chkOutputMovie"};
+    for (int i = 1; i <= EnvLoader.PreviewModeCount; ++i) order.push_back("rbPreviewMode" + std::to_string(i));
+    for (const char* name : {"edtCropLeft", "edtCropRight", "edtCropTop", "edtCropBottom", "btnAutoCrop", "btnReset",
+                             "chkFixAspectRatio", "chkSpecifyAspectRatio", "btnPlayPause", "imgStartTime",
+                             "imgEndTime", "tbPreview", "btnOk", "btnCancel"}) {
+      order.push_back(name);
+    }
+    return order;
+  }
+
+  // Brings the focus to `control` by Tab from the stop before it.
+  void TabTo(TWinControl* control) {
+    const std::vector<std::string> order = EditPageOrder();
+    const auto at = std::find(order.begin(), order.end(), control->Name().c_str());
+    ASSERT_NE(at, order.end());
+    const std::string& before = at == order.begin() ? order.back() : *std::prev(at);
+    auto* stopBefore = dynamic_cast<TWinControl*>(dialog_->FindComponent(before.c_str()));
+    ASSERT_NE(stopBefore, nullptr) << before << " is no windowed control";
+    stopBefore->SetFocus();
+    ServeApplication(30);
+    PressKey(VK_TAB);
+    ASSERT_EQ(control->Name().c_str(), FocusedName(dialog_));
+  }
+
+  std::unique_ptr<TConvertJob> job_;
+  TRecordingDecoder decoder_;
+  A* dialog_ = nullptr;
+};
+
+std::vector<TColor> Pixels(TWinControl* control) {
+  std::unique_ptr<TBitmap> picture = CaptureWindow(control->Handle());
+  std::vector<TColor> pixels;
+  for (int y = 0; y < picture->Height(); ++y) {
+    for (int x = 0; x < picture->Width(); ++x) pixels.push_back(picture->Canvas()->Pixels(x, y));
+  }
+  return pixels;
+}
+
+TEST_F(AdvanceKeyboard, TheEditPageIsWalkedInTheOrderItIsSeen) {
+  tabwalk::CheckTabCircle(dialog_, EditPageOrder());
+}
+
+// Each of them looks different with the focus than without (the focus then on OK); a
+// focused clip mark is drawn in the highlight colour.
+TEST_F(AdvanceKeyboard, ThePageTabsTheMarksAndTheBarShowTheirFocus) {
+  for (TWinControl* control : std::vector<TWinControl*>{dialog_->PageControl, dialog_->imgStartTime,
+                                                        dialog_->imgEndTime, dialog_->tbPreview}) {
+    SCOPED_TRACE(control->Name().c_str());
+    dialog_->btnOk->SetFocus();
+    ServeApplication(50);
+    const std::vector<TColor> unfocused = Pixels(control);
+    TabTo(control);
+    ServeApplication(50);
+    EXPECT_NE(unfocused, Pixels(control));
+  }
+  TabTo(dialog_->imgStartTime);
+  ServeApplication(50);
+  EXPECT_EQ(static_cast<COLORREF>(ColorToRGB(clHighlight)), ControlPixel(dialog_->imgStartTime, 4, 0));
+}
+
+// Left and Right move the focused mark a second, Home and End as far as it may go (a second
+// from the other mark at most); the bar and the decoder follow as for a drag.
+TEST_F(AdvanceKeyboard, TheArrowsHomeAndEndMoveTheFocusedMark) {
+  const double duration = job_->Reader.GetDuration();
+  const double pixel = 2 * duration / (dialog_->TrackRight - dialog_->TrackLeft);
+  struct Step {
+    TClipMark* mark;
+    WORD key;
+    double start, end;
+  };
+  const Step steps[] = {
+      {dialog_->imgStartTime, VK_RIGHT, 1.0, duration},
+      {dialog_->imgStartTime, VK_RIGHT, 2.0, duration},
+      {dialog_->imgStartTime, VK_LEFT, 1.0, duration},
+      {dialog_->imgStartTime, VK_END, duration - 1.0, duration},
+      {dialog_->imgStartTime, VK_HOME, 0.0, duration},
+      {dialog_->imgEndTime, VK_LEFT, 0.0, duration - 1.0},
+      {dialog_->imgEndTime, VK_HOME, 0.0, 1.0},
+      {dialog_->imgEndTime, VK_END, 0.0, duration},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.mark->Name().c_str()) + " key " + std::to_string(step.key));
+    if (!step.mark->Focused()) TabTo(step.mark);
+    PressKey(step.key);
+    EXPECT_NEAR(step.start, dialog_->StartTime, pixel);
+    EXPECT_NEAR(step.end, dialog_->EndTime, pixel);
+    const double moved = step.mark == dialog_->imgStartTime ? dialog_->StartTime : dialog_->EndTime;
+    EXPECT_EQ(static_cast<int>(std::trunc(moved * 100)), dialog_->tbPreview->Value());
+    ASSERT_FALSE(decoder_.calls.empty());
+    EXPECT_EQ("seek", decoder_.calls.back().substr(0, 4));
+  }
+}
+
+// Left and Right move the focused bar a second, Home and End to the clip's ends; the
+// decoder seeks there.
+TEST_F(AdvanceKeyboard, TheArrowsHomeAndEndMoveTheFocusedBar) {
+  TabTo(dialog_->tbPreview);
+  const int last = dialog_->tbPreview->MaxValue();
+  struct Step {
+    WORD key;
+    int value;
+  };
+  for (const Step& step : {Step{VK_END, last}, Step{VK_LEFT, last - 100}, Step{VK_HOME, 0}, Step{VK_RIGHT, 100},
+                           Step{VK_RIGHT, 200}, Step{VK_LEFT, 100}}) {
+    SCOPED_TRACE("key " + std::to_string(step.key));
+    PressKey(step.key);
+    EXPECT_EQ(step.value, dialog_->tbPreview->Value());
+    char seek[32];
+    std::snprintf(seek, sizeof seek, "seek %.2f", step.value / 100.0);
+    ASSERT_FALSE(decoder_.calls.empty());
+    EXPECT_EQ(seek, decoder_.calls.back());
+  }
+}
+
+}  // namespace
