@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # run_gtest.sh WINE_RUN PROGRAM REPORT_DIR TEST CASE_TIMEOUT
-# Runs all of a GoogleTest program's cases in one Wine process. When it fails, a case that
-# crashed the process or ran out of time (the case guard ends the process then) is left
-# out of a further run of the cases not yet run, until every case has run once; then the
-# failed cases run once more together and each crashed or timed-out case once more alone.
-# A case that fails, crashes or times out twice fails the test; a crash while the program
-# exits after every case passed does not (Wine very rarely crashes then). Keeps GoogleTest's XML report of each run in
+# Runs all of a GoogleTest program's cases in one Wine process. When it fails for any
+# reason but a case's timeout, a case that crashed the process is left out of a further
+# run of the cases not yet run, until every case has run once; then the failed cases run
+# once more together and each crashed case once more alone. A case that fails or crashes
+# twice fails the test; a crash while the program exits after every case passed does not
+# (Wine very rarely crashes then). Keeps GoogleTest's XML report of each run in
 # REPORT_DIR and writes REPORT_DIR/TEST.cases: "ran N passed P failed F skipped S" for
 # scripts/test to sum up.
 set -uo pipefail
@@ -69,7 +69,7 @@ if [ "$status" != 0 ] && [ -z "$(results "${logs[@]}")" ]; then
   run "*" "$base.xml"
   status=$?
 fi
-if [ "$status" != 0 ]; then
+if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[-1]}"; then
   echo
   echo "run_gtest: $test exited with status $status; running the cases that did not pass once more"
   # Until every case has run once: a crash names one more case to leave out, so every

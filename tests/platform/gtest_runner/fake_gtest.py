@@ -3,9 +3,8 @@
 
 fake_gtest.py PROGRAM --gtest_filter=F --gtest_output=xml:Z:PATH
 PROGRAM is a file of "Suite.Case behaviour" lines, run in order; a behaviour is ok, fail,
-crash (ends the process mid-case), crash-once (crashes on its first run only),
-timeout or timeout-once (the case guard's end of a case that ran out of time: always, or
-on its first run only) or exit-crash (passes, then the process ends with a crash status). A first line "START fail"
+crash (ends the process mid-case), crash-once (crashes on its first run only) or
+exit-crash (passes, then the process ends with a crash status). A first line "START fail"
 or "START fail-once" ends the process with status 1 before any case (every time, or at the
 first start only). Runs are counted per case in PROGRAM.runs so a case can act differently
 the next time.
@@ -54,9 +53,6 @@ def main():
         if behaviour == "crash" or (behaviour == "crash-once" and runs[name] == 1):
             print("wine: Unhandled page fault\r", flush=True)
             os._exit(0xC0000005 & 0xFF)
-        if behaviour == "timeout" or (behaviour == "timeout-once" and runs[name] == 1):
-            print(f"\r\n[  TIMEOUT  ] {name} did not finish within 30 s; the process is ended\r", flush=True)
-            os._exit(124)
         if behaviour == "fail":
             print(f"[  FAILED  ] {name} (1 ms)\r")
             status = 1

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Checks of the GoogleTest runner (tests/support/run_gtest.sh) against a fake program:
-a case that crashes its process or runs out of time does not hide the cases after it, every case that crashed
+a case that crashes its process does not hide the cases after it, every case that crashed
 or failed is named, a crash that does not come back counts as passed, a program that ends
 before its first case is started once more, and the counts say what ran.
 
@@ -57,17 +57,6 @@ class GtestRunnerTest(unittest.TestCase):
         self.assertEqual(code, 0, output)
         self.assertEqual(counts, ["ran", "3", "passed", "3", "failed", "0", "skipped", "0"])
         self.assertEqual(runs, {"S.A": 1, "S.B": 2, "S.C": 1})
-
-    def test_cases_after_a_timeout_still_run_and_a_timeout_that_does_not_come_back_passes(self):
-        code, output, counts, runs = self.run_program(
-            [("S.A", "ok"), ("S.B", "timeout-once"), ("S.C", "ok"), ("S.D", "timeout"), ("S.E", "ok")])
-        self.assertNotEqual(code, 0)
-        self.assertEqual(counts, ["ran", "5", "passed", "4", "failed", "1", "skipped", "0"])
-        # A case that ran out of time runs once more alone, as a crashed one does.
-        self.assertEqual(runs, {"S.A": 1, "S.B": 2, "S.C": 1, "S.D": 2, "S.E": 1})
-        self.assertIn("S.D (crashed or hung)", output)
-        self.assertIn("[  TIMEOUT  ] S.D did not finish", output)
-        self.assertNotIn("S.B (crashed", output)
 
     def test_a_crash_at_exit_after_every_case_passed_passes(self):
         code, output, counts, runs = self.run_program([("S.A", "ok"), ("S.B", "exit-crash")])
