@@ -22,13 +22,19 @@ using namespace conversiontest;
 namespace {
 
 // A conversion of the 3 s reference clip into `folder` with the AVI MPEG-4 profile.
-std::unique_ptr<TConvertJob> ReferenceJob(const std::string& folder, const char* source = "bars_mpeg4_mp3.avi") {
-  auto job = std::make_unique<TConvertJob>(MediaPath(source).c_str());
-  job->Probed = job->Probe();
+// A job converting `source` (a whole path) to `output` with the reference profile, its
+// source probed first unless the run is to meet it unprobed.
+std::unique_ptr<TConvertJob> JobOf(const std::string& source, const std::string& output, bool probe = true) {
+  auto job = std::make_unique<TConvertJob>(source.c_str());
+  if (probe) job->Probed = job->Probe();
   job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
-  job->OutputPath = (folder + "\\clip.avi").c_str();
+  job->OutputPath = output.c_str();
   job->State = jsConverting;
   return job;
+}
+
+std::unique_ptr<TConvertJob> ReferenceJob(const std::string& folder, const char* source = "bars_mpeg4_mp3.avi") {
+  return JobOf(MediaPath(source), folder + "\\clip.avi");
 }
 
 // After Convert: nothing of the run is left.
@@ -90,31 +96,17 @@ class TFactoryScope {
 
 const TFailureCase kFailures[] = {
     {"missing source", [](const std::string& folder) {
-       auto job = std::make_unique<TConvertJob>(MediaPath("no_such_file.avi").c_str());
-       job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
-       job->OutputPath = (folder + "\\missing.avi").c_str();
-       job->State = jsConverting;
-       return job;
+       return JobOf(MediaPath("no_such_file.avi"), folder + "\\missing.avi", false);
      },
      "The source file "},
     {"source cut after its header", [](const std::string& folder) {
        const std::string cut = folder + "\\cut.avi";
        CopyFirstBytes(MediaPath("bars_mpeg4_mp3.avi"), cut, 12000);
-       auto job = std::make_unique<TConvertJob>(cut.c_str());
-       job->Probed = job->Probe();
-       job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
-       job->OutputPath = (folder + "\\cut_out.avi").c_str();
-       job->State = jsConverting;
-       return job;
+       return JobOf(cut, folder + "\\cut_out.avi");
      },
      "The decoder delivered no frame of video stream 1 (mpeg4) of the source "},
     {"source no decoder reads", [](const std::string& folder) {
-       auto job = std::make_unique<TConvertJob>(MediaPath("bars_mpeg4_mp3.avi.probe").c_str());
-       job->Probed = job->Probe();
-       job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
-       job->OutputPath = (folder + "\\text.avi").c_str();
-       job->State = jsConverting;
-       return job;
+       return JobOf(MediaPath("bars_mpeg4_mp3.avi.probe"), folder + "\\text.avi");
      },
      "No decoder can read the source file "},
     {"additional parameter the encoder refuses", [](const std::string& folder) {
@@ -137,11 +129,7 @@ const TFailureCase kFailures[] = {
     {"source that is a folder", [](const std::string& folder) {
        const std::string source = folder + "\\clip_folder.avi";
        CreateDirectoryA(source.c_str(), nullptr);
-       auto job = std::make_unique<TConvertJob>(source.c_str());
-       job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
-       job->OutputPath = (folder + "\\folder_out.avi").c_str();
-       job->State = jsConverting;
-       return job;
+       return JobOf(source, folder + "\\folder_out.avi", false);
      },
      "The source "},
     {"no profile", [](const std::string& folder) {
@@ -207,11 +195,7 @@ TEST(ConvertJob, APathTheProgramCannotOpenFailsAtOnceNamingTheReason) {
   for (const TPathCase& path : kPathCases) {
     SCOPED_TRACE(path.name);
     const std::string folder = testsupport::FreshTempFolder("convert-paths");
-    auto job = std::make_unique<TConvertJob>(path.source(folder).c_str());
-    job->Probed = job->Probe();
-    job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
-    job->OutputPath = path.output(folder).c_str();
-    job->State = jsConverting;
+    auto job = JobOf(path.source(folder), path.output(folder));
     job->Convert();
     EXPECT_EQ(job->State.load(), jsFailed);
     EXPECT_EQ(std::string(job->Report.c_str()).rfind(path.reason, 0), 0u) << job->Report.c_str();
