@@ -33,6 +33,8 @@ constexpr const char* kMp4Profile = "MP4 H.264 640x480";
 constexpr const char* kAviProfile = "AVI MPEG-4 640x480";
 constexpr size_t kStatusColumn = 4;
 constexpr unsigned kDialogTimeoutMs = 30000;
+// How long one arrow key in a list may take to show its effect.
+constexpr unsigned kStepTimeoutMs = 15000;
 // The two short jobs and the start of the long one, on a slow machine.
 constexpr unsigned kBatchTimeoutMs = 120000;
 // How long the running job may be watched before the watch counts as hung: the long
@@ -135,13 +137,19 @@ class FirstConversion : public ::testing::Test {
     return Shown(settings) ? settings : nullptr;
   }
 
-  // Steps through the profile list with Down, then Up, until it shows `profile`.
+  // Steps through the profile list with Down, then Up, until it shows `profile`. Each key
+  // is pressed once the box shows what the last one chose: keys sent ahead of a busy
+  // program would carry the choice past the profile between two readings. A key that
+  // changes nothing has reached the list's end.
   void PickProfile(HWND settings, const char* profile) {
-    constexpr int kMostSteps = 40;
+    const auto shown = [&] { return run_->Control(settings, "cbProfiles").Caption; };
+    std::string current = shown();
     for (WORD key : {VK_DOWN, VK_UP}) {
-      for (int step = 0; step < kMostSteps; ++step) {
-        if (run_->Control(settings, "cbProfiles").Caption == profile) return;
+      while (current != profile) {
         run_->Key(settings, key);
+        std::string next;
+        if (!PumpUntil([&] { return (next = shown()) != current; }, kStepTimeoutMs)) break;
+        current = next;
       }
     }
   }
