@@ -1,7 +1,9 @@
 // Times the main window's preview from a move of its track bar to the new frame painted in
 // the preview picture: the real main window previews the clip given, is paused, and its bar
 // is moved to each position given (seconds) in turn. Prints one line per position
-// ("seek <seconds> <milliseconds>"), then the median and the worst.
+// ("seek <seconds> <milliseconds>"), then the median and the worst; then, from the clip's
+// start, how much of the clip the preview plays in two seconds ("pace <clip s> <wall s>",
+// 1.0 of the clip per second keeps its pace).
 //
 //   preview_seek_bench <clip> <seconds>...
 #include <windows.h>
@@ -64,6 +66,18 @@ std::unique_ptr<TMainForm> PausedPreview(const AnsiString& clip, TPictureCounter
   return form;
 }
 
+// Plays the paused preview from the clip's start for two seconds; answers the seconds
+// it played, from the first picture of the start on.
+double PlayFromTheStart(TMainForm& form, TPictureCounter& counter) {
+  const int before = counter.pictures;
+  form.tbPreview->SetValue(0);
+  ServeUntil([&] { return counter.pictures > before; }, 10.0);
+  form.actPreview->Execute();
+  const Clock::time_point start = Clock::now();
+  ServeUntil([] { return false; }, 2.0);
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -101,6 +115,10 @@ int main(int argc, char** argv) {
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     std::printf("seek %.2f %.1f\n", seconds, times.back());
   }
+  const double took = PlayFromTheStart(*form, counter);
+  double played = 0.0;
+  form->PreviewDecoder()->GetPosition(played);
+  std::printf("pace %.2f %.2f\n", played, took);
   form->StopPreview();
   form.reset();
   std::vector<double> sorted = times;

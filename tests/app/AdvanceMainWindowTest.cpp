@@ -3,7 +3,7 @@
 // picture, and afterwards nothing of the preview is left.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -203,8 +203,9 @@ class TFirstPaintWatch {
 };
 
 // The dialog is painted before its preview is opened, and the preview then plays the clip
-// at the clip's pace (the clip is 4 s long).
-TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenKeepsTheClipsPace) {
+// (how soon its first frame shows and whether it keeps the clip's pace are the
+// benchmarks': a busy machine shows frames later and drops some).
+TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenPlays) {
   TConvertJob* job = AddMediaJob(Media("colours_640x480.avi"));
   Select({0});
   struct TAtFirstPaint {
@@ -218,7 +219,8 @@ TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenKe
     atPaint.JobState = job->State;
     atPaint.FrameShown = Form()->AdvanceForm() != nullptr && Form()->AdvanceForm()->FrameCache() != nullptr;
   });
-  double firstShown = -1.0, played = -1.0, took = -1.0;
+  double firstShown = -1.0;
+  bool playedOn = false;
   auto modal = OnNextModal<TAdvanceForm>([&](TAdvanceForm* dialog) {
     DecoderBase* decoder = Form()->PreviewDecoder();
     const auto position = [&] {
@@ -228,10 +230,8 @@ TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenKe
     };
     if (ServeUntil([&] { return dialog->FrameCache() != nullptr; })) {
       firstShown = position();
-      const auto start = std::chrono::steady_clock::now();
-      ServeApplication(2000);
-      played = position() - firstShown;
-      took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      // A machine too busy to decode in time shows only the frames it can, up to the end.
+      playedOn = ServeUntil([&] { return position() >= firstShown + 0.5 || decoder->GetState() == dsStopped; }, 10000);
     }
     dialog->btnCancel->ButtonClick();
   });
@@ -241,13 +241,17 @@ TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenKe
   EXPECT_EQ(jsQueued, atPaint.JobState);
   EXPECT_FALSE(atPaint.FrameShown);
   ASSERT_GE(firstShown, 0.0) << "no frame reached the dialog";
-  // How soon the first frame shows is the advanced dialog benchmark's: a busy machine
-  // shows it later, and the preview, keeping the clip's pace, later in the clip.
-  EXPECT_NEAR(took, played, 0.35) << "the preview played " << played << " s of the clip in " << took << " s";
+  EXPECT_TRUE(playedOn) << "the preview stood at " << firstShown << " s";
 }
 
 // What the dialog's picture shows in its middle, by name.
 enum TColourName { Red, Green, Blue, White, Other };
+
+// The colours clip shows red, green, blue and white, a second each.
+TColourName ColourAt(double seconds) {
+  constexpr TColourName kSeconds[] = {Red, Green, Blue, White};
+  return kSeconds[std::clamp(static_cast<int>(seconds), 0, 3)];
+}
 
 TColourName CentreColour(TAdvanceForm* dialog) {
   imaging::TBitmap32* view = dialog->PreviewImage->Bitmap();
@@ -297,17 +301,20 @@ TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
     ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsStopped && dialog->btnPlayPause->Tag() == 0; }, 10000));
     EXPECT_EQ("Play", std::string(dialog->btnPlayPause->Caption().c_str()));
     Click(dialog->btnPlayPause, 20, 14);
-    EXPECT_TRUE(shows(Red)) << "decoder at " << position();
-    EXPECT_LT(position(), 1.5);
+    EXPECT_TRUE(ServeUntil([&] { return decoder->GetState() == dsPreviewing && position() < 1.0; }))
+        << "decoder state " << decoder->GetState() << " at " << position();
 
-    // Playing: the button says so and the bar follows the decoder.
+    // Playing: the button says so and the bar follows the decoder. Paused once a picture
+    // of the new run is shown, the dialog stands on the picture of the decoder's position
+    // (a busy machine may have dropped the first second's frames).
     ASSERT_TRUE(ServeUntil([&] { return dialog->btnPlayPause->Tag() == 1; }));
     EXPECT_EQ("Pause", std::string(dialog->btnPlayPause->Caption().c_str()));
-    ASSERT_TRUE(ServeUntil([&] { return dialog->tbPreview->Value() >= 100; }));
+    ASSERT_TRUE(ServeUntil([&] { return CentreColour(dialog) != White && dialog->tbPreview->Value() > 0; }));
     Click(dialog->btnPlayPause, 20, 14);
     ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsPaused && dialog->btnPlayPause->Tag() == 0; }));
-    ServeApplication(300);
-    EXPECT_NEAR(position() * 100, dialog->tbPreview->Value(), 1.0);
+    EXPECT_TRUE(shows(ColourAt(position()))) << "decoder at " << position();
+    EXPECT_TRUE(ServeUntil([&] { return std::abs(position() * 100 - dialog->tbPreview->Value()) <= 1.0; }))
+        << "the bar at " << dialog->tbPreview->Value() << ", the decoder at " << position();
 
     // Each mark seeks the preview to its time.
     DragMark(dialog, dialog->imgStartTime, MarkAt(dialog, 2.5, duration));

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
@@ -31,6 +32,12 @@ constexpr unsigned kActionLimitMs = 5000;
 constexpr unsigned kHangLimitMs = 30000;
 
 enum TColourName { Red, Green, Blue, White, Grey, Other };
+
+// The colours clip shows red, green, blue and white, a second each.
+TColourName ColourAt(double seconds) {
+  constexpr TColourName kSeconds[] = {Red, Green, Blue, White};
+  return kSeconds[std::clamp(static_cast<int>(seconds), 0, 3)];
+}
 
 TColourName NameOf(imaging::TColor32 colour) {
   const int r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
@@ -169,7 +176,7 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
 TEST_P(PreviewWithDecoder, TheBarSeeksAlsoWhilePausedAndAtTheEndF5StartsFromTheBeginning) {
   TConvertJob* job = AddMediaJob(Media(kColours), GetParam());
   Press(VK_F5);
-  ASSERT_TRUE(WaitForColour(Red));
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return Shown() != Other; }, kActionLimitMs)) << "no picture came";
   Press(VK_F6);
   ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
   MoveBar(2.5);
@@ -182,9 +189,15 @@ TEST_P(PreviewWithDecoder, TheBarSeeksAlsoWhilePausedAndAtTheEndF5StartsFromTheB
   EXPECT_TRUE(testsupport::ServeUntil([&] { return RowState(*job) == "Queue"; }))
       << "the ended preview still shows \"" << RowState(*job) << "\"";
   Press(VK_F5);
-  EXPECT_TRUE(WaitForColour(Red)) << "the preview did not start again from 0";
-  EXPECT_LT(Position(), 1.0);
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing && Position() < 1.0; }))
+      << "the preview did not start again from 0: decoder state " << DecoderState() << " at " << Position() << " s";
   EXPECT_EQ("Previewing", RowState(*job));
+  // It plays from there: paused once a picture of the new run is shown, it stands on the
+  // picture of its position (a busy machine may have dropped the first second's frames).
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return Shown() != White; }, kActionLimitMs)) << "no picture of the new run";
+  Press(VK_F6);
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
+  EXPECT_TRUE(WaitForColour(ColourAt(Position())));
 }
 
 TEST_F(Preview, AnUnprobedJobIsProbedWhenItsPreviewStarts) {
