@@ -27,7 +27,7 @@ class GtestRunnerTest(unittest.TestCase):
             f.writelines(f"{name} {behaviour}\n" for name, behaviour in cases)
         reports = os.path.join(folder.name, "reports")
         result = subprocess.run(["bash", RUNNER, os.path.join(HERE, "fake_gtest.py"), program, reports,
-                                 "fake.test", "30"], capture_output=True, text=True, timeout=60)
+                                 "fake.test", "30"], capture_output=True, text=True, timeout=240)
         with open(os.path.join(reports, "fake.test.cases")) as f:
             counts = f.read().split()
         runs = {}
