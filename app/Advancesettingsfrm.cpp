@@ -262,6 +262,8 @@ int TAdvanceForm::MinimumWidth() const { return std::max(kDetailWidth, designCli
 // "Edit" and "Detail" share the remembered size (at least the minimum), so that switching
 // between them keeps the window as it is; "Output Settings" takes its page's height.
 void TAdvanceForm::PageControlChange(TObject*) {
+  HoldPageDrawing();
+  const TPageDrawingRelease release(this);
   TTabSheet* page = PageControl->ActivePage();
   if (page != tsOutputSettings) ApplyOutputSettings();
   const int width = std::max(RememberedWidth, MinimumWidth());
@@ -282,6 +284,25 @@ void TAdvanceForm::PageControlChange(TObject*) {
     SetSizeable(false, MinimumWidth(), 0);
     UpdateOutputName();
   }
+}
+
+// The dialog draws nothing from the moment a change of page is asked for (the tabs ask
+// before they change) until the page shown is complete and the dialog has its size: the
+// page is not seen empty, half built or at the size of the page before.
+void TAdvanceForm::PageControlChanging(TObject*, bool&) { HoldPageDrawing(); }
+
+void TAdvanceForm::HoldPageDrawing() {
+  if (pageDrawingHeld_ || !HandleAllocated() || !IsWindowVisible(Handle())) return;
+  pageDrawingHeld_ = true;
+  SendMessageA(Handle(), WM_SETREDRAW, FALSE, 0);
+}
+
+// The dialog is drawn once, whole, as it is now.
+void TAdvanceForm::ReleasePageDrawing() {
+  if (!pageDrawingHeld_) return;
+  pageDrawingHeld_ = false;
+  SendMessageA(Handle(), WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 // A playing preview pauses; the embedded dialog takes this page's "Fix Aspect Ratio".
@@ -454,7 +475,8 @@ void RegisterAdvanceForm() {
       A::StaticClass(),
       {Handler("FormCreate", &A::FormCreate), Handler("FormDestroy", &A::FormDestroy),
        Handler("FormResize", &A::FormResize), Handler("FormKeyPress", &A::FormKeyPress),
-       Handler("PageControlChange", &A::PageControlChange), Handler("btnOkClick", &A::btnOkClick),
+       Handler("PageControlChange", &A::PageControlChange),
+       Handler("PageControlChanging", &A::PageControlChanging), Handler("btnOkClick", &A::btnOkClick),
        Handler("btnBrowseClick", &A::btnBrowseClick), Handler("cbVideoStreamChange", &A::cbVideoStreamChange),
        Handler("cbAudioStreamChange", &A::cbAudioStreamChange),
        Handler("chkSpecifyAspectRatioClick", &A::chkSpecifyAspectRatioClick),

@@ -117,6 +117,7 @@ class TAdvanceForm : public TForm {
   void FormResize(TObject* sender);
   void FormKeyPress(TObject* sender, char& key);
   void PageControlChange(TObject* sender);
+  void PageControlChanging(TObject* sender, bool& allow);
   void btnOkClick(TObject* sender);
   void btnBrowseClick(TObject* sender);
   void cbVideoStreamChange(TObject* sender);
@@ -196,6 +197,20 @@ class TAdvanceForm : public TForm {
   void TakeEmbeddedChoice();
   void ShowAspectText();
 
+  // Holds the pages' drawing until a change of page is done, then draws the dialog once.
+  void HoldPageDrawing();
+  void ReleasePageDrawing();
+  class TPageDrawingRelease {
+   public:
+    explicit TPageDrawingRelease(TAdvanceForm* form) : form_(form) {}
+    ~TPageDrawingRelease() { form_->ReleasePageDrawing(); }
+    TPageDrawingRelease(const TPageDrawingRelease&) = delete;
+    TPageDrawingRelease& operator=(const TPageDrawingRelease&) = delete;
+
+   private:
+    TAdvanceForm* form_;
+  };
+  bool pageDrawingHeld_ = false;
   // The Edit page is left for another one.
   void LeaveEditPage();
   void SetSizeable(bool sizeable, int minWidth, int minHeight);

@@ -60,7 +60,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   PrepareFileList();
   PlaceClipMarks();
   ReadLastSettings();
-  lblHintMessage->SetCaption("");
+  ShowMessageLine("");
   Application->OnHint = TNotifyEvent(this, &TMainForm::ApplicationHint);
   InitFromEnvironment();
   UpdateControls();
@@ -293,7 +293,12 @@ void TMainForm::DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TR
   }
 }
 
-void TMainForm::ApplicationHint(TObject*) { lblHintMessage->SetCaption(GetLongHint(Application->Hint())); }
+void TMainForm::ApplicationHint(TObject*) { ShowMessageLine(GetLongHint(Application->Hint())); }
+
+void TMainForm::ShowMessageLine(const AnsiString& text) {
+  lblHintMessage->SetCaption(text);
+  lblHintMessage->SetHint(text);
+}
 
 void TMainForm::AddJob(std::unique_ptr<TConvertJob> job) {
   jobs_.push_back(std::move(job));
@@ -360,7 +365,7 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
   // A failed job chosen alone tells why it failed in the message line.
   if (chosen.size() == 1 && chosen.front()->State == jsFailed && !converting_)
-    lblHintMessage->SetCaption(JobFailureText(*chosen.front()));
+    ShowMessageLine(JobFailureText(*chosen.front()));
   lvFileList->Invalidate();
 }
 

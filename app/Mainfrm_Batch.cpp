@@ -149,7 +149,7 @@ void TMainForm::ShowBatchFailures() {
   if (batchFailures_.empty()) return;
   const AnsiString count =
       batchFailures_.size() > 1 ? IntToStr(static_cast<std::int64_t>(batchFailures_.size())) + " jobs failed. " : "";
-  lblHintMessage->SetCaption(count + batchFailures_.back());
+  ShowMessageLine(count + batchFailures_.back());
 }
 
 void TMainForm::ForgetJob(const TConvertJob* job) { runNames_.erase(job); }
@@ -170,7 +170,7 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   ++tickCount_;
   const double position = completed ? ClipEnd(job) : job.GetPosition();
   const double done = progress < 0 ? 0.0 : progress;
-  lblHintMessage->SetCaption(ProgressHint(position, tickCount_, done * 100));
+  ShowMessageLine(ProgressHint(position, tickCount_, done * 100));
   lblRemainTime->SetCaption(done != 0 ? FormatTime(WholeSeconds(tickCount_ / progress - tickCount_)) : AnsiString("-"));
   tbPreview->SetMinValue(0);
   tbPreview->SetMaxValue(static_cast<int>(std::trunc(job.Reader.GetDuration() * 100)));

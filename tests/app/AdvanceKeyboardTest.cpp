@@ -152,4 +152,63 @@ TEST_F(AdvanceKeyboard, TheArrowsHomeAndEndMoveTheFocusedBar) {
   }
 }
 
+// What a window procedure is asked to paint, and the dialog's height on the screen then.
+class TPaintWatch {
+ public:
+  TPaintWatch(TWinControl* control, HWND dialog, std::vector<int>* heights)
+      : control_(control), dialog_(dialog), heights_(heights), saved_(control->WindowProc) {
+    control->WindowProc = TWndMethod(this, &TPaintWatch::Watch);
+  }
+  ~TPaintWatch() { control_->WindowProc = saved_; }
+  TPaintWatch(const TPaintWatch&) = delete;
+  TPaintWatch& operator=(const TPaintWatch&) = delete;
+
+ private:
+  void Watch(TMessage& message) {
+    if (message.Msg == WM_PAINT || message.Msg == WM_ERASEBKGND) {
+      RECT rect{};
+      GetWindowRect(dialog_, &rect);
+      heights_->push_back(rect.bottom - rect.top);
+    }
+    saved_(message);
+  }
+  TWinControl* control_;
+  HWND dialog_;
+  std::vector<int>* heights_;
+  TWndMethod saved_;
+};
+
+// Ctrl+Tab to "Output Settings" builds the page the first time: the page and the dialog
+// around it are drawn only once they are complete and the dialog has the page's height,
+// never empty or half built at the Edit page's size. Then the page is drawn whole: its
+// controls, not the empty sheet.
+TEST_F(AdvanceKeyboard, TheOutputSettingsPageIsDrawnOnceCompleteAtItsOwnSize) {
+  const int editHeight = dialog_->Height();
+  std::vector<int> dialogPaints, pagePaints;
+  {
+    const TPaintWatch dialogWatch(dialog_, dialog_->Handle(), &dialogPaints);
+    const TPaintWatch pageWatch(dialog_->tsOutputSettings, dialog_->Handle(), &pagePaints);
+    dialog_->PageControl->SetFocus();
+    ServeApplication(30);
+    PressKey(VK_TAB, TShiftState() << ssCtrl);
+    ASSERT_EQ(dialog_->tsOutputSettings, dialog_->PageControl->ActivePage());
+    dialog_->Update();
+    ServeApplication(100);
+  }
+  RECT shown{};
+  GetWindowRect(dialog_->Handle(), &shown);
+  const int pageHeight = shown.bottom - shown.top;
+  ASSERT_NE(editHeight, pageHeight);
+  ASSERT_FALSE(pagePaints.empty()) << "the page was never drawn";
+  for (int height : dialogPaints) EXPECT_EQ(pageHeight, height) << "the dialog drawn at another height";
+  for (int height : pagePaints) EXPECT_EQ(pageHeight, height) << "the page drawn at another height";
+  // The embedded category boxes are on the page as it is drawn now.
+  TOutputSettingsForm* embedded = dialog_->OutputSettings();
+  EXPECT_TRUE(IsWindowVisible(embedded->MainPanel->Handle()));
+  const TColor sheet = ControlPixel(dialog_->tsOutputSettings, 2, dialog_->tsOutputSettings->Height() - 3);
+  const std::vector<TColor> boxes = Pixels(embedded->CategoryRadio(3));
+  EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [sheet](TColor c) { return c != sheet; }))
+      << "the MP4 box is not drawn";
+}
+
 }  // namespace

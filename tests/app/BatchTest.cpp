@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "classlib/graphics/Bitmap.h"
 #include "app/Joblog.h"
 #include "app/Jobreport.h"
 #include "app/Shutdownfrm.h"
@@ -340,12 +341,19 @@ TEST_F(Batch, AFailedJobTellsTheReasonInTheWindowItsReportAndTheLog) {
   TRecordedActions actions;
   Form()->actGoExecute(nullptr);
   ASSERT_EQ((std::vector<std::string>{"Completed", "Failed"}), Statuses());
-  const std::string line = Form()->lblHintMessage->Caption().c_str();
+  TFrLabel* messageLine = Form()->lblHintMessage;
+  const std::string line = messageLine->Caption().c_str();
   EXPECT_EQ(0u, line.find(std::string(kBars) + ": Failed: " + reason)) << line;
-  Form()->lblHintMessage->SetCaption("");
+  // The reason, longer than the line's place, is read whole in the line's hint.
+  TBitmap measure;
+  measure.Canvas()->SetFont(messageLine->Font());
+  EXPECT_GT(measure.Canvas()->TextWidth(messageLine->Caption()), messageLine->Width());
+  EXPECT_TRUE(messageLine->ShowHint());
+  EXPECT_EQ(line, messageLine->Hint().c_str());
+  Form()->ShowMessageLine("");
   Select({1});
-  EXPECT_EQ(0u, std::string(Form()->lblHintMessage->Caption().c_str()).find("Failed: " + reason))
-      << Form()->lblHintMessage->Caption().c_str();
+  EXPECT_EQ(0u, std::string(messageLine->Caption().c_str()).find("Failed: " + reason)) << messageLine->Caption().c_str();
+  EXPECT_EQ(messageLine->Caption(), messageLine->Hint());
   bool reported = false;
   for (const AnsiString& text : JobReportLines(*failing, TJobReportView{failing->OutputPath}, nullptr)) {
     reported = reported || std::string(text.c_str()).find(reason) != std::string::npos;
