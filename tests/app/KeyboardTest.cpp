@@ -36,11 +36,144 @@ using testsupport::ServeApplication;
 
 using Keyboard = MainWindow;
 
-TEST_F(Keyboard, TabAndShiftTabWalkTheMainWindowAndTypeNothing) {
-  Form()->edtOutputFolder->SetFocus();
+// The main window's stops as they are seen, a group at a time: the help menu of the
+// caption; the commands over the job list, the list's own buttons and the list; the output
+// folder; the profile; the preview's; Start and Stop. The skin's command buttons are held
+// by their tab stops (ts...). A stop whose button or control is off is passed over.
+struct TMainWalkCase {
+  const char* name;
+  bool selectedJob;
+  std::vector<std::string> order;
+};
+
+class MainWindowWalk : public MainWindow, public testing::WithParamInterface<TMainWalkCase> {};
+
+TEST_P(MainWindowWalk, TabAndShiftTabReachEveryCommandInTheOrderSeenAndTypeNothing) {
+  if (GetParam().selectedJob) {
+    AddJob("clip");
+    Select({0});
+  }
+  CheckTabCircle(Form(), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, MainWindowWalk,
+    testing::Values(
+        // Without jobs the list's buttons, the profile box, Jump, Preview and Start are off.
+        TMainWalkCase{"Empty",
+                      false,
+                      {"tsMenu", "tsAddFiles", "tsAddFolder", "tsClearJobs", "tsSetting", "tsOption", "tsTransfer",
+                       "lvFileList", "edtOutputFolder", "tsBrowse", "tsEditProfile", "tsIPodMenu", "tsStartPoint",
+                       "tsEndPoint"}},
+        TMainWalkCase{"SelectedJob",
+                      true,
+                      {"tsMenu", "tsAddFiles", "tsAddFolder", "tsClearJobs", "tsSetting", "tsOption", "tsTransfer",
+                       "tsUp", "tsDown", "tsDeleteFiles", "lvFileList", "edtOutputFolder", "tsBrowse",
+                       "cbOutputProfile", "tsEditProfile", "tsIPodMenu", "tsJump", "tsPreview", "tsStartPoint",
+                       "tsEndPoint", "tsGo"}}),
+    [](const testing::TestParamInfo<TMainWalkCase>& info) { return std::string(info.param.name); });
+
+// Space (at its release) and Enter on a focused command button run its command once each,
+// as a click does; reached by Tab from the stop before it.
+struct TCommandKeyCase {
+  const char* stop;
+  const char* action;
+  bool converting = false;
+};
+
+class CommandButtonKeys : public MainWindow, public testing::WithParamInterface<TCommandKeyCase> {};
+
+TEST_P(CommandButtonKeys, SpaceAndEnterRunTheFocusedButtonsCommand) {
+  CountExecutions();
+  AddJob("clip");
+  Select({0});
+  Form()->SetConverting(GetParam().converting);
+  Form()->UpdateControls();
+  auto* stop = dynamic_cast<TWinControl*>(Form()->FindComponent(GetParam().stop));
+  ASSERT_NE(stop, nullptr);
+  ASSERT_TRUE(stop->CanFocus());
+  Form()->SelectNext(stop, false, true);
   ServeApplication(30);
-  // The output profile box waits for a selected job.
-  CheckTabCircle(Form(), {"edtOutputFolder", "lvFileList"});
+  PressKey(VK_TAB);
+  ASSERT_EQ(GetParam().stop, FocusedName(Form()));
+  const std::string action = GetParam().action;
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return counts_[action] >= 1; })) << "Space";
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return counts_[action] >= 2; })) << "Enter";
+  ServeApplication(30);
+  EXPECT_EQ(2, counts_[action]);
+  counts_.erase(action);
+  for (const auto& [other, count] : counts_) EXPECT_EQ(0, count) << other;
+  Form()->SetConverting(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, CommandButtonKeys,
+    testing::Values(TCommandKeyCase{"tsAddFiles", "actAddFiles"}, TCommandKeyCase{"tsAddFolder", "actAddFolder"},
+                    TCommandKeyCase{"tsClearJobs", "actClearTasks"}, TCommandKeyCase{"tsSetting", "actSetting"},
+                    TCommandKeyCase{"tsOption", "actOption"}, TCommandKeyCase{"tsTransfer", "actTransfer"},
+                    TCommandKeyCase{"tsUp", "actUp"}, TCommandKeyCase{"tsDeleteFiles", "actDelete"},
+                    TCommandKeyCase{"tsBrowse", "actBrowse"}, TCommandKeyCase{"tsEditProfile", "actEditProfile"},
+                    TCommandKeyCase{"tsJump", "actAdvance"}, TCommandKeyCase{"tsGo", "actGo"},
+                    TCommandKeyCase{"tsStop", "actStop", true}),
+    [](const testing::TestParamInfo<TCommandKeyCase>& info) { return std::string(info.param.stop); });
+
+// The main window's tab stop of that name, focused.
+void FocusStop(TMainForm* form, const char* name) {
+  auto* stop = dynamic_cast<TWinControl*>(form->FindComponent(name));
+  ASSERT_NE(stop, nullptr) << name;
+  stop->SetFocus();
+  ServeApplication(30);
+}
+
+TRect ObjectRect(TMainForm* form, const char* name) {
+  const int index = form->DSF->GetIndex(name);
+  EXPECT_GE(index, 0) << name;
+  return index >= 0 ? form->DSF->ObjectList[static_cast<size_t>(index)]->ObjectRect : TRect{};
+}
+
+// Space on the help menu's button drops its menu at the button's lower left corner.
+TEST_F(Keyboard, SpaceOnTheMenuButtonDropsItsMenuBelowIt) {
+  FocusStop(Form(), "tsMenu");
+  PressKey(VK_SPACE);
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return !popups_.empty(); }));
+  ServeApplication(30);
+  ASSERT_EQ(1u, popups_.size());
+  EXPECT_EQ(Form()->HelpPopupMenu, popups_[0].first);
+  const TRect button = ObjectRect(Form(), "Menu");
+  RECT window{};
+  GetWindowRect(Form()->Handle(), &window);
+  EXPECT_EQ(window.left + button.Left, popups_[0].second.X);
+  EXPECT_EQ(window.top + button.Bottom - 1, popups_[0].second.Y);
+}
+
+int DifferingPixels(TBitmap& first, TBitmap& second) {
+  int count = 0;
+  for (int y = 0; y < first.Height(); ++y) {
+    for (int x = 0; x < first.Width(); ++x) count += first.Canvas()->Pixels(x, y) != second.Canvas()->Pixels(x, y);
+  }
+  return count;
+}
+
+// The button that holds the focus shows a focus mark; it goes when Tab moves on.
+TEST_F(Keyboard, TheFocusedCommandButtonShowsAMarkThatGoesWithTheFocus) {
+  const TRect button = ObjectRect(Form(), "Add Files");
+  auto shown = [&] {
+    ServeApplication(30);
+    return testsupport::CaptureWindow(Form()->Handle(), button);
+  };
+  Form()->lvFileList->SetFocus();
+  const auto unfocused = shown();
+  FocusStop(Form(), "tsMenu");
+  PressKey(VK_TAB);
+  ASSERT_EQ("tsAddFiles", FocusedName(Form()));
+  const auto focused = shown();
+  // A dotted frame inside the face: every other pixel along its sides.
+  EXPECT_GT(DifferingPixels(*unfocused, *focused), (button.Width() + button.Height()) / 2);
+  PressKey(VK_TAB);
+  const auto left = shown();
+  EXPECT_EQ(0, DifferingPixels(*unfocused, *left));
 }
 
 TEST_F(Keyboard, F2AndF3OpenTheFileAndTheFolderDialogsWhereverTheFocusIsInTheWindow) {
