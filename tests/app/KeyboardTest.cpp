@@ -1,8 +1,9 @@
 // The windows by keyboard, through real input: Tab and Shift+Tab walk the tab order of the
-// main window and of every dialog and never type into an edit (the output settings' in the
-// order it is seen, each format choice scrolled into view, Custom toggled by its keys),
-// and the job list's context-menu keys F2 and F3 run their items wherever the focus is in
-// the window.
+// main window (its skin command buttons included, each drawn with a focus mark and run by
+// Space or Enter) and of every dialog and never type into an edit (the output settings' in
+// the order it is seen, each format choice scrolled into view, Custom toggled by its keys,
+// each Custom page's "M" button beside its control), and the job list's context-menu keys
+// F2 and F3 run their items wherever the focus is in the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -212,15 +213,22 @@ TEST_P(DialogKeyboard, TabAndShiftTabWalkEveryStopAndTypeNothing) {
   CheckTabCircle(dialog.get(), GetParam().order);
 }
 
-// The output settings dialog with the AVI category chosen and its Custom page shown or not.
-TOutputSettingsForm* OutputSettingsOnAvi(bool custom) {
+// The output settings dialog with a category chosen (by its radio box's name) and its
+// Custom page shown or not.
+TOutputSettingsForm* OutputSettingsOn(const char* category, bool custom) {
   auto* dialog = NewForm<TOutputSettingsForm>(Application);
-  dialog->rbAVI->SetChecked(true);
-  dialog->rb3GPClick(dialog->rbAVI);
+  auto* radio = dynamic_cast<TspSkinCheckRadioBox*>(dialog->FindComponent(category));
+  EXPECT_NE(radio, nullptr) << category;
+  if (radio != nullptr) {
+    radio->SetChecked(true);
+    dialog->rb3GPClick(radio);
+  }
   dialog->btnCustom->SetDown(custom);
   dialog->btnCustomClick(dialog->btnCustom);
   return dialog;
 }
+
+TOutputSettingsForm* OutputSettingsOnAvi(bool custom) { return OutputSettingsOn("rbAVI", custom); }
 
 // The format choices in the order the shipped environment lays them along the strip.
 const std::vector<std::string> kFormatChoices = {"rbAVI", "rbWMV", "rbReal", "rbMP4", "rbMPEG", "rbMOV",
@@ -406,5 +414,54 @@ TEST_F(Keyboard, TabReachesCustomAndSpaceOrEnterTogglesItsPage) {
   }
   EXPECT_EQ(mrNone, dialog->ModalResult());
 }
+
+// The control of that name anywhere inside `parent`, or null.
+TWinControl* FindControlNamed(TWinControl* parent, const char* name) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(parent->Controls(i));
+    if (control == nullptr) continue;
+    if (control->Name() == name) return control;
+    if (TWinControl* inside = FindControlNamed(control, name)) return inside;
+  }
+  return nullptr;
+}
+
+// On each video format's Custom page the codec's "M" (more settings) button is reached
+// right after the control beside it, not first of the page.
+struct TMoreSettingsCase {
+  const char* category;
+  const char* beside;
+  const char* button;
+};
+
+class CustomPageKeyboard : public MainWindow, public testing::WithParamInterface<TMoreSettingsCase> {};
+
+TEST_P(CustomPageKeyboard, TheMoreSettingsButtonFollowsTheControlBesideIt) {
+  std::unique_ptr<TOutputSettingsForm> dialog(OutputSettingsOn(GetParam().category, true));
+  dialog->Show();
+  dialog->Update();
+  ServeApplication(80);
+  TWinControl* beside = FindControlNamed(dialog.get(), GetParam().beside);
+  ASSERT_NE(beside, nullptr) << GetParam().beside;
+  ASSERT_TRUE(beside->CanFocus()) << GetParam().beside;
+  beside->SetFocus();
+  ServeApplication(30);
+  PressKey(VK_TAB);
+  EXPECT_EQ(GetParam().button, FocusedName(dialog.get()));
+  PressKey(VK_TAB, {ssShift});
+  EXPECT_EQ(GetParam().beside, FocusedName(dialog.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutputSettings, CustomPageKeyboard,
+    testing::Values(TMoreSettingsCase{"rbAVI", "cbAVIVideoCodec", "btnAVIConfig"},
+                    TMoreSettingsCase{"rbWMV", "cbWMVVersion", "btnWMVConfig"},
+                    TMoreSettingsCase{"rbReal", "cbRealVideoCodec", "btnRealConfig"},
+                    TMoreSettingsCase{"rbMP4", "cbMP4VideoCodec", "btnMP4Config"},
+                    TMoreSettingsCase{"rbMPEG", "rbMPEG2", "btnMPEGConfig"},
+                    TMoreSettingsCase{"rbMOV", "cbMOVVideoCodec", "btnMOVConfig"},
+                    TMoreSettingsCase{"rb3GP", "cb3GPVideoCodec", "btn3GPConfig"},
+                    TMoreSettingsCase{"rbFLV", "cbFLVVideoCodec", "btnFLVConfig"}),
+    [](const testing::TestParamInfo<TMoreSettingsCase>& info) { return std::string(info.param.category); });
 
 }  // namespace
