@@ -108,7 +108,9 @@ void TspSkinButton::KeyMessage(const TMessage& message) {
 }
 
 void TspSkinButton::CMDialogKey(TMessage& message) {
-  if (message.WParam == VK_RETURN && activeDefault_ && Enabled()) {
+  // Only a default button that is shown and enabled (CanFocus) takes Enter: one on a
+  // hidden panel leaves it to the shown one.
+  if (message.WParam == VK_RETURN && activeDefault_ && CanFocus()) {
     // A focused group member toggles as at a click.
     if (groupIndex_ != 0 && canFocused_) ButtonPress::Toggle(*this);
     else ButtonClick();

@@ -7,6 +7,7 @@
 #include "skin/controls/Skinhint.h"
 #include "skin/form/Formskinner_MainMenu.h"
 #include "skin/form/Formskinner_SkinFrame.h"
+#include "skin/form/Formskinner_TabStop.h"
 #include "skin/form/Skinmainmenubar.h"
 #include "skin/form/Skinmditabsbar.h"
 #include "skin/form/Skinmessage.h"
@@ -118,4 +119,5 @@ void InitializeFormSkinner() {
   RegisterSkinMessage();
   RegisterSkinFrame();
   RegisterTrayIcon();
+  RegisterObjectTabStop();
 }

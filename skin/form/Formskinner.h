@@ -443,6 +443,13 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   int FrameRegulatorGetValue(const AnsiString& idName) const;
   void AnimateStart(const AnsiString& idName);
   void AnimateStop(const AnsiString& idName);
+  // Keyboard access through the form's TspObjectTabStop controls: whether a button object
+  // can hold the focus (enabled and shown), the object holding it now ("" none; it is
+  // drawn with a focus mark) and a click of the object by key.
+  bool ObjectReachable(const AnsiString& idName) const;
+  AnsiString KeyFocusObject() const { return keyFocusObject_; }
+  void SetKeyFocusObject(const AnsiString& idName);
+  void KeyClickObject(const AnsiString& idName);
   // The text objects' texts (Formskinner_TextObjects.cpp).
   void LabelSetText(const AnsiString& idName, const AnsiString& text);
   void BitLabelSetText(const AnsiString& idName, const AnsiString& text);
@@ -691,6 +698,7 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   std::unique_ptr<TspWindowProcLink> procLink_;
   TspSkinMDITabsBar* mdiTabsBar_ = nullptr;
   std::unique_ptr<TspWindowHook> clientHook_;
+  AnsiString keyFocusObject_;
 };
 
 class TspEffectBmp;

@@ -31,6 +31,7 @@ void TspSkinButtonObject::Draw(TCanvas* canvas, bool alone) {
   } else {
     TspActiveSkinObject::Draw(canvas, alone);
   }
+  DrawFocusMark(canvas);
 }
 
 bool TspSkinButtonObject::CanMorphing() {
@@ -93,6 +94,18 @@ void DropObjectMenu(TspFormSkinner* form, const TRect& objectRect, TMenuItem* it
 }
 
 void TspSkinButtonObject::TrackMenu() { DropObjectMenu(Parent, ObjectRect, MenuItem, PopupUp); }
+
+void TspSkinButtonObject::KeyClick() {
+  if (!Enabled) return;
+  if (!Down && (GroupIndex != -1 || MenuItem != nullptr)) {
+    SetDown(true);
+    TrackMenu();
+  }
+  const int x = ObjectRect.Left;
+  const int y = ObjectRect.Bottom - 1;
+  Parent->MouseDownEvent(IDName, x, y, ObjectRect, mbLeft);
+  Parent->MouseUpEvent(IDName, x, y, ObjectRect, mbLeft);
+}
 
 void TspSkinButtonObject::MouseDown(int x, int y, TMouseButton button) {
   if (!Enabled) return;

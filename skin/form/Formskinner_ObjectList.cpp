@@ -390,3 +390,21 @@ void TspFormSkinner::AnimateStart(const AnsiString& idName) {
 void TspFormSkinner::AnimateStop(const AnsiString& idName) {
   if (auto* object = Find<TspSkinAnimateObject>(idName)) object->Stop();
 }
+
+bool TspFormSkinner::ObjectReachable(const AnsiString& idName) const {
+  const auto* button = Find<TspSkinButtonObject>(idName);
+  return button != nullptr && button->Enabled && button->Visible && CanObjectTest(button->RollUp);
+}
+
+void TspFormSkinner::SetKeyFocusObject(const AnsiString& idName) {
+  if (keyFocusObject_ == idName) return;
+  TspActiveSkinObject* before = Object(GetIndex(keyFocusObject_));
+  keyFocusObject_ = idName;
+  if (before != nullptr) DrawSkinObject(before);
+  if (TspActiveSkinObject* now = Object(GetIndex(idName))) DrawSkinObject(now);
+}
+
+void TspFormSkinner::KeyClickObject(const AnsiString& idName) {
+  if (!ObjectReachable(idName)) return;
+  Find<TspSkinButtonObject>(idName)->KeyClick();
+}

@@ -75,6 +75,18 @@ void TspActiveSkinObject::CopyFace(TCanvas* canvas, TBitmap* picture, const TRec
   canvas->CopyRect(ObjectRect, picture->Canvas(), face);
 }
 
+void TspActiveSkinObject::DrawFocusMark(TCanvas* canvas) const {
+  if (Parent->KeyFocusObject().IsEmpty() || Parent->KeyFocusObject() != IDName) return;
+  constexpr int kInset = 3;
+  RECT mark{ObjectRect.Left + kInset, ObjectRect.Top + kInset, ObjectRect.Right - kInset, ObjectRect.Bottom - kInset};
+  HDC dc = canvas->Handle();
+  const COLORREF text = SetTextColor(dc, RGB(0, 0, 0));
+  const COLORREF back = SetBkColor(dc, RGB(255, 255, 255));
+  DrawFocusRect(dc, &mark);
+  SetTextColor(dc, text);
+  SetBkColor(dc, back);
+}
+
 void TspActiveSkinObject::DrawMorph(TCanvas* canvas, TBitmap* normalPicture, const TRect& normalFace,
                                     const TRect& activeFace) const {
   const int width = RectWidth(ObjectRect);

@@ -81,6 +81,9 @@ class TspActiveSkinObject : public TObject {
   void DrawMorph(TCanvas* canvas, TBitmap* normalPicture, const TRect& normalFace, const TRect& activeFace) const;
   // Between the ends of its morph: Active and not yet 1, or not Active and not yet 0.
   bool BetweenMorphEnds() const;
+  // The dotted focus rectangle inside ObjectRect while a tab stop holds the focus for
+  // the object.
+  void DrawFocusMark(TCanvas* canvas) const;
   TBitmap* NormalFacePicture() const { return SkinRectInAPicture ? ActivePicture : Picture; }
 
  private:
@@ -129,6 +132,9 @@ class TspSkinButtonObject : public TspActiveSkinObject {
   void SetDown(bool value);
   // Drops MenuItem's sub-menu below the button (nothing without sub-items).
   void TrackMenu();
+  // A click by key: what a left press and release on the button do (a grouped button
+  // goes down, a menu drops), reported at the button's bottom-left corner.
+  void KeyClick();
 
   void Draw(TCanvas* canvas, bool alone) override;
   void MouseDown(int x, int y, TMouseButton button) override;

@@ -1,6 +1,6 @@
 // The advanced dialog by keyboard, through real keys: the page tabs, the clip marks and
-// the position bar are tab stops in the order they are seen and show their focus, and the
-// keys act on the focused one.
+// the position bar are tab stops in the order they are seen and show their focus, the
+// keys act on the focused one, and Enter confirms the dialog from any stop that is no button.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -210,5 +210,36 @@ TEST_F(AdvanceKeyboard, TheOutputSettingsPageIsDrawnOnceCompleteAtItsOwnSize) {
   EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [sheet](TColor c) { return c != sheet; }))
       << "the MP4 box is not drawn";
 }
+
+// Enter confirms the dialog (its OK is the default button) from a stop that is no button:
+// the page tabs on each page, a crop edit, a clip mark.
+struct TEnterCase {
+  const char* page;
+  const char* focused;
+};
+
+class AdvanceEnter : public AdvanceKeyboard, public testing::WithParamInterface<TEnterCase> {};
+
+TEST_P(AdvanceEnter, PressesOkFromAStopThatIsNoButton) {
+  auto* page = dynamic_cast<TTabSheet*>(dialog_->FindComponent(GetParam().page));
+  auto* focused = dynamic_cast<TWinControl*>(dialog_->FindComponent(GetParam().focused));
+  ASSERT_TRUE(page != nullptr && focused != nullptr);
+  ShowPage(dialog_, page);
+  focused->SetFocus();
+  ServeApplication(30);
+  ASSERT_EQ(GetParam().focused, FocusedName(dialog_));
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(ServeUntil([&] { return dialog_->ModalResult() == mrOk; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, AdvanceEnter,
+                         testing::Values(TEnterCase{"tbVisualAdjust", "PageControl"},
+                                         TEnterCase{"tsOutputSettings", "PageControl"},
+                                         TEnterCase{"tbDetail", "PageControl"},
+                                         TEnterCase{"tbVisualAdjust", "edtCropLeft"},
+                                         TEnterCase{"tbVisualAdjust", "imgStartTime"}),
+                         [](const testing::TestParamInfo<TEnterCase>& info) {
+                           return std::string(info.param.page) + "_" + info.param.focused;
+                         });
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The windows by keyboard, through real input: Tab and Shift+Tab walk the tab order of the
-// main window and of every dialog and never type into an edit (the output settings' in the
-// order it is seen, each format choice scrolled into view, Custom toggled by its keys),
-// and the job list's context-menu keys F2 and F3 run their items wherever the focus is in
-// the window.
+// main window (its skin command buttons included, each drawn with a focus mark and run by
+// Space or Enter) and of every dialog and never type into an edit (the output settings' in
+// the order it is seen, each format choice scrolled into view, Custom toggled by its keys,
+// each Custom page's "M" button beside its control), and the job list's context-menu keys
+// F2 and F3 run their items wherever the focus is in the window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,11 +37,144 @@ using testsupport::ServeApplication;
 
 using Keyboard = MainWindow;
 
-TEST_F(Keyboard, TabAndShiftTabWalkTheMainWindowAndTypeNothing) {
-  Form()->edtOutputFolder->SetFocus();
+// The main window's stops as they are seen, a group at a time: the help menu of the
+// caption; the commands over the job list, the list's own buttons and the list; the output
+// folder; the profile; the preview's; Start and Stop. The skin's command buttons are held
+// by their tab stops (ts...). A stop whose button or control is off is passed over.
+struct TMainWalkCase {
+  const char* name;
+  bool selectedJob;
+  std::vector<std::string> order;
+};
+
+class MainWindowWalk : public MainWindow, public testing::WithParamInterface<TMainWalkCase> {};
+
+TEST_P(MainWindowWalk, TabAndShiftTabReachEveryCommandInTheOrderSeenAndTypeNothing) {
+  if (GetParam().selectedJob) {
+    AddJob("clip");
+    Select({0});
+  }
+  CheckTabCircle(Form(), GetParam().order);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, MainWindowWalk,
+    testing::Values(
+        // Without jobs the list's buttons, the profile box, Jump, Preview and Start are off.
+        TMainWalkCase{"Empty",
+                      false,
+                      {"tsMenu", "tsAddFiles", "tsAddFolder", "tsClearJobs", "tsSetting", "tsOption", "tsTransfer",
+                       "lvFileList", "edtOutputFolder", "tsBrowse", "tsEditProfile", "tsIPodMenu", "tsStartPoint",
+                       "tsEndPoint"}},
+        TMainWalkCase{"SelectedJob",
+                      true,
+                      {"tsMenu", "tsAddFiles", "tsAddFolder", "tsClearJobs", "tsSetting", "tsOption", "tsTransfer",
+                       "tsUp", "tsDown", "tsDeleteFiles", "lvFileList", "edtOutputFolder", "tsBrowse",
+                       "cbOutputProfile", "tsEditProfile", "tsIPodMenu", "tsJump", "tsPreview", "tsStartPoint",
+                       "tsEndPoint", "tsGo"}}),
+    [](const testing::TestParamInfo<TMainWalkCase>& info) { return std::string(info.param.name); });
+
+// Space (at its release) and Enter on a focused command button run its command once each,
+// as a click does; reached by Tab from the stop before it.
+struct TCommandKeyCase {
+  const char* stop;
+  const char* action;
+  bool converting = false;
+};
+
+class CommandButtonKeys : public MainWindow, public testing::WithParamInterface<TCommandKeyCase> {};
+
+TEST_P(CommandButtonKeys, SpaceAndEnterRunTheFocusedButtonsCommand) {
+  CountExecutions();
+  AddJob("clip");
+  Select({0});
+  Form()->SetConverting(GetParam().converting);
+  Form()->UpdateControls();
+  auto* stop = dynamic_cast<TWinControl*>(Form()->FindComponent(GetParam().stop));
+  ASSERT_NE(stop, nullptr);
+  ASSERT_TRUE(stop->CanFocus());
+  Form()->SelectNext(stop, false, true);
   ServeApplication(30);
-  // The output profile box waits for a selected job.
-  CheckTabCircle(Form(), {"edtOutputFolder", "lvFileList"});
+  PressKey(VK_TAB);
+  ASSERT_EQ(GetParam().stop, FocusedName(Form()));
+  const std::string action = GetParam().action;
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return counts_[action] >= 1; })) << "Space";
+  PressKey(VK_RETURN);
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return counts_[action] >= 2; })) << "Enter";
+  ServeApplication(30);
+  EXPECT_EQ(2, counts_[action]);
+  counts_.erase(action);
+  for (const auto& [other, count] : counts_) EXPECT_EQ(0, count) << other;
+  Form()->SetConverting(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, CommandButtonKeys,
+    testing::Values(TCommandKeyCase{"tsAddFiles", "actAddFiles"}, TCommandKeyCase{"tsAddFolder", "actAddFolder"},
+                    TCommandKeyCase{"tsClearJobs", "actClearTasks"}, TCommandKeyCase{"tsSetting", "actSetting"},
+                    TCommandKeyCase{"tsOption", "actOption"}, TCommandKeyCase{"tsTransfer", "actTransfer"},
+                    TCommandKeyCase{"tsUp", "actUp"}, TCommandKeyCase{"tsDeleteFiles", "actDelete"},
+                    TCommandKeyCase{"tsBrowse", "actBrowse"}, TCommandKeyCase{"tsEditProfile", "actEditProfile"},
+                    TCommandKeyCase{"tsJump", "actAdvance"}, TCommandKeyCase{"tsGo", "actGo"},
+                    TCommandKeyCase{"tsStop", "actStop", true}),
+    [](const testing::TestParamInfo<TCommandKeyCase>& info) { return std::string(info.param.stop); });
+
+// The main window's tab stop of that name, focused.
+void FocusStop(TMainForm* form, const char* name) {
+  auto* stop = dynamic_cast<TWinControl*>(form->FindComponent(name));
+  ASSERT_NE(stop, nullptr) << name;
+  stop->SetFocus();
+  ServeApplication(30);
+}
+
+TRect ObjectRect(TMainForm* form, const char* name) {
+  const int index = form->DSF->GetIndex(name);
+  EXPECT_GE(index, 0) << name;
+  return index >= 0 ? form->DSF->ObjectList[static_cast<size_t>(index)]->ObjectRect : TRect{};
+}
+
+// Space on the help menu's button drops its menu at the button's lower left corner.
+TEST_F(Keyboard, SpaceOnTheMenuButtonDropsItsMenuBelowIt) {
+  FocusStop(Form(), "tsMenu");
+  PressKey(VK_SPACE);
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return !popups_.empty(); }));
+  ServeApplication(30);
+  ASSERT_EQ(1u, popups_.size());
+  EXPECT_EQ(Form()->HelpPopupMenu, popups_[0].first);
+  const TRect button = ObjectRect(Form(), "Menu");
+  RECT window{};
+  GetWindowRect(Form()->Handle(), &window);
+  EXPECT_EQ(window.left + button.Left, popups_[0].second.X);
+  EXPECT_EQ(window.top + button.Bottom - 1, popups_[0].second.Y);
+}
+
+int DifferingPixels(TBitmap& first, TBitmap& second) {
+  int count = 0;
+  for (int y = 0; y < first.Height(); ++y) {
+    for (int x = 0; x < first.Width(); ++x) count += first.Canvas()->Pixels(x, y) != second.Canvas()->Pixels(x, y);
+  }
+  return count;
+}
+
+// The button that holds the focus shows a focus mark; it goes when Tab moves on.
+TEST_F(Keyboard, TheFocusedCommandButtonShowsAMarkThatGoesWithTheFocus) {
+  const TRect button = ObjectRect(Form(), "Add Files");
+  auto shown = [&] {
+    ServeApplication(30);
+    return testsupport::CaptureWindow(Form()->Handle(), button);
+  };
+  Form()->lvFileList->SetFocus();
+  const auto unfocused = shown();
+  FocusStop(Form(), "tsMenu");
+  PressKey(VK_TAB);
+  ASSERT_EQ("tsAddFiles", FocusedName(Form()));
+  const auto focused = shown();
+  // A dotted frame inside the face: every other pixel along its sides.
+  EXPECT_GT(DifferingPixels(*unfocused, *focused), (button.Width() + button.Height()) / 2);
+  PressKey(VK_TAB);
+  const auto left = shown();
+  EXPECT_EQ(0, DifferingPixels(*unfocused, *left));
 }
 
 TEST_F(Keyboard, F2AndF3OpenTheFileAndTheFolderDialogsWhereverTheFocusIsInTheWindow) {
@@ -79,15 +213,22 @@ TEST_P(DialogKeyboard, TabAndShiftTabWalkEveryStopAndTypeNothing) {
   CheckTabCircle(dialog.get(), GetParam().order);
 }
 
-// The output settings dialog with the AVI category chosen and its Custom page shown or not.
-TOutputSettingsForm* OutputSettingsOnAvi(bool custom) {
+// The output settings dialog with a category chosen (by its radio box's name) and its
+// Custom page shown or not.
+TOutputSettingsForm* OutputSettingsOn(const char* category, bool custom) {
   auto* dialog = NewForm<TOutputSettingsForm>(Application);
-  dialog->rbAVI->SetChecked(true);
-  dialog->rb3GPClick(dialog->rbAVI);
+  auto* radio = dynamic_cast<TspSkinCheckRadioBox*>(dialog->FindComponent(category));
+  EXPECT_NE(radio, nullptr) << category;
+  if (radio != nullptr) {
+    radio->SetChecked(true);
+    dialog->rb3GPClick(radio);
+  }
   dialog->btnCustom->SetDown(custom);
   dialog->btnCustomClick(dialog->btnCustom);
   return dialog;
 }
+
+TOutputSettingsForm* OutputSettingsOnAvi(bool custom) { return OutputSettingsOn("rbAVI", custom); }
 
 // The format choices in the order the shipped environment lays them along the strip.
 const std::vector<std::string> kFormatChoices = {"rbAVI", "rbWMV", "rbReal", "rbMP4", "rbMPEG", "rbMOV",
@@ -273,5 +414,54 @@ TEST_F(Keyboard, TabReachesCustomAndSpaceOrEnterTogglesItsPage) {
   }
   EXPECT_EQ(mrNone, dialog->ModalResult());
 }
+
+// The control of that name anywhere inside `parent`, or null.
+TWinControl* FindControlNamed(TWinControl* parent, const char* name) {
+  for (int i = 0; i < parent->ControlCount(); ++i) {
+    auto* control = dynamic_cast<TWinControl*>(parent->Controls(i));
+    if (control == nullptr) continue;
+    if (control->Name() == name) return control;
+    if (TWinControl* inside = FindControlNamed(control, name)) return inside;
+  }
+  return nullptr;
+}
+
+// On each video format's Custom page the codec's "M" (more settings) button is reached
+// right after the control beside it, not first of the page.
+struct TMoreSettingsCase {
+  const char* category;
+  const char* beside;
+  const char* button;
+};
+
+class CustomPageKeyboard : public MainWindow, public testing::WithParamInterface<TMoreSettingsCase> {};
+
+TEST_P(CustomPageKeyboard, TheMoreSettingsButtonFollowsTheControlBesideIt) {
+  std::unique_ptr<TOutputSettingsForm> dialog(OutputSettingsOn(GetParam().category, true));
+  dialog->Show();
+  dialog->Update();
+  ServeApplication(80);
+  TWinControl* beside = FindControlNamed(dialog.get(), GetParam().beside);
+  ASSERT_NE(beside, nullptr) << GetParam().beside;
+  ASSERT_TRUE(beside->CanFocus()) << GetParam().beside;
+  beside->SetFocus();
+  ServeApplication(30);
+  PressKey(VK_TAB);
+  EXPECT_EQ(GetParam().button, FocusedName(dialog.get()));
+  PressKey(VK_TAB, {ssShift});
+  EXPECT_EQ(GetParam().beside, FocusedName(dialog.get()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OutputSettings, CustomPageKeyboard,
+    testing::Values(TMoreSettingsCase{"rbAVI", "cbAVIVideoCodec", "btnAVIConfig"},
+                    TMoreSettingsCase{"rbWMV", "cbWMVVersion", "btnWMVConfig"},
+                    TMoreSettingsCase{"rbReal", "cbRealVideoCodec", "btnRealConfig"},
+                    TMoreSettingsCase{"rbMP4", "cbMP4VideoCodec", "btnMP4Config"},
+                    TMoreSettingsCase{"rbMPEG", "rbMPEG2", "btnMPEGConfig"},
+                    TMoreSettingsCase{"rbMOV", "cbMOVVideoCodec", "btnMOVConfig"},
+                    TMoreSettingsCase{"rb3GP", "cb3GPVideoCodec", "btn3GPConfig"},
+                    TMoreSettingsCase{"rbFLV", "cbFLVVideoCodec", "btnFLVConfig"}),
+    [](const testing::TestParamInfo<TMoreSettingsCase>& info) { return std::string(info.param.category); });
 
 }  // namespace

@@ -277,6 +277,15 @@ TEST_F(MainWindowLayout, WithJobs) {
   Check(form_.get(), "Main window / jobs");
 }
 
+TEST_F(MainWindowLayout, WithJobsAndStartFocused) {
+  AddJobsOfEveryState();
+  form_->Show();
+  auto* start = dynamic_cast<TWinControl*>(form_->FindComponent("tsGo"));
+  ASSERT_NE(start, nullptr);
+  start->SetFocus();
+  Check(form_.get(), "Main window / jobs, Start focused");
+}
+
 TEST_F(MainWindowLayout, Previewing) {
   AddJobsOfEveryState();
   form_->Job(2)->ClipStart = 10.0;

@@ -75,7 +75,9 @@ inline void CheckTabCircle(TCustomForm* form, const std::vector<std::string>& ex
   const std::vector<std::string> stops = TabStops(form);
   ASSERT_FALSE(stops.empty());
   const std::string first = expected.empty() ? stops.front() : expected.front();
-  static_cast<TWinControl*>(form->FindComponent(first.c_str()))->SetFocus();
+  auto* start = dynamic_cast<TWinControl*>(form->FindComponent(first.c_str()));
+  ASSERT_NE(start, nullptr) << first;
+  start->SetFocus();
   ServeApplication(30);
   const auto texts = Texts(form);
   std::vector<std::string> forward = Walk(form, false, stops.size() + 2);

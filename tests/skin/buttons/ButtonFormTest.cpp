@@ -2,6 +2,7 @@
 // button's hot face, actions, and tab stops of resource-built and code-built buttons.
 #include "ButtonFixture.h"
 #include "classlib/stdctrls/Edit.h"
+#include "classlib/stdctrls/Panel.h"
 #include "classlib/windowing/Action.h"
 #include "window_support.h"
 
@@ -56,6 +57,31 @@ TEST_F(ButtonOnFormTest, EnterClicksTheDefaultOnlyWhileItIsTheActiveDefault) {
   ok->SetEnabled(false);
   PressKey(VK_RETURN);
   EXPECT_EQ(1, ok->clicks);
+}
+
+// A default button that is not shown (hidden itself, or on a hidden panel such as a
+// dialog's button row embedded elsewhere without it) leaves Enter alone.
+TEST_F(ButtonOnFormTest, ADefaultButtonThatIsNotShownTakesNoEnter) {
+  ok->SetDefault(false);
+  auto* panel = new TPanel(form);
+  panel->SetParent(form);
+  panel->SetBounds(10, 140, 200, 40);
+  auto* onHiddenPanel = new TTestButton(form);
+  onHiddenPanel->SetParent(panel);
+  auto* hidden = Place(220, 140);
+  for (TTestButton* button : {onHiddenPanel, hidden}) {
+    button->SetCanFocused(true);
+    button->SetDefault(true);
+    button->SetModalResult(mrOk);
+  }
+  panel->SetVisible(false);
+  hidden->SetVisible(false);
+  edit->SetFocus();
+  ServeApplication(30);
+  PressKey(VK_RETURN);
+  EXPECT_EQ(0, onHiddenPanel->clicks);
+  EXPECT_EQ(0, hidden->clicks);
+  EXPECT_EQ(mrNone, form->ModalResult());
 }
 
 TEST_F(ButtonOnFormTest, EscapeClicksTheCancelButton) {
