@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <regex>
 #include <string>
@@ -62,6 +63,14 @@ std::string OutputFolder() {
 
 bool Shown(HWND window) { return IsWindow(window) && IsWindowVisible(window); }
 
+// Notes a step of the case and when it was reached, so that a case ended at its time
+// limit shows where its time went.
+void Step(const std::string& what) {
+  static const DWORD start = GetTickCount();
+  std::printf("  step %.1f s: %s\n", (GetTickCount() - start) / 1000.0, what.c_str());
+  std::fflush(stdout);
+}
+
 // A picture of a part of a window, as its pixels.
 std::vector<COLORREF> Sample(HWND window, const TRect& area) {
   std::unique_ptr<TBitmap> picture = testsupport::CaptureWindow(window, area);
@@ -103,6 +112,7 @@ class FirstConversion : public ::testing::Test {
     const HWND list = run_->Control(main_, "lvFileList").Window;
     ASSERT_NE(nullptr, list);
     ASSERT_TRUE(run_->Drop(list, {file}));
+    Step("dropped " + file);
     // The analysis dialog probes the file and closes itself; then the settings ask.
     HWND settings = nullptr;
     ASSERT_TRUE(PumpUntil([&] { return (settings = ShownSettings()) != nullptr; }, kDialogTimeoutMs));
@@ -121,13 +131,16 @@ class FirstConversion : public ::testing::Test {
       FAIL() << category << " not chosen; the dialog " << (ShownSettings() != nullptr ? "shows" : "is gone")
              << "; the windows shown:" << seen;
     }
+    Step(std::string("chose ") + category);
     ASSERT_TRUE(run_->ClickControl(settings, "cbProfiles"));
     PickProfile(settings, profile);
+    Step(std::string("picked ") + profile);
     ASSERT_EQ(profile, run_->Control(settings, "cbProfiles").Caption);
     run_->Key(settings, VK_RETURN);  // closes the drop-down list, keeping the pick
     ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
     ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kDialogTimeoutMs)) << "the settings dialog closed";
     ASSERT_TRUE(PumpUntil([&] { return Rows().size() == rows + 1; }, kDialogTimeoutMs));
+    Step("the job is listed");
     EXPECT_EQ(profile, Rows().back().back()) << "the new row's profile";
   }
 
@@ -172,6 +185,7 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
                                        std::vector<std::string>{"PreviewMovie=1", "OutputFolder=" + outputs});
   main_ = run_->WaitWindow("TMainForm");
   ASSERT_NE(nullptr, main_);
+  Step("the main window shows");
   const std::vector<std::string> appeared = run_->Appeared();
   ASSERT_FALSE(appeared.empty());
   EXPECT_EQ("TCoverForm|Cover", appeared.front()) << "the cover shows first";
@@ -185,6 +199,7 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   ASSERT_EQ((std::vector<std::string>{"Queue", "Queue", "Queue"}), Statuses());
 
   run_->Key(main_, VK_F9);
+  Step("started the batch");
   ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Completed", "Processing"}); }, kBatchTimeoutMs))
       << Statuses().size() << " rows; the program's exit code " << run_->ExitCode(0) << ", "
       << run_->ActionsLog().size() << " actions";
@@ -205,6 +220,7 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
                  preview.Bounds.bottom - frame.top};
     return DistinctColours(Sample(main_, area)) > 8;
   };
+  Step("the long job runs");
   ASSERT_TRUE(PumpUntil(previewPicture, kDialogTimeoutMs))
       << "the preview shows the clip during the batch (showing: " << preview.Showing << ")";
   std::vector<std::vector<COLORREF>> samples;
@@ -230,6 +246,7 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
                             << Changes(samples) << " changes";
   EXPECT_FALSE(run_->Screenshot(main_, "first_conversion_running").empty());
 
+  Step("watched the long job");
   run_->Key(main_, VK_F10);
   HWND prompt = nullptr;
   ASSERT_TRUE(PumpUntil(
@@ -291,9 +308,11 @@ TEST_F(FirstConversion, ClosingTheMainWindowDuringABatchStopsItAndTheProgramEnds
                                        std::vector<std::string>{"PreviewMovie=1", "OutputFolder=" + outputs});
   main_ = run_->WaitWindow("TMainForm");
   ASSERT_NE(nullptr, main_);
+  Step("the main window shows");
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbMP4", kMp4Profile));
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", kAviProfile));
   run_->Key(main_, VK_F9);
+  Step("started the batch");
   ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Processing", "Queue"}); }, kBatchTimeoutMs));
   PostMessageA(main_, WM_CLOSE, 0, 0);
   EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
