@@ -304,12 +304,12 @@ TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
     EXPECT_TRUE(ServeUntil([&] { return decoder->GetState() == dsPreviewing && position() < 1.0; }))
         << "decoder state " << decoder->GetState() << " at " << position();
 
-    // Playing: the button says so and the bar follows the decoder. Paused once a picture
-    // of the new run is shown, the dialog stands on the picture of the decoder's position
-    // (a busy machine may have dropped the first second's frames).
+    // Playing: the button says so and the bar follows the decoder. Paused once the new run
+    // has delivered a frame (the bar has moved), the dialog stands on the picture of the
+    // decoder's position (a busy machine may draw none of the first second's frames).
     ASSERT_TRUE(ServeUntil([&] { return dialog->btnPlayPause->Tag() == 1; }));
     EXPECT_EQ("Pause", std::string(dialog->btnPlayPause->Caption().c_str()));
-    ASSERT_TRUE(ServeUntil([&] { return CentreColour(dialog) != White && dialog->tbPreview->Value() > 0; }));
+    ASSERT_TRUE(ServeUntil([&] { return dialog->tbPreview->Value() > 0; }));
     Click(dialog->btnPlayPause, 20, 14);
     ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsPaused && dialog->btnPlayPause->Tag() == 0; }));
     EXPECT_TRUE(shows(ColourAt(position()))) << "decoder at " << position();

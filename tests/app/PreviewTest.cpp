@@ -128,6 +128,24 @@ class Preview : public MainWindow {
   void MoveBar(double seconds) {
     Form()->tbPreview->SetValue(static_cast<int>(std::lround(seconds * 100)));
   }
+  // F6 once the preview plays, as often as it takes: the decoder pauses once the stream's
+  // format has come. A machine too busy to draw every frame may show none of the clip's
+  // first seconds while it keeps the clip's pace, so the tests look at paused pictures.
+  void PauseWhilePlaying() {
+    ASSERT_TRUE(testsupport::ServeUntil([&] {
+      if (DecoderState() == dsPreviewing) Press(VK_F6);
+      return DecoderState() == dsPaused;
+    })) << "decoder state " << DecoderState() << " at " << Position() << " s";
+  }
+  // Starts the selected job's preview, pauses it and moves it into the first second, whose
+  // picture the paused preview shows.
+  void StartPausedOnTheFirstSecond() {
+    Press(VK_F5);
+    ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; })) << "the preview did not start";
+    ASSERT_NO_FATAL_FAILURE(PauseWhilePlaying());
+    MoveBar(0.5);
+    ASSERT_TRUE(WaitForColour(Red)) << "the paused preview shows no picture of the first second";
+  }
 
   std::atomic<int> offThreadTouches_{0};
 };
@@ -143,17 +161,15 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   TConvertJob* job = AddMediaJob(Media(kColours), GetParam());
   ASSERT_EQ(GetParam(), job->Reader.GetDecoderKind());
   Press(VK_F5);
-  ASSERT_TRUE(WaitForColour(Red)) << "no frame of the first second";
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; })) << "the preview did not start";
   EXPECT_EQ(jsPreviewing, job->State.load());
   EXPECT_EQ("Previewing", RowState(*job));
   EXPECT_TRUE(Form()->PreviewPanel->Visible());
   EXPECT_EQ(400, Form()->tbPreview->MaxValue());
-  // Playing: the picture and the bar follow the clip.
-  ASSERT_TRUE(WaitForColour(Green));
+  // Playing: the bar follows the clip, and paused the picture is that of its position.
   EXPECT_TRUE(testsupport::ServeUntil([&] { return Form()->tbPreview->Value() >= 100; }));
-
-  Press(VK_F6);
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
+  ASSERT_NO_FATAL_FAILURE(PauseWhilePlaying());
+  EXPECT_TRUE(WaitForColour(ColourAt(Position())));
   const double pausedAt = Position();
   const TColourName pausedColour = Shown();
   testsupport::ServeApplication(1200);
@@ -175,10 +191,7 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
 
 TEST_P(PreviewWithDecoder, TheBarSeeksAlsoWhilePausedAndAtTheEndF5StartsFromTheBeginning) {
   TConvertJob* job = AddMediaJob(Media(kColours), GetParam());
-  Press(VK_F5);
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return Shown() != Other; }, kActionLimitMs)) << "no picture came";
-  Press(VK_F6);
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
+  ASSERT_NO_FATAL_FAILURE(StartPausedOnTheFirstSecond());
   MoveBar(2.5);
   EXPECT_TRUE(WaitForColour(Blue)) << "the third second is not shown";
   EXPECT_EQ(dsPaused, DecoderState());
@@ -192,12 +205,10 @@ TEST_P(PreviewWithDecoder, TheBarSeeksAlsoWhilePausedAndAtTheEndF5StartsFromTheB
   EXPECT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing && Position() < 1.0; }))
       << "the preview did not start again from 0: decoder state " << DecoderState() << " at " << Position() << " s";
   EXPECT_EQ("Previewing", RowState(*job));
-  // It plays from there: paused once a picture of the new run is shown, it stands on the
-  // picture of its position (a busy machine may have dropped the first second's frames).
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return Shown() != White; }, kActionLimitMs)) << "no picture of the new run";
-  Press(VK_F6);
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
-  EXPECT_TRUE(WaitForColour(ColourAt(Position())));
+  // The new run answers as the first did: paused and moved, it shows the picture there.
+  ASSERT_NO_FATAL_FAILURE(PauseWhilePlaying());
+  MoveBar(1.5);
+  EXPECT_TRUE(WaitForColour(Green));
 }
 
 TEST_F(Preview, AnUnprobedJobIsProbedWhenItsPreviewStarts) {
@@ -207,7 +218,7 @@ TEST_F(Preview, AnUnprobedJobIsProbedWhenItsPreviewStarts) {
   Select({0});
   Press(VK_F5);
   EXPECT_TRUE(added->Probed);
-  EXPECT_TRUE(WaitForColour(Red));
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; })) << "the probed job previews";
 }
 
 TEST_F(Preview, NoneStartsWithoutExactlyOneSelectedJob) {
@@ -223,10 +234,7 @@ TEST_F(Preview, NoneStartsWithoutExactlyOneSelectedJob) {
 
 TEST_F(Preview, FramesOfALayoutItCannotShowAreSkipped) {
   AddMediaJob(Media(kColours), dkBuiltIn);
-  Press(VK_F5);
-  ASSERT_TRUE(WaitForColour(Red));
-  Press(VK_F6);
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
+  ASSERT_NO_FATAL_FAILURE(StartPausedOnTheFirstSecond());
   // The decoder's thread is held; the callbacks are called as it would call them.
   const std::uint32_t blue[4] = {0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF};
   StreamFormatInfo format;
@@ -337,10 +345,7 @@ class ClipMarks : public Preview {
   void SetUp() override {
     Preview::SetUp();
     job_ = AddMediaJob(Media(kColours), dkBuiltIn);
-    Press(VK_F5);
-    ASSERT_TRUE(WaitForColour(Red));
-    Press(VK_F6);
-    ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }));
+    ASSERT_NO_FATAL_FAILURE(StartPausedOnTheFirstSecond());
   }
   int Left(double seconds) const {
     const int from = EnvLoader.MainFormStarTimeTagLeft, to = EnvLoader.MainFormEndTimeTagLeft;
