@@ -152,31 +152,15 @@ TEST_F(AdvanceKeyboard, TheArrowsHomeAndEndMoveTheFocusedBar) {
   }
 }
 
-// What a window procedure is asked to paint, and the dialog's height on the screen then.
-class TPaintWatch {
- public:
-  TPaintWatch(TWinControl* control, HWND dialog, std::vector<int>* heights)
-      : control_(control), dialog_(dialog), heights_(heights), saved_(control->WindowProc) {
-    control->WindowProc = TWndMethod(this, &TPaintWatch::Watch);
-  }
-  ~TPaintWatch() { control_->WindowProc = saved_; }
-  TPaintWatch(const TPaintWatch&) = delete;
-  TPaintWatch& operator=(const TPaintWatch&) = delete;
-
- private:
-  void Watch(TMessage& message) {
-    if (message.Msg == WM_PAINT || message.Msg == WM_ERASEBKGND) {
-      RECT rect{};
-      GetWindowRect(dialog_, &rect);
-      heights_->push_back(rect.bottom - rect.top);
-    }
-    saved_(message);
-  }
-  TWinControl* control_;
-  HWND dialog_;
-  std::vector<int>* heights_;
-  TWndMethod saved_;
-};
+// Notes the dialog's height on the screen whenever `control` is asked to paint.
+TMessageWatch PaintHeights(TWinControl* control, HWND dialog, std::vector<int>* heights) {
+  return TMessageWatch(control, [dialog, heights](const TMessage& message) {
+    if (message.Msg != WM_PAINT && message.Msg != WM_ERASEBKGND) return;
+    RECT rect{};
+    GetWindowRect(dialog, &rect);
+    heights->push_back(rect.bottom - rect.top);
+  });
+}
 
 // Ctrl+Tab to "Output Settings" builds the page the first time: the page and the dialog
 // around it are drawn only once they are complete and the dialog has the page's height,
@@ -186,8 +170,8 @@ TEST_F(AdvanceKeyboard, TheOutputSettingsPageIsDrawnOnceCompleteAtItsOwnSize) {
   const int editHeight = dialog_->Height();
   std::vector<int> dialogPaints, pagePaints;
   {
-    const TPaintWatch dialogWatch(dialog_, dialog_->Handle(), &dialogPaints);
-    const TPaintWatch pageWatch(dialog_->tsOutputSettings, dialog_->Handle(), &pagePaints);
+    const TMessageWatch dialogWatch = PaintHeights(dialog_, dialog_->Handle(), &dialogPaints);
+    const TMessageWatch pageWatch = PaintHeights(dialog_->tsOutputSettings, dialog_->Handle(), &pagePaints);
     dialog_->PageControl->SetFocus();
     ServeApplication(30);
     PressKey(VK_TAB, TShiftState() << ssCtrl);

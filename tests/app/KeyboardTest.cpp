@@ -32,6 +32,7 @@ namespace {
 
 using tabwalk::CheckTabCircle;
 using tabwalk::FocusedName;
+using testsupport::DifferingPixels;
 using testsupport::PressKey;
 using testsupport::ServeApplication;
 
@@ -147,14 +148,6 @@ TEST_F(Keyboard, SpaceOnTheMenuButtonDropsItsMenuBelowIt) {
   GetWindowRect(Form()->Handle(), &window);
   EXPECT_EQ(window.left + button.Left, popups_[0].second.X);
   EXPECT_EQ(window.top + button.Bottom - 1, popups_[0].second.Y);
-}
-
-int DifferingPixels(TBitmap& first, TBitmap& second) {
-  int count = 0;
-  for (int y = 0; y < first.Height(); ++y) {
-    for (int x = 0; x < first.Width(); ++x) count += first.Canvas()->Pixels(x, y) != second.Canvas()->Pixels(x, y);
-  }
-  return count;
 }
 
 // The button that holds the focus shows a focus mark; it goes when Tab moves on.

@@ -183,6 +183,14 @@ COLORREF ControlPixel(TControl* control, int x, int y) {
   return pixel;
 }
 
+int DifferingPixels(TBitmap& first, TBitmap& second) {
+  int count = 0;
+  for (int y = 0; y < first.Height(); ++y) {
+    for (int x = 0; x < first.Width(); ++x) count += first.Canvas()->Pixels(x, y) != second.Canvas()->Pixels(x, y);
+  }
+  return count;
+}
+
 std::unique_ptr<TBitmap> CaptureWindow(HWND window, const TRect& rect) {
   TRect area = rect;
   if (area.Right <= area.Left || area.Bottom <= area.Top) {

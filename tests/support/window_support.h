@@ -18,31 +18,40 @@
 
 namespace testsupport {
 
-// Sees every message of a control first by replacing its WindowProc; records the
-// numbers it is told to watch as "<name>:<number>".
-class TMessageSpy {
+// Sees every message of a control first by replacing its WindowProc, hands it to
+// `observe`, then to the control.
+class TMessageWatch {
  public:
-  TMessageSpy(TControl* control, std::string name, std::vector<UINT> watched, std::vector<std::string>* log)
-      : control_(control), name_(std::move(name)), watched_(std::move(watched)), log_(log) {
-    saved_ = control->WindowProc;
-    control->WindowProc = TWndMethod(this, &TMessageSpy::Spy);
+  TMessageWatch(TControl* control, std::function<void(const TMessage&)> observe)
+      : control_(control), observe_(std::move(observe)), saved_(control->WindowProc) {
+    control->WindowProc = TWndMethod(this, &TMessageWatch::Watch);
   }
-  ~TMessageSpy() { control_->WindowProc = saved_; }
-  TMessageSpy(const TMessageSpy&) = delete;
-  TMessageSpy& operator=(const TMessageSpy&) = delete;
+  ~TMessageWatch() { control_->WindowProc = saved_; }
+  TMessageWatch(const TMessageWatch&) = delete;
+  TMessageWatch& operator=(const TMessageWatch&) = delete;
 
  private:
-  void Spy(TMessage& message) {
-    for (UINT m : watched_) {
-      if (m == message.Msg) log_->push_back(name_ + ":" + std::to_string(message.Msg));
-    }
+  void Watch(TMessage& message) {
+    observe_(message);
     saved_(message);
   }
   TControl* control_;
-  std::string name_;
-  std::vector<UINT> watched_;
-  std::vector<std::string>* log_;
+  std::function<void(const TMessage&)> observe_;
   TWndMethod saved_;
+};
+
+// Records the message numbers it is told to watch as "<name>:<number>".
+class TMessageSpy {
+ public:
+  TMessageSpy(TControl* control, std::string name, std::vector<UINT> watched, std::vector<std::string>* log)
+      : watch_(control, [name = std::move(name), watched = std::move(watched), log](const TMessage& message) {
+          for (UINT m : watched) {
+            if (m == message.Msg) log->push_back(name + ":" + std::to_string(message.Msg));
+          }
+        }) {}
+
+ private:
+  TMessageWatch watch_;
 };
 
 // A form on screen for a test, freed by the caller.
@@ -109,6 +118,8 @@ void TypeText(const std::string& text);
 // window as a 32-bit bitmap (the whole window when `rect` is empty).
 COLORREF ControlPixel(TControl* control, int x, int y);
 std::unique_ptr<TBitmap> CaptureWindow(HWND window, const TRect& rect = TRect{});
+// The pixels in which two pictures of one size differ.
+int DifferingPixels(TBitmap& first, TBitmap& second);
 
 // Makes a form of class F with NewForm (its resource read, OnCreate run), shows it and
 // serves the queue until it has painted. Freed by the caller.

@@ -13,6 +13,7 @@
 
 using namespace formskin;
 using namespace formobjects;
+using testsupport::DifferingPixels;
 using testsupport::PressKey;
 using testsupport::ServeApplication;
 
@@ -86,14 +87,6 @@ class SkinObjectTabStops : public ::testing::Test {
   TEdit* edit_ = nullptr;
   std::unique_ptr<TObjectEvents> events_;
 };
-
-int DifferingPixels(TBitmap& first, TBitmap& second) {
-  int count = 0;
-  for (int y = 0; y < first.Height(); ++y) {
-    for (int x = 0; x < first.Width(); ++x) count += first.Canvas()->Pixels(x, y) != second.Canvas()->Pixels(x, y);
-  }
-  return count;
-}
 
 TEST_F(SkinObjectTabStops, TabWalksTheStopsBesideTheControlsAndPassesOverAMissingObject) {
   Focus("stPlay");
