@@ -134,15 +134,18 @@ DWORD RunRemote(HANDLE process, uintptr_t routine, const void* block, size_t byt
   void* remote = VirtualAllocEx(process, nullptr, bytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
   if (remote == nullptr) return 0;
   DWORD result = 0;
+  bool ended = true;
   if (WriteProcessMemory(process, remote, block, bytes, nullptr)) {
     HANDLE thread = CreateRemoteThread(process, nullptr, 0, reinterpret_cast<LPTHREAD_START_ROUTINE>(routine), remote,
                                        0, nullptr);
     if (thread != nullptr) {
-      if (WaitForSingleObject(thread, kHookCallTimeoutMs) == WAIT_OBJECT_0) GetExitCodeThread(thread, &result);
+      ended = WaitForSingleObject(thread, kHookCallTimeoutMs) == WAIT_OBJECT_0;
+      if (ended) GetExitCodeThread(thread, &result);
       CloseHandle(thread);
     }
   }
-  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  // A thread still running may not have read its block yet: the block stays with it.
+  if (ended) VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   return result;
 }
 
