@@ -40,6 +40,8 @@ constexpr int kWheelDelta = 120;
 constexpr int kDayUseSteps = 6;
 // Menus and dialogs left, one at a time, before the window is minimised.
 constexpr int kLeaveAttempts = 6;
+// How long one way out is given before the next is tried (Esc leaves some windows there).
+constexpr unsigned kLeaveTryMs = 10000;
 // Clicks on the minimise button, each after leaving what is in front.
 constexpr int kMinimiseAttempts = 2;
 
@@ -346,7 +348,7 @@ class TExplorer {
       } else {
         ClickCaptionClose(front);
       }
-      testsupport::PumpUntil([&] { return !IsWindowVisible(front) || clear(); }, kCloseTimeoutMs);
+      testsupport::PumpUntil([&] { return !IsWindowVisible(front) || clear(); }, kLeaveTryMs);
     }
     if (clear()) return true;
     what << " (" << ClassOf(FrontWindow(p)) << " stayed in front)";
