@@ -130,10 +130,13 @@ class Preview : public MainWindow {
   }
   // F6 once the preview plays, as often as it takes: the decoder pauses once the stream's
   // format has come. A machine too busy to draw every frame may show none of the clip's
-  // first seconds while it keeps the clip's pace, so the tests look at paused pictures.
+  // first seconds while it keeps the clip's pace, so the tests look at paused pictures; one
+  // too busy to serve the test in time may let the 4 s clip play to its end first, and F5
+  // (once at the end) plays it again from the beginning.
   void PauseWhilePlaying() {
     ASSERT_TRUE(testsupport::ServeUntil([&] {
       if (DecoderState() == dsPreviewing) Press(VK_F6);
+      else if (DecoderState() == dsStopped && Position() > 3.0) Press(VK_F5);
       return DecoderState() == dsPaused;
     })) << "decoder state " << DecoderState() << " at " << Position() << " s";
   }
@@ -161,8 +164,8 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   TConvertJob* job = AddMediaJob(Media(kColours), GetParam());
   ASSERT_EQ(GetParam(), job->Reader.GetDecoderKind());
   Press(VK_F5);
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; })) << "the preview did not start";
-  EXPECT_EQ(jsPreviewing, job->State.load());
+  // The job previews from F5 until F7, also once the clip has played to its end.
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return job->State.load() == jsPreviewing; })) << "the preview did not start";
   EXPECT_EQ("Previewing", RowState(*job));
   EXPECT_TRUE(Form()->PreviewPanel->Visible());
   EXPECT_EQ(400, Form()->tbPreview->MaxValue());
@@ -170,15 +173,17 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   EXPECT_TRUE(testsupport::ServeUntil([&] { return Form()->tbPreview->Value() >= 100; }));
   ASSERT_NO_FATAL_FAILURE(PauseWhilePlaying());
   EXPECT_TRUE(WaitForColour(ColourAt(Position())));
+  // Paused in the first second, the position and picture stay; F5 goes on from there (the
+  // clip's other 3.5 s leave a busy machine time to see it move).
+  MoveBar(0.5);
+  ASSERT_TRUE(WaitForColour(Red));
   const double pausedAt = Position();
-  const TColourName pausedColour = Shown();
   testsupport::ServeApplication(1200);
   EXPECT_EQ(pausedAt, Position());
-  EXPECT_EQ(pausedColour, Shown());
+  EXPECT_EQ(Red, Shown());
 
   Press(VK_F5);
-  EXPECT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; }));
-  EXPECT_TRUE(testsupport::ServeUntil([&] { return Position() > pausedAt + 0.3; }));
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return Position() > pausedAt + 0.3; })) << "the preview did not go on";
 
   Press(VK_F7);
   EXPECT_EQ(nullptr, Form()->PreviewDecoder());
