@@ -33,7 +33,9 @@ constexpr const char* kMoving = "moving_640x480_60s.avi";
 constexpr const char* kMp4Profile = "MP4 H.264 640x480";
 constexpr const char* kAviProfile = "AVI MPEG-4 640x480";
 constexpr size_t kStatusColumn = 4;
-constexpr unsigned kDialogTimeoutMs = 30000;
+// How long a window of the program may take to come or to go: a drop's analysis and the
+// output settings it opens took 24 to over 30 s on two cores shared with two busy processes.
+constexpr unsigned kDialogTimeoutMs = 60000;
 // How long one arrow key in a list may take to show its effect.
 constexpr unsigned kStepTimeoutMs = 15000;
 // The two short jobs and the start of the long one, on a slow machine.
