@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kProgram = "converter.exe";
 constexpr size_t kStatusColumn = 4;
-constexpr unsigned kStartTimeoutMs = 30000;
 // The job list's rows below its header, from the list's top-left.
 constexpr int kRowX = 60;
 constexpr int kFirstRowY = 30;
@@ -156,7 +155,7 @@ bool TWalkedProgram::Start(size_t jobs, const std::string& clip) {
   skinObjects_ = SkinObjects(folder_);
   run_ = std::make_unique<testsupport::TProgramRun>(folder_, kProgram,
                                                     std::vector<std::string>{"OutputFolder=" + folder_});
-  main_ = run_->WaitWindow("TMainForm", "", kStartTimeoutMs);
+  main_ = run_->WaitWindow("TMainForm", "", kOpenTimeoutMs);
   if (main_ == nullptr || !run_->RecordCrashes()) {
     failedStep_ = "the main window showed";
     return false;
@@ -288,11 +287,11 @@ bool TWalkedProgram::Restore(TRestoreWay way) {
 
 bool TWalkedProgram::AddJob(const std::string& clip) {
   // The dialog of the job before must be gone, or its window would be taken for the new one.
-  WaitGone("TOutputSettingsForm", kStartTimeoutMs);
+  WaitGone("TOutputSettingsForm", kCloseTimeoutMs);
   const size_t rows = Jobs();
   const HWND list = run_->Control(main_, "lvFileList").Window;
   if (list == nullptr || !run_->Drop(list, {BinFolder() + "test-media\\" + clip})) return false;
-  const HWND settings = WaitShown("TOutputSettingsForm", kStartTimeoutMs);
+  const HWND settings = WaitShown("TOutputSettingsForm", kOpenTimeoutMs);
   if (settings == nullptr) return false;
   bool chosen = false;
   for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
@@ -300,7 +299,7 @@ bool TWalkedProgram::AddJob(const std::string& clip) {
              testsupport::PumpUntil([&] { return run_->Control(settings, "rbMP4").Checked; }, 2000);
   }
   return chosen && run_->ClickControl(settings, "btnOk") &&
-         testsupport::PumpUntil([&] { return Jobs() == rows + 1; }, kStartTimeoutMs);
+         testsupport::PumpUntil([&] { return Jobs() == rows + 1; }, kCloseTimeoutMs);
 }
 
 }  // namespace walk
