@@ -166,7 +166,8 @@ TEST_F(ScrollBar, AHeldButtonStepsAtOnceThenRepeatsWhileThePointerIsOnIt) {
 
 // The timer's intervals are checked on the recorded bar above; here the real timer's
 // repeats arrive, never before their time (a timer never comes early; a busy machine
-// only makes it late, so the waits have a hang limit and no upper bound).
+// only makes it late, so the waits have a hang limit and no upper bound). Each time is
+// counted from the press: a repeat seen late would make the next ones look early.
 TEST_F(ScrollBar, TheRealTimerRepeatsAfterHalfASecond) {
   constexpr unsigned kHangLimitMs = 30000;
   auto* real = Place<TspSkinScrollBar>(10, 60, 200, 19);
@@ -176,10 +177,10 @@ TEST_F(ScrollBar, TheRealTimerRepeatsAfterHalfASecond) {
   ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 2; }, kHangLimitMs));
   const DWORD firstRepeat = GetTickCount() - pressed;
   ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 6; }, kHangLimitMs));
-  const DWORD fourMore = GetTickCount() - pressed - firstRepeat;
+  const DWORD fifthRepeat = GetTickCount() - pressed;
   ReleaseLeft();
   EXPECT_GE(firstRepeat, 450u);  // 500 ms, less the tick count's coarseness
-  EXPECT_GE(fourMore, 150u);     // 4 x 50 ms, less the tick count's coarseness
+  EXPECT_GE(fifthRepeat, 650u);  // 500 + 4 x 50 ms, less the tick count's coarseness
 }
 
 TEST_F(ScrollBar, PressingTheTrackPagesUntilTheThumbPassesThePointer) {
