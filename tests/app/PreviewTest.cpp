@@ -164,8 +164,8 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   TConvertJob* job = AddMediaJob(Media(kColours), GetParam());
   ASSERT_EQ(GetParam(), job->Reader.GetDecoderKind());
   Press(VK_F5);
-  // The job previews from F5 until F7, also once the clip has played to its end.
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return job->State.load() == jsPreviewing; })) << "the preview did not start";
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; })) << "the preview did not start";
+  EXPECT_EQ(jsPreviewing, job->State.load());
   EXPECT_EQ("Previewing", RowState(*job));
   EXPECT_TRUE(Form()->PreviewPanel->Visible());
   EXPECT_EQ(400, Form()->tbPreview->MaxValue());
