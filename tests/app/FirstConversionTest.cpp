@@ -20,6 +20,7 @@
 
 namespace {
 
+using testsupport::kWindowTimeoutMs;
 using testsupport::PumpMessages;
 using testsupport::PumpUntil;
 using testsupport::StageProgram;
@@ -33,9 +34,6 @@ constexpr const char* kMoving = "moving_640x480_60s.avi";
 constexpr const char* kMp4Profile = "MP4 H.264 640x480";
 constexpr const char* kAviProfile = "AVI MPEG-4 640x480";
 constexpr size_t kStatusColumn = 4;
-// How long a window of the program may take to come or to go: a drop's analysis and the
-// output settings it opens took 24 to over 30 s on two cores shared with two busy processes.
-constexpr unsigned kDialogTimeoutMs = 60000;
 // How long one arrow key in a list may take to show its effect.
 constexpr unsigned kStepTimeoutMs = 15000;
 // The two short jobs and the start of the long one, on a slow machine.
@@ -117,7 +115,7 @@ class FirstConversion : public ::testing::Test {
     Step("dropped " + file);
     // The analysis dialog probes the file and closes itself; then the settings ask.
     HWND settings = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (settings = ShownSettings()) != nullptr; }, kDialogTimeoutMs));
+    ASSERT_TRUE(PumpUntil([&] { return (settings = ShownSettings()) != nullptr; }, kWindowTimeoutMs));
     // A dialog still coming up may show no category yet, miss a click or be given a window
     // anew: a few tries, each with the dialog's window as it is then.
     bool chosen = false;
@@ -140,8 +138,8 @@ class FirstConversion : public ::testing::Test {
     ASSERT_EQ(profile, run_->Control(settings, "cbProfiles").Caption);
     run_->Key(settings, VK_RETURN);  // closes the drop-down list, keeping the pick
     ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
-    ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kDialogTimeoutMs)) << "the settings dialog closed";
-    ASSERT_TRUE(PumpUntil([&] { return Rows().size() == rows + 1; }, kDialogTimeoutMs));
+    ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kWindowTimeoutMs)) << "the settings dialog closed";
+    ASSERT_TRUE(PumpUntil([&] { return Rows().size() == rows + 1; }, kWindowTimeoutMs));
     Step("the job is listed");
     EXPECT_EQ(profile, Rows().back().back()) << "the new row's profile";
   }
@@ -223,7 +221,7 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
     return DistinctColours(Sample(main_, area)) > 8;
   };
   Step("the long job runs");
-  ASSERT_TRUE(PumpUntil(previewPicture, kDialogTimeoutMs))
+  ASSERT_TRUE(PumpUntil(previewPicture, kWindowTimeoutMs))
       << "the preview shows the clip during the batch (showing: " << preview.Showing << ")";
   std::vector<std::vector<COLORREF>> samples;
   std::vector<TProgressReading> readings;
@@ -256,13 +254,13 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
         prompt = run_->WaitWindow("TStopPromptForm", applicationName, 0);
         return Shown(prompt);
       },
-      kDialogTimeoutMs))
+      kWindowTimeoutMs))
       << "a prompt captioned with the application's name";
   EXPECT_EQ("YES", run_->Control(prompt, "btnCancel").Caption);
   ASSERT_TRUE(run_->ClickControl(prompt, "btnCancel"));
-  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Completed", "Queue"}); }, kDialogTimeoutMs))
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Completed", "Queue"}); }, kWindowTimeoutMs))
       << Statuses().back();
-  ASSERT_TRUE(PumpUntil([&] { return !run_->ActionsLog().empty(); }, kDialogTimeoutMs));
+  ASSERT_TRUE(PumpUntil([&] { return !run_->ActionsLog().empty(); }, kWindowTimeoutMs));
   EXPECT_EQ((std::vector<std::vector<std::string>>{{"open", "open", outputs, "", "", "1"}}), run_->ActionsLog())
       << "the output folder opened once, and no box";
 

@@ -18,14 +18,9 @@ constexpr const char* kPopupClass = "TspSkinPopupWindow";
 constexpr const char* kClip = "bars_mpeg4_mp3.avi";
 constexpr const char* kHintClass = "TspSkinHintWindow";
 constexpr size_t kJobs = 2;
-// How long the walk waits for a window of the program to show or to go. On a quiet machine
-// a dialog opens and closes within a second or two (how fast is the benchmarks' business);
-// on two cores shared with two busy processes the output settings of two jobs took 14 to
-// 18 s to open and 16 to 19 s to close, the program serving each step in turn. A window
-// that has not come or gone within a minute is a fault, hung or not; a row as a whole
-// keeps the case's own limit.
-constexpr unsigned kOpenTimeoutMs = 60000;
-constexpr unsigned kCloseTimeoutMs = 60000;
+// The walk's waits for a window to show or to go; a row as a whole keeps its case's limit.
+constexpr unsigned kOpenTimeoutMs = testsupport::kWindowTimeoutMs;
+constexpr unsigned kCloseTimeoutMs = testsupport::kWindowTimeoutMs;
 constexpr unsigned kAnswerTimeoutMs = 5000;
 
 std::string BinFolder();

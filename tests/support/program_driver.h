@@ -12,6 +12,13 @@
 
 namespace testsupport {
 
+// How long a test waits for a window of the driven program to show or to go. On a quiet
+// machine a dialog comes and goes within a second or two (how fast is the benchmarks'
+// business); on two cores shared with two busy processes the output settings took 14 to
+// 30 s to come after a drop or a menu item and 16 to 19 s to go, the program serving each
+// step in turn. A window that has not come or gone within a minute is a fault, hung or not.
+constexpr unsigned kWindowTimeoutMs = 60000;
+
 // A control of a form of the driven program as driverhook.dll read it there.
 struct TControlState {
   bool Found = false;
