@@ -350,8 +350,8 @@ TEST_F(OutputSettings, ALastProfileFileOfAnotherKindLeavesTheRememberedProfileOn
 // ---- closing
 
 // Each category's choice, made with the mouse and the keys in a dialog of its own and
-// confirmed with OK, survives the choices of every other category: dialogs made afterwards
-// (reading the settings file anew, as after a restart) show it again in every category.
+// confirmed with OK, survives the choices of every other category: a dialog made afterwards
+// (reading the settings file anew, as after a restart) shows it again in every category.
 TEST_F(OutputSettings, EveryCategorysChoiceSurvivesTheOthersAndARestart) {
   std::vector<std::string> chosen(F::kCategoryCount);
   for (int code = 0; code < F::kCategoryCount; ++code) {
@@ -368,14 +368,13 @@ TEST_F(OutputSettings, EveryCategorysChoiceSurvivesTheOthersAndARestart) {
   for (int code = 0; code < F::kCategoryCount; ++code)
     EXPECT_EQ(chosen[code], Setting(lastsettings::LastProfile[code].Key)) << lastsettings::LastProfile[code].Key;
   EXPECT_EQ(std::to_string(F::kCategoryCount - 1), Setting("LastFormat"));
-  for (int code = 0; code < F::kCategoryCount; ++code) {
-    F* dialog = Plain();
-    ShowAndClose(dialog, [&](F* form) {
+  ShowAndClose(Plain(), [&](F* form) {
+    for (int code = 0; code < F::kCategoryCount; ++code) {
       form->ImageAVIClick(form->CategoryImage(code));  // what a click on the icon runs
       EXPECT_EQ(chosen[code], Selected(form->cbProfiles)) << "category " << code;
-      form->SetModalResult(mrCancel);
-    });
-  }
+    }
+    form->SetModalResult(mrCancel);
+  });
 }
 
 // The entry the dialog selected itself (no name remembered for the category yet) is the
