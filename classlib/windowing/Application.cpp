@@ -138,9 +138,8 @@ void TApplication::HandleMessage() {
 
 void TApplication::ProcessMessages() {
   const unsigned answers = modalAnswers_;
-  const DWORD start = GetTickCount();
   MSG msg;
-  while (modalAnswers_ == answers && GetTickCount() - start < kLongestPassMs && ProcessMessage(msg)) {
+  while (modalAnswers_ == answers && ProcessMessage(msg)) {
   }
   CheckSynchronize();
 }

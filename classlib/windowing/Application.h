@@ -56,13 +56,11 @@ class TApplication : public TComponent {
   void Run();
   // Serves one message, or idles and waits when there is none.
   void HandleMessage();
-  // Serves every message waiting, and Synchronize requests. Messages that keep coming (a
-  // playing preview's frames on a busy machine) do not keep a pass going: it ends once it
-  // has served for kLongestPassMs, so that a caller serving the queue while it waits for
-  // something gets to look; and it ends at once when a modal form is given its result (it
-  // may run inside that form's modal loop, as a handler serving messages midway).
+  // Serves every message waiting, and Synchronize requests. A pass ends early once a modal
+  // form is given its result: it may run inside that form's modal loop (a handler serving
+  // messages midway), and messages that keep coming (a playing preview's frames on a busy
+  // machine) must not keep the loop from closing the form.
   void ProcessMessages();
-  static constexpr DWORD kLongestPassMs = 100;
   // A modal form was given its result (see ProcessMessages).
   void ModalAnswered() { ++modalAnswers_; }
   // What the loops do when the queue is empty: track the pointer's control, serve

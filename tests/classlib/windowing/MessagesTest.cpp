@@ -211,40 +211,6 @@ TEST_F(MessagesTest, AControlReleasedByAHandlerRunningAMessageLoopIsFreedWhenThe
   }
 }
 
-// Messages that keep coming (each handler posts the next, as a playing preview's frames do
-// when each costs the thread as long as the next takes to come) do not keep a pass of
-// ProcessMessages going: its caller gets to look between passes while they still come.
-TEST_F(MessagesTest, APassOfProcessMessagesEndsWhileMessagesKeepComing) {
-  constexpr UINT kFlood = WM_USER + 13;
-  constexpr int kFloodEnd = 3000;
-  class TFlooded : public TCustomControl {
-   public:
-    using TCustomControl::TCustomControl;
-    int served = 0;
-    bool flooding = true;
-    void Dispatch(TMessage& message) override {
-      if (message.Msg != kFlood) {
-        TCustomControl::Dispatch(message);
-        return;
-      }
-      ++served;
-      Sleep(1);
-      if (flooding && served < kFloodEnd) PostMessageA(Handle(), kFlood, 0, 0);
-    }
-  };
-  auto* flooded = new TFlooded(form.get());
-  flooded->SetParent(form.get());
-  PostMessageA(flooded->Handle(), kFlood, 0, 0);
-  PostMessageA(probe->Handle(), kNote, 0, 0);
-  Application->ProcessMessages();
-  const int servedInThePass = flooded->served;
-  EXPECT_EQ(1, probe->notes) << "what waited when the pass began was served";
-  EXPECT_GT(servedInThePass, 1);
-  EXPECT_LT(servedInThePass, kFloodEnd) << "the pass went on until the messages stopped coming";
-  flooded->flooding = false;
-  Application->ProcessMessages();
-}
-
 TEST_F(MessagesTest, MainWindowHooksSeeTheApplicationWindowsMessagesFirst) {
   struct THook : public TObject {
     int seen = 0;
