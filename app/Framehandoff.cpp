@@ -6,13 +6,12 @@ namespace {
 
 constexpr UINT kShowFrameMessage = WM_APP + 1;
 constexpr UINT kFailureMessage = WM_APP + 2;
-// A frame held back for the input, paints and timers waiting before it (this timer comes
-// after them all).
+// A frame held back for the input waiting before it (a timer comes after input).
 constexpr UINT_PTR kDeferredShowTimer = 1;
 constexpr char kWindowClass[] = "ConverterFrameHandoff";
 
-// Whether keys, pointer messages, paints or timers wait in the thread's queue.
-bool OthersWaiting() { return HIWORD(GetQueueStatus(QS_INPUT | QS_PAINT | QS_TIMER)) != 0; }
+// Whether keys or pointer messages wait in the thread's queue.
+bool InputWaiting() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
 
 void RegisterWindowClass(WNDPROC procedure) {
   static const bool registered = [procedure] {
@@ -112,12 +111,10 @@ void TFrameHandoff::ShowLatest() {
 
 LRESULT CALLBACK TFrameHandoff::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TFrameHandoff*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (self && message == kShowFrameMessage && OthersWaiting()) {
-    // A posted message is taken before input, paints and timers: a frame that costs the
-    // thread as long as the next one takes to come would keep every key and click
-    // waiting, and the windows unpainted and their timers (a bar following the preview,
-    // a button saying whether it plays) still. The frame waits for them instead (no other
-    // request is posted meanwhile).
+  if (self && message == kShowFrameMessage && InputWaiting()) {
+    // A posted message is taken before input: a frame that costs the thread as long as
+    // the next one takes to come would keep every key and click waiting. The frame waits
+    // for the input instead (no other request is posted meanwhile).
     SetTimer(window, kDeferredShowTimer, USER_TIMER_MINIMUM, nullptr);
     return 0;
   }

@@ -14,9 +14,8 @@
 // The decoding thread copies each frame into the hand-off's bitmap under its lock and asks
 // for it to be shown; the window thread is told by one message to a hidden window of its
 // own, however many frames arrive before it gets there, and shows the latest contents;
-// when keys, pointer messages, paints or timers are waiting it shows it only after them,
-// so frames that keep the window thread busy never hold its input, its painting or its
-// timers back.
+// when keys or pointer messages are waiting it shows it only after them, so frames that
+// keep the window thread busy never hold its input back.
 // A frame in another pixel format is copied as it comes and turned into 32-bit pixels on
 // the window thread, so the decoding thread pays for no more than the copy.
 // Clear frees the bitmap under the same lock, so no bitmap goes while a decoding thread

@@ -164,7 +164,7 @@ TEST(FrameHandoff, RawFramesWithoutBytesOrSizeOrConverterAreRefused) {
 
 namespace {
 
-// A shown top-level window of the test that notes each key, paint and timer it is given.
+// A shown top-level window of the test that notes each key it is given.
 class TKeyWindow {
  public:
   explicit TKeyWindow(std::vector<std::string>& order) {
@@ -186,12 +186,6 @@ class TKeyWindow {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* order = reinterpret_cast<std::vector<std::string>*>(GetWindowLongPtrA(window, GWLP_USERDATA));
     if (order != nullptr && (message == WM_KEYDOWN || message == WM_KEYUP)) order->push_back("key");
-    if (order != nullptr && message == WM_PAINT) order->push_back("paint");
-    if (order != nullptr && message == WM_TIMER) {
-      KillTimer(window, wParam);
-      order->push_back("timer");
-      return 0;
-    }
     return DefWindowProcA(window, message, wParam, lParam);
   }
   HWND window_ = nullptr;
@@ -210,46 +204,27 @@ bool ServeUntil(const std::function<bool()>& done) {
 
 }  // namespace
 
-// Posted messages are taken before input, paints and timers: a frame asked for while a key,
-// a paint or a timer waits is shown after it, or frames that keep the window thread busy
-// would hold every key back, leave the windows unpainted and stop their timers.
-TEST(FrameHandoff, AFrameAskedForWhileAKeyAPaintOrATimerWaitsIsShownAfterIt) {
-  struct TWaiting {
-    const char* Kind;
-    UINT QueueBits;
-    std::function<void(HWND)> Make;
-  };
-  const TWaiting cases[] = {
-      {"key", QS_KEY,
-       [](HWND) {
-         INPUT input[2]{};
-         for (INPUT& key : input) {
-           key.type = INPUT_KEYBOARD;
-           key.ki.wVk = VK_SHIFT;
-         }
-         input[1].ki.dwFlags = KEYEVENTF_KEYUP;
-         SendInput(2, input, sizeof(INPUT));
-       }},
-      {"paint", QS_PAINT, [](HWND window) { InvalidateRect(window, nullptr, TRUE); }},
-      {"timer", QS_TIMER, [](HWND window) { SetTimer(window, 1, USER_TIMER_MINIMUM, nullptr); }},
-  };
-  for (const TWaiting& waiting : cases) {
-    SCOPED_TRACE(waiting.Kind);
-    std::vector<std::string> order;
-    TFrameHandoff handoff([&order](imaging::TBitmap32&) { order.push_back("frame"); });
-    TKeyWindow keys(order);
-    SetForegroundWindow(keys.Handle());
-    SetFocus(keys.Handle());
-    ASSERT_TRUE(ServeUntil([&keys] { return GetFocus() == keys.Handle(); }));
-    PumpMessages();
-    order.clear();
-    waiting.Make(keys.Handle());
-    const DWORD start = GetTickCount();
-    while (HIWORD(GetQueueStatus(waiting.QueueBits)) == 0 && GetTickCount() - start < 10000) Sleep(10);
-    ASSERT_NE(0, HIWORD(GetQueueStatus(waiting.QueueBits))) << "it waits in the queue";
-    auto pixels = BottomUpFrame(2, 2, 0);
-    ASSERT_TRUE(handoff.Publish(reinterpret_cast<const uint8_t*>(pixels.data()), 2, 2, 8));
-    ASSERT_TRUE(ServeUntil([&order] { return std::find(order.begin(), order.end(), "frame") != order.end(); }));
-    EXPECT_EQ(waiting.Kind, order.front()) << "the frame was shown before what waited before it";
+// Posted messages are taken before input: a frame asked for after a key was typed is shown
+// after that key, or frames that keep the window thread busy would hold every key back.
+TEST(FrameHandoff, AFrameAskedForWhileAKeyWaitsIsShownAfterTheKey) {
+  std::vector<std::string> order;
+  TFrameHandoff handoff([&order](imaging::TBitmap32&) { order.push_back("frame"); });
+  TKeyWindow keys(order);
+  SetForegroundWindow(keys.Handle());
+  SetFocus(keys.Handle());
+  ASSERT_TRUE(ServeUntil([&keys] { return GetFocus() == keys.Handle(); }));
+  INPUT input[2]{};
+  for (INPUT& key : input) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = VK_SHIFT;
   }
+  input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  ASSERT_EQ(2u, SendInput(2, input, sizeof(INPUT)));
+  const DWORD start = GetTickCount();
+  while (HIWORD(GetQueueStatus(QS_KEY)) == 0 && GetTickCount() - start < 10000) Sleep(10);
+  ASSERT_NE(0, HIWORD(GetQueueStatus(QS_KEY))) << "the typed key reached the queue";
+  auto pixels = BottomUpFrame(2, 2, 0);
+  ASSERT_TRUE(handoff.Publish(reinterpret_cast<const uint8_t*>(pixels.data()), 2, 2, 8));
+  ASSERT_TRUE(ServeUntil([&order] { return std::find(order.begin(), order.end(), "frame") != order.end(); }));
+  EXPECT_EQ("key", order.front()) << "the frame was shown before the key waiting before it";
 }
