@@ -283,7 +283,7 @@ class TExplorer {
       what << "minimise, then restore by " << kWays[pick % 3];
       if (!MinimiseFromTheMainWindow(what)) return what.str();
       const bool found = p.Restore(way);
-      if (!testsupport::PumpUntil([&] { return IsWindowVisible(p.Main()) != FALSE; }, kCloseTimeoutMs)) {
+      if (!testsupport::PumpUntil([&] { return IsWindowVisible(p.Main()) != FALSE; }, kWindowTimeoutMs)) {
         wrong_ = found ? "the main window did not come back" : "the way back was not found on the minimised bar";
       }
       return what.str();
@@ -323,11 +323,11 @@ class TExplorer {
     what << "open the settings of completed job " << completed << " and leave them by Esc";
     if (!LeaveToMainWindow(what)) return what.str();
     p.ClickJob(static_cast<int>(completed), mbLeft, 2);
-    const HWND dialog = p.WaitShown("TAdvanceForm", kOpenTimeoutMs);
+    const HWND dialog = p.WaitShown("TAdvanceForm", kWindowTimeoutMs);
     if (dialog == nullptr) return what.str() + " (they did not open)";
     p.Run().Front(dialog);
     Chord({VK_ESCAPE});
-    p.WaitGone("TAdvanceForm", kCloseTimeoutMs);
+    p.WaitGone("TAdvanceForm", kWindowTimeoutMs);
     if (p.Status(completed) != "Completed") wrong_ = "the completed job became \"" + p.Status(completed) + "\"";
     return what.str();
   }
@@ -372,7 +372,7 @@ class TExplorer {
       const int top = std::clamp<int>(r.top, 0, std::max<int>(0, height - (r.bottom - r.top)));
       what << ", the window (at " << r.left << "," << r.top << ") moved back into view";
       SetWindowPos(main, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-      testsupport::PumpUntil([&] { return GetWindowRect(main, &r) && r.left == left && r.top == top; }, kCloseTimeoutMs);
+      testsupport::PumpUntil([&] { return GetWindowRect(main, &r) && r.left == left && r.top == top; }, kWindowTimeoutMs);
       return;
     }
   }

@@ -37,7 +37,7 @@ TEST_P(MinimiseRestore, TheMainWindowComesBackWithItsJobs) {
   ASSERT_TRUE(program.Start()) << program.Ending();
   ASSERT_TRUE(program.Minimise()) << "the skin's minimise button minimised the program";
   ASSERT_TRUE(program.Restore(GetParam().way)) << "the way back was not found on the minimised bar";
-  const bool back = PumpUntil([&] { return IsWindowVisible(program.Main()) != FALSE; }, kCloseTimeoutMs);
+  const bool back = PumpUntil([&] { return IsWindowVisible(program.Main()) != FALSE; }, kWindowTimeoutMs);
   if (!back) program.Run().Screenshot(GetDesktopWindow(), "restore-" + GetParam().name);
   EXPECT_TRUE(back) << "the main window came back";
   EXPECT_EQ(nullptr, program.MinimisedBar()) << "the program stays minimised";
@@ -45,11 +45,11 @@ TEST_P(MinimiseRestore, TheMainWindowComesBackWithItsJobs) {
   EXPECT_EQ(kJobs, program.Jobs());
   // It still takes input: a dialog opens from it and closes.
   program.ClickSkinObject("Option");
-  const HWND option = program.WaitShown("TOptionForm", kOpenTimeoutMs);
+  const HWND option = program.WaitShown("TOptionForm", kWindowTimeoutMs);
   ASSERT_NE(nullptr, option);
   program.Run().Front(option);
   Chord({VK_ESCAPE});
-  EXPECT_TRUE(program.WaitGone("TOptionForm", kCloseTimeoutMs));
+  EXPECT_TRUE(program.WaitGone("TOptionForm", kWindowTimeoutMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, MinimiseRestore,
@@ -71,7 +71,7 @@ class StopPrompt : public ::testing::TestWithParam<TPromptWay> {
  protected:
   HWND AskToStop(TWalkedProgram& p) {
     p.Keys({VK_F10});
-    return p.WaitShown("TStopPromptForm", kOpenTimeoutMs);
+    return p.WaitShown("TStopPromptForm", kWindowTimeoutMs);
   }
 };
 
@@ -81,12 +81,12 @@ TEST_P(StopPrompt, LeavingItWithoutAnAnswerGoesOnConvertingAndYesStopsWithoutALe
   TWalkedProgram program;
   ASSERT_TRUE(program.Start(1, kLongClip)) << program.Ending();
   program.Keys({VK_F9});
-  ASSERT_TRUE(PumpUntil([&] { return program.Status(0) == "Processing"; }, kOpenTimeoutMs)) << program.Status(0);
+  ASSERT_TRUE(PumpUntil([&] { return program.Status(0) == "Processing"; }, kWindowTimeoutMs)) << program.Status(0);
   HWND prompt = AskToStop(program);
   ASSERT_NE(nullptr, prompt);
   PumpMessages(300);  // a person reads the question
   GetParam().leave(program, prompt);
-  ASSERT_TRUE(program.WaitGone("TStopPromptForm", kCloseTimeoutMs));
+  ASSERT_TRUE(program.WaitGone("TStopPromptForm", kWindowTimeoutMs));
   PumpMessages(1000);
   ASSERT_TRUE(program.Alive()) << program.Ending();
   EXPECT_EQ("Processing", program.Status(0)) << "leaving the prompt without an answer stopped the conversion";
@@ -95,8 +95,8 @@ TEST_P(StopPrompt, LeavingItWithoutAnAnswerGoesOnConvertingAndYesStopsWithoutALe
   prompt = AskToStop(program);
   ASSERT_NE(nullptr, prompt);
   ASSERT_TRUE(program.Run().ClickControl(prompt, "btnCancel"));  // "YES"
-  ASSERT_TRUE(PumpUntil([&] { return program.Status(0) == "Queue"; }, kCloseTimeoutMs)) << program.Status(0);
-  ASSERT_TRUE(program.Run().WaitAction(kCloseTimeoutMs)) << "the batch's end opens the output folder";
+  ASSERT_TRUE(PumpUntil([&] { return program.Status(0) == "Queue"; }, kWindowTimeoutMs)) << program.Status(0);
+  ASSERT_TRUE(program.Run().WaitAction(kWindowTimeoutMs)) << "the batch's end opens the output folder";
   const std::string output = program.Folder() + "moving_640x480_60s.mp4";
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(output.c_str())) << "the stopped run's part is left as " << output;
 }
@@ -164,7 +164,7 @@ TEST_P(FinishedJobSettings, LeftWithoutAChangeTheJobStaysCompletedAndIsNotConver
   ASSERT_NE(nullptr, dialog);
   PumpMessages(300);
   GetParam().leave(program, dialog);
-  ASSERT_TRUE(program.WaitGone("TAdvanceForm", kCloseTimeoutMs));
+  ASSERT_TRUE(program.WaitGone("TAdvanceForm", kWindowTimeoutMs));
   EXPECT_EQ("Completed", program.Status(0)) << "leaving the settings queued the job again";
   const size_t actions = program.Run().ActionsLog().size();
   program.Keys({VK_F9});
@@ -202,12 +202,12 @@ TEST_P(LargePreview, TheAdvancedSettingsCloseWhileThePreviewPlays) {
   ASSERT_TRUE(program.Start(1, GetParam().clip)) << program.Ending();
   program.ClickJob(0);
   program.ClickSkinObject("Preview");
-  ASSERT_TRUE(PumpUntil([&] { return program.Status(0) == "Previewing"; }, kOpenTimeoutMs)) << program.Status(0);
+  ASSERT_TRUE(PumpUntil([&] { return program.Status(0) == "Previewing"; }, kWindowTimeoutMs)) << program.Status(0);
   const HWND dialog = program.OpenAdvancedSettings();
   ASSERT_NE(nullptr, dialog);
   PumpMessages(1500);  // the preview plays in the dialog
   GetParam().way.leave(program, dialog);
-  const bool gone = program.WaitGone("TAdvanceForm", kCloseTimeoutMs);
+  const bool gone = program.WaitGone("TAdvanceForm", kWindowTimeoutMs);
   if (!gone) program.Run().Screenshot(GetDesktopWindow(), "large-preview-" + GetParam().name);
   EXPECT_TRUE(gone) << "the dialog did not close while the preview played";
   ASSERT_TRUE(program.Alive()) << program.Ending();

@@ -195,12 +195,12 @@ TEST_P(Walk, OpensAndClosesAndTheProgramGoesOn) {
   TWalkedProgram& program = Program();
   ASSERT_TRUE(program.Alive()) << program.Ending();
   ASSERT_TRUE(row.open(program)) << "the menu item to open the dialog was not found";
-  const HWND dialog = program.WaitShown(row.dialogClass, kOpenTimeoutMs);
+  const HWND dialog = program.WaitShown(row.dialogClass, kWindowTimeoutMs);
   ASSERT_NE(nullptr, dialog) << row.dialogClass << " did not show; " << program.Ending();
   EXPECT_EQ(nullptr, program.ShownWindow(kPopupClass)) << "the menu closed when its item ran";
   PumpMessages(kNextStepMs);  // a person takes a moment before closing it
   row.close(program, dialog);
-  const bool gone = program.WaitGone(row.dialogClass, kCloseTimeoutMs);
+  const bool gone = program.WaitGone(row.dialogClass, kWindowTimeoutMs);
   ASSERT_TRUE(program.Alive()) << "the program ended or stopped answering; " << program.Ending();
   if (!gone) program.Run().Screenshot(GetDesktopWindow(), "walk-" + row.name);
   EXPECT_TRUE(gone) << "a window of " << row.dialogClass << " is left ("
@@ -256,7 +256,7 @@ TEST_P(UnderModal, TheMainWindowTakesNoCommandWhileTheAdvancedSettingsAreOpen) {
   EXPECT_EQ(kJobs, program.Jobs());
   program.Run().Front(dialog);
   Chord({VK_ESCAPE});
-  EXPECT_TRUE(program.WaitGone("TAdvanceForm", kCloseTimeoutMs));
+  EXPECT_TRUE(program.WaitGone("TAdvanceForm", kWindowTimeoutMs));
   ASSERT_TRUE(program.Alive()) << program.Ending();
 }
 
@@ -271,7 +271,7 @@ TEST(WalkShutDown, AfterTheAdvancedSettingsTheProgramEndsCleanlyFromTheCaptionX)
   const HWND dialog = program.OpenAdvancedSettings();
   ASSERT_NE(nullptr, dialog);
   ASSERT_TRUE(program.Run().ClickControl(dialog, "btnOk"));
-  ASSERT_TRUE(program.WaitGone("TAdvanceForm", kCloseTimeoutMs));
+  ASSERT_TRUE(program.WaitGone("TAdvanceForm", kWindowTimeoutMs));
   program.ClickSkinObject("closebutton");
   EXPECT_EQ(0u, program.Run().ExitCode(20000)) << program.Ending();
   EXPECT_EQ("", program.Run().CrashReport());

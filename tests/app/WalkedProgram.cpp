@@ -155,7 +155,7 @@ bool TWalkedProgram::Start(size_t jobs, const std::string& clip) {
   skinObjects_ = SkinObjects(folder_);
   run_ = std::make_unique<testsupport::TProgramRun>(folder_, kProgram,
                                                     std::vector<std::string>{"OutputFolder=" + folder_});
-  main_ = run_->WaitWindow("TMainForm", "", kOpenTimeoutMs);
+  main_ = run_->WaitWindow("TMainForm", "", kWindowTimeoutMs);
   if (main_ == nullptr || !run_->RecordCrashes()) {
     failedStep_ = "the main window showed";
     return false;
@@ -207,7 +207,7 @@ bool TWalkedProgram::WaitGone(const std::string& className, unsigned timeoutMs) 
 
 HWND TWalkedProgram::OpenAdvancedSettings() {
   ClickJob(0, mbLeft, 2);
-  return WaitShown("TAdvanceForm", kOpenTimeoutMs);
+  return WaitShown("TAdvanceForm", kWindowTimeoutMs);
 }
 
 void TWalkedProgram::ClickMain(POINT at, TMouseButton button, int count) {
@@ -237,7 +237,7 @@ void TWalkedProgram::Keys(const std::vector<WORD>& keys) {
 
 bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std::string& caption) {
   open();
-  const HWND popup = WaitShown(kPopupClass, kOpenTimeoutMs);
+  const HWND popup = WaitShown(kPopupClass, kWindowTimeoutMs);
   if (popup == nullptr) return false;
   for (const testsupport::TMenuItemState& item : run_->MenuItems(popup)) {
     if (WithoutAccelerator(item.Caption) == caption) return run_->ClickMenuItem(popup, item.Caption);
@@ -248,7 +248,7 @@ bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std
 bool TWalkedProgram::Minimise() {
   ClickSkinObject("minbutton");
   return testsupport::PumpUntil([&] { return !IsWindowVisible(main_) && MinimisedBar() != nullptr; },
-                                kOpenTimeoutMs);
+                                kWindowTimeoutMs);
 }
 
 HWND TWalkedProgram::MinimisedBar() const {
@@ -280,18 +280,18 @@ bool TWalkedProgram::Restore(TRestoreWay way) {
       Chord({VK_MENU, VK_SPACE});
       break;
   }
-  if (WaitShown("#32768", kOpenTimeoutMs) == nullptr) return false;
+  if (WaitShown("#32768", kWindowTimeoutMs) == nullptr) return false;
   Chord({'R'});
   return true;
 }
 
 bool TWalkedProgram::AddJob(const std::string& clip) {
   // The dialog of the job before must be gone, or its window would be taken for the new one.
-  WaitGone("TOutputSettingsForm", kCloseTimeoutMs);
+  WaitGone("TOutputSettingsForm", kWindowTimeoutMs);
   const size_t rows = Jobs();
   const HWND list = run_->Control(main_, "lvFileList").Window;
   if (list == nullptr || !run_->Drop(list, {BinFolder() + "test-media\\" + clip})) return false;
-  const HWND settings = WaitShown("TOutputSettingsForm", kOpenTimeoutMs);
+  const HWND settings = WaitShown("TOutputSettingsForm", kWindowTimeoutMs);
   if (settings == nullptr) return false;
   bool chosen = false;
   for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
@@ -299,7 +299,7 @@ bool TWalkedProgram::AddJob(const std::string& clip) {
              testsupport::PumpUntil([&] { return run_->Control(settings, "rbMP4").Checked; }, 2000);
   }
   return chosen && run_->ClickControl(settings, "btnOk") &&
-         testsupport::PumpUntil([&] { return Jobs() == rows + 1; }, kCloseTimeoutMs);
+         testsupport::PumpUntil([&] { return Jobs() == rows + 1; }, kWindowTimeoutMs);
 }
 
 }  // namespace walk

@@ -19,8 +19,7 @@ constexpr const char* kClip = "bars_mpeg4_mp3.avi";
 constexpr const char* kHintClass = "TspSkinHintWindow";
 constexpr size_t kJobs = 2;
 // The walk's waits for a window to show or to go; a row as a whole keeps its case's limit.
-constexpr unsigned kOpenTimeoutMs = testsupport::kWindowTimeoutMs;
-constexpr unsigned kCloseTimeoutMs = testsupport::kWindowTimeoutMs;
+using testsupport::kWindowTimeoutMs;
 constexpr unsigned kAnswerTimeoutMs = 5000;
 
 std::string BinFolder();
