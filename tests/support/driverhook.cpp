@@ -1,6 +1,9 @@
-// Loaded by a test's program driver into the program it drives: each export runs there as
-// the start routine of a thread the driver makes, with a block of the driver's request
-// written into the program's memory. Nothing runs when the library is loaded.
+// Loaded by a test's program driver into the program it drives: each export runs there on
+// a thread of its own with a block of the driver's request. The library, once loaded,
+// serves the driver's calls from a thread of its own (see driverhook.h): the driver makes
+// no thread in the program for a call. Under Wine a thread made from another process is
+// made by one of the program's own threads when the server hands it the work, and in a
+// busy program that was once waited on for ever, with the driver's whole case.
 //
 // The controls of the program's forms are read through the class library's own objects:
 // the library is built from the same headers with the same compiler as the program, so
@@ -13,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "classlib/windowing/Control.h"
@@ -247,9 +251,77 @@ LONG WINAPI RecordFault(EXCEPTION_POINTERS* info) {
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
+// ---- serving the driver's calls
+
+// A call taken over by a thread of its own: the mapped call, its event and its export.
+struct TCallWork {
+  DriverCall* call;
+  HANDLE done;
+  LPTHREAD_START_ROUTINE entry;
+};
+
+DWORD WINAPI RunCall(LPVOID parameter) {
+  const std::unique_ptr<TCallWork> work(static_cast<TCallWork*>(parameter));
+  work->call->Result = work->entry != nullptr ? work->entry(work->call->Block) : 0;
+  SetEvent(work->done);
+  CloseHandle(work->done);
+  UnmapViewOfFile(work->call);
+  return 0;
+}
+
+// Starts call `number` on a thread of its own, so that a call that waits on a form that
+// does not answer holds up none after it. A call the driver gave up before it came here
+// has no objects left and is passed over.
+void StartCall(std::uint32_t number) {
+  const auto process = static_cast<std::uint32_t>(GetCurrentProcessId());
+  const HANDLE mapping = OpenFileMappingA(FILE_MAP_ALL_ACCESS, FALSE, DriverObjectName("Call", process, number).c_str());
+  if (mapping == nullptr) return;
+  auto* call = static_cast<DriverCall*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0));
+  CloseHandle(mapping);  // the view keeps the mapping
+  const HANDLE done = OpenEventA(EVENT_MODIFY_STATE, FALSE, DriverObjectName("CallDone", process, number).c_str());
+  if (call == nullptr || done == nullptr) {
+    if (call != nullptr) UnmapViewOfFile(call);
+    if (done != nullptr) CloseHandle(done);
+    return;
+  }
+  call->Entry[sizeof call->Entry - 1] = 0;
+  auto* work = new TCallWork{call, done,
+                             reinterpret_cast<LPTHREAD_START_ROUTINE>(GetProcAddress(ThisLibrary(), call->Entry))};
+  const HANDLE thread = CreateThread(nullptr, 0, &RunCall, work, 0, nullptr);
+  if (thread != nullptr) {
+    CloseHandle(thread);
+  } else {
+    work->entry = nullptr;
+    RunCall(work);
+  }
+}
+
+DWORD WINAPI ServeCalls(LPVOID parameter) {
+  const HANDLE calls = parameter;
+  for (std::uint32_t number = 1; WaitForSingleObject(calls, INFINITE) == WAIT_OBJECT_0; ++number) StartCall(number);
+  CloseHandle(calls);
+  return 0;
+}
+
+// Serves the driver's calls when the driver made their semaphore for this process (it
+// did not when the library is loaded anywhere else).
+void StartServing() {
+  const HANDLE calls =
+      OpenSemaphoreA(SYNCHRONIZE, FALSE, DriverObjectName("Calls", static_cast<std::uint32_t>(GetCurrentProcessId())).c_str());
+  if (calls == nullptr) return;
+  const HANDLE thread = CreateThread(nullptr, 0, &ServeCalls, calls, 0, nullptr);
+  if (thread != nullptr) CloseHandle(thread);
+  else CloseHandle(calls);
+}
+
 }  // namespace
 
 extern "C" {
+
+BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
+  if (reason == DLL_PROCESS_ATTACH) StartServing();
+  return TRUE;
+}
 
 // From now on a fault that would end the program is written to the request's file
 // ("exception 0x... at module+0x..." and the code places found on its stack) before the

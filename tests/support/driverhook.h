@@ -2,6 +2,27 @@
 // Requests the program driver hands to driverhook.dll inside the driven program. Windows
 // travel as 64-bit numbers so the layout is one on both sides.
 #include <cstdint>
+#include <string>
+
+// How a call reaches the library. The driver creates the semaphore "DriverCalls-<pid>" for
+// the program's process before the library is loaded there; the library then serves the
+// calls from a thread of its own. Call N (counted from 1, one release of the semaphore
+// each) is a mapping "DriverCall-<pid>-N" holding a DriverCall and an event
+// "DriverCallDone-<pid>-N" that is set once the call answered.
+inline std::string DriverObjectName(const char* kind, std::uint32_t processId, std::uint32_t call = 0) {
+  std::string name = std::string("Driver") + kind + "-" + std::to_string(processId);
+  if (call != 0) name += "-" + std::to_string(call);
+  return name;
+}
+
+// One call: the export to run with the request block, and what it answered.
+struct DriverCall {
+  char Entry[64];
+  std::uint32_t Result;
+  std::uint32_t Bytes;
+  // The request, `Bytes` long.
+  alignas(8) char Block[8];
+};
 
 struct DriverDropRequest {
   std::uint64_t Window;

@@ -3,6 +3,8 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -213,7 +215,7 @@ TProgramRun::~TProgramRun() {
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
   if (job_ != nullptr) CloseHandle(job_);
-  if (localHook_ != nullptr) FreeLibrary(localHook_);
+  if (calls_ != nullptr) CloseHandle(calls_);
 }
 
 void TProgramRun::Watch() {
@@ -368,22 +370,40 @@ bool TProgramRun::WaitAction(unsigned timeoutMs) {
 }
 
 void TProgramRun::LoadHook() {
-  if (remoteHook_ != 0) return;
+  if (hookLoaded_) return;
+  const auto process = static_cast<std::uint32_t>(process_.dwProcessId);
+  if (calls_ == nullptr) calls_ = CreateSemaphoreA(nullptr, 0, LONG_MAX, DriverObjectName("Calls", process).c_str());
+  if (calls_ == nullptr) return;
   const std::string path = folder_ + kHookLibrary;
-  localHook_ = LoadLibraryA(path.c_str());
-  if (localHook_ == nullptr) return;
   const auto loadLibrary = reinterpret_cast<uintptr_t>(GetProcAddress(GetModuleHandleA("kernel32.dll"), "LoadLibraryA"));
   RunRemote(process_.hProcess, loadLibrary, path.c_str(), path.size() + 1);
-  remoteHook_ = RemoteModuleBase(process_.dwProcessId, kHookLibrary);
+  hookLoaded_ = RemoteModuleBase(process_.dwProcessId, kHookLibrary) != 0;
 }
 
 DWORD TProgramRun::CallHook(const char* entry, const void* block, size_t bytes) {
   LoadHook();
-  if (remoteHook_ == 0) return 0;
-  const auto local = reinterpret_cast<uintptr_t>(GetProcAddress(localHook_, entry));
-  if (local == 0) return 0;
-  const uintptr_t remote = remoteHook_ + (local - reinterpret_cast<uintptr_t>(localHook_));
-  return RunRemote(process_.hProcess, remote, block, bytes);
+  if (!hookLoaded_ || std::strlen(entry) >= sizeof DriverCall::Entry) return 0;
+  const auto process = static_cast<std::uint32_t>(process_.dwProcessId);
+  const std::uint32_t number = callsMade_ + 1;
+  const size_t size = offsetof(DriverCall, Block) + bytes;
+  const HANDLE mapping = CreateFileMappingA(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, static_cast<DWORD>(size),
+                                            DriverObjectName("Call", process, number).c_str());
+  auto* call = mapping != nullptr ? static_cast<DriverCall*>(MapViewOfFile(mapping, FILE_MAP_ALL_ACCESS, 0, 0, 0)) : nullptr;
+  const HANDLE done = CreateEventA(nullptr, TRUE, FALSE, DriverObjectName("CallDone", process, number).c_str());
+  DWORD result = 0;
+  if (call != nullptr && done != nullptr) {
+    std::strcpy(call->Entry, entry);
+    call->Result = 0;
+    call->Bytes = static_cast<std::uint32_t>(bytes);
+    std::memcpy(call->Block, block, bytes);
+    ReleaseSemaphore(calls_, 1, nullptr);
+    callsMade_ = number;
+    if (WaitForSingleObject(done, kHookCallTimeoutMs) == WAIT_OBJECT_0) result = call->Result;
+  }
+  if (call != nullptr) UnmapViewOfFile(call);
+  if (mapping != nullptr) CloseHandle(mapping);
+  if (done != nullptr) CloseHandle(done);
+  return result;
 }
 
 bool TProgramRun::Drop(HWND window, const std::vector<std::string>& files) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -137,8 +138,10 @@ class TProgramRun {
   std::vector<std::pair<HWND, std::string>> seen_;
   std::atomic<bool> stop_{false};
   std::thread watcher_;
-  HMODULE localHook_ = nullptr;
-  uintptr_t remoteHook_ = 0;
+  // driverhook.dll in the program and the semaphore that hands it the calls
+  HANDLE calls_ = nullptr;
+  bool hookLoaded_ = false;
+  std::uint32_t callsMade_ = 0;
 };
 
 }  // namespace testsupport
