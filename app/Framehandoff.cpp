@@ -1,17 +1,27 @@
 #include "app/Framehandoff.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
 
 constexpr UINT kShowFrameMessage = WM_APP + 1;
 constexpr UINT kFailureMessage = WM_APP + 2;
-// A frame held back for the input waiting before it (a timer comes after input).
+// A frame held back for the input waiting before it (a timer comes after input), or until
+// the thread has had as long without frames as the last one cost it.
 constexpr UINT_PTR kDeferredShowTimer = 1;
 constexpr char kWindowClass[] = "ConverterFrameHandoff";
 
 // Whether keys or pointer messages wait in the thread's queue.
 bool InputWaiting() { return HIWORD(GetQueueStatus(QS_INPUT)) != 0; }
+
+BOOL CALLBACK PaintNow(HWND window, LPARAM) {
+  if (IsWindowVisible(window)) RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  return TRUE;
+}
+
+// Paints what is invalid in the thread's windows now rather than when the queue gets to it.
+void PaintThreadWindows() { EnumThreadWindows(GetCurrentThreadId(), &PaintNow, 0); }
 
 void RegisterWindowClass(WNDPROC procedure) {
   static const bool registered = [procedure] {
@@ -109,22 +119,46 @@ void TFrameHandoff::ShowLatest() {
   if (frame_ && show_) show_(*frame_);
 }
 
+UINT TFrameHandoff::DelayBeforeShowing() const {
+  // A posted message is taken before input: a frame that costs the thread as long as the
+  // next one takes to come would keep every key and click waiting.
+  if (InputWaiting()) return USER_TIMER_MINIMUM;
+  // Nor may frames keep the queue from ever running empty: a pass over the messages
+  // (the program's own, in a timer's handler) would last as long as the preview, and the
+  // timers and paints behind it would wait as long. Frames that cost more than a timer's
+  // least interval take at most half the thread.
+  const DWORD sinceLast = GetTickCount() - lastShowEnd_;
+  if (lastShowCost_ < USER_TIMER_MINIMUM || sinceLast >= lastShowCost_) return 0;
+  return std::max<UINT>(USER_TIMER_MINIMUM, lastShowCost_ - sinceLast);
+}
+
+void TFrameHandoff::ShowTimed() {
+  const DWORD start = GetTickCount();
+  try {
+    ShowLatest();
+  } catch (...) {
+    ReportFailure();
+  }
+  // A frame costs the thread its painting too.
+  PaintThreadWindows();
+  lastShowEnd_ = GetTickCount();
+  lastShowCost_ = lastShowEnd_ - start;
+}
+
 LRESULT CALLBACK TFrameHandoff::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TFrameHandoff*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (self && message == kShowFrameMessage && InputWaiting()) {
-    // A posted message is taken before input: a frame that costs the thread as long as
-    // the next one takes to come would keep every key and click waiting. The frame waits
-    // for the input instead (no other request is posted meanwhile).
-    SetTimer(window, kDeferredShowTimer, USER_TIMER_MINIMUM, nullptr);
+  if (self && message == kShowFrameMessage) {
+    // The frame waits (no other request is posted meanwhile) or is shown now.
+    if (const UINT delay = self->DelayBeforeShowing(); delay != 0) {
+      SetTimer(window, kDeferredShowTimer, delay, nullptr);
+      return 0;
+    }
+    self->ShowTimed();
     return 0;
   }
-  if (self && (message == kShowFrameMessage || (message == WM_TIMER && wParam == kDeferredShowTimer))) {
-    if (message == WM_TIMER) KillTimer(window, kDeferredShowTimer);
-    try {
-      self->ShowLatest();
-    } catch (...) {
-      self->ReportFailure();
-    }
+  if (self && message == WM_TIMER && wParam == kDeferredShowTimer) {
+    KillTimer(window, kDeferredShowTimer);
+    self->ShowTimed();
     return 0;
   }
   if (self && message == kFailureMessage) {

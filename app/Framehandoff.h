@@ -15,7 +15,8 @@
 // for it to be shown; the window thread is told by one message to a hidden window of its
 // own, however many frames arrive before it gets there, and shows the latest contents;
 // when keys or pointer messages are waiting it shows it only after them, so frames that
-// keep the window thread busy never hold its input back.
+// keep the window thread busy never hold its input back, and it leaves the thread at least
+// as long without frames as the last one cost it, so its queue runs empty between them.
 // A frame in another pixel format is copied as it comes and turned into 32-bit pixels on
 // the window thread, so the decoding thread pays for no more than the copy.
 // Clear frees the bitmap under the same lock, so no bitmap goes while a decoding thread
@@ -69,6 +70,10 @@ class TFrameHandoff {
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // How long (ms) a frame asked for now waits before it is shown; 0: no wait.
+  UINT DelayBeforeShowing() const;
+  // ShowLatest and the painting it causes, timed; a throwing show is reported as a failure.
+  void ShowTimed();
   void ShowLatest();
   // Under the lock: the frame's rows into the bitmap, turned upright.
   void StoreUpright(const uint8_t* pixels, int width, int height, int stride);
@@ -84,4 +89,6 @@ class TFrameHandoff {
   bool rawWaiting_ = false;  // raw_ holds a frame newer than frame_
   std::atomic<bool> showPending_{false};
   std::atomic<bool> failurePending_{false};
+  DWORD lastShowEnd_ = 0;   // window thread: when the last frame shown was done
+  DWORD lastShowCost_ = 0;  // and how long showing it took (ms)
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <functional>
 #include <string>
 #include <thread>
@@ -227,4 +228,75 @@ TEST(FrameHandoff, AFrameAskedForWhileAKeyWaitsIsShownAfterTheKey) {
   ASSERT_TRUE(handoff.Publish(reinterpret_cast<const uint8_t*>(pixels.data()), 2, 2, 8));
   ASSERT_TRUE(ServeUntil([&order] { return std::find(order.begin(), order.end(), "frame") != order.end(); }));
   EXPECT_EQ("key", order.front()) << "the frame was shown before the key waiting before it";
+}
+
+namespace {
+
+// A shown window whose painting takes 30 ms, as a large preview's does on a busy machine.
+class TSlowPaintWindow {
+ public:
+  TSlowPaintWindow() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &TSlowPaintWindow::Procedure;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "FrameHandoffSlowPaintWindow";
+    RegisterClassA(&windowClass);
+    window_ = CreateWindowExA(0, windowClass.lpszClassName, "frames", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 50, 200,
+                              120, nullptr, nullptr, windowClass.hInstance, nullptr);
+    UpdateWindow(window_);
+  }
+  ~TSlowPaintWindow() { DestroyWindow(window_); }
+  TSlowPaintWindow(const TSlowPaintWindow&) = delete;
+  TSlowPaintWindow& operator=(const TSlowPaintWindow&) = delete;
+  HWND Handle() const { return window_; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    Sleep(30);
+    EndPaint(window, &paint);
+    return 0;
+  }
+  HWND window_ = nullptr;
+};
+
+}  // namespace
+
+// Frames whose showing and painting cost the window thread as long as they take to come
+// leave its queue empty now and then: a pass over the messages ends while frames still
+// come (or a timer's handler that serves the messages would last the whole preview, and
+// the timers behind it wait as long), and the frames go on being shown.
+TEST(FrameHandoff, FramesThatCostAsLongAsTheyTakeToComeLetAPassOverTheQueueEnd) {
+  TSlowPaintWindow preview;
+  int shown = 0;
+  TFrameHandoff handoff([&](imaging::TBitmap32&) {
+    ++shown;
+    InvalidateRect(preview.Handle(), nullptr, FALSE);
+  });
+  std::atomic<bool> passEnded{false};
+  std::atomic<bool> gaveUp{false};
+  std::thread decoder([&] {
+    auto pixels = BottomUpFrame(2, 2, 0);
+    const DWORD start = GetTickCount();
+    while (!passEnded) {
+      if (GetTickCount() - start > 10000) {
+        gaveUp = true;
+        return;
+      }
+      handoff.Publish(reinterpret_cast<const uint8_t*>(pixels.data()), 2, 2, 8);
+      Sleep(5);
+    }
+  });
+  const DWORD start = GetTickCount();
+  while (HIWORD(GetQueueStatus(QS_POSTMESSAGE)) == 0 && GetTickCount() - start < 10000) Sleep(5);
+  PumpMessages();
+  const bool endedWhileFramesCame = !gaveUp;
+  const int shownInPass = shown;
+  EXPECT_TRUE(ServeUntil([&] { return shown >= shownInPass + 5; })) << "frames are shown after the pass";
+  passEnded = true;
+  decoder.join();
+  EXPECT_TRUE(endedWhileFramesCame) << "the pass ended only when the frames stopped coming";
+  EXPECT_GE(shownInPass, 1);
 }
