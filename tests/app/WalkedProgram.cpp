@@ -239,10 +239,17 @@ bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std
   open();
   const HWND popup = WaitShown(kPopupClass, kWindowTimeoutMs);
   if (popup == nullptr) return false;
-  for (const testsupport::TMenuItemState& item : run_->MenuItems(popup)) {
-    if (WithoutAccelerator(item.Caption) == caption) return run_->ClickMenuItem(popup, item.Caption);
-  }
-  return false;
+  // The window may show before its items are laid out.
+  std::string shown;
+  testsupport::PumpUntil(
+      [&] {
+        for (const testsupport::TMenuItemState& item : run_->MenuItems(popup)) {
+          if (item.Visible && WithoutAccelerator(item.Caption) == caption) shown = item.Caption;
+        }
+        return !shown.empty();
+      },
+      kWindowTimeoutMs);
+  return !shown.empty() && run_->ClickMenuItem(popup, shown);
 }
 
 bool TWalkedProgram::Minimise() {
