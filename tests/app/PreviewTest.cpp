@@ -177,9 +177,11 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   // clip's other 3.5 s leave a busy machine time to see it move).
   MoveBar(0.5);
   ASSERT_TRUE(WaitForColour(Red));
+  // The seek's picture is the frame at or after 0.5 s, and the position becomes that
+  // frame's once it is shown: it may move on by at most one frame (1/25 s) from the seek.
   const double pausedAt = Position();
   testsupport::ServeApplication(1200);
-  EXPECT_EQ(pausedAt, Position());
+  EXPECT_NEAR(pausedAt, Position(), 1.0 / 25);
   EXPECT_EQ(Red, Shown());
 
   Press(VK_F5);
