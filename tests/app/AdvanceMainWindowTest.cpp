@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -273,6 +275,37 @@ void DragMark(TAdvanceForm* dialog, TClipMark* mark, int toLeft) {
   Drag(dialog->TrackBarPanel, mark->Left() + grab, y, toLeft + grab, y);
 }
 
+// How long a case may take to see the 4-s clip play and pause, starting it again when it
+// ended unseen.
+constexpr unsigned kBusyPlayLimitMs = 30000;
+
+// Watches a decoder from a thread of its own until it goes: notes whether it was seen
+// playing within its first second.
+class TDecoderWatch {
+ public:
+  explicit TDecoderWatch(DecoderBase* decoder)
+      : thread_([this, decoder] {
+          while (!stop_) {
+            double position = -1.0;
+            decoder->GetPosition(position);
+            if (decoder->GetState() == dsPreviewing && position >= 0.0 && position < 1.0) seen_ = true;
+            Sleep(5);
+          }
+        }) {}
+  ~TDecoderWatch() {
+    stop_ = true;
+    thread_.join();
+  }
+  TDecoderWatch(const TDecoderWatch&) = delete;
+  TDecoderWatch& operator=(const TDecoderWatch&) = delete;
+  bool SawPlayingInTheFirstSecond() const { return seen_; }
+
+ private:
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> seen_{false};
+  std::thread thread_;
+};
+
 int MarkAt(TAdvanceForm* dialog, double seconds, double duration) {
   return static_cast<int>(seconds / duration * (dialog->TrackRight - dialog->TrackLeft) + dialog->TrackLeft);
 }
@@ -297,21 +330,39 @@ TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
     const auto shows = [&](TColourName colour) { return ServeUntil([&] { return CentreColour(dialog) == colour; }); };
     ASSERT_TRUE(ServeUntil([&] { return dialog->FrameCache() != nullptr; })) << "frames reach the dialog";
 
-    // Played to its end, the preview starts again from the beginning.
+    // Played to its end, the preview starts again from the beginning. A watch of its own sees
+    // the decoder start: the window thread of a busy machine may serve the preview's frames
+    // and timers for as long as the clip lasts before the test gets to look.
     ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsStopped && dialog->btnPlayPause->Tag() == 0; }, 10000));
     EXPECT_EQ("Play", std::string(dialog->btnPlayPause->Caption().c_str()));
-    Click(dialog->btnPlayPause, 20, 14);
-    EXPECT_TRUE(ServeUntil([&] { return decoder->GetState() == dsPreviewing && position() < 1.0; }))
-        << "decoder state " << decoder->GetState() << " at " << position();
+    {
+      TDecoderWatch watch(decoder);
+      Click(dialog->btnPlayPause, 20, 14);
+      EXPECT_TRUE(ServeUntil([&] { return watch.SawPlayingInTheFirstSecond(); })) << "decoder state " << decoder->GetState() << " at " << position();
+    }
 
-    // Playing: the button says so and the bar follows the decoder. Paused once the new run
-    // has delivered a frame (the bar has moved), the dialog stands on the picture of the
-    // decoder's position (a busy machine may draw none of the first second's frames).
-    ASSERT_TRUE(ServeUntil([&] { return dialog->btnPlayPause->Tag() == 1; }));
+    // Playing: the button says so (within the timer's 200 ms once the window thread gets to
+    // it) and the bar follows the decoder. Paused once the new run has delivered a frame (the
+    // bar has moved), the dialog stands on the picture of the decoder's position (a busy
+    // machine may draw none of the first second's frames). When the 4-s clip has played to
+    // its end before the test saw it play, Play starts it again.
+    const auto playAgainAtTheEnd = [&] {
+      if (decoder->GetState() == dsStopped && dialog->btnPlayPause->Tag() == 0) Click(dialog->btnPlayPause, 20, 14);
+    };
+    ASSERT_TRUE(ServeUntil(
+        [&] {
+          playAgainAtTheEnd();
+          return dialog->btnPlayPause->Tag() == 1 && dialog->tbPreview->Value() > 0;
+        },
+        kBusyPlayLimitMs));
     EXPECT_EQ("Pause", std::string(dialog->btnPlayPause->Caption().c_str()));
-    ASSERT_TRUE(ServeUntil([&] { return dialog->tbPreview->Value() > 0; }));
-    Click(dialog->btnPlayPause, 20, 14);
-    ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsPaused && dialog->btnPlayPause->Tag() == 0; }));
+    ASSERT_TRUE(ServeUntil(
+        [&] {
+          playAgainAtTheEnd();
+          if (decoder->GetState() == dsPreviewing && dialog->btnPlayPause->Tag() == 1) Click(dialog->btnPlayPause, 20, 14);
+          return decoder->GetState() == dsPaused && dialog->btnPlayPause->Tag() == 0;
+        },
+        kBusyPlayLimitMs));
     EXPECT_TRUE(shows(ColourAt(position()))) << "decoder at " << position();
     EXPECT_TRUE(ServeUntil([&] { return std::abs(position() * 100 - dialog->tbPreview->Value()) <= 1.0; }))
         << "the bar at " << dialog->tbPreview->Value() << ", the decoder at " << position();
