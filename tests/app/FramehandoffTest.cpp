@@ -165,32 +165,46 @@ TEST(FrameHandoff, RawFramesWithoutBytesOrSizeOrConverterAreRefused) {
 
 namespace {
 
-// A shown top-level window of the test that notes each key it is given.
-class TKeyWindow {
+// A shown top-level window of the test with its own procedure; `data` goes to the window's
+// user data.
+class TTestWindow {
  public:
-  explicit TKeyWindow(std::vector<std::string>& order) {
+  TTestWindow(const char* className, WNDPROC procedure, int left, void* data = nullptr) {
     WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = &TKeyWindow::Procedure;
+    windowClass.lpfnWndProc = procedure;
     windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "FrameHandoffKeyWindow";
+    windowClass.lpszClassName = className;
     RegisterClassA(&windowClass);
-    window_ = CreateWindowExA(0, windowClass.lpszClassName, "keys", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 50, 50, 200,
-                              120, nullptr, nullptr, windowClass.hInstance, nullptr);
-    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&order));
+    window_ = CreateWindowExA(0, className, className, WS_OVERLAPPEDWINDOW | WS_VISIBLE, left, 50, 200, 120, nullptr,
+                              nullptr, windowClass.hInstance, nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(data));
+    UpdateWindow(window_);
   }
-  ~TKeyWindow() { DestroyWindow(window_); }
-  TKeyWindow(const TKeyWindow&) = delete;
-  TKeyWindow& operator=(const TKeyWindow&) = delete;
+  ~TTestWindow() { DestroyWindow(window_); }
+  TTestWindow(const TTestWindow&) = delete;
+  TTestWindow& operator=(const TTestWindow&) = delete;
   HWND Handle() const { return window_; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* order = reinterpret_cast<std::vector<std::string>*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (order != nullptr && (message == WM_KEYDOWN || message == WM_KEYUP)) order->push_back("key");
-    return DefWindowProcA(window, message, wParam, lParam);
-  }
   HWND window_ = nullptr;
 };
+
+// Notes each key the window is given in the vector of its user data.
+LRESULT CALLBACK NoteKeys(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* order = reinterpret_cast<std::vector<std::string>*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (order != nullptr && (message == WM_KEYDOWN || message == WM_KEYUP)) order->push_back("key");
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+// Paints in 30 ms, as a large preview does on a busy machine.
+LRESULT CALLBACK PaintSlowly(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
+  PAINTSTRUCT paint;
+  BeginPaint(window, &paint);
+  Sleep(30);
+  EndPaint(window, &paint);
+  return 0;
+}
 
 // Serves messages until `done` holds or 10 s have passed.
 bool ServeUntil(const std::function<bool()>& done) {
@@ -210,7 +224,7 @@ bool ServeUntil(const std::function<bool()>& done) {
 TEST(FrameHandoff, AFrameAskedForWhileAKeyWaitsIsShownAfterTheKey) {
   std::vector<std::string> order;
   TFrameHandoff handoff([&order](imaging::TBitmap32&) { order.push_back("frame"); });
-  TKeyWindow keys(order);
+  TTestWindow keys("FrameHandoffKeyWindow", &NoteKeys, 50, &order);
   SetForegroundWindow(keys.Handle());
   SetFocus(keys.Handle());
   ASSERT_TRUE(ServeUntil([&keys] { return GetFocus() == keys.Handle(); }));
@@ -230,46 +244,12 @@ TEST(FrameHandoff, AFrameAskedForWhileAKeyWaitsIsShownAfterTheKey) {
   EXPECT_EQ("key", order.front()) << "the frame was shown before the key waiting before it";
 }
 
-namespace {
-
-// A shown window whose painting takes 30 ms, as a large preview's does on a busy machine.
-class TSlowPaintWindow {
- public:
-  TSlowPaintWindow() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = &TSlowPaintWindow::Procedure;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.lpszClassName = "FrameHandoffSlowPaintWindow";
-    RegisterClassA(&windowClass);
-    window_ = CreateWindowExA(0, windowClass.lpszClassName, "frames", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 300, 50, 200,
-                              120, nullptr, nullptr, windowClass.hInstance, nullptr);
-    UpdateWindow(window_);
-  }
-  ~TSlowPaintWindow() { DestroyWindow(window_); }
-  TSlowPaintWindow(const TSlowPaintWindow&) = delete;
-  TSlowPaintWindow& operator=(const TSlowPaintWindow&) = delete;
-  HWND Handle() const { return window_; }
-
- private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message != WM_PAINT) return DefWindowProcA(window, message, wParam, lParam);
-    PAINTSTRUCT paint;
-    BeginPaint(window, &paint);
-    Sleep(30);
-    EndPaint(window, &paint);
-    return 0;
-  }
-  HWND window_ = nullptr;
-};
-
-}  // namespace
-
 // Frames whose showing and painting cost the window thread as long as they take to come
 // leave its queue empty now and then: a pass over the messages ends while frames still
 // come (or a timer's handler that serves the messages would last the whole preview, and
 // the timers behind it wait as long), and the frames go on being shown.
 TEST(FrameHandoff, FramesThatCostAsLongAsTheyTakeToComeLetAPassOverTheQueueEnd) {
-  TSlowPaintWindow preview;
+  TTestWindow preview("FrameHandoffSlowPaintWindow", &PaintSlowly, 300);
   int shown = 0;
   TFrameHandoff handoff([&](imaging::TBitmap32&) {
     ++shown;
