@@ -20,8 +20,6 @@ const char* const kModeTexts[] = {"Built-in Decoder -> DirectShow Decoder", "Dir
 
 AnsiString ModeText(int mode) { return mode >= 0 && mode < 4 ? AnsiString(kModeTexts[mode]) : AnsiString(); }
 
-AnsiString DecoderModeFile() { return ExecutableFolder() + "\\DecoderMode.cfg"; }
-
 std::vector<AnsiString> RowTexts(const TDecoderModeMapItem& item) {
   return {item.Extension, ModeText(item.DecoderMode), item.Note};
 }

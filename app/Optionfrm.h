@@ -11,7 +11,7 @@
 
 // The options: the decoder mode per file extension with the mode of every other file,
 // and how files with several streams are probed. The dialog edits a copy of the global
-// decoder-mode table; OK writes the copy to "DecoderMode.cfg" beside the program, loads
+// decoder-mode table; OK writes the copy to the run's table file (DecoderModeFile()), loads
 // the global table again from that file and stores the stream choice in the settings.
 class TOptionForm : public TForm {
   CLASSLIB_CLASS(TOptionForm, TForm)

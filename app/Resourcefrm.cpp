@@ -107,7 +107,7 @@ void TResourceForm::LoadFormSkin() { LoadSkin(FormSkinData, "Skin.ini"); }
 
 void TResourceForm::LoadProfiles() {
   profileManager_->LoadProfiles();
-  DecoderModeMap.LoadFromFile(ExecutableFolder() + "\\DecoderMode.cfg");
+  DecoderModeMap.LoadFromFile(DecoderModeFile());
   LoadWMVSystemProfiles();
   LoadWMVAudioFormats();
   LoadRealAudioFormats();

@@ -7,8 +7,12 @@
 #include "classlib/runtime/IniFiles.h"
 #include "classlib/runtime/Strings.h"
 #include "classlib/runtime/SysUtils.h"
+#include "engine/Quorinvccommon.h"
 
 TDecoderModeMap DecoderModeMap;
+AnsiString DecoderModeFileName = "DecoderMode.cfg";
+
+AnsiString DecoderModeFile() { return ExecutableFolder() + DecoderModeFileName; }
 
 namespace {
 

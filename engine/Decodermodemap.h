@@ -53,5 +53,11 @@ class TDecoderModeMap {
   signed char defaultMode_ = dmBuiltInFirst;
 };
 
-// The table of the whole run, loaded from "DecoderMode.cfg" beside the program.
+// The table of the whole run, loaded from DecoderModeFile().
 extern TDecoderModeMap DecoderModeMap;
+
+// The name of the run's table file beside the program: "DecoderMode.cfg". Test programs
+// that share the build's program folder and save tables of their own give it another.
+extern AnsiString DecoderModeFileName;
+// The run's table file: DecoderModeFileName in the program's folder.
+AnsiString DecoderModeFile();

@@ -1,7 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <memory>
+#include <string>
 
 #include "app/Resourcefrm.h"
 #include "app/Startup.h"
@@ -20,7 +23,9 @@
 
 // The converter's windows in a test program: the libraries and form classes registered
 // once, the environment of the build's program folder loaded, and every change a case
-// makes to the environment undone after it.
+// makes to the environment undone after it. The test programs share the build's program
+// folder and run side by side, so each keeps its remembered settings in a file named
+// after itself, not in the program's settings file that another would write meanwhile.
 class AppFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,10 +43,20 @@ class AppFixture : public ::testing::Test {
       InitializeFramed();
       RegisterConverterForms();
       ASSERT_TRUE(EnvLoader.LoadFromFile(ExecutableFolder() + "ZediruVeze.EDF"));
+      EnvLoader.ConfigFile = ProgramSettingsName();
     }
     saved_ = EnvLoader;
   }
   void TearDown() override { EnvLoader = saved_; }
+
+  // "<program>.ini" for the running program "<program>.exe".
+  static AnsiString ProgramSettingsName() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name = path;
+    name = name.substr(name.find_last_of("\\/") + 1);
+    return AnsiString((name.substr(0, name.find_last_of('.')) + ".ini").c_str());
+  }
 
  private:
   QuorinVCEnvLoader saved_;

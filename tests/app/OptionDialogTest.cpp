@@ -47,8 +47,11 @@ class OptionDialog : public AppFixture {
       holder_.reset(NewForm<TResourceForm>(Application));
       ResourceForm = holder_.get();
     }
-    table_ = std::make_unique<TFileBackup>(std::string((ExecutableFolder() + "\\DecoderMode.cfg").c_str()));
-    // A settings file of its own: other test programs write theirs in the same folder meanwhile.
+    // A table and a settings file of its own: the other test programs in the folder read
+    // the shipped table and write their settings meanwhile.
+    EXPECT_EQ(ExecutableFolder() + "DecoderMode.cfg", DecoderModeFile()) << "the program's own table";
+    DecoderModeFileName = "OptionDialogTest.cfg";
+    table_ = std::make_unique<TFileBackup>(std::string(DecoderModeFile().c_str()));
     EnvLoader.ConfigFile = "OptionDialogTest.ini";
     settings_ = std::make_unique<TFileBackup>(std::string(LastSettingsFile().c_str()));
     WriteFileBytes(table_->Path(), kTable);
@@ -59,7 +62,8 @@ class OptionDialog : public AppFixture {
     dialog_.reset();
     table_.reset();
     settings_.reset();
-    DecoderModeMap.LoadFromFile((ExecutableFolder() + "\\DecoderMode.cfg"));
+    DecoderModeFileName = "DecoderMode.cfg";
+    DecoderModeMap.LoadFromFile(DecoderModeFile());
     AppFixture::TearDown();
   }
 

@@ -6,8 +6,6 @@ converter_test(engine_basics_tests engine
     ${CMAKE_CURRENT_LIST_DIR}/basics/QuorinvccommonTest.cpp
   LIBS engine)
 add_dependencies(engine_basics_tests env_file)
-# Reads the shipped "DecoderMode.cfg" beside the programs (see the lock in tests/app).
-set_property(TEST engine.basics_tests APPEND PROPERTY RESOURCE_LOCK decoder_table)
 # Shows real message boxes: keeps the display to itself.
 converter_test(engine_basics_display_tests engine
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/basics/ShowMessageBoxDisplayTest.cpp
