@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AppFixture.h"
@@ -17,7 +19,9 @@
 // for a visible modal form of its class and runs its action, which answers true once it
 // has dealt with the form (false: look again at the next poll). A step marked optional
 // is passed over when the next step's form shows first; every other step must have run
-// when the object goes.
+// when the object goes. A step whose form stays shown while its action answers false for
+// the step limit (kStepLimitMs unless given) fails the case and cancels the form, so a step that never comes true
+// ends the command instead of holding its modal loop open.
 class TModalSequence {
  public:
   struct TStep {
@@ -30,7 +34,10 @@ class TModalSequence {
     return TStep{F::StaticClass(), [act](TCustomForm* form) { return act(static_cast<F*>(form)); }, optional};
   }
 
-  explicit TModalSequence(std::vector<TStep> steps) : steps_(std::move(steps)) {
+  static constexpr DWORD kStepLimitMs = 60000;
+
+  explicit TModalSequence(std::vector<TStep> steps, DWORD stepLimitMs = kStepLimitMs)
+      : steps_(std::move(steps)), stepLimitMs_(stepLimitMs) {
     current_ = this;
     timer_ = SetTimer(nullptr, 0, 20, &TModalSequence::Poll);
   }
@@ -61,16 +68,35 @@ class TModalSequence {
         sequence->acting_ = true;
         const bool done = step.Act(form);
         sequence->acting_ = false;
-        if (done) sequence->next_ = i + 1;
+        if (done) {
+          sequence->next_ = i + 1;
+          sequence->waitingSince_.reset();
+        } else {
+          sequence->GiveUpAfterLimit(i, form);
+        }
         return;
       }
       if (!step.Optional) return;
     }
   }
 
+  // Counts the time step `index` has waited on its shown `form`; past the limit the case
+  // fails, the form is cancelled and the sequence ends.
+  void GiveUpAfterLimit(size_t index, TCustomForm* form) {
+    const DWORD now = GetTickCount();
+    if (!waitingSince_ || waitingSince_->first != index) waitingSince_ = std::make_pair(index, now);
+    if (now - waitingSince_->second < stepLimitMs_) return;
+    ADD_FAILURE() << "step " << index + 1 << " (" << steps_[index].FormClass->ClassName().c_str() << ") did not come true in "
+                  << stepLimitMs_ << " ms; the form was cancelled";
+    next_ = steps_.size();
+    form->SetModalResult(mrCancel);
+  }
+
   inline static TModalSequence* current_ = nullptr;
   std::vector<TStep> steps_;
+  DWORD stepLimitMs_;
   size_t next_ = 0;
+  std::optional<std::pair<size_t, DWORD>> waitingSince_;
   bool acting_ = false;
   UINT_PTR timer_ = 0;
 };

@@ -1,5 +1,6 @@
 // The main window, its output profile box and the about dialog, made in-process over the
 // shipped skins and profiles; jobs go into the list directly.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -559,6 +560,20 @@ TEST_F(AboutDialog, ALinkClickOpensItsLink) {
   ASSERT_EQ(1u, recorded.Lines().size());
   EXPECT_EQ("open", recorded.Lines()[0][0]);
   EXPECT_EQ(EnvLoader.SupportURL.c_str(), recorded.Lines()[0][2]);
+}
+
+// The answering sequence of these tests: a step whose form stays shown without its action
+// coming true fails the case and cancels the form, so the modal command returns.
+TEST_F(MainWindow, AnAnswerThatNeverComesTrueFailsTheCaseAndCancelsItsForm) {
+  std::unique_ptr<TAboutForm> about(NewForm<TAboutForm>(Form()));
+  TModalResult result = mrNone;
+  EXPECT_NONFATAL_FAILURE(
+      {
+        TModalSequence answers({TModalSequence::Step<TAboutForm>([](TAboutForm*) { return false; })}, 300);
+        result = about->ShowModal();
+      },
+      "(TAboutForm) did not come true in 300 ms");
+  EXPECT_EQ(mrCancel, result);
 }
 
 }  // namespace

@@ -89,14 +89,16 @@ TEST_F(RangesForm, ASecondSkinRepaintsEveryControlAndRestartsTheAnimation) {
                                                              {"slider/pictureindex", "4"},
                                                              {"gauge/progressanimationskinrect", "0,22,32,32"}})
                                .c_str());
-  testsupport::ServeApplication(30);
-  for (size_t i = 0; i < std::size(controls); ++i) {
-    EXPECT_NE(-1, dynamic_cast<TspSkinLink*>(controls[i])->LookIndex());
-    EXPECT_NE(first[i], skinbases::FaceOf(controls[i])) << controls[i]->Name().c_str();
-  }
+  // The animation restarts with the change itself; read before the queue is served, whose
+  // timer would go on to the next frame.
   ASSERT_NE(nullptr, form->Gauge->FrameTimer());
   EXPECT_TRUE(form->Gauge->FrameTimer()->Enabled());
   EXPECT_EQ(0, form->Gauge->AnimationFrame());
   form->Gauge->FrameTimer()->OnTimer(form->Gauge->FrameTimer());
   EXPECT_EQ(Rect(0, 22, 8, 32), form->Gauge->GetAnimationFrameRect());
+  testsupport::ServeApplication(30);
+  for (size_t i = 0; i < std::size(controls); ++i) {
+    EXPECT_NE(-1, dynamic_cast<TspSkinLink*>(controls[i])->LookIndex());
+    EXPECT_NE(first[i], skinbases::FaceOf(controls[i])) << controls[i]->Name().c_str();
+  }
 }
