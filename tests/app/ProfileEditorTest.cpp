@@ -81,6 +81,7 @@ class ProfileEditor : public AppFixture {
   static void TypeInto(TspSkinSpinEdit* edit, const std::string& text) {
     edit->Editor()->SetFocus();
     ServeApplication(20);
+    EXPECT_EQ(edit->Editor()->Handle(), KeyFocus()) << "keys go to: " << KeyTarget();
     PressKey(VK_END);
     for (int i = 0; i < 12; ++i) PressKey(VK_BACK);
     TypeText(text);

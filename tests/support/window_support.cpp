@@ -174,6 +174,20 @@ void TypeText(const std::string& text) {
   }
 }
 
+HWND KeyFocus() {
+  GUITHREADINFO input{};
+  input.cbSize = sizeof input;
+  return GetGUIThreadInfo(0, &input) ? input.hwndFocus : nullptr;
+}
+
+std::string KeyTarget() {
+  const auto describe = [](HWND window) {
+    return window == nullptr ? std::string("none")
+                             : WindowClassName(window) + " \"" + WindowText(window) + "\"";
+  };
+  return "foreground " + describe(GetForegroundWindow()) + ", focus " + describe(KeyFocus());
+}
+
 COLORREF ControlPixel(TControl* control, int x, int y) {
   TPoint offset;
   HWND window = WindowOf(control, offset);
