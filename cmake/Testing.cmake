@@ -18,20 +18,22 @@ converter_wine_wrapper(${WINE_RUN} ${WINE_STATE_DIR})
 set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE_RUN})
 
 # Programs that need a display to themselves (focus, activation, screen reads) are spread
-# over several displays, each a Wine environment of its own (prefix, wineserver, Xvfb):
-# display 0 is the tree's own environment, display N (N > 0) lives in wine-display<N>/ with
-# the wrapper wine-run-display<N>. Each program always gets the same display, and the
-# programs of one display run one at a time (CTest lock display<N>: a test of its own that
-# needs display 0 through WINE_RUN takes the lock display0). wine-displays lists the environments for
-# scripts/test, which starts them while the tree builds and stops them at the end.
-# Such programs mostly wait on timers, fades and the X server (a tenth or so of a core
-# each), so even a 2-core machine runs four of them side by side.
+# over displays 1 to CONVERTER_TEST_DISPLAYS, each a Wine environment of its own (prefix,
+# wineserver, Xvfb) in wine-display<N>/ with the wrapper wine-run-display<N>. Each program
+# always gets the same display, and the programs of one display run one at a time (CTest
+# lock display<N>). Display 0, the tree's own environment, is shared by every other
+# program, side by side: a window one of them shows takes the foreground there, so no
+# program that needs a display to itself runs on it (a test of its own that needs display 0
+# through WINE_RUN takes the lock display0, which orders it only among such tests).
+# wine-displays lists the environments for scripts/test, which starts them while the tree
+# builds and stops them at the end. Programs with a display of their own mostly wait on
+# timers, fades and the X server (a tenth or so of a core each), so even a 2-core machine
+# runs four of them side by side.
 set(CONVERTER_TEST_DISPLAYS 4 CACHE STRING
-    "Displays over which the tests needing a display to themselves are spread")
+    "Displays of their own over which the tests needing one are spread (0: all on display 0)")
 set(display_states ${WINE_STATE_DIR})
-if(CONVERTER_TEST_DISPLAYS GREATER 1)
-  math(EXPR last_display "${CONVERTER_TEST_DISPLAYS} - 1")
-  foreach(display RANGE 1 ${last_display})
+if(CONVERTER_TEST_DISPLAYS GREATER 0)
+  foreach(display RANGE 1 ${CONVERTER_TEST_DISPLAYS})
     converter_wine_wrapper(${CMAKE_BINARY_DIR}/wine-run-display${display}
                            ${CMAKE_BINARY_DIR}/wine-display${display})
     list(APPEND display_states ${CMAKE_BINARY_DIR}/wine-display${display})
@@ -42,10 +44,14 @@ file(WRITE ${CMAKE_BINARY_DIR}/wine-displays "${display_states}\n")
 set_property(GLOBAL PROPERTY converter_display_programs 0)
 
 # converter_display_slot(LOCK WRAPPER): the display (CTest lock name and Wine wrapper) of the
-# next program that needs one, in turn.
+# next program that needs one to itself, in turn.
 function(converter_display_slot lock_var wrapper_var)
   get_property(programs GLOBAL PROPERTY converter_display_programs)
-  math(EXPR display "${programs} % ${CONVERTER_TEST_DISPLAYS}")
+  if(CONVERTER_TEST_DISPLAYS GREATER 0)
+    math(EXPR display "1 + ${programs} % ${CONVERTER_TEST_DISPLAYS}")
+  else()
+    set(display 0)
+  endif()
   math(EXPR programs "${programs} + 1")
   set_property(GLOBAL PROPERTY converter_display_programs ${programs})
   set(${lock_var} display${display} PARENT_SCOPE)

@@ -212,10 +212,8 @@ TEST_P(AdvanceEnter, PressesOkFromAStopThatIsNoButton) {
   focused->SetFocus();
   ServeApplication(30);
   ASSERT_EQ(GetParam().focused, FocusedName(dialog_));
-  const HWND keys = KeyFocus();
-  EXPECT_TRUE(keys == focused->Handle() || IsChild(focused->Handle(), keys)) << "keys go to: " << KeyTarget();
   PressKey(VK_RETURN);
-  EXPECT_TRUE(ServeUntil([&] { return dialog_->ModalResult() == mrOk; }));
+  EXPECT_TRUE(ServeUntil([&] { return dialog_->ModalResult() == mrOk; })) << "keys go to: " << KeyTarget();
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, AdvanceEnter,

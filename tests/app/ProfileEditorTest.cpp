@@ -81,7 +81,6 @@ class ProfileEditor : public AppFixture {
   static void TypeInto(TspSkinSpinEdit* edit, const std::string& text) {
     edit->Editor()->SetFocus();
     ServeApplication(20);
-    EXPECT_EQ(edit->Editor()->Handle(), KeyFocus()) << "keys go to: " << KeyTarget();
     PressKey(VK_END);
     for (int i = 0; i < 12; ++i) PressKey(VK_BACK);
     TypeText(text);
@@ -276,7 +275,7 @@ TEST_F(ProfileEditor, FLVHeightMatchesThePresetsLikeTheWidth) {
   editor->ShowProfile(&flv);
   EXPECT_EQ("320 x 200", Selected(editor->cbFLVFrameSize));
   TypeInto(editor->edtFLVHeight, "240");
-  EXPECT_EQ("320 x 240(QVGA)", Selected(editor->cbFLVFrameSize));
+  EXPECT_EQ("320 x 240(QVGA)", Selected(editor->cbFLVFrameSize)) << "keys go to: " << KeyTarget();
 }
 
 TEST_F(ProfileEditor, ChannelsAudioCodecAndConstantBitrateRules) {

@@ -174,18 +174,15 @@ void TypeText(const std::string& text) {
   }
 }
 
-HWND KeyFocus() {
-  GUITHREADINFO input{};
-  input.cbSize = sizeof input;
-  return GetGUIThreadInfo(0, &input) ? input.hwndFocus : nullptr;
-}
-
 std::string KeyTarget() {
   const auto describe = [](HWND window) {
     return window == nullptr ? std::string("none")
                              : WindowClassName(window) + " \"" + WindowText(window) + "\"";
   };
-  return "foreground " + describe(GetForegroundWindow()) + ", focus " + describe(KeyFocus());
+  GUITHREADINFO input{};
+  input.cbSize = sizeof input;
+  const HWND focus = GetGUIThreadInfo(0, &input) ? input.hwndFocus : nullptr;
+  return "foreground " + describe(GetForegroundWindow()) + ", focus " + describe(focus);
 }
 
 COLORREF ControlPixel(TControl* control, int x, int y) {

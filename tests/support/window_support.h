@@ -113,9 +113,8 @@ void ReleaseKey(WORD virtualKey);
 void PressKey(WORD virtualKey, TShiftState shift = {});
 // Types printable characters (letters, digits, blanks and punctuation) one by one.
 void TypeText(const std::string& text);
-// The window real keys go to now: the focus of the foreground window's thread. And the
-// foreground window and that focus by class and text, for a case's message.
-HWND KeyFocus();
+// Where real keys go now, for a case's message: the foreground window and the focus of
+// its thread, by class and text.
 std::string KeyTarget();
 
 // What a window shows, read from its window context: one pixel, or a rectangle of the
