@@ -20,8 +20,8 @@
 // has dealt with the form (false: look again at the next poll). A step marked optional
 // is passed over when the next step's form shows first; every other step must have run
 // when the object goes. A step whose form stays shown while its action answers false for
-// the step limit (kStepLimitMs unless given) fails the case and cancels the form, so a step that never comes true
-// ends the command instead of holding its modal loop open.
+// the step limit (kStepLimitMs unless given) fails the case and cancels the form, so a
+// step that never comes true ends the command instead of holding its modal loop open.
 class TModalSequence {
  public:
   struct TStep {
