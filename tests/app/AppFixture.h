@@ -4,12 +4,12 @@
 #include <windows.h>
 
 #include <memory>
-#include <string>
 
 #include "app/Resourcefrm.h"
 #include "app/Startup.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/graphics/Graphics.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
@@ -53,9 +53,7 @@ class AppFixture : public ::testing::Test {
   static AnsiString ProgramSettingsName() {
     char path[MAX_PATH] = {};
     GetModuleFileNameA(nullptr, path, MAX_PATH);
-    std::string name = path;
-    name = name.substr(name.find_last_of("\\/") + 1);
-    return AnsiString((name.substr(0, name.find_last_of('.')) + ".ini").c_str());
+    return ChangeFileExt(ExtractFileName(path), ".ini");
   }
 
  private:

@@ -380,16 +380,18 @@ TEST_F(MainWindow, TheProfileBoxListsEveryFormatInItsOrderEachWithItsOwnIcon) {
   EXPECT_EQ(0, distinct.front());
   EXPECT_EQ(16, distinct.back());
   EXPECT_EQ(f->ProfileEntries().size(), static_cast<size_t>(f->cbOutputProfile->ItemsEx()->Count()));
-  // The box starts at the profile the output settings dialog remembers, else at the first.
-  int remembered = 0;
+  // The box starts at the profile the output settings dialog remembers for its last
+  // category, else at that category's first entry (a first run: no case before this one
+  // need have written the settings).
   const int category = ReadSetting(lastsettings::LastFormat);
-  const AnsiString name =
-      category >= 0 && category < lastsettings::kFormatCount ? ReadSetting(lastsettings::LastProfile[category]) : "";
-  for (size_t i = 0; i < f->ProfileEntries().size() && !name.IsEmpty(); ++i) {
-    if (f->ProfileEntries()[i]->Caption == name) {
-      remembered = static_cast<int>(i);
-      break;
-    }
+  ASSERT_TRUE(category >= 0 && category < lastsettings::kFormatCount) << category;
+  const AnsiString name = ReadSetting(lastsettings::LastProfile[category]);
+  int remembered = -1;
+  for (size_t i = 0; i < f->ProfileEntries().size(); ++i) {
+    const TOutputProfileEntry& entry = *f->ProfileEntries()[i];
+    if (static_cast<int>(entry.Category) != category) continue;
+    if (remembered < 0 || entry.Caption == name) remembered = static_cast<int>(i);
+    if (entry.Caption == name) break;
   }
   EXPECT_EQ(remembered, f->cbOutputProfile->ItemIndex());
   for (int i = 0; i < f->cbOutputProfile->ItemsEx()->Count(); ++i) {

@@ -49,7 +49,6 @@ class OptionDialog : public AppFixture {
     }
     // A table and a settings file of its own: the other test programs in the folder read
     // the shipped table and write their settings meanwhile.
-    EXPECT_EQ(ExecutableFolder() + "DecoderMode.cfg", DecoderModeFile()) << "the program's own table";
     DecoderModeFileName = "OptionDialogTest.cfg";
     table_ = std::make_unique<TFileBackup>(std::string(DecoderModeFile().c_str()));
     EnvLoader.ConfigFile = "OptionDialogTest.ini";
@@ -109,6 +108,10 @@ class OptionDialog : public AppFixture {
 };
 
 std::unique_ptr<TResourceForm> OptionDialog::holder_;
+
+TEST(DecoderTableFile, IsDecoderModeCfgBesideTheProgram) {
+  EXPECT_EQ(ExecutableFolder() + "DecoderMode.cfg", DecoderModeFile());
+}
 
 TEST_F(OptionDialog, ShowsTheGlobalTableAndTheStreamChoice) {
   TOptionForm* d = Dialog();
