@@ -56,10 +56,12 @@ class TApplication : public TComponent {
   void Run();
   // Serves one message, or idles and waits when there is none.
   void HandleMessage();
-  // Serves every message waiting, and Synchronize requests. A pass ends early once a modal
-  // form is given its result: it may run inside that form's modal loop (a handler serving
-  // messages midway), and messages that keep coming (a playing preview's frames on a busy
-  // machine) must not keep the loop from closing the form.
+  // Serves the messages waiting when it is called, and Synchronize requests. A pass ends
+  // with the first message that came after it began (a paint aside, which ends when the
+  // window is drawn): a handler that serves waiting messages midway gets back even while
+  // timers and a playing preview's frames keep coming faster than a busy machine serves
+  // them. It also ends early once a modal form is given its result: it may run inside that
+  // form's modal loop, which must get to close the form.
   void ProcessMessages();
   // A modal form was given its result (see ProcessMessages).
   void ModalAnswered() { ++modalAnswers_; }

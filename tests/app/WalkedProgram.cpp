@@ -156,8 +156,14 @@ bool TWalkedProgram::Start(size_t jobs, const std::string& clip) {
   run_ = std::make_unique<testsupport::TProgramRun>(folder_, kProgram,
                                                     std::vector<std::string>{"OutputFolder=" + folder_});
   main_ = run_->WaitWindow("TMainForm", "", kWindowTimeoutMs);
-  if (main_ == nullptr || !run_->RecordCrashes()) {
-    failedStep_ = "the main window showed";
+  if (main_ == nullptr) {
+    failedStep_ = "the main window showed (windows seen:";
+    for (const std::string& window : run_->Appeared()) failedStep_ += " \"" + window + "\"";
+    failedStep_ += ")";
+    return false;
+  }
+  if (!run_->RecordCrashes()) {
+    failedStep_ = "the program took the crash recorder";
     return false;
   }
   for (size_t job = 0; job < jobs; ++job) {

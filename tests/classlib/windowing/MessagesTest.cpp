@@ -7,6 +7,7 @@
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/windowing/Button.h"
 #include "classlib/windowing/Screen.h"
+#include "classlib/windowing/Timer.h"
 #include "classlib/windowing/WindowBinding.h"
 
 namespace {
@@ -14,14 +15,18 @@ namespace {
 constexpr UINT kThrow = WM_USER + 10;
 constexpr UINT kAbort = WM_USER + 11;
 constexpr UINT kNote = WM_USER + 12;
+constexpr UINT kChain = WM_USER + 13;
+constexpr int kChainLength = 200;
 
 // Answers CM_CANCELMODE with 100 + its lParam, throws on kThrow, aborts on kAbort and
-// counts kNote.
+// counts kNote. kChain is counted and posted again a little later, up to kChainLength
+// times: messages that keep coming, as a playing preview's frames do.
 class TProbe : public TCustomControl {
   CLASSLIB_CLASS(TProbe, TCustomControl)
  public:
   explicit TProbe(TComponent* owner) : TCustomControl(owner) {}
   int notes = 0;
+  int chained = 0;
   std::vector<UINT> handled;
   void Dispatch(TMessage& message) override {
     switch (message.Msg) {
@@ -35,6 +40,12 @@ class TProbe : public TCustomControl {
         Abort();
       case kNote:
         ++notes;
+        return;
+      case kChain:
+        if (++chained < kChainLength) {
+          Sleep(2);
+          PostMessageA(Handle(), kChain, 0, 0);
+        }
         return;
       default:
         TCustomControl::Dispatch(message);
@@ -113,6 +124,34 @@ TEST_F(MessagesTest, ExceptionInAHandlerReachesHandleExceptionAndTheLoopGoesOn) 
   Application->ProcessMessages();
   EXPECT_EQ(caught, std::vector<std::string>{"thrown in a handler"});  // EAbort stays silent
   EXPECT_EQ(probe->notes, 1);
+}
+
+// A handler that lets the waiting messages through (a timer's, on a busy machine) must get
+// back while messages keep coming: a pass serves what waited when it began and what came
+// first after that.
+TEST_F(MessagesTest, APassServesTheWaitingMessagesAndEndsThoughNewOnesKeepComing) {
+  PostMessageA(probe->Handle(), kChain, 0, 0);
+  for (int i = 0; i < 3; ++i) PostMessageA(probe->Handle(), kNote, 0, 0);
+  Application->ProcessMessages();
+  EXPECT_EQ(3, probe->notes);
+  EXPECT_EQ(2, probe->chained) << "the chain's first message waited; its second came after the pass began";
+  probe->chained = kChainLength;  // its third, waiting now, ends the chain
+
+  struct TSlowTicks : public TObject {
+    TTimer timer{nullptr};
+    int ticks = 0;
+    void Tick(TObject*) {
+      if (++ticks == kChainLength) timer.SetEnabled(false);
+      Sleep(5);
+    }
+  } slow;
+  slow.timer.SetInterval(1);
+  slow.timer.OnTimer = TNotifyEvent(&slow, &TSlowTicks::Tick);
+  Sleep(20);
+  Application->ProcessMessages();
+  // The first tick may come in the pass's first millisecond, before anything came after it.
+  EXPECT_GE(slow.ticks, 1);
+  EXPECT_LE(slow.ticks, 2) << "a timer that falls due faster than its handler ends is served once or twice a pass";
 }
 
 TEST_F(MessagesTest, ForeignWindowCanBeTiedToAMethod) {
