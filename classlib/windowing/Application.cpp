@@ -16,10 +16,6 @@ constexpr UINT_PTR kHintShowTimer = 1;
 constexpr UINT_PTR kHintHideTimer = 2;
 constexpr int kHintMaxWidth = 300;
 
-// Whether the message was posted (or, a timer's, made) after the moment `begun`, both read
-// from the system's tick count.
-bool CameAfter(const MSG& msg, DWORD begun) { return static_cast<LONG>(msg.time - begun) > 0; }
-
 void ApplicationExceptionHandler(const std::exception_ptr& error) {
   if (Application == nullptr) return;
   try {
@@ -142,10 +138,8 @@ void TApplication::HandleMessage() {
 
 void TApplication::ProcessMessages() {
   const unsigned answers = modalAnswers_;
-  const DWORD begun = GetTickCount();
   MSG msg;
-  while (modalAnswers_ == answers && ProcessMessage(msg)) {
-    if (msg.message != WM_PAINT && CameAfter(msg, begun)) break;
+  while (modalAnswers_ == answers && ProcessMessage(msg) && msg.message != WM_TIMER) {
   }
   CheckSynchronize();
 }

@@ -56,12 +56,13 @@ class TApplication : public TComponent {
   void Run();
   // Serves one message, or idles and waits when there is none.
   void HandleMessage();
-  // Serves the messages waiting when it is called, and Synchronize requests. A pass ends
-  // with the first message that came after it began (a paint aside, which ends when the
-  // window is drawn): a handler that serves waiting messages midway gets back even while
-  // timers and a playing preview's frames keep coming faster than a busy machine serves
-  // them. It also ends early once a modal form is given its result: it may run inside that
-  // form's modal loop, which must get to close the form.
+  // Serves the messages waiting, those their handlers post in turn and the paints, then
+  // Synchronize requests. A pass ends after one timer's tick: the system makes a tick
+  // whenever no other message waits, and on a busy machine the timers (a playing preview's
+  // frames among them) fall due again before their handlers are done, so a handler that
+  // serves the waiting messages midway would get back only once they all stopped. It also
+  // ends early once a modal form is given its result: it may run inside that form's modal
+  // loop, which must get to close the form.
   void ProcessMessages();
   // A modal form was given its result (see ProcessMessages).
   void ModalAnswered() { ++modalAnswers_; }

@@ -16,11 +16,10 @@ constexpr UINT kThrow = WM_USER + 10;
 constexpr UINT kAbort = WM_USER + 11;
 constexpr UINT kNote = WM_USER + 12;
 constexpr UINT kChain = WM_USER + 13;
-constexpr int kChainLength = 200;
+constexpr int kChainLength = 5;
 
 // Answers CM_CANCELMODE with 100 + its lParam, throws on kThrow, aborts on kAbort and
-// counts kNote. kChain is counted and posted again a little later, up to kChainLength
-// times: messages that keep coming, as a playing preview's frames do.
+// counts kNote. kChain is counted and posted again, up to kChainLength times.
 class TProbe : public TCustomControl {
   CLASSLIB_CLASS(TProbe, TCustomControl)
  public:
@@ -42,10 +41,7 @@ class TProbe : public TCustomControl {
         ++notes;
         return;
       case kChain:
-        if (++chained < kChainLength) {
-          Sleep(2);
-          PostMessageA(Handle(), kChain, 0, 0);
-        }
+        if (++chained < kChainLength) PostMessageA(Handle(), kChain, 0, 0);
         return;
       default:
         TCustomControl::Dispatch(message);
@@ -126,22 +122,21 @@ TEST_F(MessagesTest, ExceptionInAHandlerReachesHandleExceptionAndTheLoopGoesOn) 
   EXPECT_EQ(probe->notes, 1);
 }
 
-// A handler that lets the waiting messages through (a timer's, on a busy machine) must get
-// back while messages keep coming: a pass serves what waited when it began and what came
-// first after that.
-TEST_F(MessagesTest, APassServesTheWaitingMessagesAndEndsThoughNewOnesKeepComing) {
+// A pass serves what waits and what its handlers post in turn (a step that posts the next),
+// but one timer's tick: a handler that lets the waiting messages through (a timer's, on a
+// busy machine) must get back while its timers keep falling due.
+TEST_F(MessagesTest, APassServesThePostedMessagesInTurnAndOneTimerTick) {
   PostMessageA(probe->Handle(), kChain, 0, 0);
   for (int i = 0; i < 3; ++i) PostMessageA(probe->Handle(), kNote, 0, 0);
   Application->ProcessMessages();
   EXPECT_EQ(3, probe->notes);
-  EXPECT_EQ(2, probe->chained) << "the chain's first message waited; its second came after the pass began";
-  probe->chained = kChainLength;  // its third, waiting now, ends the chain
+  EXPECT_EQ(kChainLength, probe->chained);
 
   struct TSlowTicks : public TObject {
     TTimer timer{nullptr};
     int ticks = 0;
     void Tick(TObject*) {
-      if (++ticks == kChainLength) timer.SetEnabled(false);
+      if (++ticks == 200) timer.SetEnabled(false);
       Sleep(5);
     }
   } slow;
@@ -149,9 +144,7 @@ TEST_F(MessagesTest, APassServesTheWaitingMessagesAndEndsThoughNewOnesKeepComing
   slow.timer.OnTimer = TNotifyEvent(&slow, &TSlowTicks::Tick);
   Sleep(20);
   Application->ProcessMessages();
-  // The first tick may come in the pass's first millisecond, before anything came after it.
-  EXPECT_GE(slow.ticks, 1);
-  EXPECT_LE(slow.ticks, 2) << "a timer that falls due faster than its handler ends is served once or twice a pass";
+  EXPECT_EQ(1, slow.ticks) << "a timer that falls due faster than its handler ends";
 }
 
 TEST_F(MessagesTest, ForeignWindowCanBeTiedToAMethod) {
