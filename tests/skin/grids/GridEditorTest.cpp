@@ -139,11 +139,18 @@ INSTANTIATE_TEST_SUITE_P(Limits, GridEditorLimit,
                          testing::Values(TLimitCase{-1, "abc", "abc", "abc"}, TLimitCase{0, "", "zz", "zzq"}));
 
 // The plain menu of a form without skinning runs its own loop: a timer reads the items
-// while it is open and closes it.
+// while it is open and closes it. On a busy machine the timer may come before the menu
+// opened: it waits for the next tick then.
 struct TOpenMenu {
   static inline TspSkinInplaceEdit* editor = nullptr;
   static inline std::string captions, states;
+  static bool MenuOpen() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    return GetGUIThreadInfo(GetCurrentThreadId(), &thread) && (thread.flags & GUI_INMENUMODE) != 0;
+  }
   static void CALLBACK Read(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!MenuOpen()) return;
     KillTimer(nullptr, id);
     captions.clear();
     states.clear();
