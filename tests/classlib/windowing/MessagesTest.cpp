@@ -132,12 +132,14 @@ TEST_F(MessagesTest, APassServesThePostedMessagesInTurnAndOneTimerTick) {
   EXPECT_EQ(3, probe->notes);
   EXPECT_EQ(kChainLength, probe->chained);
 
+  // A tick's handler outlasts the timer's interval (the system's least, 10 ms): the timer is
+  // due again whenever the queue is looked at.
   struct TSlowTicks : public TObject {
     TTimer timer{nullptr};
     int ticks = 0;
     void Tick(TObject*) {
-      if (++ticks == 200) timer.SetEnabled(false);
-      Sleep(5);
+      if (++ticks == 20) timer.SetEnabled(false);
+      Sleep(30);
     }
   } slow;
   slow.timer.SetInterval(1);
