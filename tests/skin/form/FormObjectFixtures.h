@@ -141,6 +141,19 @@ inline void LeftButton(bool down) {
   testsupport::ServeApplication(60);
 }
 
+// A left double click at the cursor: the four presses go in at once, as a quick hand's do
+// (served one by one on a busy machine, they may come further apart than the double-click
+// time).
+inline void LeftDoubleClick() {
+  for (int i = 0; i < 4; ++i) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input, sizeof(input));
+  }
+  testsupport::ServeApplication(60);
+}
+
 // The screen point of a point of the window (frame included).
 inline POINT WindowPoint(TWinControl* control, int x, int y) {
   RECT r{};

@@ -241,11 +241,7 @@ TEST_F(FormMenus, ADoubleClickOnTheSystemMenuButtonClosesTheForm) {
   TspFormSkinner* skinner = ShowDialog();
   const TRect button = ScreenRectOf("SysBtn");
   CursorTo(button.Left + 3, button.Top + 3);
-  for (int i = 0; i < 2; ++i) {
-    LeftButton(true);
-    LeftButton(false);
-  }
-  testsupport::ServeApplication(40);
+  LeftDoubleClick();
   EXPECT_FALSE(IsWindowVisible(form_->Handle()));
   EXPECT_EQ(OpenMenuText(skinner), "closed");
   EXPECT_FALSE(skinner->AppHooked);
