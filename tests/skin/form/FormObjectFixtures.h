@@ -133,11 +133,16 @@ inline void CursorTo(int x, int y) {
   testsupport::ServeApplication(40);
 }
 
-inline void LeftButton(bool down) {
+// Presses or releases the left button at the cursor, without serving the queue.
+inline void SendLeftButton(bool down) {
   INPUT input{};
   input.type = INPUT_MOUSE;
   input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
   SendInput(1, &input, sizeof(input));
+}
+
+inline void LeftButton(bool down) {
+  SendLeftButton(down);
   testsupport::ServeApplication(60);
 }
 
@@ -145,12 +150,7 @@ inline void LeftButton(bool down) {
 // (served one by one on a busy machine, they may come further apart than the double-click
 // time).
 inline void LeftDoubleClick() {
-  for (int i = 0; i < 4; ++i) {
-    INPUT input{};
-    input.type = INPUT_MOUSE;
-    input.mi.dwFlags = i % 2 == 0 ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
-    SendInput(1, &input, sizeof(input));
-  }
+  for (int i = 0; i < 4; ++i) SendLeftButton(i % 2 == 0);
   testsupport::ServeApplication(60);
 }
 
