@@ -318,12 +318,17 @@ TEST_F(List, AutoRefreshShowsANewFileAndLeavesNoWatcherWhenOff) {
   list_->SetAutoRefresh(true);
   ASSERT_NE(nullptr, list_->Notifier());
   EXPECT_EQ(base_, list_->Notifier()->Root().c_str());
-  // The watcher opens its handle on its own thread: new files until one is seen.
+  // The watcher opens its handle on its own thread, on a busy machine seconds later: a new
+  // file every quarter second until the last one made is seen.
   int made = 0;
+  DWORD madeAt = 0;
   const bool seen = testsupport::ServeUntil(
       [&] {
         if (made > 0 && RowNamed(list_, "made" + std::to_string(made) + ".txt") >= 0) return true;
-        if (made < 5) MakeFile(base_ + "\\made" + std::to_string(++made) + ".txt");
+        if (made == 0 || GetTickCount() - madeAt >= 250) {
+          MakeFile(base_ + "\\made" + std::to_string(++made) + ".txt");
+          madeAt = GetTickCount();
+        }
         return false;
       },
       8000);
