@@ -194,7 +194,7 @@ TEST_P(Walk, OpensAndClosesAndTheProgramGoesOn) {
   const TWalkRow& row = GetParam();
   TWalkedProgram& program = Program();
   ASSERT_TRUE(program.Alive()) << program.Ending();
-  ASSERT_TRUE(row.open(program)) << "the menu item to open the dialog was not found";
+  ASSERT_TRUE(row.open(program)) << "the way into the dialog was taken; " << program.Ending();
   const HWND dialog = program.WaitShown(row.dialogClass, kWindowTimeoutMs);
   ASSERT_NE(nullptr, dialog) << row.dialogClass << " did not show; " << program.Ending();
   EXPECT_EQ(nullptr, program.ShownWindow(kPopupClass)) << "the menu closed when its item ran";

@@ -217,7 +217,11 @@ HWND TWalkedProgram::OpenAdvancedSettings() {
 }
 
 void TWalkedProgram::ClickMain(POINT at, TMouseButton button, int count) {
-  SetForegroundWindow(main_);
+  // The click waits until the program has made its window the active one: an activation
+  // served after the click would close the menu the click opened. A window disabled under
+  // a modal dialog is only brought forward.
+  if (IsWindowEnabled(main_)) run_->Front(main_);
+  else SetForegroundWindow(main_);
   testsupport::Click(main_, at.x, at.y, button, count);
 }
 
@@ -244,7 +248,10 @@ void TWalkedProgram::Keys(const std::vector<WORD>& keys) {
 bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std::string& caption) {
   open();
   const HWND popup = WaitShown(kPopupClass, kWindowTimeoutMs);
-  if (popup == nullptr) return false;
+  if (popup == nullptr) {
+    failedStep_ = "the menu showed";
+    return false;
+  }
   // The window may show before its items are laid out.
   std::string shown;
   testsupport::PumpUntil(
@@ -255,7 +262,15 @@ bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std
         return !shown.empty();
       },
       kWindowTimeoutMs);
-  return !shown.empty() && run_->ClickMenuItem(popup, shown);
+  if (shown.empty()) {
+    failedStep_ = "the menu showed its item \"" + caption + "\"";
+    return false;
+  }
+  if (!run_->ClickMenuItem(popup, shown)) {
+    failedStep_ = "the menu's item was read again to be clicked";
+    return false;
+  }
+  return true;
 }
 
 bool TWalkedProgram::Minimise() {

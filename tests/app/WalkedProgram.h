@@ -70,7 +70,8 @@ class TWalkedProgram {
   void ClickJob(int row, TMouseButton button = mbLeft, int count = 1);
   // Keys to the main window in front.
   void Keys(const std::vector<WORD>& keys);
-  // Opens a skinned menu with `open` and clicks its item of that caption.
+  // Opens a skinned menu with `open` and clicks its item of that caption; false (see
+  // Ending) when the menu or its item did not show.
   bool ChooseFromMenu(const std::function<void()>& open, const std::string& caption);
   // The minimised program: the skin's minimise button clicked, then the main window
   // brought back the way asked (the minimised bar's restore button, or its system menu's
@@ -92,7 +93,7 @@ class TWalkedProgram {
   std::unique_ptr<testsupport::TProgramRun> run_;
   HWND main_ = nullptr;
   std::vector<TSkinObject> skinObjects_;
-  std::string failedStep_;  // the step of Start that did not succeed
+  std::string failedStep_;  // the step of Start or of a menu choice that did not succeed
 };
 
 }  // namespace walk
