@@ -63,7 +63,8 @@ class TWalkedProgram {
   // not show.
   HWND OpenAdvancedSettings();
 
-  // A click at a point of the main window (client coordinates), the window brought forward.
+  // A click at a point of the main window (client coordinates), once the program has made
+  // it the active window (only brought forward while a modal dialog disables it).
   void ClickMain(POINT at, TMouseButton button = mbLeft, int count = 1);
   void ClickSkinObject(const std::string& idName);
   // A click on the job list's row (which selects that job alone).
