@@ -14,5 +14,5 @@ add_custom_target(imaging_benchmark
   USES_TERMINAL
   VERBATIM)
 
-add_test(NAME imaging.BenchmarkQuick COMMAND ${WINE_RUN} $<TARGET_FILE:imaging_bench> --quick)
+add_test(NAME imaging.BenchmarkQuick COMMAND ${BENCH_QUICK_RUN} $<TARGET_FILE:imaging_bench> --quick)
 set_tests_properties(imaging.BenchmarkQuick PROPERTIES TIMEOUT 300)

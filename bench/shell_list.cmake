@@ -10,7 +10,7 @@ if(TARGET skin_shell)
     USES_TERMINAL
     VERBATIM)
   add_dependencies(skin_benchmark shell_list_bench_run)
-  add_test(NAME skin.ShellListBench.QuickRun COMMAND ${WINE_RUN} $<TARGET_FILE:shell_list_bench> 20
+  add_test(NAME skin.ShellListBench.QuickRun COMMAND ${BENCH_QUICK_RUN} $<TARGET_FILE:shell_list_bench> 20
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(skin.ShellListBench.QuickRun PROPERTIES TIMEOUT 300 RESOURCE_LOCK display0)
 endif()

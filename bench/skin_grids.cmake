@@ -11,7 +11,7 @@ if(TARGET skin_shell)
     USES_TERMINAL
     VERBATIM)
   add_dependencies(skin_benchmark skin_grids_bench_run)
-  add_test(NAME skin.GridsBench.QuickRun COMMAND ${WINE_RUN} $<TARGET_FILE:skin_grids_bench> 100
+  add_test(NAME skin.GridsBench.QuickRun COMMAND ${BENCH_QUICK_RUN} $<TARGET_FILE:skin_grids_bench> 100
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(skin.GridsBench.QuickRun PROPERTIES TIMEOUT 300 RESOURCE_LOCK display0)
 endif()

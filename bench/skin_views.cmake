@@ -11,7 +11,7 @@ if(TARGET skin_controls)
     USES_TERMINAL
     VERBATIM)
   add_dependencies(skin_benchmark skin_views_bench_run)
-  add_test(NAME skin.ViewsBench.QuickRun COMMAND ${WINE_RUN} $<TARGET_FILE:skin_views_bench> 200
+  add_test(NAME skin.ViewsBench.QuickRun COMMAND ${BENCH_QUICK_RUN} $<TARGET_FILE:skin_views_bench> 200
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   set_tests_properties(skin.ViewsBench.QuickRun PROPERTIES TIMEOUT 300 RESOURCE_LOCK display0)
 endif()
