@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <csignal>
@@ -14,6 +15,7 @@
 #include <cstring>
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 namespace {
@@ -65,23 +67,53 @@ ULONGLONG g_caseLimitMs = 0;
 
 // The thread that runs the cases, so a timeout can say where it waits.
 HANDLE g_caseThread = nullptr;
+DWORD g_caseThreadId = 0;
 
-// Where the case thread is: the code addresses on its stack. The stack is copied while the
-// thread is stopped and read after it goes on, since a stopped thread may hold a lock (the
-// heap's, the output's) that the reading needs.
-std::string CaseThreadPlaces() {
+// Where a thread is: the code addresses on its stack, or which step of reading them failed
+// and the system's error. The stack is copied while the thread is stopped and read after it
+// goes on, since a stopped thread may hold a lock (the heap's, the output's) that the
+// reading needs.
+std::string ThreadPlaces(HANDLE thread) {
   static std::uintptr_t copy[4096];
-  size_t copied = 0;
-  if (g_caseThread == nullptr || SuspendThread(g_caseThread) == static_cast<DWORD>(-1)) return "(unknown)";
+  if (SuspendThread(thread) == static_cast<DWORD>(-1))
+    return "(not stopped: error " + std::to_string(GetLastError()) + ")";
   CONTEXT context{};
   context.ContextFlags = CONTEXT_FULL;
-  if (GetThreadContext(g_caseThread, &context)) {
+  const bool read = GetThreadContext(thread, &context) != FALSE;
+  const DWORD error = read ? 0 : GetLastError();
+  size_t copied = 0;
+  if (read) {
     const std::uintptr_t* words = nullptr;
     copied = std::min(StackWords(context, words), std::size(copy));
     std::memcpy(copy, words, copied * sizeof(std::uintptr_t));
   }
-  ResumeThread(g_caseThread);
-  return copied == 0 ? "(unknown)" : CodePlacesIn(copy, copied);
+  ResumeThread(thread);
+  if (!read) return "(registers not readable: error " + std::to_string(error) + ")";
+  return copied == 0 ? "(stack not readable)" : CodePlacesIn(copy, copied);
+}
+
+// The places of the process's other threads, one line each: all but the case thread and
+// the calling one.
+std::string OtherThreadsPlaces() {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return "";
+  std::vector<DWORD> ids;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId() && entry.th32ThreadID != GetCurrentThreadId() &&
+        entry.th32ThreadID != g_caseThreadId)
+      ids.push_back(entry.th32ThreadID);
+  }
+  CloseHandle(snapshot);
+  std::string lines;
+  for (const DWORD id : ids) {
+    const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, id);
+    if (thread == nullptr) continue;
+    lines += "stack of thread " + std::to_string(id) + ": " + ThreadPlaces(thread) + "\n";
+    CloseHandle(thread);
+  }
+  return lines;
 }
 
 [[noreturn]] void EndProcess(const char* verdict, const char* detail, UINT code) {
@@ -115,8 +147,9 @@ DWORD WINAPI WatchCases(void*) {
   for (;;) {
     Sleep(250);
     if (const ULONGLONG limit = Running().Overrun(); limit != 0) {
-      std::fprintf(stdout, "\nstack of the case's thread (code addresses found on it): %s\n",
-                   CaseThreadPlaces().c_str());
+      const std::string caseThread = g_caseThread != nullptr ? ThreadPlaces(g_caseThread) : "(unknown)";
+      std::fprintf(stdout, "\nstack of the case's thread (code addresses found on it): %s\n%s", caseThread.c_str(),
+                   OtherThreadsPlaces().c_str());
       char detail[96];
       std::snprintf(detail, sizeof detail, "did not finish within %llu s; the process is ended",
                     limit / 1000);
@@ -143,6 +176,7 @@ void InstallCaseGuards() {
   std::signal(SIGABRT, OnAbort);
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &g_caseThread,
                   THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, 0);
+  g_caseThreadId = GetCurrentThreadId();
   g_caseLimitMs = static_cast<ULONGLONG>(CaseTimeoutSeconds()) * 1000;
   HANDLE watchdog = CreateThread(nullptr, 0, WatchCases, nullptr, 0, nullptr);
   if (watchdog != nullptr) CloseHandle(watchdog);
