@@ -60,12 +60,39 @@ std::string StackPlaces(const CONTEXT& context) {
   return CodePlacesIn(words, count);
 }
 
+std::string RegisterValues(const CONTEXT& context) {
+  struct Named {
+    const char* name;
+    std::uint64_t value;
+  };
+#if defined(_M_X64) || defined(__x86_64__)
+  const Named registers[] = {{"rip", context.Rip}, {"rsp", context.Rsp}, {"rax", context.Rax}, {"rbx", context.Rbx},
+                             {"rcx", context.Rcx}, {"rdx", context.Rdx}, {"rsi", context.Rsi}, {"rdi", context.Rdi},
+                             {"rbp", context.Rbp}, {"r8", context.R8},   {"r9", context.R9},   {"r10", context.R10},
+                             {"r11", context.R11}, {"r12", context.R12}, {"r13", context.R13}, {"r14", context.R14},
+                             {"r15", context.R15}};
+#else
+  const Named registers[] = {{"eip", context.Eip}, {"esp", context.Esp}, {"eax", context.Eax},
+                             {"ebx", context.Ebx}, {"ecx", context.Ecx}, {"edx", context.Edx},
+                             {"esi", context.Esi}, {"edi", context.Edi}, {"ebp", context.Ebp}};
+#endif
+  std::string values;
+  for (const Named& r : registers) {
+    char one[40];
+    std::snprintf(one, sizeof one, "%s%s=0x%llx", values.empty() ? "" : " ", r.name,
+                  static_cast<unsigned long long>(r.value));
+    values += one;
+  }
+  return values;
+}
+
 std::string DescribeFault(const EXCEPTION_POINTERS& info) {
   char head[MAX_PATH + 64];
   std::snprintf(head, sizeof head, "exception 0x%08lx at %s",
                 static_cast<unsigned long>(info.ExceptionRecord->ExceptionCode),
                 CodePlace(info.ExceptionRecord->ExceptionAddress).c_str());
-  return std::string(head) + "\nstack of the fault (code addresses found on it): " + StackPlaces(*info.ContextRecord);
+  return std::string(head) + "\nregisters of the fault: " + RegisterValues(*info.ContextRecord) +
+         "\nstack of the fault (code addresses found on it): " + StackPlaces(*info.ContextRecord);
 }
 
 }  // namespace testsupport

@@ -20,7 +20,10 @@ std::string StackPlaces(const CONTEXT& context);
 size_t StackWords(const CONTEXT& context, const std::uintptr_t*& words);
 // The code places among `count` words, nearest first, as StackPlaces finds them.
 std::string CodePlacesIn(const std::uintptr_t* words, size_t count);
-// "exception 0x... at module+0x..." and the stack of the fault, on two lines.
+// The general registers of a thread in that context ("rax=0x... rbx=0x..."), so a fault
+// shows the addresses it was working on.
+std::string RegisterValues(const CONTEXT& context);
+// "exception 0x... at module+0x...", the registers and the stack of the fault, on three lines.
 std::string DescribeFault(const EXCEPTION_POINTERS& info);
 
 }  // namespace testsupport
