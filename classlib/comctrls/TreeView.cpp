@@ -284,17 +284,15 @@ void TCustomTreeView::ApplyColors() {
   SendMessageA(Handle(), TVM_SETTEXTCOLOR, 0, ColorToRGB(Font()->Color()));
 }
 
-void TCustomTreeView::FreeAllNodes() {
+// The window's last messages (the items' deletion notices, its own WM_DESTROY) still reach
+// the nodes through the items' data: the nodes are freed only once the window is gone.
+void TCustomTreeView::DestroyWnd() {
   std::vector<TTreeNode*> nodes;
   for (TTreeNode* node = items_->GetFirstNode(); node != nullptr; node = node->GetNext()) nodes.push_back(node);
-  for (TTreeNode* node : nodes) delete node;
-}
-
-void TCustomTreeView::DestroyWnd() {
   dropping_ = true;
-  FreeAllNodes();
   TWinControl::DestroyWnd();
   dropping_ = false;
+  for (TTreeNode* node : nodes) delete node;
 }
 
 void TCustomTreeView::ApplyStyle() {

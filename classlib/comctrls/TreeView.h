@@ -177,7 +177,6 @@ class TCustomTreeView : public TWinControl {
   void CNNotify(TMessage& message);
   void GetDispInfo(NMTVDISPINFOA* info);
   void ItemDeleted(const NMTREEVIEWA* info);
-  void FreeAllNodes();
 
   TTreeNodes* items_;
   bool rightClickSelect_ = false;

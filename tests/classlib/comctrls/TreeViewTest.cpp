@@ -13,13 +13,22 @@
 
 namespace {
 
-// A tree view that refuses to open nodes marked "closed" and logs what it deletes.
+// A tree view that refuses to open nodes marked "closed", logs what it deletes and, when its
+// window is destroyed, the texts of the nodes it still reaches.
 class TLoggingTreeView : public TTreeView {
  public:
   using TTreeView::TTreeView;
   std::vector<std::string> deleted;
+  std::vector<std::string> seenAtDestroy;
 
  protected:
+  void WndProc(TMessage& message) override {
+    if (message.Msg == WM_DESTROY) {
+      for (TTreeNode* node = Items()->GetFirstNode(); node != nullptr; node = node->GetNext())
+        seenAtDestroy.push_back(node->Text().c_str());
+    }
+    TTreeView::WndProc(message);
+  }
   bool CanExpand(TTreeNode* node) override { return node->Text() != "closed" && TTreeView::CanExpand(node); }
   void Delete(TTreeNode* node) override {
     deleted.push_back(node->Text().c_str());
@@ -112,6 +121,18 @@ TEST_F(TreeViewTest, DeletingAParentRunsDeleteOncePerDescendantAndFreesThem) {
   EXPECT_EQ(std::vector<std::string>({"child", "grandchild", "parent", "second child"}), deleted);
   EXPECT_EQ(1, nodes->Count());
   EXPECT_EQ(AnsiString("stays"), nodes->GetFirstNode()->Text());
+}
+
+// The window's destruction still reaches every node through its items: the nodes go after
+// the window.
+TEST_F(TreeViewTest, TheNodesOutliveTheWindowsLastMessages) {
+  TTreeNodes* nodes = tree->Items();
+  TTreeNode* parent = nodes->AddChild(nullptr, "parent");
+  nodes->AddChild(nodes->AddChild(parent, "child"), "grandchild");
+  nodes->AddChild(nullptr, "second");
+  tree->RecreateWnd();
+  EXPECT_EQ(std::vector<std::string>({"parent", "child", "grandchild", "second"}), tree->seenAtDestroy);
+  EXPECT_TRUE(tree->deleted.empty());
 }
 
 TEST_F(TreeViewTest, CustomSortOrdersSiblings) {
