@@ -1,6 +1,7 @@
 // Switchable checks that the test runner reports failures and kills hanging tests:
 // CONVERTER_FAIL_ON_PURPOSE=1 makes one test fail, CONVERTER_HANG_ON_PURPOSE=1 makes one hang
-// and CONVERTER_CRASH_ON_PURPOSE=1 makes one crash its process.
+// and CONVERTER_CRASH_ON_PURPOSE=1 makes two crash their process: one on a thread of its own,
+// one in a window procedure that the system calls (whose caller would swallow the fault).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -28,6 +29,28 @@ TEST(Runner, CrashesOnPurposeWhenAsked) {
     HANDLE thread = CreateThread(nullptr, 0, RaiseAccessViolation, nullptr, 0, nullptr);
     WaitForSingleObject(thread, INFINITE);
     CloseHandle(thread);
+  }
+  SUCCEED();
+}
+
+static LRESULT CALLBACK FaultingWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) {
+    volatile int* volatile nowhere = nullptr;
+    *nowhere = 1;
+  }
+  return DefWindowProcA(window, message, wParam, lParam);
+}
+
+TEST(Runner, CrashesInAWindowProcedureOnPurposeWhenAsked) {
+  if (testsupport::EnvironmentValue("CONVERTER_CRASH_ON_PURPOSE") == "1") {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = FaultingWindowProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = "RunnerFaultingWindow";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowA("RunnerFaultingWindow", "", 0, 0, 0, 10, 10, nullptr, nullptr,
+                                windowClass.hInstance, nullptr);
+    DestroyWindow(window);  // the system sends WM_DESTROY from inside the call
   }
   SUCCEED();
 }

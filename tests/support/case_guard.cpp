@@ -135,6 +135,12 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
   EndProcess(" CRASHED ", detail, kCrashExitCode);
 }
 
+// The program's own faults end the case as they are raised, before a window procedure's
+// caller can swallow them.
+LONG WINAPI OnProgramFault(EXCEPTION_POINTERS* info) {
+  return IsProgramFault(*info->ExceptionRecord) ? OnUnhandledException(info) : EXCEPTION_CONTINUE_SEARCH;
+}
+
 void OnAbort(int) { EndProcess(" CRASHED ", "aborted the process", kCrashExitCode); }
 
 int CaseTimeoutSeconds() {
@@ -172,6 +178,7 @@ void GuardExit() { Running().Start("(the program's exit, after its last case)", 
 void InstallCaseGuards() {
   testing::UnitTest::GetInstance()->listeners().Append(new CaseListener);
   SetUnhandledExceptionFilter(OnUnhandledException);
+  AddVectoredExceptionHandler(1, OnProgramFault);
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   std::signal(SIGABRT, OnAbort);
   DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &g_caseThread,

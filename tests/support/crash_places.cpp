@@ -16,6 +16,23 @@ bool IsCode(std::uintptr_t value) {
 
 }  // namespace
 
+bool IsProgramFault(const EXCEPTION_RECORD& record) {
+  switch (record.ExceptionCode) {
+    case EXCEPTION_ACCESS_VIOLATION:
+    case EXCEPTION_ILLEGAL_INSTRUCTION:
+    case EXCEPTION_PRIV_INSTRUCTION:
+    case EXCEPTION_INT_DIVIDE_BY_ZERO:
+    case EXCEPTION_STACK_OVERFLOW:
+      break;
+    default:
+      return false;
+  }
+  HMODULE module = nullptr;
+  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                     static_cast<LPCSTR>(record.ExceptionAddress), &module);
+  return module == nullptr || module == GetModuleHandleA(nullptr);
+}
+
 std::string CodePlace(const void* address) {
   HMODULE module = nullptr;
   char path[MAX_PATH] = "?";

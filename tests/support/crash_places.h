@@ -10,6 +10,13 @@
 
 namespace testsupport {
 
+// A fault of the program's own code: an access violation, an illegal instruction, a
+// division by zero or a stack overflow in the program's module, or at an address of no
+// module (a call through a freed object). Where the system calls a window procedure it
+// swallows such a fault and the program runs on with whatever it left half done, so it is
+// caught as it is raised. Faults in system libraries are left to them: some probe memory
+// and catch their own faults on purpose.
+bool IsProgramFault(const EXCEPTION_RECORD& record);
 // "module+0xOFFSET" of a code address.
 std::string CodePlace(const void* address);
 // The code addresses found on the faulting thread's stack, nearest first: the likely

@@ -251,6 +251,12 @@ LONG WINAPI RecordFault(EXCEPTION_POINTERS* info) {
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
+// The program's own faults are recorded as they are raised, before a window procedure's
+// caller can swallow them.
+LONG WINAPI RecordProgramFault(EXCEPTION_POINTERS* info) {
+  return testsupport::IsProgramFault(*info->ExceptionRecord) ? RecordFault(info) : EXCEPTION_CONTINUE_SEARCH;
+}
+
 // ---- serving the driver's calls
 
 // A call taken over by a thread of its own: the mapped call, its event and its export.
@@ -323,15 +329,17 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
   return TRUE;
 }
 
-// From now on a fault that would end the program is written to the request's file
-// ("exception 0x... at module+0x..." and the code places found on its stack) before the
+// From now on a fault that would end the program, or one of the program's own that a
+// window procedure's caller would swallow, is written to the request's file ("exception
+// 0x... at module+0x...", the registers and the code places found on its stack) before the
 // process ends with the exception's code.
 __declspec(dllexport) DWORD WINAPI DriverRecordCrashes(LPVOID parameter) {
   const auto* request = static_cast<const DriverCrashRequest*>(parameter);
   std::strncpy(g_crashFile, request->OutputFile, sizeof g_crashFile - 1);
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   SetUnhandledExceptionFilter(&RecordFault);
-  return 1;
+  static const PVOID watch = AddVectoredExceptionHandler(1, &RecordProgramFault);
+  return watch != nullptr ? 1 : 0;
 }
 
 // Drops the files of the block on its window as the shell would: a DROPFILES memory
