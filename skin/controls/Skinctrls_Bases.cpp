@@ -86,7 +86,7 @@ void TspSkinCustomControl::CreateWnd() {
 void DrawClientPiece(TCanvas* canvas, const TRect& area, TBitmap* picture, const TRect& piece, bool stretch,
                      TspStretchType stretchType) {
   using skincompose::TAxis;
-  if (piece.IsEmpty() || area.IsEmpty()) return;
+  if (picture == nullptr || piece.IsEmpty() || area.IsEmpty()) return;
   TCanvas* from = picture->Canvas();
   if (stretch) {
     if (stretchType == spstHorz) skincompose::TilePiece(canvas, area, from, piece, TAxis::Horizontal);
