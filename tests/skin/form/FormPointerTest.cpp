@@ -162,6 +162,7 @@ TEST_F(SkinPointer, WithTheFormCursorInTheFrameOnlySizingCodesReachTheForm) {
     EXPECT_EQ(recorder.code, seen) << sent;
   }
   delete skinner;
+  form.reset();  // its last messages pass the recorder, which goes first otherwise
 }
 
 TEST_F(SkinPointer, CaptionButtonsFollowBorderIconsAndCarryDefaultHints) {
