@@ -46,15 +46,25 @@ cases_unended() { # cases_unended LOG
 }
 
 results() { # results LOG...: "case result" lines, a case counting by its last run
-  local log c
-  declare -A result
-  for log in "$@"; do
-    while read -r c; do [ -n "$c" ] && result[$c]=passed; done < <(cases_marked "$log" OK)
-    while read -r c; do [ -n "$c" ] && result[$c]=failed; done < <(cases_marked "$log" FAILED)
-    while read -r c; do [ -n "$c" ] && result[$c]=skipped; done < <(cases_marked "$log" SKIPPED)
-    while read -r c; do [ -n "$c" ] && result[$c]=crashed; done < <(cases_unended "$log")
-  done
-  for c in "${!result[@]}"; do echo "$c ${result[$c]}"; done | sort
+  # One pass over every log (a fork per case would make a busy machine's runs slow): in
+  # each log the cases marked OK, FAILED and SKIPPED, then those started but never ended.
+  awk '
+    function settle(   c) {
+      for (c in ok) result[c] = "passed"
+      for (c in bad) result[c] = "failed"
+      for (c in skip) result[c] = "skipped"
+      for (c in started) if (!(c in ok) && !(c in bad) && !(c in skip)) result[c] = "crashed"
+      delete ok; delete bad; delete skip; delete started
+    }
+    FNR == 1 && NR > 1 { settle() }
+    { sub(/\r$/, "") }
+    /^\[ RUN      \] [^ ]+$/ { started[$4] = 1; next }
+    /^\[ *(OK|FAILED|SKIPPED) *\] [^ ,]+[ ,].*\([0-9]* ms\)$/ {
+      name = $4; sub(/,$/, "", name)
+      if ($2 == "OK") ok[name] = 1; else if ($2 == "FAILED") bad[name] = 1; else skip[name] = 1
+    }
+    END { settle(); for (c in result) print c, result[c] }
+  ' "$@" | sort
 }
 
 joined() { paste -sd: -; }
