@@ -130,8 +130,7 @@ LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
   std::snprintf(detail, sizeof detail, "ended the process with exception 0x%08lx at %s",
                 static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),
                 CodePlace(info->ExceptionRecord->ExceptionAddress).c_str());
-  std::fprintf(stdout, "\nregisters of the fault: %s\nstack of the fault (code addresses found on it): %s\n",
-               RegisterValues(*info->ContextRecord).c_str(), StackPlaces(*info->ContextRecord).c_str());
+  std::fprintf(stdout, "\n%s\n", FaultState(*info->ContextRecord).c_str());
   EndProcess(" CRASHED ", detail, kCrashExitCode);
 }
 

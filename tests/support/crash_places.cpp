@@ -77,6 +77,10 @@ std::string StackPlaces(const CONTEXT& context) {
   return CodePlacesIn(words, count);
 }
 
+namespace {
+
+// The general registers of a thread in that context ("rax=0x... rbx=0x..."), so a fault
+// shows the addresses it was working on.
 std::string RegisterValues(const CONTEXT& context) {
   struct Named {
     const char* name;
@@ -103,13 +107,19 @@ std::string RegisterValues(const CONTEXT& context) {
   return values;
 }
 
+}  // namespace
+
 std::string DescribeFault(const EXCEPTION_POINTERS& info) {
   char head[MAX_PATH + 64];
   std::snprintf(head, sizeof head, "exception 0x%08lx at %s",
                 static_cast<unsigned long>(info.ExceptionRecord->ExceptionCode),
                 CodePlace(info.ExceptionRecord->ExceptionAddress).c_str());
-  return std::string(head) + "\nregisters of the fault: " + RegisterValues(*info.ContextRecord) +
-         "\nstack of the fault (code addresses found on it): " + StackPlaces(*info.ContextRecord);
+  return std::string(head) + "\n" + FaultState(*info.ContextRecord);
+}
+
+std::string FaultState(const CONTEXT& context) {
+  return "registers of the fault: " + RegisterValues(context) +
+         "\nstack of the fault (code addresses found on it): " + StackPlaces(context);
 }
 
 }  // namespace testsupport

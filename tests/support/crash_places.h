@@ -27,10 +27,10 @@ std::string StackPlaces(const CONTEXT& context);
 size_t StackWords(const CONTEXT& context, const std::uintptr_t*& words);
 // The code places among `count` words, nearest first, as StackPlaces finds them.
 std::string CodePlacesIn(const std::uintptr_t* words, size_t count);
-// The general registers of a thread in that context ("rax=0x... rbx=0x..."), so a fault
-// shows the addresses it was working on.
-std::string RegisterValues(const CONTEXT& context);
-// "exception 0x... at module+0x...", the registers and the stack of the fault, on three lines.
+// The registers of the faulting thread ("registers of the fault: rax=0x... rbx=0x...", the
+// addresses the fault worked on) and the code places on its stack, on two lines.
+std::string FaultState(const CONTEXT& context);
+// "exception 0x... at module+0x..." and the fault's state, on three lines.
 std::string DescribeFault(const EXCEPTION_POINTERS& info);
 
 }  // namespace testsupport

@@ -31,23 +31,11 @@ run() { # run FILTER XML: the program's exit status; its log is the last of "log
   return "$status"
 }
 
-# Case names from GoogleTest's result lines (Wine's output ends lines with CR LF), e.g. "[       OK ] Suite.Case (12 ms)" or
-# "[  FAILED  ] Values/Suite.Case/2, where GetParam() = 3 (0 ms)".
-cases_marked() { # cases_marked LOG MARK
-  tr -d '\r' <"$1" | sed -n "s/^\[ *$2 *\] \([^ ,]*\)[ ,].*([0-9]* ms)\$/\1/p" | sort -u
-}
-
-# The cases a log shows starting but never ending: the one that hung or crashed.
-cases_unended() { # cases_unended LOG
-  local started ended
-  started=$(tr -d '\r' <"$1" | sed -n 's/^\[ RUN      \] \([^ ]*\)$/\1/p' | sort -u)
-  ended=$( { cases_marked "$1" OK; cases_marked "$1" FAILED; cases_marked "$1" SKIPPED; } | sort -u)
-  comm -23 <(echo "$started") <(echo "$ended") | sed '/^$/d'
-}
-
 results() { # results LOG...: "case result" lines, a case counting by its last run
   # One pass over every log (a fork per case would make a busy machine's runs slow): in
-  # each log the cases marked OK, FAILED and SKIPPED, then those started but never ended.
+  # each log the cases marked OK, FAILED and SKIPPED (Wine ends lines with CR LF; e.g.
+  # "[       OK ] Suite.Case (12 ms)", "[  FAILED  ] Values/Suite.Case/2, where
+  # GetParam() = 3 (0 ms)"), then those started but never ended: hung or crashed.
   awk '
     function settle(   c) {
       for (c in ok) result[c] = "passed"
@@ -86,7 +74,7 @@ if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[-1]}"; then
   # further run reaches further.
   ran_cases=$(results "${logs[@]}" | cut -d' ' -f1)
   retry=0
-  while [ "$status" != 0 ] && [ -n "$(cases_unended "${logs[-1]}")" ]; do
+  while [ "$status" != 0 ] && [ -n "$(results "${logs[-1]}" | sed -n 's/ crashed$//p')" ]; do
     retry=$((retry + 1))
     leave_out=$(joined <<<"$ran_cases")
     run "*${leave_out:+-$leave_out}" "$base.retry$retry.xml"
