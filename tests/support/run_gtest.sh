@@ -5,7 +5,8 @@
 # run of the cases not yet run, until every case has run once; then the failed cases run
 # once more together and each crashed case once more alone. A case that fails or crashes
 # twice fails the test; a crash while the program exits after every case passed does not
-# (Wine very rarely crashes then). Keeps GoogleTest's XML report of each run in
+# (Wine very rarely crashes then). Wine's error messages are kept aside and shown when a
+# process ends otherwise than with failed cases. Keeps GoogleTest's XML report of each run in
 # REPORT_DIR and writes REPORT_DIR/TEST.cases: "ran N passed P failed F skipped S" for
 # scripts/test to sum up.
 set -uo pipefail
@@ -15,19 +16,32 @@ base="$reports/$test"
 rm -f "$base".xml "$base".retry*.xml "$base".cases
 export CONVERTER_CASE_TIMEOUT=$case_timeout
 
-logs=()
-cleanup() { rm -f "${logs[@]}"; }
+logs=() asides=()
+cleanup() { rm -f "${logs[@]}" "${asides[@]}"; }
 trap cleanup EXIT
 
+# Wine's lines start with the thread's number and the class, e.g. "0024:err:module:...".
+wine_line='^[0-9a-f]{4,}:(err|warn|fixme|trace):'
+
 run() { # run FILTER XML: the program's exit status; its log is the last of "logs"
-  # Wine's drive Z: is the host's root folder. The output goes to a file, not a pipe: a
+  # Wine's drive Z: is the host's root folder. The output goes to files, not a pipe: a
   # process the program started and left running must not keep the run from ending.
-  local status log
-  log=$(mktemp)
-  logs+=("$log")
-  "$wine_run" "$program" --gtest_filter="$1" --gtest_output="xml:Z:$2" >"$log" 2>&1
+  # Wine's error messages are on and kept aside; they are shown, to say how the process
+  # ended, unless it passed or ended as a program with failed cases does (status 1, every
+  # case it started ended). The program's own error output follows its output.
+  local status log aside found
+  log=$(mktemp) aside=$(mktemp)
+  logs+=("$log") asides+=("$aside")
+  WINE_ENV_DEBUG=-all,err+all "$wine_run" "$program" --gtest_filter="$1" --gtest_output="xml:Z:$2" \
+    >"$log" 2>"$aside"
   status=$?
+  grep -Ev "$wine_line" "$aside" >>"$log"
   cat "$log"
+  found=$(results "$log")
+  if [ "$status" != 0 ] && { [ "$status" != 1 ] || [ -z "$found" ] || grep -q ' crashed$' <<<"$found"; }; then
+    echo "run_gtest: the process ended with exit status $status; Wine's error messages of that run:"
+    grep -E "$wine_line" "$aside" || echo "  (none)"
+  fi
   return "$status"
 }
 

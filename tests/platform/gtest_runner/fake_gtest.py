@@ -7,7 +7,8 @@ crash (ends the process mid-case), crash-once (crashes on its first run only) or
 exit-crash (passes, then the process ends with a crash status). A first line "START fail"
 or "START fail-once" ends the process with status 1 before any case (every time, or at the
 first start only). Runs are counted per case in PROGRAM.runs so a case can act differently
-the next time.
+the next time. Every run writes a line of its own to its error output and, when Wine's error
+messages are asked for (WINE_ENV_DEBUG), one such message.
 """
 import fnmatch
 import os
@@ -27,6 +28,9 @@ def save_runs(path, runs):
 
 
 def main():
+    print("the program's own error output", file=sys.stderr, flush=True)
+    if "err+all" in os.environ.get("WINE_ENV_DEBUG", ""):
+        print("0024:err:fake:a message of Wine's", file=sys.stderr, flush=True)
     program = sys.argv[1]
     gtest_filter = next(a.split("=", 1)[1] for a in sys.argv[2:] if a.startswith("--gtest_filter="))
     runs_path = program + ".runs"

@@ -2,7 +2,8 @@
 """Checks of the GoogleTest runner (tests/support/run_gtest.sh) against a fake program:
 a case that crashes its process does not hide the cases after it, every case that crashed
 or failed is named, a crash that does not come back counts as passed, a program that ends
-before its first case is started once more, and the counts say what ran.
+before its first case is started once more, a process that ends otherwise than by failed
+cases shows Wine's messages, and the counts say what ran.
 
 run_gtest_test.py SUPPORT_DIR
 """
@@ -48,6 +49,8 @@ class GtestRunnerTest(unittest.TestCase):
         self.assertIn("S.B (crashed or hung)", output)
         self.assertIn("S.E (crashed or hung)", output)
         self.assertIn("S.D (failed)", output)
+        # A crash says how the process ended: its status and Wine's messages.
+        self.assertIn("exit status 5; Wine's error messages of that run:\n0024:err:fake:", output)
         for name in ("S.A", "S.C", "S.F"):
             self.assertNotIn(f"{name} (failed", output)
             self.assertNotIn(f"{name} (crashed", output)
@@ -70,6 +73,7 @@ class GtestRunnerTest(unittest.TestCase):
         self.assertEqual(counts, ["ran", "2", "passed", "2", "failed", "0", "skipped", "0"])
         self.assertEqual(runs, {"START": 2, "S.A": 1, "S.B": 1})
         self.assertIn("before running any case; starting it once more", output)
+        self.assertIn("exit status 1; Wine's error messages of that run:\n0024:err:fake:", output)
 
     def test_a_program_that_never_starts_fails_saying_it_ran_no_case(self):
         code, output, counts, runs = self.run_program([("START", "fail"), ("S.A", "ok")])
@@ -83,6 +87,9 @@ class GtestRunnerTest(unittest.TestCase):
         self.assertEqual(code, 0, output)
         self.assertEqual(runs, {"S.A": 1, "S.B": 1})
         self.assertNotIn("once more", output)
+        # Wine's messages stay aside when the program passes; its own error output shows.
+        self.assertNotIn("0024:err:fake:", output)
+        self.assertIn("the program's own error output", output)
 
 
 if __name__ == "__main__":
