@@ -5,14 +5,13 @@
 # process ended even when the program itself printed nothing. The program's own output
 # always passes through.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../scripts/wine-messages"
 messages=$(mktemp)
 trap 'rm -f "$messages"' EXIT
-WINE_ENV_DEBUG=-all,err+all "$@" 2>"$messages"
+WINE_ENV_DEBUG=$wine_messages_on "$@" 2>"$messages"
 status=$?
-# Wine's lines start with the thread's number and the class, e.g. "0024:err:module:...".
-wine_line='^[0-9a-f]{4,}:(err|warn|fixme|trace):'
 if [ "$status" = 0 ]; then
-  grep -Ev "$wine_line" "$messages" >&2
+  wine_messages_not "$messages" >&2
 else
   cat "$messages" >&2
   echo "quick_run: $(basename "$2") ended with exit status $status" >&2

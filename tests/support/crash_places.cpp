@@ -14,6 +14,34 @@ bool IsCode(std::uintptr_t value) {
   return region.State == MEM_COMMIT && region.Type == MEM_IMAGE && (region.Protect & executable) != 0;
 }
 
+// The general registers of a thread in that context ("rax=0x... rbx=0x..."), so a fault
+// shows the addresses it was working on.
+std::string RegisterValues(const CONTEXT& context) {
+  struct Named {
+    const char* name;
+    std::uint64_t value;
+  };
+#if defined(_M_X64) || defined(__x86_64__)
+  const Named registers[] = {{"rip", context.Rip}, {"rsp", context.Rsp}, {"rax", context.Rax}, {"rbx", context.Rbx},
+                             {"rcx", context.Rcx}, {"rdx", context.Rdx}, {"rsi", context.Rsi}, {"rdi", context.Rdi},
+                             {"rbp", context.Rbp}, {"r8", context.R8},   {"r9", context.R9},   {"r10", context.R10},
+                             {"r11", context.R11}, {"r12", context.R12}, {"r13", context.R13}, {"r14", context.R14},
+                             {"r15", context.R15}};
+#else
+  const Named registers[] = {{"eip", context.Eip}, {"esp", context.Esp}, {"eax", context.Eax},
+                             {"ebx", context.Ebx}, {"ecx", context.Ecx}, {"edx", context.Edx},
+                             {"esi", context.Esi}, {"edi", context.Edi}, {"ebp", context.Ebp}};
+#endif
+  std::string values;
+  for (const Named& r : registers) {
+    char one[40];
+    std::snprintf(one, sizeof one, "%s%s=0x%llx", values.empty() ? "" : " ", r.name,
+                  static_cast<unsigned long long>(r.value));
+    values += one;
+  }
+  return values;
+}
+
 }  // namespace
 
 bool IsProgramFault(const EXCEPTION_RECORD& record) {
@@ -76,38 +104,6 @@ std::string StackPlaces(const CONTEXT& context) {
   const size_t count = StackWords(context, words);
   return CodePlacesIn(words, count);
 }
-
-namespace {
-
-// The general registers of a thread in that context ("rax=0x... rbx=0x..."), so a fault
-// shows the addresses it was working on.
-std::string RegisterValues(const CONTEXT& context) {
-  struct Named {
-    const char* name;
-    std::uint64_t value;
-  };
-#if defined(_M_X64) || defined(__x86_64__)
-  const Named registers[] = {{"rip", context.Rip}, {"rsp", context.Rsp}, {"rax", context.Rax}, {"rbx", context.Rbx},
-                             {"rcx", context.Rcx}, {"rdx", context.Rdx}, {"rsi", context.Rsi}, {"rdi", context.Rdi},
-                             {"rbp", context.Rbp}, {"r8", context.R8},   {"r9", context.R9},   {"r10", context.R10},
-                             {"r11", context.R11}, {"r12", context.R12}, {"r13", context.R13}, {"r14", context.R14},
-                             {"r15", context.R15}};
-#else
-  const Named registers[] = {{"eip", context.Eip}, {"esp", context.Esp}, {"eax", context.Eax},
-                             {"ebx", context.Ebx}, {"ecx", context.Ecx}, {"edx", context.Edx},
-                             {"esi", context.Esi}, {"edi", context.Edi}, {"ebp", context.Ebp}};
-#endif
-  std::string values;
-  for (const Named& r : registers) {
-    char one[40];
-    std::snprintf(one, sizeof one, "%s%s=0x%llx", values.empty() ? "" : " ", r.name,
-                  static_cast<unsigned long long>(r.value));
-    values += one;
-  }
-  return values;
-}
-
-}  // namespace
 
 std::string DescribeFault(const EXCEPTION_POINTERS& info) {
   char head[MAX_PATH + 64];

@@ -10,6 +10,7 @@
 # REPORT_DIR and writes REPORT_DIR/TEST.cases: "ran N passed P failed F skipped S" for
 # scripts/test to sum up.
 set -uo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-messages"
 wine_run=$1 program=$2 reports=$3 test=$4 case_timeout=$5
 mkdir -p "$reports"
 base="$reports/$test"
@@ -20,9 +21,6 @@ logs=() asides=()
 cleanup() { rm -f "${logs[@]}" "${asides[@]}"; }
 trap cleanup EXIT
 
-# Wine's lines start with the thread's number and the class, e.g. "0024:err:module:...".
-wine_line='^[0-9a-f]{4,}:(err|warn|fixme|trace):'
-
 run() { # run FILTER XML: the program's exit status; its log is the last of "logs"
   # Wine's drive Z: is the host's root folder. The output goes to files, not a pipe: a
   # process the program started and left running must not keep the run from ending.
@@ -32,15 +30,15 @@ run() { # run FILTER XML: the program's exit status; its log is the last of "log
   local status log aside found
   log=$(mktemp) aside=$(mktemp)
   logs+=("$log") asides+=("$aside")
-  WINE_ENV_DEBUG=-all,err+all "$wine_run" "$program" --gtest_filter="$1" --gtest_output="xml:Z:$2" \
+  WINE_ENV_DEBUG=$wine_messages_on "$wine_run" "$program" --gtest_filter="$1" --gtest_output="xml:Z:$2" \
     >"$log" 2>"$aside"
   status=$?
-  grep -Ev "$wine_line" "$aside" >>"$log"
+  wine_messages_not "$aside" >>"$log"
   cat "$log"
   found=$(results "$log")
-  if [ "$status" != 0 ] && { [ "$status" != 1 ] || [ -z "$found" ] || grep -q ' crashed$' <<<"$found"; }; then
+  if [ "$status" != 0 ] && { [ "$status" != 1 ] || [ -z "$found" ] || [ -n "$(named crashed <<<"$found")" ]; }; then
     echo "run_gtest: the process ended with exit status $status; Wine's error messages of that run:"
-    grep -E "$wine_line" "$aside" || echo "  (none)"
+    wine_messages "$aside" || echo "  (none)"
   fi
   return "$status"
 }
@@ -69,6 +67,7 @@ results() { # results LOG...: "case result" lines, a case counting by its last r
   ' "$@" | sort
 }
 
+named() { sed -n "s/ $1\$//p"; }  # named RESULT: the cases of "case result" lines with it
 joined() { paste -sd: -; }
 
 run "*" "$base.xml"
@@ -88,7 +87,7 @@ if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[-1]}"; then
   # further run reaches further.
   ran_cases=$(results "${logs[@]}" | cut -d' ' -f1)
   retry=0
-  while [ "$status" != 0 ] && [ -n "$(results "${logs[-1]}" | sed -n 's/ crashed$//p')" ]; do
+  while [ "$status" != 0 ] && [ -n "$(results "${logs[-1]}" | named crashed)" ]; do
     retry=$((retry + 1))
     leave_out=$(joined <<<"$ran_cases")
     run "*${leave_out:+-$leave_out}" "$base.retry$retry.xml"
@@ -97,7 +96,7 @@ if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[-1]}"; then
   done
   # The second run: the failed cases together, each crashed case alone.
   first=$(results "${logs[@]}")
-  failed_cases=$(sed -n 's/ failed$//p' <<<"$first" | joined)
+  failed_cases=$(named failed <<<"$first" | joined)
   if [ -n "$failed_cases" ]; then
     retry=$((retry + 1))
     run "$failed_cases" "$base.retry$retry.xml"
@@ -107,7 +106,7 @@ if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[-1]}"; then
     retry=$((retry + 1))
     echo "run_gtest: $c crashed its process; running it once more alone"
     run "$c" "$base.retry$retry.xml"
-  done < <(sed -n 's/ crashed$//p' <<<"$first")
+  done < <(named crashed <<<"$first")
   status=0
 fi
 final=$(results "${logs[@]}")
