@@ -64,9 +64,9 @@ endfunction()
 
 # Each test program runs all its cases in one Wine process (starting Wine costs far more
 # than most cases): one CTest test per program.
-# The runner names a failing, hanging or crashing case in the log, retries once only the
-# cases that did not pass, keeps GoogleTest's XML reports in test-reports/ and writes the
-# counts that scripts/test sums up.
+# The runner names a failing, hanging or crashing case in the log, counts every case by its
+# only run (the cases after one that ended its process run in a further process), keeps
+# GoogleTest's XML reports in test-reports/ and writes the counts that scripts/test sums up.
 set(TEST_REPORT_DIR ${CMAKE_BINARY_DIR}/test-reports)
 set(TEST_RUNNER ${CMAKE_SOURCE_DIR}/tests/support/run_gtest.sh)
 

@@ -1,20 +1,21 @@
 #!/usr/bin/env bash
 # run_gtest.sh WINE_RUN PROGRAM REPORT_DIR TEST CASE_TIMEOUT
-# Runs all of a GoogleTest program's cases in one Wine process. When it fails for any
-# reason but a case's timeout, a case that crashed the process is left out of a further
-# run of the cases not yet run, until every case has run once; then the failed cases run
-# once more together and each crashed case once more alone. A case that fails or crashes
-# twice fails the test; a crash while the program exits after every case passed does not
-# (Wine very rarely crashes then). Wine's error messages are kept aside and shown when a
-# process ends otherwise than with failed cases. Keeps GoogleTest's XML report of each run in
-# REPORT_DIR and writes REPORT_DIR/TEST.cases: "ran N passed P failed F skipped S" for
-# scripts/test to sum up.
+# Runs all of a GoogleTest program's cases in one Wine process. Every case runs once and
+# counts by that run: a case that fails, crashes its process or runs out of time fails the
+# test and is not run again. When a case ends its process, the cases not yet run run in a
+# further process, so one bad case hides nothing after it. A process that ends before any
+# case's result (Wine or its display failing to start) is started once more, and counted as
+# a restart; a process that ends badly after its cases passed (a fault at exit) fails the
+# test without running a case again. Wine's error messages are kept aside and shown when a
+# process ends otherwise than with failed cases. Keeps GoogleTest's XML report of each
+# process in REPORT_DIR and writes REPORT_DIR/TEST.cases: "ran N passed P failed F skipped
+# S restarted R" for scripts/test to sum up.
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/wine-messages"
 wine_run=$1 program=$2 reports=$3 test=$4 case_timeout=$5
 mkdir -p "$reports"
 base="$reports/$test"
-rm -f "$base".xml "$base".retry*.xml "$base".cases
+rm -f "$base".xml "$base".after*.xml "$base".cases
 export CONVERTER_CASE_TIMEOUT=$case_timeout
 
 logs=() asides=()
@@ -43,7 +44,7 @@ run() { # run FILTER XML: the program's exit status; its log is the last of "log
   return "$status"
 }
 
-results() { # results LOG...: "case result" lines, a case counting by its last run
+results() { # results LOG...: "case result" lines of the cases the logs ran
   # One pass over every log (a fork per case would make a busy machine's runs slow): in
   # each log the cases marked OK, FAILED and SKIPPED (Wine ends lines with CR LF; e.g.
   # "[       OK ] Suite.Case (12 ms)", "[  FAILED  ] Values/Suite.Case/2, where
@@ -70,54 +71,55 @@ results() { # results LOG...: "case result" lines, a case counting by its last r
 named() { sed -n "s/ $1\$//p"; }  # named RESULT: the cases of "case result" lines with it
 joined() { paste -sd: -; }
 
-run "*" "$base.xml"
-status=$?
-# A program that ended before its first case (Wine or the display failing to start) is
-# started once more; a second such end fails the test, saying so.
-if [ "$status" != 0 ] && [ -z "$(results "${logs[@]}")" ]; then
-  echo
-  echo "run_gtest: $test exited with status $status before running any case; starting it once more"
-  run "*" "$base.xml"
+# A part runs the cases not yet run in a process of its own: the first part runs them all;
+# when a case ends its process (a crash, or the case guard ending a case that ran out of
+# time), the cases after it run in a further part, so one bad case hides nothing after it.
+# Every case counts by its only run. A part whose process ends before any case's result
+# (Wine or its display failing to start, a process dying before its first case) is started
+# once more, and the restart is written in the counts for scripts/test to name.
+restarts=0 part=0 exit_faults=()
+ran_cases=""
+while :; do
+  leave_out=$(joined <<<"$ran_cases")
+  filter="*${leave_out:+-$leave_out}"
+  xml=$base.xml
+  [ "$part" = 0 ] || xml=$base.after$part.xml
+  run "$filter" "$xml"
   status=$?
-fi
-if [ "$status" != 0 ] && ! grep -q '^\[  TIMEOUT  \]' "${logs[-1]}"; then
-  echo
-  echo "run_gtest: $test exited with status $status; running the cases that did not pass once more"
-  # Until every case has run once: a crash names one more case to leave out, so every
-  # further run reaches further.
-  ran_cases=$(results "${logs[@]}" | cut -d' ' -f1)
-  retry=0
-  while [ "$status" != 0 ] && [ -n "$(results "${logs[-1]}" | named crashed)" ]; do
-    retry=$((retry + 1))
-    leave_out=$(joined <<<"$ran_cases")
-    run "*${leave_out:+-$leave_out}" "$base.retry$retry.xml"
+  if [ "$status" != 0 ] && [ -z "$(results "${logs[-1]}")" ]; then
+    restarts=$((restarts + 1))
+    echo
+    echo "run_gtest: $test exited with status $status before running any case; starting it once more"
+    run "$filter" "$xml"
     status=$?
-    ran_cases=$(results "${logs[@]}" | cut -d' ' -f1)
-  done
-  # The second run: the failed cases together, each crashed case alone.
-  first=$(results "${logs[@]}")
-  failed_cases=$(named failed <<<"$first" | joined)
-  if [ -n "$failed_cases" ]; then
-    retry=$((retry + 1))
-    run "$failed_cases" "$base.retry$retry.xml"
   fi
-  while read -r c; do
-    [ -n "$c" ] || continue
-    retry=$((retry + 1))
-    echo "run_gtest: $c crashed its process; running it once more alone"
-    run "$c" "$base.retry$retry.xml"
-  done < <(named crashed <<<"$first")
-  status=0
-fi
+  last=$(results "${logs[-1]}")
+  if [ "$status" != 0 ] && [ -n "$last" ] && [ -z "$(grep -E ' (failed|crashed)$' <<<"$last")" ]; then
+    # Every case it started ended, none failed, yet the process did not end well: a fault
+    # at its exit (a static object's destruction, Wine). The cases are not run again.
+    exit_faults+=("$status")
+    echo "run_gtest: $test exited with status $status after its cases ended; the exit failed"
+  fi
+  [ "$status" != 0 ] && [ -n "$(named crashed <<<"$last")" ] || break
+  part=$((part + 1))
+  ran_cases=$(results "${logs[@]}" | cut -d' ' -f1)
+  echo
+  echo "run_gtest: $test ended its process in a case; the cases not yet run run in a further process"
+done
+
 final=$(results "${logs[@]}")
 count() { grep -c " $1\$" <<<"$final" || true; }
 passed=$(count passed) skipped=$(count skipped)
 failed=$(( $(count failed) + $(count crashed) ))
-echo "ran $((passed + failed + skipped)) passed $passed failed $failed skipped $skipped" >"$base.cases"
-[ "$failed" = 0 ] && [ -n "$final" ] || status=1
+echo "ran $((passed + failed + skipped)) passed $passed failed $failed skipped $skipped restarted $restarts" \
+  >"$base.cases"
+status=0
+[ "$failed" = 0 ] && [ -n "$final" ] && [ ${#exit_faults[@]} = 0 ] || status=1
 if [ "$status" != 0 ]; then
   if [ -z "$final" ]; then
     echo "run_gtest: $test FAILED: the program ran no case"
+  elif [ "$failed" = 0 ]; then
+    echo "run_gtest: $test FAILED: every case passed, but its process exited with status ${exit_faults[*]}"
   else
     echo "run_gtest: $test FAILED; cases that did not pass:"
   fi

@@ -3,12 +3,14 @@
 
 fake_gtest.py PROGRAM --gtest_filter=F --gtest_output=xml:Z:PATH
 PROGRAM is a file of "Suite.Case behaviour" lines, run in order; a behaviour is ok, fail,
-crash (ends the process mid-case), crash-once (crashes on its first run only) or
-exit-crash (passes, then the process ends with a crash status). A first line "START fail"
-or "START fail-once" ends the process with status 1 before any case (every time, or at the
-first start only). Runs are counted per case in PROGRAM.runs so a case can act differently
-the next time. Every run writes a line of its own to its error output and, when Wine's error
-messages are asked for (WINE_ENV_DEBUG), one such message.
+fail-once (fails its first run only), crash (ends the process mid-case), crash-once
+(crashes on its first run only), timeout-once (the case guard's end of a case that ran out
+of time, on its first run only) or exit-crash (passes, then the process ends with a crash
+status). A first line "START fail" or "START fail-once" ends the process with status 1
+before any case (every time, or at the first start only). Runs are counted per case in
+PROGRAM.runs so a case can act differently the next time. Every run writes a line of its
+own to its error output and, when Wine's error messages are asked for (WINE_ENV_DEBUG), one
+such message.
 """
 import fnmatch
 import os
@@ -57,7 +59,10 @@ def main():
         if behaviour == "crash" or (behaviour == "crash-once" and runs[name] == 1):
             print("wine: Unhandled page fault\r", flush=True)
             os._exit(0xC0000005 & 0xFF)
-        if behaviour == "fail":
+        if behaviour == "timeout-once" and runs[name] == 1:
+            print(f"\r\n[  TIMEOUT  ] {name} did not finish within 30 s; the process is ended\r", flush=True)
+            os._exit(124)
+        if behaviour == "fail" or (behaviour == "fail-once" and runs[name] == 1):
             print(f"[  FAILED  ] {name} (1 ms)\r")
             status = 1
         else:
