@@ -16,12 +16,13 @@ where `table.bin_dir` is the folder the program runs in and reports[i] has the e
 (`.exit`) and the printed text (`.text`) of job i. The program runs `--jobs LIST` (see
 tests/support/job_list.h).
 
-A row whose job runs longer than the row timeout is named ([  TIMEOUT  ]), its process
-ended and the rows after it run in a new one. A row whose job ends its process is named
-([  CRASHED  ]) and runs once more (Wine very rarely crashes on its own); a second crash
-fails it. Every row's result is printed by its full name (TEST.ROW); the failures are named
+Every row counts by its first run. A row whose job runs longer than the row timeout is
+named ([  TIMEOUT  ]), its process ended and the rows after it run in a new one; a row
+whose job ends its process is named ([  CRASHED  ]) and the rows after it run in a new one
+too. Neither runs again. A process that ends before its first job (Wine failing to start)
+is started once more, counted as a restart; when that one too ends so, the rows left fail. Every row's result is printed by its full name (TEST.ROW); the failures are named
 again at the end. GoogleTest-style XML (TEST.xml) and the counts for scripts/test
-(TEST.cases) go to the report folder. Exit code 0 when every row passed. --workers (or
+(TEST.cases, with the restarts) go to the report folder. Exit code 0 when every row passed. --workers (or
 CONVERTER_TABLE_WORKERS) sets how many programs run at once; the default is the number of
 cores this process may use.
 """
@@ -40,9 +41,6 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from xml.etree import ElementTree
 
-CRASH_ATTEMPTS = 2
-
-
 class RowFailed(Exception):
     """Ends a row's checks with one last failure."""
 
@@ -59,7 +57,6 @@ class Row:
     args: list
     jobs: list = field(default_factory=list)
     reports: list = field(default_factory=list)
-    crashes: int = 0
     failures: list = field(default_factory=list)
     marker: str = ""
     seconds: float = 0.0
@@ -111,6 +108,8 @@ class Runner:
         self.checks = ThreadPoolExecutor(max_workers=cores())
         self.pending_checks = []
         self.print_lock = threading.Lock()
+        self.restarts = 0
+        self.faults = []  # processes that ended between two rows, none of them to blame
 
     def full_name(self, row):
         return f"{self.options.test}.{row.name}"
@@ -156,16 +155,34 @@ class Runner:
 
     def run_rows(self, rows):
         """Runs the rows' jobs in one process after another until each row has its reports,
-        timed out or crashed twice. When the program cannot be run, the rows left fail."""
+        timed out or crashed. A process that ends before its first job is started once more;
+        when the program cannot be run, or ends so twice, the rows left fail."""
+        restarted = False
         try:
             while rows:
-                rows = self.run_process(rows)
+                left, code, text = self.run_process(rows)
+                if code is None:
+                    restarted = False
+                elif restarted:
+                    for row in left:
+                        row.job_text = text
+                        self.fail_unfinished(row, "NOT RUN", f"the program ended (exit code {code}) before its "
+                                                             "first job, twice")
+                    return
+                else:
+                    restarted = True
+                    with self.print_lock:
+                        self.restarts += 1
+                    self.say(f"run_table: {self.options.test}: the program ended (exit code {code}) before its first "
+                             f"job; starting it once more. Its output:\n{text}")
+                rows = left
         except OSError as error:
             for row in rows:
                 self.fail_unfinished(row, "NOT RUN", f"the program cannot be run: {error}")
 
     def run_process(self, rows):
-        """Runs the rows in one process; answers the rows still to run."""
+        """Runs the rows in one process; answers the rows still to run, and the exit code and
+        output of a process that ended before its first job (None and "" otherwise)."""
         jobs = [(row, args) for row in rows for args in row.jobs]
         with tempfile.NamedTemporaryFile("w", suffix=".jobs", dir=self.options.reports, delete=False,
                                          encoding="utf-8") as listing:
@@ -182,6 +199,7 @@ class Runner:
         lines = queue.Queue()
         threading.Thread(target=self.read_lines, args=(process.stdout, lines), daemon=True).start()
         current, text, started, deadline = None, [], 0.0, None
+        began = False
         done_rows = set()
         while True:
             timeout = None if deadline is None else max(0.0, deadline - time.monotonic())
@@ -193,10 +211,11 @@ class Runner:
                 row.job_text = "".join(text)
                 self.fail_unfinished(row, "TIMEOUT", f"a job ran longer than {self.options.row_timeout} s")
                 done_rows.add(row.name)
-                return self.left_over(rows, done_rows)
+                return self.left_over(rows, done_rows), None, ""
             if line is None:
                 break
             if line.startswith("@job "):
+                began = True
                 current, text, started = int(line.split()[1]), [], time.monotonic()
                 deadline = started + self.options.row_timeout
                 continue
@@ -212,35 +231,27 @@ class Runner:
                 continue
             text.append(line)
         process.wait()
-        if current is not None:
-            row = jobs[current - 1][0]
-            self.crashed(row, "".join(text), process.returncode)
-            if row.crashes >= CRASH_ATTEMPTS:
-                done_rows.add(row.name)
+        if not began and len(done_rows) < len(rows):
+            return rows, process.returncode, "".join(text)
+        # The process ended in a row's job, or between two jobs of one row: that row fails;
+        # the rows after it, none of whose jobs ran, run in a new process.
+        broken = jobs[current - 1][0] if current is not None else next(
+            (row for row in rows if row.name not in done_rows and row.reports), None)
+        if broken is not None:
+            broken.job_text += "".join(text)
+            self.fail_unfinished(broken, "CRASHED", f"the program ended (exit code {process.returncode}) during the row")
+            done_rows.add(broken.name)
         elif len(done_rows) < len(rows):
-            # The process ended before its first job or between two: the rows left run again.
-            first = next(row for row in rows if row.name not in done_rows)
-            self.crashed(first, "".join(text), process.returncode)
-            if first.crashes >= CRASH_ATTEMPTS:
-                done_rows.add(first.name)
-        return self.left_over(rows, done_rows)
-
-    def crashed(self, row, text, code):
-        row.crashes += 1
-        row.reports = []
-        row.job_text = text
-        if row.crashes >= CRASH_ATTEMPTS:
-            self.fail_unfinished(row, "CRASHED", f"the program ended (exit code {code}) during the row, twice")
-        else:
-            self.say(f"run_table: {self.full_name(row)} ended its process (exit code {code}); it runs once more")
+            fault = f"the program ended (exit code {process.returncode}) between two rows' jobs"
+            with self.print_lock:
+                self.faults.append(fault)
+            self.say(f"run_table: {self.options.test}: {fault}; the rows left run in a new process. Its output:\n"
+                     + "".join(text))
+        return self.left_over(rows, done_rows), None, ""
 
     @staticmethod
     def left_over(rows, done_rows):
-        left = [row for row in rows if row.name not in done_rows]
-        for row in left:
-            if len(row.reports) != len(row.jobs):
-                row.reports, row.job_text, row.seconds = [], "", 0.0
-        return left
+        return [row for row in rows if row.name not in done_rows]
 
     @staticmethod
     def read_lines(stream, lines):
@@ -290,11 +301,12 @@ class Runner:
                 self.finish(row)
 
 
-def write_reports(options, rows, seconds):
+def write_reports(options, rows, seconds, restarts):
     failed = [row for row in rows if row.failures]
     base = os.path.join(options.reports, options.test)
     with open(base + ".cases", "w") as counts:
-        counts.write(f"ran {len(rows)} passed {len(rows) - len(failed)} failed {len(failed)} skipped 0\n")
+        counts.write(f"ran {len(rows)} passed {len(rows) - len(failed)} failed {len(failed)} skipped 0 "
+                     f"restarted {restarts}\n")
     suite = ElementTree.Element("testsuite", name=options.test, tests=str(len(rows)),
                                 failures=str(len(failed)), time=f"{seconds:.3f}")
     for row in rows:
@@ -334,16 +346,16 @@ def main(argv):
     runner = Runner(options, checker)
     runner.run(rows)
     seconds = time.monotonic() - start
-    write_reports(options, rows, seconds)
+    write_reports(options, rows, seconds, runner.restarts)
     failed = [row for row in rows if row.failures]
     print(f"run_table: {options.test}: {len(rows)} rows in {seconds:.1f} s with {options.workers} workers, "
           f"{len(rows) - len(failed)} passed, {len(failed)} failed")
     if not rows:
         print(f"run_table: {options.test}: no row matches {options.filter!r}")
         return 1
-    if failed:
+    if failed or runner.faults:
         print(f"run_table: {options.test} FAILED; rows that did not pass:")
-        print("\n".join(f"  {runner.full_name(row)}" for row in failed))
+        print("\n".join([f"  {runner.full_name(row)}" for row in failed] + [f"  ({fault})" for fault in runner.faults]))
         return 1
     return 0
 

@@ -6,7 +6,10 @@ fake_job_program.py --jobs LIST: each line's first argument says what the job do
   ok NAME          prints "state=ok NAME", exit 0     fail NAME   prints "state=bad", exit 1
   hang NAME        never ends                          crash NAME  ends the process
   crash-once NAME  ends the process the first time (a file NAME.crashed remembers it)
-Every job started is logged as a line "NAME" in ran.log in the current folder.
+  end-after NAME   passes, then ends the process (status 3) before the next job
+A listing with a start-fail job ends before its first job every time, one with a
+start-fail-once job only the first time (a file NAME.started remembers it); the job itself
+then passes. Every job started is logged as a line "NAME" in ran.log in the current folder.
 """
 import os
 import sys
@@ -28,11 +31,18 @@ def run(action, name):
 
 def main():
     with open(sys.argv[2]) as listing:
-        for number, line in enumerate(listing, 1):
-            action, name = line.rstrip("\n").split("\t")[:2]
-            print(f"@job {number}", flush=True)
-            code = run(action, name)
-            print(f"@done {number} exit={code}", flush=True)
+        jobs = [line.rstrip("\n").split("\t")[:2] for line in listing]
+    for action, name in jobs:
+        if action == "start-fail" or (action == "start-fail-once" and not os.path.exists(name + ".started")):
+            open(name + ".started", "w").close()
+            print("wine: could not start the program", flush=True)
+            sys.exit(1)
+    for number, (action, name) in enumerate(jobs, 1):
+        print(f"@job {number}", flush=True)
+        code = run(action, name)
+        print(f"@done {number} exit={code}", flush=True)
+        if action == "end-after":
+            os._exit(3)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks of the table runner (tests/support/run_table.py) against a fake console program:
-each row is reported by its name, a hanging job is ended and named within the row timeout,
-a crash is named and run once more, the rows after a hang or crash still run, and the
-counts and XML report say what ran.
+each row is reported by its name and counts by its first run, a hanging job is ended and
+named within the row timeout, a crash is named and not run again, the rows after a hang or
+crash still run, a program that ends before its first job is started once more and counted
+as restarted, and the counts and XML report say what ran.
 
 table_runner_test.py RUNNER_DIR
 """
@@ -56,7 +57,7 @@ class TableRunnerTest(unittest.TestCase):
         self.assertEqual(code, 1, output)
         for marker, name in [("OK", "first"), ("FAILED", "failing"), ("TIMEOUT", "hanging"),
                              ("FAILED", "hanging"), ("OK", "after_hang"), ("CRASHED", "crashing"),
-                             ("FAILED", "crashing"), ("OK", "after_crash"), ("OK", "crashing_once"),
+                             ("FAILED", "crashing"), ("OK", "after_crash"), ("CRASHED", "crashing_once"),
                              ("FAILED", "checker_fault"), ("FAILED", "unplanned"), ("OK", "two_jobs")]:
             self.assertRegex(output, rf"\[ *{marker} *\] tests\.Fake\.{name}\b", output)
         self.assertIn("the check raised KeyError", output)
@@ -64,20 +65,43 @@ class TableRunnerTest(unittest.TestCase):
         self.assertIn("state=bad failing", output)  # the program's output of a failed row
         summary = output[output.index("rows that did not pass"):]
         self.assertEqual(sorted(line.strip() for line in summary.splitlines()[1:]),
-                         [f"tests.Fake.{name}" for name in ("checker_fault", "crashing", "failing", "hanging", "unplanned")])
-        # A crash runs its row once more, a hang does not; every other job runs once.
+                         [f"tests.Fake.{name}" for name in
+                          ("checker_fault", "crashing", "crashing_once", "failing", "hanging", "unplanned")])
+        # No row runs again, whether it crashed (a second run would pass crashing_once) or hung.
         ran = self.ran()
-        self.assertEqual(ran.count("crashing"), 2)
-        self.assertEqual(ran.count("crashing_once"), 2)
+        self.assertEqual(ran.count("crashing"), 1)
+        self.assertEqual(ran.count("crashing_once"), 1)
         self.assertEqual(ran.count("hanging"), 1)
         self.assertEqual(ran.count("two_jobs-second"), 1)
         self.assertNotIn("unplanned", ran)
         with open(self.report(".cases")) as counts:
-            self.assertEqual(counts.read().strip(), "ran 10 passed 5 failed 5 skipped 0")
+            self.assertEqual(counts.read().strip(), "ran 10 passed 4 failed 6 skipped 0 restarted 0")
         suite = ElementTree.parse(self.report(".xml")).getroot().find("testsuite")
         self.assertEqual(suite.get("tests"), "10")
         failed = sorted(case.get("name") for case in suite.iter("testcase") if case.find("failure") is not None)
-        self.assertEqual(failed, ["checker_fault", "crashing", "failing", "hanging", "unplanned"])
+        self.assertEqual(failed, ["checker_fault", "crashing", "crashing_once", "failing", "hanging", "unplanned"])
+
+    def test_a_program_that_ends_before_its_first_job_is_started_once_more_and_counted(self):
+        # A "start-fail" row's program ends before its first job, every time or the first time.
+        code, output = self.run_table([("alpha", "ok"), ("beta", "start-fail-once")])
+        self.assertEqual(code, 0, output)
+        self.assertIn("before its first job; starting it once more", output)
+        self.assertEqual(sorted(self.ran()), ["alpha", "beta"])
+        with open(self.report(".cases")) as counts:
+            self.assertEqual(counts.read().strip(), "ran 2 passed 2 failed 0 skipped 0 restarted 1")
+        code, output = self.run_table([("alpha", "ok"), ("beta", "start-fail")])
+        self.assertEqual(code, 1, output)
+        for name in ("alpha", "beta"):
+            self.assertRegex(output, rf"\[ *NOT RUN *\] tests\.Fake\.{name}\b")
+        with open(self.report(".cases")) as counts:
+            self.assertEqual(counts.read().strip(), "ran 2 passed 0 failed 2 skipped 0 restarted 1")
+
+    def test_a_program_that_ends_between_two_rows_fails_the_table_and_the_rows_left_still_run(self):
+        code, output = self.run_table([("alpha", "end-after"), ("beta", "ok")])
+        self.assertEqual(code, 1, output)
+        self.assertIn("between two rows' jobs; the rows left run in a new process", output)
+        self.assertEqual(self.ran(), ["alpha", "beta"])
+        self.assertRegex(output, r"\[ *OK *\] tests\.Fake\.beta\b")
 
     def test_workers_share_the_rows_and_each_runs_once(self):
         names = [f"row{i}" for i in range(7)]
