@@ -4,7 +4,9 @@
 // and stopped, the window minimised and restored each way, the stop prompt answered each
 // way, the settings of completed jobs opened and left). Each step is chosen from the seed
 // alone, before it is taken, and logged; after each the program must run and its main
-// window answer (within 5 s, or late on a busy machine, which is logged, but within 60 s).
+// window answer within 5 s. A later answer is a finding: the seed fails naming the step and
+// the wait, and the walk goes on to look for more; no answer within a minute is a hang and
+// ends the seed's walk.
 // A failure names the seed and the step, so the same seed with CONVERTER_EXPLORE_STEPS set
 // to that step replays its choices. Not in the default run: it runs only when
 // CONVERTER_EXPLORE_SEEDS is set (see "Exploring the program" in the README).
@@ -31,7 +33,9 @@ using namespace walk;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultMinutes = 5;
-// A main window that answers no message within this time hangs.
+// A main window that answers no message within this time hangs. The wait ends at the answer,
+// so the limit costs time only to a hang; it tells a hang (the walk stops) from a late
+// answer (a finding, and the walk goes on).
 constexpr unsigned kHangMs = 60000;
 constexpr unsigned kStepPauseMs = 150;
 constexpr int kWheelDelta = 120;
@@ -155,7 +159,7 @@ class TExplorer {
   TExplorer(unsigned seed, std::ostream& log) : seed_(seed), random_(seed), log_(log) {}
 
   // Runs steps until the time or the step limit is reached; false, with the failure told,
-  // when the program crashed or hung.
+  // when the program crashed or hung. Late answers are kept in LateAnswers().
   bool Run(Clock::time_point until, int stepLimit, std::string& failure) {
     for (step_ = 1; Clock::now() < until && (stepLimit <= 0 || step_ <= stepLimit); ++step_) {
       if (program_ == nullptr && !StartProgram(failure)) return false;
@@ -181,16 +185,20 @@ class TExplorer {
     return true;
   }
   int Steps() const { return step_ - 1; }
+  // The steps after which the main window answered only after its 5 s, with the wait.
+  const std::string& LateAnswers() const { return late_; }
 
  private:
-  // A main window that did not answer within 5 s, as a busy machine may keep it, answers
-  // before the hang limit: told in the log, and the walk goes on.
+  // A main window that did not answer within 5 s but answers before the hang limit: a
+  // finding (the user waited), kept for the seed's verdict and logged; the walk goes on.
   bool AnsweredLate() {
     const Clock::time_point asked = Clock::now();
     if (!program_->Run().Answers(program_->Main(), kHangMs)) return false;
     const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - asked).count();
-    log_ << "seed " << seed_ << " step " << step_ << ": the main window answered only " << waited
-         << " ms after its 5 s (a busy machine)" << std::endl;
+    const std::string late = "step " + std::to_string(step_) + " answered " + std::to_string(waited) +
+                             " ms after its 5 s";
+    log_ << "seed " << seed_ << " " << late << std::endl;
+    late_ += (late_.empty() ? "" : "; ") + late;
     return true;
   }
 
@@ -409,6 +417,7 @@ class TExplorer {
   int step_ = 0;
   std::unique_ptr<TWalkedProgram> program_;
   std::string wrong_;  // what the last step found wrong, beside a crash or a hang
+  std::string late_;   // the late answers so far
 };
 
 TEST(Explore, SeededRandomWalksEndInNoCrashAndNoHang) {
@@ -423,10 +432,12 @@ TEST(Explore, SeededRandomWalksEndInNoCrashAndNoHang) {
     std::string failure;
     const bool passed = explorer.Run(started + std::chrono::minutes(minutes), stepLimit, failure);
     const auto spent = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count();
-    std::printf("seed %u: %d steps in %lld s%s%s\n", seed, explorer.Steps(), static_cast<long long>(spent),
-                passed ? "" : "; ", failure.c_str());
+    std::printf("seed %u: %d steps in %lld s%s%s%s%s\n", seed, explorer.Steps(), static_cast<long long>(spent),
+                passed ? "" : "; ", failure.c_str(), explorer.LateAnswers().empty() ? "" : "; late: ",
+                explorer.LateAnswers().c_str());
     std::fflush(stdout);
     EXPECT_TRUE(passed) << failure;
+    EXPECT_EQ("", explorer.LateAnswers()) << "seed " << seed << ": the main window answered late";
   }
 }
 
