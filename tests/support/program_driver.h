@@ -13,11 +13,12 @@
 
 namespace testsupport {
 
-// How long a test waits for a window of the driven program to show or to go. On a quiet
-// machine a dialog comes and goes within a second or two (how fast is the benchmarks'
-// business); on two cores shared with two busy processes the output settings took 14 to
-// 30 s to come after a drop or a menu item and 16 to 19 s to go, the program serving each
-// step in turn. A window that has not come or gone within a minute is a fault, hung or not.
+// How long a test waits for a window of the driven program to show or to go: a limit only a
+// hang reaches. The waits end at the event (PumpUntil looks every few milliseconds while it
+// serves the test's messages), so the limit costs time only to a hang. On a quiet machine a
+// dialog comes and goes within a second or two (how fast is the benchmarks' business); on an
+// 8-core machine at a load average of 47, the longest of 314 such waits of the walks and
+// the first conversions took 34 s (the program serving each step in turn).
 constexpr unsigned kWindowTimeoutMs = 60000;
 
 // A control of a form of the driven program as driverhook.dll read it there.
@@ -60,7 +61,8 @@ class TProgramRun {
 
   // The first visible top-level window of the program with that class (and caption, when
   // one is given) that has shown so far, waiting for it up to `timeoutMs`; null if none.
-  HWND WaitWindow(const std::string& className, const std::string& caption = "", unsigned timeoutMs = 60000);
+  HWND WaitWindow(const std::string& className, const std::string& caption = "",
+                  unsigned timeoutMs = kWindowTimeoutMs);
   // "class|caption" of every top-level window the program has shown, in order of showing.
   std::vector<std::string> Appeared() const;
 
