@@ -17,7 +17,7 @@ namespace testsupport {
 // hang reaches. The waits end at the event (PumpUntil looks every few milliseconds while it
 // serves the test's messages), so the limit costs time only to a hang. On a quiet machine a
 // dialog comes and goes within a second or two (how fast is the benchmarks' business); on an
-// 8-core machine at a load average of 47, the longest of 314 such waits of the walks and
+// 8-core machine at a load average of 47, the longest of 431 such waits of the walks and
 // the first conversions took 34 s (the program serving each step in turn).
 constexpr unsigned kWindowTimeoutMs = 60000;
 
