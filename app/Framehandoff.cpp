@@ -132,6 +132,8 @@ UINT TFrameHandoff::DelayBeforeShowing() const {
   return std::max<UINT>(USER_TIMER_MINIMUM, lastShowCost_ - sinceLast);
 }
 
+bool TFrameHandoff::StartDeferredShow(UINT delay) { return SetTimer(window_, kDeferredShowTimer, delay, nullptr) != 0; }
+
 void TFrameHandoff::ShowTimed() {
   const DWORD start = GetTickCount();
   try {
@@ -148,11 +150,9 @@ void TFrameHandoff::ShowTimed() {
 LRESULT CALLBACK TFrameHandoff::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* self = reinterpret_cast<TFrameHandoff*>(GetWindowLongPtrA(window, GWLP_USERDATA));
   if (self && message == kShowFrameMessage) {
-    // The frame waits (no other request is posted meanwhile) or is shown now.
-    if (const UINT delay = self->DelayBeforeShowing(); delay != 0) {
-      SetTimer(window, kDeferredShowTimer, delay, nullptr);
-      return 0;
-    }
+    // The frame waits (no other request is posted meanwhile) or is shown now: also when no
+    // timer would bring it back, or it would stay asked for and no frame be shown again.
+    if (const UINT delay = self->DelayBeforeShowing(); delay != 0 && self->StartDeferredShow(delay)) return 0;
     self->ShowTimed();
     return 0;
   }

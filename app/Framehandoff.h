@@ -46,7 +46,7 @@ class TFrameHandoff {
   // `convert` (may be empty: raw frames are then refused) runs on the window thread, under
   // the lock, before `show` for a frame given by PublishRaw.
   explicit TFrameHandoff(TShowFrame show, TFailed failed = {}, TConvertFrame convert = {});
-  ~TFrameHandoff();
+  virtual ~TFrameHandoff();
   TFrameHandoff(const TFrameHandoff&) = delete;
   TFrameHandoff& operator=(const TFrameHandoff&) = delete;
 
@@ -67,6 +67,11 @@ class TFrameHandoff {
   bool HasFrame() const;
   // The hidden window the requests are posted to.
   HWND Window() const { return window_; }
+
+ protected:
+  // Asks for the hidden window's timer that shows a held-back frame `delay` ms from now;
+  // false when the system refuses it (the frame is then shown at once).
+  virtual bool StartDeferredShow(UINT delay);
 
  private:
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -113,6 +113,12 @@ void TChunktRNS::StartPixelMask(uint32_t width, uint32_t height) {
   maskHeight_ = height;
 }
 
+void TChunktRNS::DropPixelMask() {
+  pixelMask_.clear();
+  maskWidth_ = 0;
+  maskHeight_ = 0;
+}
+
 bool TChunktRNS::LoadFromStream(TStream* stream, const char* name, uint32_t length) {
   TChunk::LoadFromStream(stream, name, length);
   if (DataSize() > 256) RaiseError<EPNGInvalidPalette>(EPNGInvalidPaletteText);
@@ -192,7 +198,7 @@ void PutSample(uint8_t* bytes, uint16_t sample) {
 }  // namespace
 
 void TChunktRNS::SetTransparentColor(TColor rgb) {
-  pixelMask_.clear();
+  DropPixelMask();
   TChunkIHDR* header = GetHeader();
   const uint8_t depth = header->BitDepth();
   switch (header->ColorType()) {

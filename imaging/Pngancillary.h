@@ -52,6 +52,8 @@ class TChunktRNS : public TChunk {
   uint8_t* PixelMask(uint32_t width, uint32_t height);
   // A mask of that size with no pixel transparent, for the image data to mark.
   void StartPixelMask(uint32_t width, uint32_t height);
+  // No mask: the pixels' colours decide.
+  void DropPixelMask();
 
   bool BitTransparency = false;
   uint8_t PaletteValues[256];

@@ -308,8 +308,15 @@ void TPNGObject::SetPixels(int x, int y, TColor color) {
   }
 }
 
+// A picture of another size has no pixel mask: its pixels' colours decide (a mask kept would
+// hold for the old pixels again once the picture is back at the size it was read at).
 void TPNGObject::Resize(int width, int height) {
   if (width < 1 || height < 1) RaiseError<EPNGInvalidNewSize>(EPNGInvalidNewSizeText);
-  RequireImage()->ResizeStorage(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  TChunkIHDR* header = RequireImage();
+  const bool sizeChanges = header->Width() != uint32_t(width) || header->Height() != uint32_t(height);
+  header->ResizeStorage(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+  if (auto* transparency = chunks_.FindChunk<TChunktRNS>(); transparency != nullptr && sizeChanges) {
+    transparency->DropPixelMask();
+  }
   Changed();
 }

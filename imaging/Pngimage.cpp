@@ -14,6 +14,11 @@ namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
 
+// A chunk's name is four ASCII letters; anything else is a damaged stream.
+bool IsChunkName(const uint8_t* name) {
+  return std::all_of(name, name + 4, [](uint8_t c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
 }  // namespace
 
 TPNGObject::TPNGObject() : canvas_(new TCanvas), chunks_(this) { InitializeGamma(); }
@@ -131,9 +136,15 @@ bool TPNGObject::ReadChunk(TStream* stream, bool& imageDataSeen) {
   if ((chunks_.Count() == 0) != (std::memcmp(name, "IHDR", 4) == 0)) {
     RaiseError<EPNGIHDRNotFirst>(EPNGIHDRNotFirstText);
   }
+  if (!IsChunkName(head + 4)) RaiseError<EPNGUnknownCriticalChunk>(EPNGUnknownCriticalChunkText);
   CheckChunkFits(stream, length);
   const bool isImageData = std::memcmp(name, "IDAT", 4) == 0;
-  if (std::memcmp(name, "cHRM", 4) == 0 || (isImageData && imageDataSeen)) {
+  // Gamma counts from the first gAMA chunk before the palette and the image data only: a
+  // later one would change how the samples already read are shown.
+  const bool lateGamma = std::memcmp(name, "gAMA", 4) == 0 &&
+                         (imageDataSeen || chunks_.FindChunk<TChunkPLTE>() != nullptr ||
+                          chunks_.FindChunk<TChunkgAMA>() != nullptr);
+  if (std::memcmp(name, "cHRM", 4) == 0 || (isImageData && imageDataSeen) || lateGamma) {
     stream->Seek(int64_t{length} + 4, soCurrent);
     return true;
   }

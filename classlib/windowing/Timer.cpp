@@ -8,7 +8,10 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner), window_(TWndMethod(this, 
   UpdateTimer();
 }
 
-TTimer::~TTimer() { KillTimer(window_.Handle(), kTimerId); }
+TTimer::~TTimer() {
+  if (tick_ != nullptr) tick_->timerGone = true;
+  KillTimer(window_.Handle(), kTimerId);
+}
 
 void TTimer::SetEnabled(bool on) {
   enabled_ = on;
@@ -25,8 +28,12 @@ void TTimer::UpdateTimer() {
   if (enabled_ && interval_ > 0) SetTimer(window_.Handle(), kTimerId, interval_, nullptr);
 }
 
+// A tick that falls due while the handler runs (it serves the waiting messages) is
+// dropped: the handler is never entered again before it has returned.
 void TTimer::WndProc(TMessage& message) {
   if (message.Msg == WM_TIMER) {
+    if (tick_ != nullptr) return;
+    TTick tick(this);
     Timer();
     return;
   }

@@ -3,7 +3,8 @@
 #include "classlib/runtime/UtilityWindow.h"
 
 // Calls OnTimer every Interval milliseconds while Enabled, on the window thread (the
-// thread that made it, which must serve messages).
+// thread that made it, which must serve messages). A handler that serves messages itself
+// is not entered again meanwhile: the ticks due while it runs are dropped.
 class TTimer : public TComponent {
   CLASSLIB_CLASS(TTimer, TComponent)
  public:
@@ -23,6 +24,19 @@ class TTimer : public TComponent {
  private:
   void UpdateTimer();
   void WndProc(TMessage& message);
+
+  // Marks the timer's handler running for its scope; a handler may free the timer.
+  struct TTick {
+    explicit TTick(TTimer* timer) : timer(timer) { timer->tick_ = this; }
+    ~TTick() {
+      if (!timerGone) timer->tick_ = nullptr;
+    }
+    TTick(const TTick&) = delete;
+    TTick& operator=(const TTick&) = delete;
+    TTimer* timer;
+    bool timerGone = false;
+  };
+  TTick* tick_ = nullptr;  // the handler's run, while it runs
 
   bool enabled_ = true;
   unsigned interval_ = 1000;

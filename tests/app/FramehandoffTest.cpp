@@ -280,3 +280,45 @@ TEST(FrameHandoff, FramesThatCostAsLongAsTheyTakeToComeLetAPassOverTheQueueEnd) 
   EXPECT_TRUE(endedWhileFramesCame) << "the pass ended only when the frames stopped coming";
   EXPECT_GE(shownInPass, 1);
 }
+
+namespace {
+
+// A hand-off whose timer for held-back frames the system refuses.
+class TNoTimerHandoff : public TFrameHandoff {
+ public:
+  using TFrameHandoff::TFrameHandoff;
+  int refused = 0;
+
+ protected:
+  bool StartDeferredShow(UINT) override {
+    ++refused;
+    return false;
+  }
+};
+
+}  // namespace
+
+// Frames that cost more than a timer's least interval are held back by a timer; where the
+// system gives none, the frame is shown at once, and every later frame is still shown.
+TEST(FrameHandoff, AFrameThatNoTimerCanHoldBackIsShownAndLaterFramesToo) {
+  int shown = 0;
+  TNoTimerHandoff handoff([&shown](imaging::TBitmap32&) {
+    ++shown;
+    Sleep(30);
+  });
+  auto pixels = BottomUpFrame(2, 2, 0);
+  int published = 0;
+  const auto publishAndServe = [&] {
+    ASSERT_TRUE(handoff.Publish(reinterpret_cast<const uint8_t*>(pixels.data()), 2, 2, 8));
+    ++published;
+    PumpMessages();
+  };
+  // The frame right after one that cost 30 ms is held back (a machine that stalls longer
+  // between two frames shows it at once: frames come until one is held back).
+  const DWORD start = GetTickCount();
+  while (handoff.refused == 0 && GetTickCount() - start < 10000) publishAndServe();
+  ASSERT_EQ(1, handoff.refused);
+  EXPECT_EQ(published, shown) << "the frame held back without a timer was not shown";
+  for (int i = 0; i < 3; ++i) publishAndServe();
+  EXPECT_EQ(published, shown) << "frames after it were not shown";
+}

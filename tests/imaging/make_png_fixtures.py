@@ -347,6 +347,10 @@ def broken_pictures():
         "bad_checksum_extra_row": picture_with_stream(33, 7, 2, 8, image_data(make_rows(33, 8, 2, 8), 2, 8, 0,
                                                                               lambda i: 0), adler_mask=1),
         "bad_second_ihdr": head + ihdr(33, 7, 2, 8, 1) + good[8 + 25:],
+        # Ancillary-looking chunk names with a byte that is no letter.
+        "bad_name_digit": head + chunk(b"te1t", b"a\0b") + good[8 + 25:],
+        "bad_name_space": head + chunk(b"te t", b"a\0b") + good[8 + 25:],
+        "bad_name_high_byte": head + chunk(b"te\xf4t", b"a\0b") + good[8 + 25:],
     }
 
 

@@ -143,6 +143,65 @@ TEST(PngDecode, GammaValueZeroLeavesTheTablesIdentity) {
   for (int i = 0; i < 256; ++i) ASSERT_EQ(png->GammaTable[i], i);
 }
 
+// `png` with `inserted` right before its first chunk named `before`.
+Bytes InsertBefore(const Bytes& png, const char* before, const Bytes& inserted) {
+  for (size_t at = 8; at + 12 <= png.size(); at += 12 + ReadBigEndian32(png.data() + at)) {
+    if (std::memcmp(png.data() + at + 4, before, 4) != 0) continue;
+    Bytes out(png.begin(), png.begin() + static_cast<std::ptrdiff_t>(at));
+    out.insert(out.end(), inserted.begin(), inserted.end());
+    out.insert(out.end(), png.begin() + static_cast<std::ptrdiff_t>(at), png.end());
+    return out;
+  }
+  ADD_FAILURE() << "no chunk " << before;
+  return png;
+}
+
+Bytes GammaChunk(uint32_t value) {
+  Bytes data(4);
+  WriteBigEndian32(data.data(), value);
+  return Chunk("gAMA", data);
+}
+
+// Two pictures show the same: every pixel, the gamma tables and the chunks kept.
+void ExpectSameShown(const TPNGObject& png, const TPNGObject& twin) {
+  ASSERT_EQ(png.Width(), twin.Width());
+  ASSERT_EQ(png.Height(), twin.Height());
+  for (int y = 0; y < png.Height(); ++y) {
+    for (int x = 0; x < png.Width(); ++x) ASSERT_EQ(png.GetPixels(x, y), twin.GetPixels(x, y)) << x << "," << y;
+  }
+  EXPECT_EQ(0, std::memcmp(png.GammaTable, twin.GammaTable, sizeof png.GammaTable));
+  EXPECT_EQ(0, std::memcmp(png.InverseTable, twin.InverseTable, sizeof png.InverseTable));
+  EXPECT_EQ(ChunkNames(png), ChunkNames(twin));
+}
+
+// Only the first gAMA chunk before the palette and the image data counts, for every colour
+// type: one after the image data or the palette, or a second one, changes nothing.
+TEST(PngDecode, OnlyTheFirstGammaBeforePaletteAndImageDataCounts) {
+  for (const char* name : {"c0_d8_33x7_plain", "c4_d8_33x7_plain", "c2_d8_33x7_plain", "c6_d8_33x7_plain",
+                           "c3_d8_33x7_plain"}) {
+    SCOPED_TRACE(name);
+    const Bytes plain = FixtureBytes(name);
+    const bool palette = name[1] == '3';
+    const char* firstAfterHeader = palette ? "PLTE" : "IDAT";
+    const Bytes withGamma = InsertBefore(plain, firstAfterHeader, GammaChunk(100000));
+    const auto none = LoadBytes(plain);
+    const auto first = LoadBytes(withGamma);
+    ASSERT_EQ(186, first->GammaTable[128]) << "the twin's gamma counts";
+    {
+      SCOPED_TRACE("after the image data");
+      ExpectSameShown(*LoadBytes(InsertBefore(plain, "IEND", GammaChunk(100000))), *none);
+    }
+    {
+      SCOPED_TRACE("a second one");
+      ExpectSameShown(*LoadBytes(InsertBefore(withGamma, firstAfterHeader, GammaChunk(25000))), *first);
+    }
+    if (palette) {
+      SCOPED_TRACE("after the palette");
+      ExpectSameShown(*LoadBytes(InsertBefore(plain, "IDAT", GammaChunk(100000))), *none);
+    }
+  }
+}
+
 // An ancillary chunk with nothing usable in it is left out as if the file had none: the
 // picture reads, and is written, as its twin without the chunk.
 class PngUnusableChunk : public testing::TestWithParam<std::string> {};

@@ -156,6 +156,27 @@ TEST(PngDraw, SetPixelsDecidesTheTransparencyOfThePixel) {
   EXPECT_EQ(target.Rgb(0, 1), png->GetPixels(0, 1)) << "opaque, read as white";
 }
 
+// A picture resized away from the size it was read at and back has new pixels where it was
+// cut: its pixels of the transparent colour are the transparent ones, not the pixels the
+// file marked.
+TEST(PngDraw, ResizedAwayAndBackTheColoursDecideTheTransparency) {
+  for (const char* name : {"trns_grey8", "trns_rgb16_near"}) {
+    SCOPED_TRACE(name);
+    const auto png = LoadFixture(name);
+    const int width = png->Width(), height = png->Height();
+    png->Resize(1, 1);
+    png->Resize(width, height);
+    Target target(width, height, clRed);
+    png->Draw(target.Canvas(), Rect(0, 0, width, height));
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const TColor expected = png->GetPixels(x, y) == png->GetTransparentColor() ? clRed : png->GetPixels(x, y);
+        ASSERT_EQ(target.Rgb(x, y), expected) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(PngDraw, GreyWithAlphaIsDrawnThroughTheGamma) {
   const auto png = LoadFixture("gamma_grey_alpha");
   const Expected e = ReadExpected("gamma_grey_alpha");

@@ -79,7 +79,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad_trns_before_palette", typeid(EPNGMissingPalette), EPNGMissingPaletteText},
         BrokenCase{"bad_early_zlib_end", typeid(EPNGMissingMultipleIDAT), EPNGMissingMultipleIDATText},
         BrokenCase{"bad_checksum_extra_row", typeid(EPNGZLIBError), EPNGZLIBErrorText, "data error (-3)"},
-        BrokenCase{"bad_second_ihdr", typeid(EPNGIHDRNotFirst), EPNGIHDRNotFirstText}),
+        BrokenCase{"bad_second_ihdr", typeid(EPNGIHDRNotFirst), EPNGIHDRNotFirstText},
+        BrokenCase{"bad_name_digit", typeid(EPNGUnknownCriticalChunk), EPNGUnknownCriticalChunkText},
+        BrokenCase{"bad_name_space", typeid(EPNGUnknownCriticalChunk), EPNGUnknownCriticalChunkText},
+        BrokenCase{"bad_name_high_byte", typeid(EPNGUnknownCriticalChunk), EPNGUnknownCriticalChunkText}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.fixture); });
 
 TEST(PngErrors, CorruptDeflateNamesTheZlibError) {

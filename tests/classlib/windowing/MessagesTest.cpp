@@ -1,6 +1,7 @@
 // The message chain: handlers by number, WindowProc hooks, reflection, exceptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "WindowingFixtures.h"
@@ -147,6 +148,34 @@ TEST_F(MessagesTest, APassServesThePostedMessagesInTurnAndOneTimerTick) {
   Sleep(20);
   Application->ProcessMessages();
   EXPECT_EQ(1, slow.ticks) << "a timer that falls due faster than its handler ends";
+}
+
+// A timer's handler that serves the waiting messages while its timer falls due again (a
+// preview's, on a busy machine) runs to its end before the next tick enters it.
+TEST_F(MessagesTest, ATimerHandlerServingMessagesIsNotEnteredAgain) {
+  struct TServingTicks : public TObject {
+    TTimer timer{nullptr};
+    int ticks = 0;
+    int depth = 0;
+    int deepest = 0;
+    void Tick(TObject*) {
+      deepest = std::max(deepest, ++depth);
+      if (++ticks == 5) timer.SetEnabled(false);
+      Sleep(30);  // the timer is due again
+      Application->ProcessMessages();
+      --depth;
+    }
+  } serving;
+  serving.timer.SetInterval(1);
+  serving.timer.OnTimer = TNotifyEvent(&serving, &TServingTicks::Tick);
+  const DWORD start = GetTickCount();
+  while (serving.timer.Enabled() && GetTickCount() - start < 20000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    Application->ProcessMessages();
+  }
+  EXPECT_FALSE(serving.timer.Enabled()) << "five ticks came";
+  EXPECT_EQ(1, serving.deepest);
+  EXPECT_EQ(0, serving.depth);
 }
 
 TEST_F(MessagesTest, ForeignWindowCanBeTiedToAMethod) {
