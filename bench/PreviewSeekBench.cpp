@@ -67,8 +67,8 @@ std::unique_ptr<TMainForm> PausedPreview(const AnsiString& clip, TPictureCounter
 }
 
 // The fewest pictures a second of the clip the preview shows while it plays. The clip
-// has 25 frames a second; a quiet machine shows all of them (measured: 24.5 to 25 of 1280
-// x 720); frames dropped for a slower decode or picture show below.
+// has 25 frames a second; a preview that keeps up shows each of them, and frames dropped
+// for a slower decode or a slower picture show bring it below.
 constexpr double kTargetPicturesPerClipSecond = 20.0;
 
 struct TPace {
