@@ -1,9 +1,9 @@
 // Times the main window's preview from a move of its track bar to the new frame painted in
 // the preview picture: the real main window previews the clip given, is paused, and its bar
 // is moved to each position given (seconds) in turn. Prints one line per position
-// ("seek <seconds> <milliseconds>"), then the median and the worst; then, from the clip's
-// start, how much of the clip the preview plays in two seconds ("pace <clip s> <wall s>",
-// 1.0 of the clip per second keeps its pace).
+// ("seek <seconds> <milliseconds>"), then the median and the worst; then the preview's pace:
+// played from the clip's start for four seconds, the pictures it shows per second of the
+// clip played ("pace <pictures> <clip s> <wall s>"), against its target.
 //
 //   preview_seek_bench <clip> <seconds>...
 #include <windows.h>
@@ -66,16 +66,35 @@ std::unique_ptr<TMainForm> PausedPreview(const AnsiString& clip, TPictureCounter
   return form;
 }
 
-// Plays the paused preview from the clip's start for two seconds; answers the seconds
-// it played, from the first picture of the start on.
-double PlayFromTheStart(TMainForm& form, TPictureCounter& counter) {
+// The fewest pictures a second of the clip the preview shows while it plays. The clip
+// has 25 frames a second; a preview that keeps up shows each of them, and frames dropped
+// for a slower decode or a slower picture show bring it below.
+constexpr double kTargetPicturesPerClipSecond = 20.0;
+
+struct TPace {
+  int pictures = 0;        // pictures shown while it played
+  double clipSeconds = 0;  // of the clip played meanwhile
+  double wallSeconds = 0;
+};
+
+// Plays the paused preview from the clip's start for four seconds, from the first picture
+// of the start on.
+TPace PlayFromTheStart(TMainForm& form, TPictureCounter& counter) {
   const int before = counter.pictures;
   form.tbPreview->SetValue(0);
   ServeUntil([&] { return counter.pictures > before; }, 10.0);
+  double from = 0.0;
+  form.PreviewDecoder()->GetPosition(from);
+  const int shownBefore = counter.pictures;
   form.actPreview->Execute();
   const Clock::time_point start = Clock::now();
-  ServeUntil([] { return false; }, 2.0);
-  return std::chrono::duration<double>(Clock::now() - start).count();
+  ServeUntil([] { return false; }, 4.0);
+  TPace pace;
+  pace.pictures = counter.pictures - shownBefore;
+  form.PreviewDecoder()->GetPosition(pace.clipSeconds);
+  pace.clipSeconds -= from;
+  pace.wallSeconds = std::chrono::duration<double>(Clock::now() - start).count();
+  return pace;
 }
 
 }  // namespace
@@ -115,10 +134,14 @@ int main(int argc, char** argv) {
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     std::printf("seek %.2f %.1f\n", seconds, times.back());
   }
-  const double took = PlayFromTheStart(*form, counter);
-  double played = 0.0;
-  form->PreviewDecoder()->GetPosition(played);
-  std::printf("pace %.2f %.2f\n", played, took);
+  const TPace pace = PlayFromTheStart(*form, counter);
+  std::printf("pace %d %.2f %.2f\n", pace.pictures, pace.clipSeconds, pace.wallSeconds);
+  const double perClipSecond = pace.clipSeconds > 0 ? pace.pictures / pace.clipSeconds : 0.0;
+  std::printf("preview pace: %d pictures shown over %.2f s of the clip in %.2f s (%.1f a second of the clip; "
+              "%.2f of the clip a second)  target %.1f: %s\n",
+              pace.pictures, pace.clipSeconds, pace.wallSeconds, perClipSecond,
+              pace.wallSeconds > 0 ? pace.clipSeconds / pace.wallSeconds : 0.0, kTargetPicturesPerClipSecond,
+              perClipSecond >= kTargetPicturesPerClipSecond ? "PASS" : "MISS");
   form->StopPreview();
   form.reset();
   std::vector<double> sorted = times;

@@ -5,7 +5,8 @@
 # decoding one frame at each position (ffmpeg -ss T -i clip -frames:v 1 -f rawvideo),
 # process start included. Prints both medians and worsts, and the ratio of the medians
 # (ours / ffmpeg's; at most 1.0 is the target); then the preview's pace from the clip's
-# start (seconds of the clip played per second; 1.0 keeps the clip's pace).
+# start: the pictures shown per second of the clip played, against its target (the
+# benchmark's), and the seconds of the clip played per second (1.0 keeps its pace).
 set -eu
 bin=$(realpath "$1")
 wine_run=$(realpath "$2")
@@ -33,4 +34,4 @@ summary() { awk '{ print $3 }' "$1" | sort -n | awk '{ v[NR] = $1 } END {
 set -- $(summary "$bin/bench/preview_seek_ours.txt") $(summary "$bin/bench/preview_seek_ffmpeg.txt")
 printf 'preview seek (ms)   ours: median %s worst %s   ffmpeg: median %s worst %s\n' "$1" "$2" "$3" "$4"
 printf 'ratio of medians (ours / ffmpeg): %.2f\n' "$(echo "$1 / $3" | bc -l)"
-echo "$ours" | awk '/^pace/ { printf "preview pace: %.2f s of the clip in %.2f s (%.2f of the clip per second)\n", $2, $3, $2 / $3 }'
+echo "$ours" | grep '^preview pace'

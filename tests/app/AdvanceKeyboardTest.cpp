@@ -22,6 +22,9 @@ namespace {
 
 using A = TAdvanceForm;
 
+// A wait longer than this is a hang; a busy machine only makes the dialog slower.
+constexpr unsigned kHangLimitMs = 30000;
+
 class AdvanceKeyboard : public AdvanceSettings {
  protected:
   void SetUp() override {
@@ -149,6 +152,24 @@ TEST_F(AdvanceKeyboard, TheArrowsHomeAndEndMoveTheFocusedBar) {
     std::snprintf(seek, sizeof seek, "seek %.2f", step.value / 100.0);
     ASSERT_FALSE(decoder_.calls.empty());
     EXPECT_EQ(seek, decoder_.calls.back());
+  }
+}
+
+// The focused page tabs: Right and Left show the next and the previous page, and the tabs
+// keep the focus. Each key is waited for until its page shows: a busy machine delivers a
+// key and builds the output settings page later than the key's own serving.
+TEST_F(AdvanceKeyboard, TheArrowsChangePagesFromTheFocusedTabs) {
+  TabTo(dialog_->PageControl);
+  const struct {
+    WORD key;
+    TTabSheet* page;
+  } steps[] = {{VK_RIGHT, dialog_->tsOutputSettings}, {VK_RIGHT, dialog_->tbDetail}, {VK_LEFT, dialog_->tsOutputSettings}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.page->Name().c_str());
+    PressKey(step.key);
+    ASSERT_TRUE(ServeUntil([&] { return dialog_->PageControl->ActivePage() == step.page; }, kHangLimitMs))
+        << "the page shown: " << dialog_->PageControl->ActivePage()->Name().c_str() << "; keys go to: " << KeyTarget();
+    EXPECT_EQ("PageControl", FocusedName(dialog_));
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "PreviewPictures.h"
 #include "app/Advancesettingsfrm.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Threads.h"
@@ -20,10 +21,29 @@
 #include "skin/shell/Spskinshellctrls.h"
 
 using namespace testsupport;
+using namespace previewpictures;
 
 namespace {
 
 AnsiString Media(const char* name) { return ExecutableFolder() + "test-media\\" + name; }
+
+// A wait longer than this is a hang; a busy machine only makes the preview slower.
+constexpr unsigned kHangLimitMs = 30000;
+
+// Notes the frame of each picture the dialog shows (the frame it was given last).
+struct TDialogPictures {
+  explicit TDialogPictures(TAdvanceForm* watched) : dialog(watched) {
+    dialog->PreviewImage->OnChange = TNotifyEvent(this, &TDialogPictures::Changed);
+  }
+  ~TDialogPictures() { dialog->PreviewImage->OnChange = TNotifyEvent(); }
+  TDialogPictures(const TDialogPictures&) = delete;
+  TDialogPictures& operator=(const TDialogPictures&) = delete;
+  void Changed(TObject*) {
+    if (dialog->FrameCache() != nullptr) shown.Note(*dialog->FrameCache());
+  }
+  TAdvanceForm* dialog;
+  TShownFrames shown;
+};
 
 class AdvanceFromMainWindow : public MainWindow {
  protected:
@@ -42,6 +62,7 @@ class AdvanceFromMainWindow : public MainWindow {
 
  protected:
   int pictureChanges_ = 0;
+  TDroppedFrames dropped_;
 };
 
 // What the dialog saw of the main window while it was open.
@@ -205,10 +226,10 @@ class TFirstPaintWatch {
 };
 
 // The dialog is painted before its preview is opened, and the preview then plays the clip
-// (how soon its first frame shows and whether it keeps the clip's pace are the
-// benchmarks': a busy machine shows frames later and drops some).
+// to its end, its pictures shown in the dialog (how soon its first frame shows and how many
+// of its frames are shown on a quiet machine are the benchmarks').
 TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenPlays) {
-  TConvertJob* job = AddMediaJob(Media("colours_640x480.avi"));
+  TConvertJob* job = AddMediaJob(Media(kColoursClip));
   Select({0});
   struct TAtFirstPaint {
     int DecoderState = -1;
@@ -221,19 +242,16 @@ TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenPl
     atPaint.JobState = job->State;
     atPaint.FrameShown = Form()->AdvanceForm() != nullptr && Form()->AdvanceForm()->FrameCache() != nullptr;
   });
-  double firstShown = -1.0;
-  bool playedOn = false;
+  TShownFrames played;
+  int endState = -1;
   auto modal = OnNextModal<TAdvanceForm>([&](TAdvanceForm* dialog) {
     DecoderBase* decoder = Form()->PreviewDecoder();
-    const auto position = [&] {
-      double p = -1.0;
-      if (decoder != nullptr) decoder->GetPosition(p);
-      return p;
-    };
-    if (ServeUntil([&] { return dialog->FrameCache() != nullptr; })) {
-      firstShown = position();
-      // A machine too busy to decode in time shows only the frames it can, up to the end.
-      playedOn = ServeUntil([&] { return position() >= firstShown + 0.5 || decoder->GetState() == dsStopped; }, 10000);
+    if (decoder != nullptr) {
+      TDialogPictures pictures(dialog);
+      ServeUntil([&] { return decoder->GetState() == dsStopped && pictures.shown.Last() >= kLastFrameAtLeast; },
+                 kHangLimitMs);
+      played = pictures.shown;
+      endState = decoder->GetState();
     }
     dialog->btnCancel->ButtonClick();
   });
@@ -242,31 +260,8 @@ TEST_F(AdvanceFromMainWindow, TheDialogIsPaintedBeforeThePreviewOpensWhichThenPl
   EXPECT_EQ(dsStopped, atPaint.DecoderState) << "the decoder runs before the dialog is painted";
   EXPECT_EQ(jsQueued, atPaint.JobState);
   EXPECT_FALSE(atPaint.FrameShown);
-  ASSERT_GE(firstShown, 0.0) << "no frame reached the dialog";
-  EXPECT_TRUE(playedOn) << "the preview stood at " << firstShown << " s";
-}
-
-// What the dialog's picture shows in its middle, by name.
-enum TColourName { Red, Green, Blue, White, Other };
-
-// The colours clip shows red, green, blue and white, a second each.
-TColourName ColourAt(double seconds) {
-  constexpr TColourName kSeconds[] = {Red, Green, Blue, White};
-  return kSeconds[std::clamp(static_cast<int>(seconds), 0, 3)];
-}
-
-TColourName CentreColour(TAdvanceForm* dialog) {
-  imaging::TBitmap32* view = dialog->PreviewImage->Bitmap();
-  if (view->Width() == 0 || view->Height() == 0) return Other;
-  const imaging::TColor32 c = view->GetPixel(view->Width() / 2, view->Height() / 2);
-  const int r = (c >> 16) & 0xFF, g = (c >> 8) & 0xFF, b = c & 0xFF;
-  const auto high = [](int v) { return v > 190; };
-  const auto low = [](int v) { return v < 70; };
-  if (high(r) && low(g) && low(b)) return Red;
-  if (low(r) && high(g) && low(b)) return Green;
-  if (low(r) && low(g) && high(b)) return Blue;
-  if (high(r) && high(g) && high(b)) return White;
-  return Other;
+  EXPECT_EQ(dsStopped, endState) << "the preview did not play to its end";
+  EXPECT_TRUE(PlayedThrough(played));
 }
 
 // Drags a mark of the dialog's timeline by real input until its left would be at `toLeft`.
@@ -274,10 +269,6 @@ void DragMark(TAdvanceForm* dialog, TClipMark* mark, int toLeft) {
   const int grab = 4, y = mark->Top() + 4;
   Drag(dialog->TrackBarPanel, mark->Left() + grab, y, toLeft + grab, y);
 }
-
-// How long a case may take to see the 4-s clip play and pause, starting it again when it
-// ended unseen.
-constexpr unsigned kBusyPlayLimitMs = 30000;
 
 // Watches a decoder from a thread of its own until it goes: notes whether it was seen
 // playing within its first second.
@@ -311,9 +302,9 @@ int MarkAt(TAdvanceForm* dialog, double seconds, double duration) {
 }
 
 // The clip changes colour every second (red, green, blue, white): the picture tells which
-// second the decoder shows.
+// second the decoder shows, and its square which frame.
 TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
-  TConvertJob* job = AddMediaJob(Media("colours_640x480.avi"));
+  TConvertJob* job = AddMediaJob(Media(kColoursClip));
   const double duration = job->Reader.GetDuration();
   ASSERT_NEAR(4.0, duration, 0.1);
   Select({0});
@@ -327,14 +318,19 @@ TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
       decoder->GetPosition(p);
       return p;
     };
-    const auto shows = [&](TColourName colour) { return ServeUntil([&] { return CentreColour(dialog) == colour; }); };
+    const auto shows = [&](TColourName colour) {
+      return ServeUntil([&] { return CentreColour(*dialog->PreviewImage->Bitmap()) == colour; });
+    };
+    TDialogPictures pictures(dialog);
     ASSERT_TRUE(ServeUntil([&] { return dialog->FrameCache() != nullptr; })) << "frames reach the dialog";
 
     // Played to its end, the preview starts again from the beginning. A watch of its own sees
     // the decoder start: the window thread of a busy machine may serve the preview's frames
-    // and timers for as long as the clip lasts before the test gets to look.
-    ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsStopped && dialog->btnPlayPause->Tag() == 0; }, 10000));
+    // and timers a while before the test gets to look.
+    ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsStopped && dialog->btnPlayPause->Tag() == 0; },
+                           kHangLimitMs));
     EXPECT_EQ("Play", std::string(dialog->btnPlayPause->Caption().c_str()));
+    pictures.shown.Clear();
     {
       TDecoderWatch watch(decoder);
       Click(dialog->btnPlayPause, 20, 14);
@@ -342,28 +338,24 @@ TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
     }
 
     // Playing: the button says so (within the timer's 200 ms once the window thread gets to
-    // it) and the bar follows the decoder. Paused once the new run has delivered a frame (the
-    // bar has moved), the dialog stands on the picture of the decoder's position (a busy
-    // machine may draw none of the first second's frames). When the 4-s clip has played to
-    // its end before the test saw it play, Play starts it again.
-    const auto playAgainAtTheEnd = [&] {
-      if (decoder->GetState() == dsStopped && dialog->btnPlayPause->Tag() == 0) Click(dialog->btnPlayPause, 20, 14);
-    };
-    ASSERT_TRUE(ServeUntil(
-        [&] {
-          playAgainAtTheEnd();
-          return dialog->btnPlayPause->Tag() == 1 && dialog->tbPreview->Value() > 0;
-        },
-        kBusyPlayLimitMs));
+    // it) and the dialog shows the clip's pictures. Paused once a picture of its second
+    // second is shown, the dialog stands on the picture of the decoder's position and the
+    // bar on its position.
+    const int secondSecond = static_cast<int>(kFramesPerSecond);
+    ASSERT_TRUE(ServeUntil([&] { return dialog->btnPlayPause->Tag() == 1 && pictures.shown.Last() >= secondSecond; },
+                           kHangLimitMs))
+        << "no picture of frame " << secondSecond << " or later while it played: " << pictures.shown.Told()
+        << "; decoder state " << decoder->GetState() << " at " << position();
     EXPECT_EQ("Pause", std::string(dialog->btnPlayPause->Caption().c_str()));
-    ASSERT_TRUE(ServeUntil(
-        [&] {
-          playAgainAtTheEnd();
-          if (decoder->GetState() == dsPreviewing && dialog->btnPlayPause->Tag() == 1) Click(dialog->btnPlayPause, 20, 14);
-          return decoder->GetState() == dsPaused && dialog->btnPlayPause->Tag() == 0;
-        },
-        kBusyPlayLimitMs));
+    ASSERT_EQ(dsPreviewing, decoder->GetState()) << "the preview no longer plays, at " << position();
+    Click(dialog->btnPlayPause, 20, 14);
+    ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsPaused && dialog->btnPlayPause->Tag() == 0; }))
+        << "decoder state " << decoder->GetState() << " at " << position();
     EXPECT_TRUE(shows(ColourAt(position()))) << "decoder at " << position();
+    EXPECT_TRUE(ServeUntil([&] {
+      return dialog->FrameCache() != nullptr &&
+             std::abs(FrameOf(*dialog->FrameCache()) - position() * kFramesPerSecond) <= 1.0;
+    })) << "paused at " << position() << " s, the picture of frame " << FrameOf(*dialog->FrameCache());
     EXPECT_TRUE(ServeUntil([&] { return std::abs(position() * 100 - dialog->tbPreview->Value()) <= 1.0; }))
         << "the bar at " << dialog->tbPreview->Value() << ", the decoder at " << position();
 

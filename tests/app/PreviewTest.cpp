@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
+#include "PreviewPictures.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Threads.h"
 #include "engine/Convertjob.h"
@@ -24,32 +25,14 @@
 
 namespace {
 
+using namespace previewpictures;
+
 AnsiString Media(const char* name) { return ExecutableFolder() + "test-media\\" + name; }
 
-constexpr const char* kColours = "colours_640x480.avi";
+constexpr const char* kColours = kColoursClip;
 constexpr unsigned kActionLimitMs = 5000;
 // A command that takes longer than this hangs; a busy machine only makes commands slower.
 constexpr unsigned kHangLimitMs = 30000;
-
-enum TColourName { Red, Green, Blue, White, Grey, Other };
-
-// The colours clip shows red, green, blue and white, a second each.
-TColourName ColourAt(double seconds) {
-  constexpr TColourName kSeconds[] = {Red, Green, Blue, White};
-  return kSeconds[std::clamp(static_cast<int>(seconds), 0, 3)];
-}
-
-TColourName NameOf(imaging::TColor32 colour) {
-  const int r = (colour >> 16) & 0xFF, g = (colour >> 8) & 0xFF, b = colour & 0xFF;
-  const auto high = [](int v) { return v > 190; };
-  const auto low = [](int v) { return v < 70; };
-  if (high(r) && low(g) && low(b)) return Red;
-  if (low(r) && high(g) && low(b)) return Green;
-  if (low(r) && low(g) && high(b)) return Blue;
-  if (high(r) && high(g) && high(b)) return White;
-  if (std::abs(r - g) < 8 && std::abs(g - b) < 8) return Grey;
-  return Other;
-}
 
 // The threads of this process (Wine lists them through the tool help snapshot).
 int ProcessThreadCount() {
@@ -77,7 +60,14 @@ class Preview : public MainWindow {
     MainWindow::TearDown();
   }
 
-  void NoteTouch(TObject*) { offThreadTouches_ += GetCurrentThreadId() != MainThreadID(); }
+  // Counts a touch off the window thread; notes the frame of a picture shown on it.
+  void NoteTouch(TObject*) {
+    if (GetCurrentThreadId() != MainThreadID()) {
+      ++offThreadTouches_;
+      return;
+    }
+    shown_.Note(*PreviewImage()->Bitmap());
+  }
   void NoteBarTouch(TObject* sender) {
     NoteTouch(sender);
     Form()->tbPreviewChange(sender);
@@ -102,11 +92,7 @@ class Preview : public MainWindow {
     testsupport::PressKey(key);
   }
 
-  TColourName Shown() const {
-    imaging::TBitmap32* bitmap = PreviewImage()->Bitmap();
-    if (bitmap->Width() == 0 || bitmap->Height() == 0) return Other;
-    return NameOf(bitmap->GetPixel(bitmap->Width() / 2, bitmap->Height() / 2));
-  }
+  TColourName Shown() const { return CentreColour(*PreviewImage()->Bitmap()); }
   // Fails with what is shown instead.
   ::testing::AssertionResult WaitForColour(TColourName colour) {
     if (testsupport::ServeUntil([&] { return Shown() == colour; }, kActionLimitMs)) return ::testing::AssertionSuccess();
@@ -128,28 +114,33 @@ class Preview : public MainWindow {
   void MoveBar(double seconds) {
     Form()->tbPreview->SetValue(static_cast<int>(std::lround(seconds * 100)));
   }
-  // F6 once the preview plays, as often as it takes: the decoder pauses once the stream's
-  // format has come. A machine too busy to draw every frame may show none of the clip's
-  // first seconds while it keeps the clip's pace, so the tests look at paused pictures; one
-  // too busy to serve the test in time may let the 4 s clip play to its end first, and F5
-  // (once at the end) plays it again from the beginning.
-  void PauseWhilePlaying() {
-    ASSERT_TRUE(testsupport::ServeUntil([&] {
-      if (DecoderState() == dsPreviewing) Press(VK_F6);
-      else if (DecoderState() == dsStopped && Position() > 3.0) Press(VK_F5);
-      return DecoderState() == dsPaused;
-    })) << "decoder state " << DecoderState() << " at " << Position() << " s";
+  // Once the playing preview has shown a picture of `frame` or a later one, F6 pauses it
+  // (the decoder pauses once the stream's format has come, which a picture shown tells);
+  // paused, it shows the picture of its position.
+  void PauseOnceShown(int frame) {
+    ASSERT_TRUE(testsupport::ServeUntil([&] { return shown_.Last() >= frame; }, kHangLimitMs))
+        << "no picture of frame " << frame << " or later while it played: " << shown_.Told() << ", decoder state "
+        << DecoderState() << " at " << Position() << " s";
+    ASSERT_EQ(dsPreviewing, DecoderState()) << "the preview no longer plays, at " << Position() << " s";
+    Press(VK_F6);
+    ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }))
+        << "decoder state " << DecoderState() << " at " << Position() << " s";
+    EXPECT_TRUE(testsupport::ServeUntil([&] { return std::abs(ShownFrame() - Position() * kFramesPerSecond) <= 1.0; }))
+        << "paused at " << Position() << " s, the picture of frame " << ShownFrame();
   }
-  // Starts the selected job's preview, pauses it and moves it into the first second, whose
-  // picture the paused preview shows.
+  int ShownFrame() const { return FrameOf(*PreviewImage()->Bitmap()); }
+  // Starts the selected job's preview, pauses it once it shows a picture and moves it into
+  // the first second, whose picture the paused preview shows.
   void StartPausedOnTheFirstSecond() {
     Press(VK_F5);
     ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; })) << "the preview did not start";
-    ASSERT_NO_FATAL_FAILURE(PauseWhilePlaying());
+    ASSERT_NO_FATAL_FAILURE(PauseOnceShown(0));
     MoveBar(0.5);
     ASSERT_TRUE(WaitForColour(Red)) << "the paused preview shows no picture of the first second";
   }
 
+  TDroppedFrames dropped_;
+  TShownFrames shown_;  // the frames of the clip shown on the window thread
   std::atomic<int> offThreadTouches_{0};
 };
 
@@ -169,10 +160,12 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   EXPECT_EQ("Previewing", RowState(*job));
   EXPECT_TRUE(Form()->PreviewPanel->Visible());
   EXPECT_EQ(400, Form()->tbPreview->MaxValue());
-  // Playing: the bar follows the clip, and paused the picture is that of its position.
-  EXPECT_TRUE(testsupport::ServeUntil([&] { return Form()->tbPreview->Value() >= 100; }));
-  ASSERT_NO_FATAL_FAILURE(PauseWhilePlaying());
+  // Playing, it shows the clip's pictures; paused once one of its second second is shown,
+  // it stands on the picture of its position, and the bar on its position.
+  ASSERT_NO_FATAL_FAILURE(PauseOnceShown(static_cast<int>(kFramesPerSecond)));
   EXPECT_TRUE(WaitForColour(ColourAt(Position())));
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return std::abs(Position() * 100 - Form()->tbPreview->Value()) <= 1.0; }))
+      << "the bar at " << Form()->tbPreview->Value() << ", the decoder at " << Position() << " s";
   // Paused in the first second, the position and picture stay; F5 goes on from there (the
   // clip's other 3.5 s leave a busy machine time to see it move).
   MoveBar(0.5);
@@ -184,8 +177,12 @@ TEST_P(PreviewWithDecoder, PlaysPausesGoesOnAndStops) {
   EXPECT_NEAR(pausedAt, Position(), 1.0 / 25);
   EXPECT_EQ(Red, Shown());
 
+  // Going on, it shows the pictures after the one it stood on.
+  const int pausedFrame = ShownFrame();
   Press(VK_F5);
-  EXPECT_TRUE(testsupport::ServeUntil([&] { return Position() > pausedAt + 0.3; })) << "the preview did not go on";
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return shown_.Last() >= pausedFrame + 8; }, kHangLimitMs))
+      << "the preview did not go on from frame " << pausedFrame << ": " << shown_.Told() << ", decoder state "
+      << DecoderState() << " at " << Position() << " s";
 
   Press(VK_F7);
   EXPECT_EQ(nullptr, Form()->PreviewDecoder());
@@ -205,17 +202,19 @@ TEST_P(PreviewWithDecoder, TheBarSeeksAlsoWhilePausedAndAtTheEndF5StartsFromTheB
   EXPECT_NEAR(2.5, Position(), 0.05);
 
   Press(VK_F5);
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsStopped; }, 8000)) << "the end never came";
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsStopped; }, kHangLimitMs)) << "the end never came";
   EXPECT_TRUE(testsupport::ServeUntil([&] { return RowState(*job) == "Queue"; }))
       << "the ended preview still shows \"" << RowState(*job) << "\"";
+  shown_.Clear();
   Press(VK_F5);
   EXPECT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing && Position() < 1.0; }))
       << "the preview did not start again from 0: decoder state " << DecoderState() << " at " << Position() << " s";
   EXPECT_EQ("Previewing", RowState(*job));
-  // The new run answers as the first did: paused and moved, it shows the picture there.
-  ASSERT_NO_FATAL_FAILURE(PauseWhilePlaying());
-  MoveBar(1.5);
-  EXPECT_TRUE(WaitForColour(Green));
+  // The new run plays the whole clip: its pictures are shown as it plays, up to its last.
+  EXPECT_TRUE(testsupport::ServeUntil(
+      [&] { return DecoderState() == dsStopped && shown_.Last() >= kLastFrameAtLeast; }, kHangLimitMs))
+      << "decoder state " << DecoderState() << " at " << Position() << " s";
+  EXPECT_TRUE(PlayedThrough(shown_));
 }
 
 TEST_F(Preview, AnUnprobedJobIsProbedWhenItsPreviewStarts) {

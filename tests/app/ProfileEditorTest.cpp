@@ -521,9 +521,11 @@ TEST_F(ProfileEditor, HiddenEditorsLeaveNoWindowsMenusOrGdiObjectsBehind) {
   cycle();
   ServeApplication(20);
   const int windows = ThreadWindowCount();
-  // Every object made is watched until it is gone: a few cycles show any that one leaves.
+  // Every object made is watched until it is gone (Wine's GetGuiResources answers 0), over
+  // enough cycles that a leak of one cycle in several shows too.
+  constexpr int kCycles = 12;
   TMadeObjectsWatch made;
-  for (int i = 0; i < 3; ++i) cycle();
+  for (int i = 0; i < kCycles; ++i) cycle();
   ServeApplication(20);
   EXPECT_EQ(windows, ThreadWindowCount());
   for (HANDLE object : made.Alive()) ADD_FAILURE() << "left behind: " << object << " type " << GetObjectType(object);

@@ -64,10 +64,13 @@ done
 ff -f lavfi -i "$(tone 440 44100 2)" -f lavfi -i "$(bars 64x64 25 1)" -frames:v 1 \
    -map 0 -map 1 -c:a libmp3lame -c:v mjpeg -disposition:v attached_pic cover_art.mp3
 # 640 x 480 changing colour every second (red, green, blue, white), a key frame at each
-# change: the main window's preview tests tell the second shown by the colour.
+# change, with a grey 6 x 32 square at the top stepping 6 pixels right each frame: the
+# preview tests tell the second shown by the colour and the frame by the square's place.
 ff -f lavfi -i "color=c=red:size=640x480:rate=25:duration=1" -f lavfi -i "color=c=lime:size=640x480:rate=25:duration=1" \
    -f lavfi -i "color=c=blue:size=640x480:rate=25:duration=1" -f lavfi -i "color=c=white:size=640x480:rate=25:duration=1" \
-   -filter_complex "[0][1][2][3]concat=n=4:v=1:a=0" -c:v mpeg4 -q:v 2 -g 25 colours_640x480.avi
+   -f lavfi -i "color=c=gray:size=6x32:rate=25" \
+   -filter_complex "[0][1][2][3]concat=n=4:v=1:a=0[seconds];[seconds][4]overlay=x=t*150:y=8:shortest=1" \
+   -c:v mpeg4 -q:v 2 -g 25 colours_640x480.avi
 # A second of a tone at each low rate, mono and stereo: what encoders' presets meet at the
 # bottom of their ranges.
 for rate in 8000 11025 16000 22050; do
