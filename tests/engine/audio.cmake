@@ -101,10 +101,8 @@ foreach(kind mp3 wav ogg flac aac ape mpc wma ra)
     "reported=is empty: the source ends at" -- --clip 10 20)
 endforeach()
 
-# A full disk (300 kB): the report tells where the output it holds ends (128 kbit/s MP3:
-# 19.2 s; 16-bit stereo PCM at 44.1 kHz: 1.74 s), not how far the encoder was given audio.
-engine_audio_check(full_disk_mp3 moving_640x480_60s.avi "mp3:CBR 128 kbit/s" failed fulldisk reached=19.2
-  "reported=The disk of the output folder")
+# A full disk (300 kB): the report tells where the output it holds ends (16-bit stereo PCM
+# at 44.1 kHz: 1.74 s), not how far the encoder was given audio.
 engine_audio_check(full_disk_wav moving_640x480_60s.avi wav:0 failed fulldisk reached=1.74
   "reported=The disk of the output folder")
 

@@ -121,8 +121,9 @@ foreach(row "Garbage it names no VideoFormat in [ProfileCommon]"
             "Empty it names no VideoFormat in [ProfileCommon]"
             "Missing it does not exist"
             "NonsenseFormat VideoFormat=NONSENSE is a format no encoder writes")
-  string(REGEX MATCH "^[A-Za-z]+" file "${row}")
-  string(REGEX REPLACE "^[A-Za-z]+ " "" reason "${row}")
+  string(REGEX MATCH "^([A-Za-z]+) (.*)$" row "${row}")
+  set(file ${CMAKE_MATCH_1})
+  set(reason ${CMAKE_MATCH_2})
   engine_conversion_check(DamagedProfile_${file} bars_mpeg4_mp3.avi ${damaged_dir}/${file}.pf failed removed
     "reported=${file}.pf cannot be read: ${reason}" --)
 endforeach()
