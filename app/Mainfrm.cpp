@@ -308,7 +308,6 @@ void TMainForm::AddJob(std::unique_ptr<TConvertJob> job) {
 
 void TMainForm::ClearJobs() {
   lvFileList->Items()->SetCount(0);
-  for (const auto& job : jobs_) ForgetJob(job.get());
   jobs_.clear();
 }
 

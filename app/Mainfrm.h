@@ -4,7 +4,6 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 #include <vector>
 
 #include "app/Framehandoff.h"
@@ -401,13 +400,10 @@ class TMainForm : public TForm {
     void operator()(ColourConverter* converter) const { ReleaseColourConverter(converter); }
   };
   void ConvertJobAt(int index);
-  // One run of the job's Convert under the name it was given (not its last output's);
-  // the partial output of a stopped run is removed, and a failure is told.
+  // One run of the job's Convert; a failure is told.
   void RunJob(TConvertJob& job);
   // A failed job's reason in the window's message line and in the program's log.
   void TellFailure(const TConvertJob& job);
-  // The job leaves the list: what was kept of its runs goes.
-  void ForgetJob(const TConvertJob* job);
   void ShowBatchFailures();
   void UseDefaultFrame();
   bool OutputFolderUsable();
@@ -429,14 +425,6 @@ class TMainForm : public TForm {
   // Whether the jobs, their settings or the batch may change now (not while converting).
   bool BatchIdle() const { return !converting_; }
 
-  // The name a job was given before its last run and the name that run wrote (the
-  // engine writes beside a file already there, as name_1 and so on): a job run again under
-  // its last output's name is given its own name back, so names do not compound.
-  struct TRunNames {
-    AnsiString given;
-    AnsiString written;
-  };
-  std::unordered_map<const TConvertJob*, TRunNames> runNames_;
   // What failed in this batch: "file: Failed: reason", in the order of the jobs.
   std::vector<AnsiString> batchFailures_;
   unsigned tickCount_ = 0;

@@ -122,19 +122,9 @@ void TMainForm::ConvertJobAt(int index) {
 }
 
 void TMainForm::RunJob(TConvertJob& job) {
-  const auto last = runNames_.find(&job);
-  if (last != runNames_.end() && job.OutputPath == last->second.written) job.OutputPath = last->second.given;
-  const AnsiString given = job.OutputPath;
+  // The engine chooses the output's name afresh at every run and removes what a stopped
+  // run wrote.
   job.Convert();
-  if (job.State == jsQueued) {
-    // Stopped: what it wrote is a part of the clip, not an output; the next run writes the
-    // whole under the job's name.
-    if (FileExists(job.OutputPath)) DeleteFileA(job.OutputPath.c_str());
-    job.OutputPath = given;
-    runNames_.erase(&job);
-    return;
-  }
-  runNames_[&job] = TRunNames{given, job.OutputPath};
   if (job.State == jsFailed) TellFailure(job);
 }
 
@@ -151,8 +141,6 @@ void TMainForm::ShowBatchFailures() {
       batchFailures_.size() > 1 ? IntToStr(static_cast<std::int64_t>(batchFailures_.size())) + " jobs failed. " : "";
   ShowMessageLine(count + batchFailures_.back());
 }
-
-void TMainForm::ForgetJob(const TConvertJob* job) { runNames_.erase(job); }
 
 void TMainForm::ConvertInfoTimerTimer(TObject*) {
   // A quit that reached the job's message loop ends the batch as closing the window does.

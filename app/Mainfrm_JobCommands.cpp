@@ -54,10 +54,7 @@ void TMainForm::actDeleteExecute(TObject*) {
   StopPreview();
   SetSelectHandler(false);
   lvFileList->ClearSelection();
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    ForgetJob(Job(*row));
-    jobs_.erase(jobs_.begin() + *row);
-  }
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) jobs_.erase(jobs_.begin() + *row);
   RefreshJobList();
   const int next = std::min(rows.back(), JobCount() - 1);
   if (next != -1) lvFileList->SetSelected(next, true);

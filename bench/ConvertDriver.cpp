@@ -20,6 +20,10 @@
 //                                  answers them: -1 for no choice)
 //   --stop-at SECONDS              stops the job (from its progress report on the decoding
 //                                  thread) once the decoder delivered SECONDS of the source
+//   --kill-at SECONDS              runs the job in a child process of this program that is
+//                                  ended at once (as the system ends a killed program:
+//                                  nothing of the job is cleaned up) once its decoder
+//                                  delivered SECONDS; prints "killed exit=E" for it alone
 //   --param ID VALUE               with a preset: one more parameter pair for the plug-in
 //                                  (after the preset's; a repeated identifier takes the last)
 //   --no-plugins                   the resource holder keeps neither the WMV nor the
@@ -39,7 +43,6 @@
 #include <vector>
 
 #include "classlib/runtime/FileUtils.h"
-#include "classlib/runtime/IniFiles.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Audiopresets.h"
 #include "engine/Convertjob.h"
@@ -60,42 +63,103 @@ struct TDriverOptions {
   int VideoStream = 0;
   int AudioStream = 0;
   double StopAt = -1.0;
+  double KillAt = -1.0;
+  // In the child process of --kill-at: where to end the process.
+  double EndProcessAt = -1.0;
   std::vector<EncoderParamPair> Params{};
   bool Plugins = true;
   bool Time = false;
 };
 
-// Stops `job` from its progress report once the decoder delivered past `seconds` (none
-// when negative). The report comes on the decoding thread before the delivery is encoded,
-// so however fast the job runs, it is stopped there and never reaches its end first. The
-// report is taken from the job again with the object, so the next job of a list is never
-// stopped by it.
-class TStopAtPosition {
+// The exit code of a child process of --kill-at ended on purpose.
+constexpr UINT kEndedOnPurpose = 137;
+
+// Acts on `job` from its progress report once the decoder delivered past `seconds` (not at
+// all when negative): stops the job, or ends the process at once. The report comes on the
+// decoding thread before the delivery is encoded, so however fast the job runs, it is
+// acted on there and never reaches its end first. The report is taken from the job again
+// with the object, so the next job of a list is never acted on by it.
+class TAtPosition {
  public:
-  TStopAtPosition(TConvertJob& job, double seconds) : job_(job), seconds_(seconds) {
+  enum TAction { aStop, aEndProcess };
+  TAtPosition(TConvertJob& job, double seconds, TAction action) : job_(job), seconds_(seconds), action_(action) {
     if (seconds_ >= 0.0) job_.SetProgressCallback(&Reached, this);
   }
-  ~TStopAtPosition() { job_.SetProgressCallback(nullptr, nullptr); }
-  TStopAtPosition(const TStopAtPosition&) = delete;
-  TStopAtPosition& operator=(const TStopAtPosition&) = delete;
+  ~TAtPosition() { job_.SetProgressCallback(nullptr, nullptr); }
+  TAtPosition(const TAtPosition&) = delete;
+  TAtPosition& operator=(const TAtPosition&) = delete;
 
  private:
   static void Reached(void* self, double delivered) {
-    auto* stop = static_cast<TStopAtPosition*>(self);
-    if (delivered >= stop->seconds_) stop->job_.Stop();
+    auto* at = static_cast<TAtPosition*>(self);
+    if (delivered < at->seconds_) return;
+    if (at->action_ == aStop)
+      at->job_.Stop();
+    else
+      TerminateProcess(GetCurrentProcess(), kEndedOnPurpose);
   }
 
   TConvertJob& job_;
   const double seconds_;
+  const TAction action_;
 };
 
-std::unique_ptr<TVideoProfile> LoadProfile(const AnsiString& path) {
-  TMemIniFile ini(path);
-  std::unique_ptr<TVideoProfile> profile =
-      CreateProfileOfFormat(ini.ReadString("ProfileCommon", "VideoFormat", ""),
-                            ini.ReadString("ProfileCommon", "ProfileName", ""), path);
-  if (profile == nullptr || !profile->LoadFromFile()) return nullptr;
-  return profile;
+// A handle closed with the object.
+class TDriverHandle {
+ public:
+  explicit TDriverHandle(HANDLE handle = nullptr) : handle_(handle) {}
+  ~TDriverHandle() {
+    if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  TDriverHandle(const TDriverHandle&) = delete;
+  TDriverHandle& operator=(const TDriverHandle&) = delete;
+  HANDLE Get() const { return handle_; }
+  HANDLE* Out() { return &handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// Runs `command` (a job's arguments, "--kill-at" turned into "--end-process-at") as a job
+// list of one line in a child process whose output goes nowhere, so that nothing of it
+// mixes into this process's job reports; answers the child's exit code, or -1 when it
+// could not be run.
+long RunKilledJob(std::vector<std::string> command) {
+  for (std::string& argument : command)
+    if (argument == "--kill-at") argument = "--end-process-at";
+  char folder[MAX_PATH];
+  char listPath[MAX_PATH];
+  char program[MAX_PATH];
+  if (GetTempPathA(MAX_PATH, folder) == 0 || GetTempFileNameA(folder, "job", 0, listPath) == 0 ||
+      GetModuleFileNameA(nullptr, program, MAX_PATH) == 0)
+    return -1;
+  std::string line;
+  for (const std::string& argument : command) line += (line.empty() ? "" : "\t") + argument;
+  if (std::FILE* list = std::fopen(listPath, "wb")) {
+    std::fprintf(list, "%s\n", line.c_str());
+    std::fclose(list);
+  }
+  SECURITY_ATTRIBUTES inherit{sizeof(inherit), nullptr, TRUE};
+  const TDriverHandle nowhere(CreateFileA("NUL", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                                          OPEN_EXISTING, 0, nullptr));
+  STARTUPINFOA startup{};
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESTDHANDLES;
+  startup.hStdInput = nowhere.Get();
+  startup.hStdOutput = nowhere.Get();
+  startup.hStdError = nowhere.Get();
+  PROCESS_INFORMATION child{};
+  std::string commandLine = std::string("\"") + program + "\" --jobs \"" + listPath + "\"";
+  long code = -1;
+  if (CreateProcessA(program, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &child) != 0) {
+    const TDriverHandle process(child.hProcess);
+    const TDriverHandle thread(child.hThread);
+    DWORD exitCode = 0;
+    if (WaitForSingleObject(process.Get(), INFINITE) == WAIT_OBJECT_0 && GetExitCodeProcess(process.Get(), &exitCode))
+      code = static_cast<long>(exitCode);
+  }
+  DeleteFileA(listPath);
+  return code;
 }
 
 // Applies the option at args[i] (moving i past its values); false for a bad option.
@@ -126,6 +190,8 @@ bool ApplyOption(const std::vector<std::string>& args, size_t& i, TConvertJob& j
          options.AudioStream = std::atoi(value(2));
        }}},
       {"--stop-at", {1, [&] { options.StopAt = std::atof(value(1)); }}},
+      {"--kill-at", {1, [&] { options.KillAt = std::atof(value(1)); }}},
+      {"--end-process-at", {1, [&] { options.EndProcessAt = std::atof(value(1)); }}},
       {"--param", {2, [&] { options.Params.push_back({std::atoi(value(1)), std::atoi(value(2))}); }}},
       {"--no-plugins", {0, [&] { options.Plugins = false; }}},
       {"--time", {0, [&] { options.Time = true; }}},
@@ -189,20 +255,26 @@ bool LoadScheme(const std::string& choice, const std::vector<EncoderParamPair>& 
 
 bool IsProfilePath(const AnsiString& path) { return SameText(ExtractFileExt(path), ".pf"); }
 
-// Gives the job the profile or the scheme named on the command line; answers the output
-// extension (with its dot), empty when neither could be read.
-AnsiString GiveEncoderSettings(TConvertJob& job, const TDriverOptions& options) {
+// Gives the job the profile or the scheme named on the command line and sets `extension`
+// to the output extension (with its dot). A profile that cannot be read is the job's to
+// report (its output has no extension); false when no preset has the name given.
+bool GiveEncoderSettings(TConvertJob& job, const TDriverOptions& options, AnsiString& extension) {
   if (IsProfilePath(options.ProfilePath)) {
-    std::unique_ptr<TVideoProfile> profile = LoadProfile(ExpandFileName(options.ProfilePath));
-    if (profile == nullptr) return AnsiString();
-    const AnsiString extension = profile->Extension();
+    AnsiString problem;
+    std::unique_ptr<TVideoProfile> profile = ReadProfileFile(ExpandFileName(options.ProfilePath), problem);
+    if (profile == nullptr) {
+      job.SetUnreadableProfile(problem);
+      return true;
+    }
+    extension = profile->Extension();
     job.SetProfile(std::move(profile));
-    return extension;
+    return true;
   }
   TAudioEncoderScheme scheme;
-  if (!LoadScheme(options.ProfilePath.c_str(), options.Params, scheme)) return AnsiString();
+  if (!LoadScheme(options.ProfilePath.c_str(), options.Params, scheme)) return false;
   job.SetAudioScheme(&scheme);
-  return "." + scheme.Extension;
+  extension = "." + scheme.Extension;
+  return true;
 }
 
 // Converts with the arguments of one command line (after the program's name); answers the
@@ -214,14 +286,18 @@ int RunJob(const std::vector<std::string>& command) {
   const std::vector<std::string> args(command.begin() + 3, command.end());
   for (size_t i = 0; i < args.size(); ++i)
     if (!ApplyOption(args, i, job, options)) return Usage();
+  if (options.KillAt >= 0.0) {
+    std::printf("killed exit=%ld\n", RunKilledJob(command));
+    return 1;
+  }
 
   // The WMV and RealMedia plug-ins, kept as the program keeps them, for a profile's job only:
   // an audio preset never writes through them, and loading them would only add to its time.
   const bool loadPlugins = options.Plugins && IsProfilePath(options.ProfilePath);
   const std::unique_ptr<TEncoderPlugins> plugins = loadPlugins ? std::make_unique<TEncoderPlugins>() : nullptr;
-  const AnsiString extension = GiveEncoderSettings(job, options);
-  if (extension.IsEmpty()) {
-    std::fprintf(stderr, "cannot read the profile or preset %s\n", options.ProfilePath.c_str());
+  AnsiString extension;
+  if (!GiveEncoderSettings(job, options, extension)) {
+    std::fprintf(stderr, "no preset %s\n", options.ProfilePath.c_str());
     return 2;
   }
   const bool readable = options.Decoder < 0 ? job.Probe() : job.ProbeWithDecoder(options.Decoder);
@@ -232,7 +308,9 @@ int RunJob(const std::vector<std::string>& command) {
   }
   job.OutputPath = OutputPathFor(ExpandFileName(options.Output), options.Source, extension);
   job.State = jsConverting;
-  const TStopAtPosition stop(job, options.StopAt);
+  const bool ending = options.EndProcessAt >= 0.0;
+  const TAtPosition at(job, ending ? options.EndProcessAt : options.StopAt,
+                       ending ? TAtPosition::aEndProcess : TAtPosition::aStop);
   const auto start = std::chrono::steady_clock::now();
   job.Convert();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

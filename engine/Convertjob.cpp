@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/IniFiles.h"
@@ -36,6 +37,12 @@ AnsiString TitleOf(const AnsiString& sourcePath) {
   const AnsiString name = ExtractFileName(sourcePath);
   const AnsiString extension = ExtractFileExt(name);
   return name.SubString(1, name.Length() - extension.Length());
+}
+
+// "name" and ".ext" of "name.ext".
+std::pair<AnsiString, AnsiString> StemAndExtension(const AnsiString& path) {
+  const AnsiString extension = ExtractFileExt(path);
+  return {path.SubString(1, path.Length() - extension.Length()), extension};
 }
 
 int StreamOrFirst(int index, int count) { return index >= 0 && index < count ? index : 0; }
@@ -141,9 +148,15 @@ void TConvertJob::SetAudioScheme(const TAudioEncoderScheme* scheme) {
   if (scheme != nullptr) Scheme = std::make_unique<TAudioEncoderScheme>(*scheme);
 }
 
+void TConvertJob::SetUnreadableProfile(const AnsiString& why) {
+  ClearEncoderSettings();
+  UnreadableProfile = why;
+}
+
 void TConvertJob::ClearEncoderSettings() {
   Profile.reset();
   Scheme.reset();
+  UnreadableProfile = AnsiString();
 }
 
 void TConvertJob::SetPreviewCallback(PreviewFrameCallback hook, void* userData) { Preview.Set(hook, userData); }
@@ -216,23 +229,44 @@ double TConvertJob::GetProgress() {
 
 // --- the conversion ---------------------------------------------------------------------------
 
-void TConvertJob::Fail(const AnsiString& reason) {
+bool TConvertJob::Fail(const AnsiString& reason) {
+  bool first = false;
   {
     // What fails after the first failure follows from it.
     std::lock_guard<std::mutex> hold(ReportLock);
-    if (!FailureReported) Report = reason;
+    first = !FailureReported;
+    if (first) Report = reason;
     FailureReported = true;
   }
   State = jsFailed;
   Event.Signal();
+  return first;
+}
+
+AnsiString TConvertJob::EncodeFailure(const char* what, double at) const {
+  return OutputFailure(AnsiString("The encoder failed on the ") + what + " at " + Seconds(at) + " of the output " +
+                       OutputPath);
 }
 
 void TConvertJob::NoteEncoded(bool encoded, const char* what, double at) {
-  if (encoded)
+  if (encoded) {
     Encoded = true;
-  else
-    Fail(OutputFailure(AnsiString("The encoder failed on the ") + what + " at " + Seconds(at) + " of the output " +
-                       OutputPath));
+  } else if (Fail(EncodeFailure(what, at))) {
+    FailedEncode = what;
+    FailedEncodeAt = at;
+  }
+}
+
+void TConvertJob::TellWhereTheOutputEnded() {
+  if (FailedEncode == nullptr) return;
+  // An encoder that gathers its output before writing it fails where its gathered output
+  // no longer fits, later than the output the file holds.
+  TVideoInfoReader written(WritingPath);
+  if (!written.ProbeWithDecoder(dkBuiltIn) || written.GetDuration() <= 0.0 ||
+      written.GetDuration() >= FailedEncodeAt)
+    return;
+  std::lock_guard<std::mutex> hold(ReportLock);
+  Report = EncodeFailure(FailedEncode, written.GetDuration());
 }
 
 void TConvertJob::FailUnfinishedOutput() {
@@ -246,6 +280,8 @@ void TConvertJob::Convert() {
   Encoded = false;
   DeliveredEnd = 0.0;
   Unfinished = false;
+  FailedEncode = nullptr;
+  FailedEncodeAt = 0.0;
   {
     std::lock_guard<std::mutex> hold(ReportLock);
     Report = AnsiString();
@@ -254,7 +290,10 @@ void TConvertJob::Convert() {
   if (Decoder != nullptr) Decoder->Stop();
   Decoder.reset();
   FreeEncoder();
-  if (const AnsiString problem = StartProblem(); !problem.IsEmpty()) return Fail(problem);
+  if (const AnsiString problem = StartProblem(); !problem.IsEmpty()) {
+    Fail(problem);
+    return;
+  }
   CurrentConvertJob = this;
   SetUpDecoder();
   if (SetUpEncoder()) {
@@ -264,7 +303,7 @@ void TConvertJob::Convert() {
       Fail(DecoderFailure());
   }
   TearDown();
-  RemoveFailedOutput();
+  SettleOutput();
 }
 
 AnsiString TConvertJob::StartProblem() const {
@@ -275,9 +314,26 @@ AnsiString TConvertJob::StartProblem() const {
   // Without a readable probe there is no decoder to choose; an audio-only job needs audio.
   if (!Reader.IsValid())
     return "No decoder can read the source file " + source + " (not a media file, damaged or cut short)";
+  if (!UnreadableProfile.IsEmpty()) return UnreadableProfile;
   if (Profile == nullptr && Scheme == nullptr) return "The job has no output profile or audio preset";
+  if (Profile != nullptr && !Profile->UnknownValue().IsEmpty())
+    return "The profile " + Profile->ProfileName + " (" + Profile->FilePath() + ") holds " + Profile->UnknownValue() +
+           ", a value the encoder does not know";
   if (Profile == nullptr && !Reader.HasAudio())
     return "The source file " + source + " has no audio stream for the audio output";
+  return EmptyClipProblem();
+}
+
+AnsiString TConvertJob::EmptyClipProblem() const {
+  const double start = std::max(ClipStart, 0.0);
+  const AnsiString& source = Reader.GetFileName();
+  if (ClipEnd != -1.0 && start >= ClipEnd)
+    return "The clip from " + Seconds(start) + " to " + Seconds(ClipEnd) + " of the source " + source +
+           " is empty: it starts at or after its end";
+  const double duration = Reader.GetDuration();
+  if (duration > 0.0 && start >= duration)
+    return "The clip from " + Seconds(start) + " of the source " + source + " is empty: the source ends at " +
+           Seconds(duration);
   return AnsiString();
 }
 
@@ -314,7 +370,7 @@ AnsiString TConvertJob::OutputFailure(const AnsiString& what) const {
 AnsiString TConvertJob::OpenFailure() const {
   // The encoders do not say why they could not open; the system does for a file it will
   // not create. A file made here, or one the encoder left, goes again.
-  const TFileHandle file(CreateFileA(OutputPath.c_str(), GENERIC_WRITE,
+  const TFileHandle file(CreateFileA(WritingPath.c_str(), GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
   if (!file.IsOpen())
@@ -322,9 +378,24 @@ AnsiString TConvertJob::OpenFailure() const {
   return OutputFailure("The encoder cannot begin the output file " + OutputPath + " with the job's settings");
 }
 
-void TConvertJob::RemoveFailedOutput() {
+bool TConvertJob::FailedOutputPlays() const {
   const bool frameless = Profile != nullptr && Reader.HasVideo() && FrameCount == 0;
-  if (State == jsFailed && (!Encoded || Unfinished || frameless) && FileExists(OutputPath)) DeleteFileA(OutputPath);
+  return Encoded && !Unfinished && !frameless;
+}
+
+void TConvertJob::SettleOutput() {
+  if (!WritingPath.IsEmpty() && FileExists(WritingPath)) {
+    if (State == jsCompleted && MoveFileA(WritingPath.c_str(), OutputPath.c_str()) == 0)
+      Fail(OutputFailure("The finished output cannot be named " + OutputPath + ": " + SysErrorMessage(GetLastError())));
+    if (State == jsFailed) TellWhereTheOutputEnded();
+    if (State == jsFailed && FailedOutputPlays()) {
+      const AnsiString partial = PartialOutputName(OutputPath);
+      if (MoveFileA(WritingPath.c_str(), partial.c_str()) != 0) OutputPath = partial;
+    }
+    if (State != jsCompleted) DeleteFileA(WritingPath);
+    LastChosenOutput = OutputPath;
+  }
+  WritingPath = AnsiString();
 }
 
 void TConvertJob::SetUpDecoder() {
@@ -338,17 +409,32 @@ void TConvertJob::SetUpDecoder() {
   Decoder->SetAudioWanted(AudioWanted());
 }
 
-void TConvertJob::MakeOutputNameUnique() {
-  const AnsiString extension = ExtractFileExt(OutputPath);
-  const AnsiString stem = OutputPath.SubString(1, OutputPath.Length() - extension.Length());
-  AnsiString candidate = OutputPath;
-  for (int n = 1; FileExists(candidate); ++n) candidate = stem + "_" + IntToStr(n) + extension;
+AnsiString TConvertJob::GivenOutputName() const {
+  if (!LastChosenOutput.IsEmpty() && SameText(ChangeFileExt(OutputPath, ""), ChangeFileExt(LastChosenOutput, "")))
+    return ChangeFileExt(LastGivenOutput, ExtractFileExt(OutputPath));
+  return OutputPath;
+}
+
+void TConvertJob::ChooseOutputName() {
+  const AnsiString given = GivenOutputName();
+  const auto [stem, extension] = StemAndExtension(given);
+  // A file under a name is another output. An unfinished one was left by a run that was
+  // ended: it is written over, unless a conversion still running holds it open.
+  const auto available = [](const AnsiString& name) {
+    const AnsiString unfinished = UnfinishedOutputName(name);
+    return !FileExists(name) && (!FileExists(unfinished) || DeleteFileA(unfinished));
+  };
+  AnsiString candidate = given;
+  for (int n = 1; !available(candidate); ++n) candidate = stem + "_" + IntToStr(n) + extension;
+  LastGivenOutput = given;
+  LastChosenOutput = candidate;
   OutputPath = candidate;
+  WritingPath = UnfinishedOutputName(candidate);
 }
 
 TEncoderObjectArgs TConvertJob::EncoderArgs() const {
   TEncoderObjectArgs args;
-  args.OutputPath = OutputPath;
+  args.OutputPath = WritingPath;
   args.SourceWidth = 320;
   args.SourceHeight = 240;
   args.SourceFrameRate = 24.0;
@@ -378,7 +464,7 @@ TEncoderObjectArgs TConvertJob::EncoderArgs() const {
 }
 
 bool TConvertJob::SetUpEncoder() {
-  MakeOutputNameUnique();
+  ChooseOutputName();
   if (const AnsiString problem = OutputPathProblem(); !problem.IsEmpty()) {
     Fail(problem);
     return false;
@@ -388,6 +474,8 @@ bool TConvertJob::SetUpEncoder() {
 
 AnsiString TConvertJob::OutputPathProblem() const {
   if (const AnsiString problem = PathProblem(OutputPath); !problem.IsEmpty()) return "The output path " + problem;
+  if (const AnsiString problem = PathProblem(WritingPath); !problem.IsEmpty())
+    return "The name " + WritingPath + " the output is written under until it is finished " + problem;
   if (DirectoryExists(OutputPath)) return "The output path " + OutputPath + " is a folder";
   const AnsiString folder = ExtractFileDir(OutputPath);
   if (!folder.IsEmpty() && !DirectoryExists(folder) && !ForceDirectories(folder))
@@ -431,7 +519,7 @@ bool TConvertJob::SetUpAudioPlugin() {
   tag.SetTitle(Title.c_str());
   tag.SetYear(Year.c_str());
   const std::int32_t count = std::clamp(Scheme->Params.count, 0, kMaxEncoderParams);
-  if (plugin->BeginEncode(OutputPath, &tag, &SampleBuffer, Scheme->Params.pairs, count) < 0) {
+  if (plugin->BeginEncode(WritingPath, &tag, &SampleBuffer, Scheme->Params.pairs, count) < 0) {
     // The plug-in may say why (a setting it cannot take).
     const AnsiString said = tag.GetEncodedBy();
     plugin.reset();
@@ -580,6 +668,18 @@ AnsiString TConvertJob::EarlyEndFailure() const {
            " of the source " + Reader.GetFileName();
   return "The source " + Reader.GetFileName() + " ended at " + Seconds(DeliveredEnd) + " of its " +
          Seconds(ExpectedEnd()) + " (cut short, damaged or still being written)";
+}
+
+AnsiString UnfinishedOutputName(const AnsiString& outputPath) {
+  const auto [stem, extension] = StemAndExtension(outputPath);
+  return stem + ".unfinished" + extension;
+}
+
+AnsiString PartialOutputName(const AnsiString& outputPath) {
+  const auto [stem, extension] = StemAndExtension(outputPath);
+  AnsiString candidate = stem + ".partial" + extension;
+  for (int n = 1; FileExists(candidate); ++n) candidate = stem + ".partial_" + IntToStr(n) + extension;
+  return candidate;
 }
 
 AnsiString PathProblem(const AnsiString& path) {

@@ -99,15 +99,23 @@ class TConvertJob {
   // The same with the decoder kind given (0 DirectShow, else built-in).
   bool ProbeWithDecoder(int kind);
 
-  // Converts into a unique name beside OutputPath (its folder is made when missing).
+  // Converts into OutputPath, or, when a file holds that name, the first free name_N
+  // beside it (its folder is made when missing). The name is chosen afresh from the job's
+  // output at every run: a job run again, or given another extension, after a run that
+  // wrote name_1 starts again from its own name.
+  // The output is written under its unfinished name (UnfinishedOutputName) and given
+  // OutputPath only when the job completes, so a run ended at any moment (the process
+  // killed, the power lost) leaves no file under a finished name; an unfinished file left
+  // by such a run is written over, not stepped around.
   // Fails at once (state 4) for a source or output path the program cannot open, a
   // missing source, a source the probe could not read, a job without a profile or scheme,
-  // an audio-only job of a source without audio, or a folder in the output's place;
-  // leaves no decoder and CurrentConvertJob null on every path. Every failure leaves its
-  // reason in Report (the first one met: what failed, on which file or stream). A run that
-  // fails before anything was encoded (or no frame of the source's video), or whose output
-  // could not be finished, removes the output it began, so no unreadable file is left and
-  // its name is free again.
+  // a profile that could not be read or holds a value the encoder does not know, an
+  // audio-only job of a source without audio, an empty clip, or a folder in the output's
+  // place; leaves no decoder and CurrentConvertJob null on every path. Every failure
+  // leaves its reason in Report (the first one met: what failed, on which file or stream).
+  // A stopped run removes what it wrote, and so does a failed one, except a failure after
+  // frames (or audio) were written and the output finished (a source that ended early):
+  // that file plays and is kept as PartialOutputName, which OutputPath then holds.
   void Convert();
   // Ends the run loop of Convert; the state stays as it is (the windows set 0).
   void Stop();
@@ -122,6 +130,10 @@ class TConvertJob {
 
   // Takes the profile (the windows pass a clone); null clears.
   void SetProfile(std::unique_ptr<TVideoProfile> profile);
+  // The job's profile could not be read: `why` names the file and what is wrong with it.
+  // Clears the settings; every run fails with that reason until another profile or scheme
+  // is set.
+  void SetUnreadableProfile(const AnsiString& why);
   TVideoProfile* GetProfile() const { return Profile.get(); }
   // Keeps a deep copy of the scheme (an audio-only job); null clears.
   void SetAudioScheme(const TAudioEncoderScheme* scheme);
@@ -183,7 +195,17 @@ class TConvertJob {
 
   // Convert's steps; a false answer has failed the job.
   void SetUpDecoder();
-  void MakeOutputNameUnique();
+  // Chooses OutputPath and WritingPath for this run (see Convert).
+  void ChooseOutputName();
+  // The name this run starts from: OutputPath, or, when OutputPath is the name the last
+  // run chose (with any extension), the name that run started from with OutputPath's
+  // extension.
+  AnsiString GivenOutputName() const;
+  // After the run: the finished output gets its name, a kept partial one its own, and
+  // the rest is removed.
+  void SettleOutput();
+  // Why the clip holds nothing of the source; empty when it does.
+  AnsiString EmptyClipProblem() const;
   bool SetUpEncoder();
   bool SetUpVideoEncoder();
   bool SetUpAudioPlugin();
@@ -193,8 +215,13 @@ class TConvertJob {
   void RunLoop();
   void TearDown();
   TEncoderObjectArgs EncoderArgs() const;
-  // Fails the job; the first reason of a run is its report.
-  void Fail(const AnsiString& reason);
+  // Fails the job; the first reason of a run is its report (then true).
+  bool Fail(const AnsiString& reason);
+  // The encoder failed on `what` ("frame", "audio") at `at` (seconds of the output).
+  AnsiString EncodeFailure(const char* what, double at) const;
+  // When the report is an encoder's failure: puts in it where the output the file holds
+  // ends, when that is before where the encoder failed.
+  void TellWhereTheOutputEnded();
   // After an encode call of what starts at `at` (seconds of the output): something reached
   // the output, or the job fails.
   void NoteEncoded(bool encoded, const char* what, double at);
@@ -220,9 +247,9 @@ class TConvertJob {
   // Fails the job from a decoder callback that met an exception on `what` at `at` (seconds
   // of the source); throws nothing.
   void FailInCallback(const char* what, double at) noexcept;
-  // Removes the output of a failed run that encoded nothing, no frame of the source's
-  // video, or could not finish it.
-  void RemoveFailedOutput();
+  // Whether a failed run's output holds what a player can play: something encoded, a
+  // frame of the source's video when the output has video, and the file finished.
+  bool FailedOutputPlays() const;
   void ChooseStreams();
   // Keeps the latest end time (seconds of the file) delivered by the decoder and reports
   // the delivery.
@@ -235,12 +262,23 @@ class TConvertJob {
   // Where the run should end: the clip's end, or the file's.
   double ExpectedEnd() const;
 
+  // The file this run writes: OutputPath's unfinished name.
+  AnsiString WritingPath;
+  // The name the last run started from and the one it chose (see GivenOutputName).
+  AnsiString LastGivenOutput;
+  AnsiString LastChosenOutput;
+  // Why the profile the job was given could not be read; empty when it could.
+  AnsiString UnreadableProfile;
   std::atomic<bool> StopFlag{false};
   std::atomic<std::uint32_t> FrameCount{0};
   // Whether a frame or samples reached the encoder in this run.
   std::atomic<bool> Encoded{false};
   // Whether the output of this run could not be finished.
   std::atomic<bool> Unfinished{false};
+  // The encoder's failure that is the report of this run: on what and where (seconds of
+  // the output); null when the report is another one.
+  std::atomic<const char*> FailedEncode{nullptr};
+  std::atomic<double> FailedEncodeAt{0.0};
   // Guards Report and FailureReported, written on the decoding and window threads.
   std::mutex ReportLock;
   bool FailureReported = false;
@@ -266,6 +304,13 @@ class TConvertJob {
 using TStreamChooser = bool (*)(const TVideoInfoReader& reader, int& videoStream, int& audioStream);
 void SetStreamChooser(TStreamChooser chooser);
 TStreamChooser StreamChooser();
+
+// The name an output is written under until its job completes: "name.unfinished.ext" for
+// "name.ext" (the extension stays last, for the encoders that read it).
+AnsiString UnfinishedOutputName(const AnsiString& outputPath);
+// The name a failed job's playable output is kept under: "name.partial.ext", or the
+// first free "name.partial_N.ext".
+AnsiString PartialOutputName(const AnsiString& outputPath);
 
 // Why the program cannot open `path` (characters outside the system's code page, which
 // reach it as question marks; longer than the system allows); empty when it can.

@@ -65,8 +65,11 @@ TProfileFields& TProfileFields::Integer(const char* key, int32_t& field, int32_t
   return Bind(key, field, fallback, use);
 }
 
-TProfileFields& TProfileFields::Index(const char* key, uint8_t& field, uint8_t fallback, TFieldUse use) {
-  return Bind(key, field, fallback, use);
+TProfileFields& TProfileFields::Index(const char* key, uint8_t& field, uint8_t fallback, int32_t choices,
+                                      TFieldUse use) {
+  Bind(key, field, fallback, use);
+  entries_.back().choices = choices;
+  return *this;
 }
 
 TProfileFields& TProfileFields::Flag(const char* key, bool& field, bool fallback, TFieldUse use) {
@@ -125,4 +128,15 @@ AnsiString FieldDefaultText(const TProfileField& entry) {
 
 void SetFieldFromText(const TProfileField& entry, const AnsiString& text) {
   std::visit([&](const auto& binding) { *binding.field = ValueFromText(text, binding.fallback); }, entry.binding);
+}
+
+bool FieldTakesText(const TProfileField& entry, const AnsiString& text) {
+  if (Trim(text).IsEmpty() || std::holds_alternative<TFieldBinding<AnsiString>>(entry.binding)) return true;
+  if (std::holds_alternative<TFieldBinding<double>>(entry.binding))
+    return ProfileRealFromText(text, 0.0) == ProfileRealFromText(text, 1.0);
+  // A malformed integer reads as whichever fallback it is given.
+  const int32_t value = ProfileIntegerFromText(text, 0);
+  if (value != ProfileIntegerFromText(text, 1)) return false;
+  if (!std::holds_alternative<TFieldBinding<uint8_t>>(entry.binding)) return true;
+  return value >= 0 && value < (entry.choices > 0 ? entry.choices : 256);
 }

@@ -27,14 +27,17 @@ struct TProfileField {
   const char* key;
   TAnyFieldBinding binding;
   TFieldUse use;
+  // For an index: how many values (0 to choices - 1) the encoder knows; 0 for any.
+  int32_t choices = 0;
 };
 
 class TProfileFields {
  public:
   // 32-bit integers: decimal, or hexadecimal after "0x"; anything else reads as the default.
   TProfileFields& Integer(const char* key, int32_t& field, int32_t fallback, TFieldUse use = fuFull);
-  // Codec and version indexes: read as integers, only the low 8 bits kept.
-  TProfileFields& Index(const char* key, uint8_t& field, uint8_t fallback, TFieldUse use = fuFull);
+  // Codec and version indexes: read as integers, only the low 8 bits kept; the encoder
+  // knows `choices` values, 0 to choices - 1.
+  TProfileFields& Index(const char* key, uint8_t& field, uint8_t fallback, int32_t choices, TFieldUse use = fuFull);
   // Switches: written 0 or 1, any nonzero integer reads as set.
   TProfileFields& Flag(const char* key, bool& field, bool fallback, TFieldUse use = fuFull);
   // Reals: written with "." whatever the locale; "." and "," are accepted when read.
@@ -64,3 +67,6 @@ AnsiString FieldText(const TProfileField& entry);
 AnsiString FieldDefaultText(const TProfileField& entry);
 // Stores the value read for the entry; malformed numbers give the default.
 void SetFieldFromText(const TProfileField& entry, const AnsiString& text);
+// Whether the entry holds `text` as it is written: an empty text (the default), a number
+// where one is asked for, an index the encoder knows.
+bool FieldTakesText(const TProfileField& entry, const AnsiString& text);

@@ -73,8 +73,11 @@ bool TVideoProfile::LoadFromFile() {
     ProfileName = ini.ReadString(kCommonSection, kNameKey, kUnnamed);
     if (UpperCase(ini.ReadString(kCommonSection, kFormatKey, "")) != kind_.formatName) return false;
     const TProfileFields fields = Fields();
+    unknownValue_ = AnsiString();
     for (const TProfileField& entry : fields.Entries()) {
-      SetFieldFromText(entry, ini.ReadString(kind_.section, entry.key, FieldDefaultText(entry)));
+      const AnsiString text = ini.ReadString(kind_.section, entry.key, FieldDefaultText(entry));
+      if (unknownValue_.IsEmpty() && !FieldTakesText(entry, text)) unknownValue_ = AnsiString(entry.key) + "=" + text;
+      SetFieldFromText(entry, text);
     }
     paramNames_->Clear();
     paramValues_->Clear();
@@ -96,6 +99,7 @@ bool TVideoProfile::SaveToFile(const AnsiString& target) {
     replacement.Replace(path);
     if (!filePath_.IsEmpty() && !SameFile(filePath_, path)) ::DeleteFileA(filePath_.c_str());
     filePath_ = path;
+    unknownValue_ = AnsiString();  // the file holds what the fields hold
     return true;
   } catch (const Exception&) {
     return false;
@@ -130,6 +134,7 @@ std::unique_ptr<TVideoProfile> TVideoProfile::Clone() const {
   ReadOnlyFields().CopyTo(copy->Fields());
   copy->paramNames_->AddStrings(paramNames_.get());
   copy->paramValues_->AddStrings(paramValues_.get());
+  copy->unknownValue_ = unknownValue_;
   return copy;
 }
 

@@ -28,8 +28,13 @@ class TVideoProfile {
   TVideoProfile& operator=(const TVideoProfile&) = delete;
 
   // Reads the file at FilePath(). False when the file is not of this kind (the name has
-  // been read already) or reading failed; the fields keep what was read so far.
+  // been read already) or reading failed; the fields keep what was read so far. A value
+  // the field cannot hold as written (a malformed number, an index the encoder does not
+  // know) reads as the default and is kept in UnknownValue.
   bool LoadFromFile();
+  // The first value the last LoadFromFile could not take as written, as "key=value";
+  // empty when it took every value (copies keep it; a save clears it).
+  const AnsiString& UnknownValue() const { return unknownValue_; }
   // Writes the profile to `target`, or to MakeProfileFileName when `target` is empty.
   // The file is written beside the target first and then put in its place, so a failed
   // save leaves the old file (and FilePath()) as they were. After success FilePath() is
@@ -86,6 +91,7 @@ class TVideoProfile {
 
   const TProfileKind& kind_;
   AnsiString filePath_;
+  AnsiString unknownValue_;
   std::unique_ptr<TStringList> paramNames_;
   std::unique_ptr<TStringList> paramValues_;
 };

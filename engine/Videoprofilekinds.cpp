@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/IniFiles.h"
 #include "classlib/runtime/SysUtils.h"
 
 namespace {
@@ -56,12 +58,12 @@ TProfileFields T3GPProfile::Fields() {
   TProfileFields fields;
   fields.Integer("Width", Width, 176)
       .Integer("Height", Height, 144)
-      .Index("3GPFormat", Format3GP, 0)
+      .Index("3GPFormat", Format3GP, 0, 2)
       .Real("FrameRate", FrameRate, 15.0)
-      .Index("VideoCodec", VideoCodec, 1)
+      .Index("VideoCodec", VideoCodec, 1, 3)
       .Integer("VideoBitrate", VideoBitrate, 120000)
       .Integer("VideoBitrateTolerance", VideoBitrateTolerance, 60000)
-      .Index("AudioCodec", AudioCodec, 2)
+      .Index("AudioCodec", AudioCodec, 2, 3)
       .Integer("AudioFrequency", AudioFrequency, 16000)
       .Integer("AudioChannels", AudioChannels, 1)
       .Integer("AudioBitrate", AudioBitrate, 48000);
@@ -87,13 +89,13 @@ TProfileFields TAVIProfile::Fields() {
   TProfileFields fields;
   fields.Integer("Width", Width, 320)
       .Integer("Height", Height, 240)
-      .Index("AVIVideoCodec", AVIVideoCodec, 0)
+      .Index("AVIVideoCodec", AVIVideoCodec, 0, 10)
       .Real("FrameRate", FrameRate, 23.97)
       .Integer("VideoBitrate", VideoBitrate, 768000)
       .Flag("UseVBR", UseVBR, false)
       .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 768000)
       .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0)
-      .Index("AVIAudioCodec", AVIAudioCodec, 0)
+      .Index("AVIAudioCodec", AVIAudioCodec, 0, 9)
       .Integer("AudioFrequency", AudioFrequency, 44100)
       .Integer("AudioChannels", AudioChannels, 2)
       .Integer("AudioBitrate", AudioBitrate, 96000);
@@ -117,7 +119,7 @@ int32_t TMPEGProfile::EstimateOutputSize(double seconds) const {
 
 TProfileFields TMPEGProfile::Fields() {
   TProfileFields fields;
-  fields.Index("MPEGVersion", MPEGVersion, 1)
+  fields.Index("MPEGVersion", MPEGVersion, 1, 2)
       .Integer("Width", Width, 320)
       .Integer("Height", Height, 240)
       .Real("FrameRate", FrameRate, 23.97)
@@ -125,7 +127,7 @@ TProfileFields TMPEGProfile::Fields() {
       .Flag("UseVBR", UseVBR, false)
       .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 1150000)
       .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0)
-      .Index("MPEGAudioType", MPEGAudioType, 0)
+      .Index("MPEGAudioType", MPEGAudioType, 0, 3)
       .Integer("AudioFrequency", AudioFrequency, 48000)
       .Integer("AudioChannels", AudioChannels, 2)
       .Integer("AudioBitrate", AudioBitrate, 224000);
@@ -152,7 +154,7 @@ TProfileFields TIsoMediaProfile::Fields() {
   TProfileFields fields;
   fields.Integer("Width", Width, 320)
       .Integer("Height", Height, 240)
-      .Index(videoCodecKey_, VideoCodec, 0)
+      .Index(videoCodecKey_, VideoCodec, 0, 6)
       .Real("FrameRate", FrameRate, 23.97)
       .Integer("VideoBitrate", VideoBitrate, 768000)
       .Flag("UseVBR", UseVBR, false, rateControlUse_)
@@ -229,7 +231,7 @@ TProfileFields TWMVProfile::Fields() {
       .Text("SystemProfileName", SystemProfileName, "", fuCopied)
       .Integer("Width", Width, 320)
       .Integer("Height", Height, 240)
-      .Index("WMV_Version", WMVVersion, 1)
+      .Index("WMV_Version", WMVVersion, 1, 3)
       .Real("FrameRate", FrameRate, 23.97)
       .Integer("VideoBitrate", VideoBitrate, 768000)
       .Flag("UseVBR", UseVBR, false)
@@ -257,7 +259,7 @@ TProfileFields TRealProfile::Fields() {
   TProfileFields fields;
   fields.Integer("Width", Width, 176)
       .Integer("Height", Height, 144)
-      .Index("RealVersion", RealVersion, 0)
+      .Index("RealVersion", RealVersion, 0, 3)
       .Real("FrameRate", FrameRate, 15.0)
       .Integer("VideoBitrate", VideoBitrate, 120000)
       .Flag("UseVBR", UseVBR, false)
@@ -278,4 +280,33 @@ std::unique_ptr<TVideoProfile> CreateProfileOfFormat(const AnsiString& formatNam
     if (wanted == format.kind.formatName) return format.make(name, filePath);
   }
   return nullptr;
+}
+
+std::unique_ptr<TVideoProfile> ReadProfileFile(const AnsiString& path, AnsiString& problem) {
+  const AnsiString cannot = "The profile file " + path + " cannot be read: ";
+  if (!FileExists(path)) {
+    problem = cannot + "it does not exist";
+    return nullptr;
+  }
+  AnsiString format;
+  AnsiString name;
+  try {
+    TMemIniFile ini(path);
+    format = ini.ReadString("ProfileCommon", "VideoFormat", "");
+    name = ini.ReadString("ProfileCommon", "ProfileName", "");
+  } catch (const Exception&) {
+    problem = cannot + "it is not a profile";
+    return nullptr;
+  }
+  std::unique_ptr<TVideoProfile> profile = CreateProfileOfFormat(format, name, path);
+  if (profile == nullptr) {
+    problem = cannot + (format.IsEmpty() ? AnsiString("it names no VideoFormat in [ProfileCommon]")
+                                         : "VideoFormat=" + format + " is a format no encoder writes");
+    return nullptr;
+  }
+  if (!profile->LoadFromFile()) {
+    problem = cannot + "it does not read as a " + format + " profile";
+    return nullptr;
+  }
+  return profile;
 }

@@ -187,3 +187,8 @@ class TRealProfile : public TVideoProfile {
 // or null when no kind has that name.
 std::unique_ptr<TVideoProfile> CreateProfileOfFormat(const AnsiString& formatName, const AnsiString& name,
                                                      const AnsiString& filePath);
+
+// The profile kept in the ".pf" file at `path`, read; null when it cannot be read, with
+// `problem` saying why (no such file, no format or one no kind has, a file that does not
+// read). A profile holding values it could not take says so in its UnknownValue.
+std::unique_ptr<TVideoProfile> ReadProfileFile(const AnsiString& path, AnsiString& problem);

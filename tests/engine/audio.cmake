@@ -82,9 +82,29 @@ engine_audio_check(wav_to_wav_bitexact audio_only.wav wav:0 codec=pcm_s16le bite
 # (no info frame there, so the decoder keeps the encoder's delay and padding: two frames)
 engine_audio_check(mp3_riff bars_h264_aac.mp4 mp3:5 codec=mp3 notags tolerance=0.06 -- --param 40 1)
 engine_audio_check(wav_alaw bars_h264_aac.mp4 wav:0 codec=pcm_alaw rate=48000 -- --param 0 17 --param 1 -1)
-# Stopped half a second into the source: a finished file that ends there.
+# Stopped half a second into the source: nothing is left of the part written.
 engine_audio_check(stopped_mp3 bars_h264_aac.mp4 mp3:5 stopped -- --stop-at 0.5)
-engine_audio_check(stopped_flac bars_h264_aac.mp4 flac:0 stopped md5 -- --stop-at 0.5)
+engine_audio_check(stopped_flac bars_h264_aac.mp4 flac:0 stopped -- --stop-at 0.5)
+
+# Every kind of preset: a run killed mid-job (its process ended as the system ends it)
+# leaves only its unfinished file, which the job run again writes over, under its own name;
+# an empty clip (its start at or after its end, or after the source's end) fails before
+# anything is written.
+foreach(kind mp3 wav ogg flac aac ape mpc wma ra)
+  if(NOT kind MATCHES "^(wma|ra)$")
+    engine_audio_check(killed_${kind} bars_h264_aac.mp4 ${kind}:0 killed=1.0 --)
+    engine_audio_check(killed_then_run_again_${kind} bars_h264_aac.mp4 ${kind}:0 killed=1.0 rerun --)
+  endif()
+  engine_audio_check(empty_clip_reversed_${kind} bars_h264_aac.mp4 ${kind}:0 failed
+    "reported=is empty: it starts at or after its end" -- --clip 2 1)
+  engine_audio_check(empty_clip_after_the_end_${kind} bars_h264_aac.mp4 ${kind}:0 failed
+    "reported=is empty: the source ends at" -- --clip 10 20)
+endforeach()
+
+# A full disk (300 kB): the report tells where the output it holds ends (16-bit stereo PCM
+# at 44.1 kHz: 1.74 s), not how far the encoder was given audio.
+engine_audio_check(full_disk_wav moving_640x480_60s.avi wav:0 failed fulldisk reached=1.74
+  "reported=The disk of the output folder")
 
 # Ogg Vorbis average rates above what libvorbis takes for the rate and channels encoded:
 # the nearest it takes (in the stream header), named in the job's report. Every average

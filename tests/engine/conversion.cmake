@@ -67,7 +67,7 @@ engine_conversion_check(FirstAudioStream two_streams.mkv ${conversion_dir}/KeepS
   tone=440 rate=44100 -- --streams 0 0)
 engine_conversion_check(NoAudioStreamChosen two_streams.mkv ${conversion_dir}/KeepSourceAudio.pf
   tone=440 rate=44100 -- --streams 0 -1 --decoder directshow)
-# Stopped half a second into the source: a finished, shorter file.
+# Stopped half a second into the source: nothing is left of the part written.
 engine_conversion_check(StoppedEarly bars_mpeg4_mp3.avi "MPEG-2 DVD PAL 720x576.pf" stopped
   -- --stop-at 0.5)
 engine_conversion_check(StoppedEarlyDirectShow bars_mpeg4_mp3.avi "MP4 H.264 640x480.pf" stopped
@@ -99,5 +99,39 @@ engine_conversion_check(OutputPathIsAFolder bars_mpeg4_mp3.avi "AVI MPEG-4 640x4
   "reported=The output path Z:" -- )
 engine_conversion_check(OutputDiskFull moving_640x480_60s.avi "MP4 H.264 640x480.pf" fulldisk failed removed
   "reported=The disk of the output folder Z:" --)
-engine_conversion_check(SourceCutShort truncated_mkv.mkv "AVI MPEG-4 640x480.pf" failed
+engine_conversion_check(SourceCutShort truncated_mkv.mkv "AVI MPEG-4 640x480.pf" failed partial
   "reported=(cut short, damaged or still being written)" --)
+# A run killed mid-job (its process ended as the system ends it) leaves no file under the
+# output's name; run again, the job writes under that name, not beside the killed run's file.
+foreach(profile "MP4 H.264 640x480" "AVI MPEG-4 640x480" "WMV 320x240 768 kbps" "RealMedia 176x144 120 kbps")
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "_" id "${profile}")
+  engine_conversion_check(Killed_${id} bars_mpeg4_mp3.avi "${profile}.pf" killed=1.0 --)
+  engine_conversion_check(KilledThenRunAgain_${id} bars_mpeg4_mp3.avi "${profile}.pf" killed=1.0 rerun --)
+endforeach()
+# An empty clip (its start at or after its end, or after the source's end) fails before
+# anything is written.
+engine_conversion_check(EmptyClipReversed bars_mpeg4_mp3.avi "MP4 H.264 640x480.pf" failed removed
+  "reported=is empty: it starts at or after its end" -- --clip 2 1)
+engine_conversion_check(EmptyClipAfterTheEnd bars_mpeg4_mp3.avi "AVI MPEG-4 640x480.pf" failed removed
+  "reported=is empty: the source ends at" -- --clip 10 20)
+# A profile that cannot be read, or holds a value the encoder does not know, fails the job
+# naming the file, or the profile, the key and the value.
+set(damaged_dir ${conversion_dir}/damaged)
+foreach(row "Garbage it names no VideoFormat in [ProfileCommon]"
+            "Empty it names no VideoFormat in [ProfileCommon]"
+            "Missing it does not exist"
+            "NonsenseFormat VideoFormat=NONSENSE is a format no encoder writes")
+  string(REGEX MATCH "^([A-Za-z]+) (.*)$" row "${row}")
+  set(file ${CMAKE_MATCH_1})
+  set(reason ${CMAKE_MATCH_2})
+  engine_conversion_check(DamagedProfile_${file} bars_mpeg4_mp3.avi ${damaged_dir}/${file}.pf failed removed
+    "reported=${file}.pf cannot be read: ${reason}" --)
+endforeach()
+foreach(row "UnknownVideoCodec MP4VideoCodec=99" "WrappedVideoCodec MP4VideoCodec=259"
+            "MalformedWidth Width=wide" "UnknownAviAudioCodec AVIAudioCodec=12")
+  string(REPLACE " " ";" row "${row}")
+  list(GET row 0 file)
+  list(GET row 1 value)
+  engine_conversion_check(DamagedProfile_${file} bars_mpeg4_mp3.avi ${damaged_dir}/${file}.pf failed removed
+    "reported=holds ${value}, a value the encoder does not know" --)
+endforeach()

@@ -14,16 +14,19 @@ CHECKER module defines
                                                         RowFailed ends the row
 where `table.bin_dir` is the folder the program runs in and reports[i] has the exit code
 (`.exit`) and the printed text (`.text`) of job i. The program runs `--jobs LIST` (see
-tests/support/job_list.h).
+tests/support/job_list.h). A row that cannot run on this machine (it needs what the machine
+does not allow) raises RowSkipped(reason) from jobs(): it is named as skipped with its
+reason ([ SKIPPED  ]), counted apart, and fails nothing.
 
 Every row counts by its first run. A row whose job runs longer than the row timeout is
 named ([  TIMEOUT  ]), its process ended and the rows after it run in a new one; a row
 whose job ends its process is named ([  CRASHED  ]) and the rows after it run in a new one
 too. Neither runs again. A process that ends before its first job (Wine failing to start)
-is started once more, counted as a restart; when that one too ends so, the rows left fail. Every row's result is printed by its full name (TEST.ROW); the failures are named
+is started once more, counted as a restart; when that one too ends so, the rows left fail.
+Every row's result is printed by its full name (TEST.ROW); the failures are named
 again at the end. GoogleTest-style XML (TEST.xml) and the counts for scripts/test
-(TEST.cases, with the restarts) go to the report folder. Exit code 0 when every row passed. --workers (or
-CONVERTER_TABLE_WORKERS) sets how many programs run at once; the default is the number of
+(TEST.cases, with the restarts) go to the report folder. Exit code 0 when every row passed.
+--workers (or CONVERTER_TABLE_WORKERS) sets how many programs run at once; the default is the number of
 cores this process may use.
 """
 import argparse
@@ -45,6 +48,10 @@ class RowFailed(Exception):
     """Ends a row's checks with one last failure."""
 
 
+class RowSkipped(Exception):
+    """The row cannot run on this machine; the text says why."""
+
+
 @dataclass
 class Report:
     exit: int
@@ -62,6 +69,7 @@ class Row:
     seconds: float = 0.0
     job_text: str = ""
     finished: bool = False
+    skipped: str = ""
 
 
 @dataclass
@@ -276,6 +284,9 @@ class Runner:
             try:
                 row.jobs = self.checker.jobs(self.table, row.name, row.args)
                 planned.append(row)
+            except RowSkipped as reason:
+                row.skipped, row.finished = str(reason), True
+                self.say(f"[ SKIPPED  ] {self.full_name(row)}: {reason}")
             except Exception as error:
                 row.failures = [f"its jobs cannot be made: {type(error).__name__}: {error}"]
                 self.finish(row)
@@ -303,15 +314,19 @@ class Runner:
 
 def write_reports(options, rows, seconds, restarts):
     failed = [row for row in rows if row.failures]
+    skipped = [row for row in rows if row.skipped]
+    passed = len(rows) - len(failed) - len(skipped)
     base = os.path.join(options.reports, options.test)
     with open(base + ".cases", "w") as counts:
-        counts.write(f"ran {len(rows)} passed {len(rows) - len(failed)} failed {len(failed)} skipped 0 "
+        counts.write(f"ran {len(rows)} passed {passed} failed {len(failed)} skipped {len(skipped)} "
                      f"restarted {restarts}\n")
     suite = ElementTree.Element("testsuite", name=options.test, tests=str(len(rows)),
-                                failures=str(len(failed)), time=f"{seconds:.3f}")
+                                failures=str(len(failed)), skipped=str(len(skipped)), time=f"{seconds:.3f}")
     for row in rows:
         case = ElementTree.SubElement(suite, "testcase", name=row.name, classname=options.test,
                                       time=f"{row.seconds:.3f}")
+        if row.skipped:
+            ElementTree.SubElement(case, "skipped", message=row.skipped)
         if row.failures:
             failure = ElementTree.SubElement(case, "failure", message=row.failures[0][:200])
             failure.text = "\n".join(row.failures) + "\n" + row.job_text
@@ -348,8 +363,11 @@ def main(argv):
     seconds = time.monotonic() - start
     write_reports(options, rows, seconds, runner.restarts)
     failed = [row for row in rows if row.failures]
+    skipped = [row for row in rows if row.skipped]
     print(f"run_table: {options.test}: {len(rows)} rows in {seconds:.1f} s with {options.workers} workers, "
-          f"{len(rows) - len(failed)} passed, {len(failed)} failed")
+          f"{len(rows) - len(failed) - len(skipped)} passed, {len(failed)} failed, {len(skipped)} skipped")
+    for row in skipped:
+        print(f"  skipped {runner.full_name(row)}: {row.skipped}")
     if not rows:
         print(f"run_table: {options.test}: no row matches {options.filter!r}")
         return 1

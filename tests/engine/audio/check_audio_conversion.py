@@ -10,8 +10,8 @@ SOURCE is a file of BIN_DIR/test-media; PRESET is KIND:INDEX or KIND:NAME. The t
 MPEG audio rate up to the source's), channels=N, cbr=KBPS (the stream's rate within 5 %),
 bitexact (decodes to the source's PCM), notags (a container without tags), nodate (one
 without a date tag), bitrate=BPS (the stream's own bit rate), tolerance=SECONDS
-(in place of 1 % of the length), stopped (the job was stopped by --stop-at: state not 3, a
-file that decodes and ends where the job was stopped). Without "stopped" the state must be
+(in place of 1 % of the length), stopped (the job was stopped by --stop-at: state not 3,
+and nothing is left in its folder). Without "stopped" the state must be
 3 and the decoded length within the tolerance of the source's. Further: kbps=N (the average bit rate within 15 %), minkbps=N,
 maxkbps=N, profile=NAME (as ffprobe names it), adts_id=0|1 (the ID bit of every ADTS frame
 header), cutoff=HZ (the decoded sound above 1.25 x HZ at least 25 dB below the whole),
@@ -20,20 +20,24 @@ source's from there), id3v1 (the title and year
 in an ID3v1 tag at the end), larger_than=PRESET (the same job with PRESET writes less),
 md5 (a FLAC file's signature is the MD5 of its decoded 16-bit samples), reported=TEXT (the
 driver's report line holds TEXT), failed (the job fails, state 4, and leaves no file in its
-folder).
+folder), fulldisk (with failed: the output folder is a file system of 300 kB mounted for the
+row, or the row is skipped where this machine does not let the tests mount one),
+reached=SECONDS (the report's "at S s of the output" within 10 % of SECONDS: where the
+output the full disk holds ends), killed=SECONDS (the driver's process is killed SECONDS into
+the source: its unfinished file is all that is left), rerun (with killed: the same job runs
+again after the kill, writes the output under its own name, and nothing else stays).
 """
 import hashlib
 import json
 import os
 import shutil
+import re
 import subprocess
 
+from conversion_outputs import BYTES, mount_small_disk, unfinished_name, unmount
 from run_table import RowFailed
 
 MPEG_RATES = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000}
-# How much longer than the stop's time a stopped output may last: the source frame that
-# reached it, and the encoder's last frame of padding.
-STOP_SLACK = 0.1
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
@@ -79,6 +83,7 @@ def adts_id_bits(path):
 
 def conversion(source_path, preset, folder, options):
     """The console driver's arguments converting into a fresh folder."""
+    unmount(folder)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     return [windows_path(source_path), preset, windows_path(folder) + "\\", "--title", "Tone", "--year", "2026"] + options
@@ -110,6 +115,10 @@ def jobs(table, name, args):
     """The row's conversion; with larger_than, the one with the other preset after it."""
     source_path, preset, checks, options, folder = parse_row(table, name, args)
     runs = [conversion(source_path, preset, folder, options)]
+    if "fulldisk" in checks:
+        mount_small_disk(folder)
+    if "killed" in checks:
+        runs = [runs[0] + ["--kill-at", checks["killed"]]] + (runs if "rerun" in checks else [])
     if "larger_than" in checks:
         runs.append(conversion(source_path, checks["larger_than"], folder + "-than", options))
     return runs
@@ -117,21 +126,45 @@ def jobs(table, name, args):
 
 def verify(table, name, args, reports, check):
     """Reads the row's file back against its checks."""
-    source_path, _, checks, options, _ = parse_row(table, name, args)
+    folder = parse_row(table, name, args)[4]
+    try:
+        verify_output(table, name, args, reports, check)
+    finally:
+        unmount(folder)
+
+
+def verify_output(table, name, args, reports, check):
+    source_path, preset, checks, options, folder = parse_row(table, name, args)
+    if "killed" in checks:
+        check("killed exit=137" in reports[0].text, f"the killed run: {reports[0].text.strip()!r}")
+        if "rerun" not in checks:
+            # The output is named after the source with the preset's extension.
+            name = os.path.splitext(os.path.basename(source_path))[0] + "." + preset.split(":")[0]
+            left = sorted(os.listdir(folder))
+            check(left == [unfinished_name(name)], f"the killed run left {left}: not only its unfinished file")
+            return
+        reports = reports[1:]
     fields, output = fields_of(reports[0])
+    if "rerun" in checks:
+        left = sorted(os.listdir(folder))
+        check(left == [os.path.basename(output)], f"the run after the kill left {left}")
     state = fields.get("state", "?")
     if "reported" in checks:
         check(checks["reported"] in fields.get("report", ""),
               f"report {fields.get('report', '')!r}, not naming {checks['reported']!r}")
-    if "failed" in checks:
-        check(state == "4", f"state {state} for a failing job")
-        left = os.listdir(os.path.dirname(output)) if output and os.path.isdir(os.path.dirname(output)) else []
-        check(not left, f"a failed job left {left}")
+    if "reached" in checks:
+        at = re.search(r" at ([0-9.]+) s of the output", fields.get("report", ""))
+        reached = float(at.group(1)) if at else -1.0
+        wanted = float(checks["reached"])
+        check(abs(reached - wanted) <= 0.1 * wanted,
+              f"the report says the output ended at {reached} s; the {BYTES} bytes of the disk hold {wanted} s")
+    if "failed" in checks or "stopped" in checks:
+        wanted = ("4",) if "failed" in checks else ("1", "2")
+        check(state in wanted, f"state {state}, not {' or '.join(wanted)}")
+        left = os.listdir(folder)
+        check(not left, f"a {'failed' if 'failed' in checks else 'stopped'} job left {left}")
         return
-    if "stopped" in checks:
-        check(state in ("1", "2"), f"state {state} after a stop")
-    else:
-        check(state == "3", f"state {state}: {reports[0].text[-500:]}")
+    check(state == "3", f"state {state}: {reports[0].text[-500:]}")
     if not output or not os.path.exists(output):
         raise RowFailed(f"no output {output!r}")
 
@@ -165,16 +198,8 @@ def verify(table, name, args, reports, check):
     data, messages = pcm(output)
     check(data and not messages, f"decoding reports: {messages[:500]}")
     seconds = len(data) / 2 / max(1, int(a.get("channels", 1))) / max(1, rate)
-    if "stopped" in checks:
-        # The stop comes with the first delivery past its time: that delivery (a decoded
-        # frame of the source) is the last one written.
-        stop_at = float(options[options.index("--stop-at") + 1])
-        check(stop_at <= seconds <= stop_at + STOP_SLACK and seconds < source_seconds - 0.2,
-              f"a stopped output of {seconds:.3f} s, stopped at {stop_at} s")
-    else:
-        tolerance = float(checks.get("tolerance", 0.01 * source_seconds))
-        check(abs(seconds - source_seconds) <= tolerance,
-              f"lasts {seconds:.3f} s, the source {source_seconds:.3f} s")
+    tolerance = float(checks.get("tolerance", 0.01 * source_seconds))
+    check(abs(seconds - source_seconds) <= tolerance, f"lasts {seconds:.3f} s, the source {source_seconds:.3f} s")
     kbps = os.path.getsize(output) * 8 / max(seconds, 1e-9) / 1000
     if "cbr" in checks:
         check(abs(kbps - float(checks["cbr"])) <= 0.05 * float(checks["cbr"]), f"{kbps:.1f} kbit/s")

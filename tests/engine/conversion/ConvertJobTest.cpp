@@ -58,6 +58,38 @@ TEST(ConvertJob, CompletesIntoUniqueNamesInAFolderItMakes) {
   }
 }
 
+// A job run again after its run wrote clip_1.mp4 beside another clip.mp4, and given AVI as
+// the windows give it (the extension of its last output changed), writes clip.avi: the name
+// is chosen afresh from the job's own name. An unfinished file a killed run left under that
+// name does not push the output aside; it is written over.
+TEST(ConvertJob, ARunChoosesItsNameAfreshFromTheJobsOwnName) {
+  const std::string folder = testsupport::FreshTempFolder("convert-fresh-name");
+  std::ofstream(folder + "\\clip.mp4", std::ios::binary) << "another program's file";
+  auto job = JobOf(MediaPath("bars_mpeg4_mp3.avi"), folder + "\\clip.mp4");
+  job->SetProfile(LoadShippedProfile("MP4 H.264 640x480"));
+  job->ClipStart = 0.0;
+  job->ClipEnd = 0.4;
+  job->Convert();
+  ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
+  EXPECT_EQ(std::string(job->OutputPath.c_str()), folder + "\\clip_1.mp4");
+
+  job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
+  job->OutputPath = ChangeFileExt(job->OutputPath, ".avi");
+  std::ofstream(folder + "\\clip.unfinished.avi", std::ios::binary) << "what a killed run left";
+  job->State = jsConverting;
+  job->Convert();
+  ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
+  EXPECT_EQ(std::string(job->OutputPath.c_str()), folder + "\\clip.avi");
+  EXPECT_FALSE(FileExists((folder + "\\clip_1.avi").c_str()));
+  EXPECT_FALSE(FileExists((folder + "\\clip.unfinished.avi").c_str())) << "the killed run's file stayed";
+
+  // Run once more: its own name is taken now, by its last output.
+  job->State = jsConverting;
+  job->Convert();
+  ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
+  EXPECT_EQ(std::string(job->OutputPath.c_str()), folder + "\\clip_1.avi");
+}
+
 // What a failing case sets up before Convert, and how its report begins.
 struct TFailureCase {
   const char* name;
@@ -132,6 +164,29 @@ const TFailureCase kFailures[] = {
        return JobOf(source, folder + "\\folder_out.avi", false);
      },
      "The source "},
+    {"clip that starts after its end", [](const std::string& folder) {
+       auto job = ReferenceJob(folder);
+       job->ClipStart = 2.0;
+       job->ClipEnd = 1.0;
+       return job;
+     },
+     "The clip from 2.00 s to 1.00 s of the source "},
+    {"clip after the source's end", [](const std::string& folder) {
+       auto job = ReferenceJob(folder);
+       job->ClipStart = 10.0;
+       return job;
+     },
+     "The clip from 10.00 s of the source "},
+    {"profile that holds a codec the encoder does not know", [](const std::string& folder) {
+       auto job = ReferenceJob(folder);
+       const std::string path = folder + "\\unknown_codec.pf";
+       std::ofstream(path, std::ios::binary) << "[ProfileCommon]\r\nProfileName=Unknown codec\r\nVideoFormat=AVI\r\n"
+                                                "[AVIProfile]\r\nAVIVideoCodec=10\r\n";
+       AnsiString problem;
+       job->SetProfile(ReadProfileFile(path.c_str(), problem));
+       return job;
+     },
+     "The profile Unknown codec ("},
     {"no profile", [](const std::string& folder) {
        auto job = ReferenceJob(folder);
        job->SetProfile(nullptr);

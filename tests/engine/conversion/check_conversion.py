@@ -9,11 +9,17 @@ A row's arguments: SOURCE PROFILE [CHECK...] -- [DRIVER OPTION...]
 SOURCE is a file of BIN_DIR/test-media; PROFILE a file of BIN_DIR/profiles or a full path.
 CHECKs beside the profile's own: duration=SECONDS (video, within one frame), noaudio,
 aspect=W:H (display aspect), tone=HZ and rate=HZ (the audio), novideo (no video stream: the
-source has none), stopped (the job was stopped before its end: state not 3, a shorter file
-that still decodes), failed (the job fails: state 4), removed (with failed: no output file
-is left), reported=TEXT (the driver's report line holds TEXT), occupied (a folder stands in
-the output file's place before the job), fulldisk (the output folder is a file system of
-300 kB, mounted for the row: the tests run as root), avi_audio (an AVI whose
+source has none), stopped (the job was stopped before its end: state not 3, and nothing is
+left in its folder), failed (the job fails: state 4), removed (with failed: no output file
+is left), partial (with failed: the output is kept as out.partial.EXT, which decodes, and
+nothing else is left), reported=TEXT (the driver's report line holds TEXT), occupied (a
+folder stands in the output file's place before the job), fulldisk (the output folder is
+a file system of 300 kB, mounted for the row; where this machine does not let the tests
+mount one, the row is skipped saying so), killed=SECONDS (the driver's process is killed
+SECONDS into the source: no file under the output's name is left, and its unfinished file
+shows the kill came mid-job), rerun (with killed: the same job runs again after the kill and
+writes the output under its own name, not name_1, and no unfinished file stays), avi_audio
+(an AVI whose
 index has no empty audio chunk and whose header gives the audio the length it decodes to,
 within one frame). A --author, --copyright or --comment among the driver options is checked
 in the file's tags as the title is.
@@ -25,6 +31,7 @@ import shutil
 import struct
 import subprocess
 
+from conversion_outputs import mount_small_disk, partial_name, unfinished_name, unmount
 from run_table import RowFailed
 
 # Codec names by profile index, as ffprobe names what the encoders write.
@@ -169,13 +176,12 @@ def parse_row(table, name, args):
 
 
 def output_of(profile_path, folder):
-    kind, number, _ = read_profile(profile_path)
+    """The output file; "out.pf" for a profile that does not read (its job fails)."""
+    try:
+        kind, number, _ = read_profile(profile_path)
+    except (KeyError, configparser.Error, UnicodeDecodeError):
+        return os.path.join(folder, "out.pf")
     return os.path.join(folder, "out" + expectations(kind, number)[1])
-
-
-def unmount(folder):
-    if os.path.ismount(folder):
-        subprocess.run(["umount", folder], check=True)
 
 
 def jobs(table, name, args):
@@ -185,12 +191,14 @@ def jobs(table, name, args):
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     if "fulldisk" in checks:
-        subprocess.run(["mount", "-t", "tmpfs", "-o", "size=300k", "tmpfs", folder], check=True)
+        mount_small_disk(folder)
     if "occupied" in checks:
         os.makedirs(output_of(profile_path, folder))
     source_path = os.path.join(table.bin_dir, "test-media", source)
-    return [[windows_path(source_path), windows_path(profile_path),
-             windows_path(output_of(profile_path, folder))] + options]
+    job = [windows_path(source_path), windows_path(profile_path), windows_path(output_of(profile_path, folder))] + options
+    if "killed" in checks:
+        return [job + ["--kill-at", checks["killed"]]] + ([job] if "rerun" in checks else [])
+    return [job]
 
 
 def verify(table, name, args, reports, check):
@@ -204,10 +212,18 @@ def verify(table, name, args, reports, check):
 
 def verify_output(table, name, args, reports, check):
     source, profile_path, checks, options, folder = parse_row(table, name, args)
-    kind, number, values = read_profile(profile_path)
-    container, extension, vcodec, alignment, acodec = expectations(kind, number)
     source_path = os.path.join(table.bin_dir, "test-media", source)
     output = output_of(profile_path, folder)
+    if "killed" in checks:
+        check("killed exit=137" in reports[0].text, f"the killed run: {reports[0].text.strip()!r}")
+        if "rerun" not in checks:
+            left = sorted(os.listdir(folder))
+            check(left == [os.path.basename(unfinished_name(output))],
+                  f"the killed run left {left}: not only its unfinished file")
+            return
+        reports = reports[1:]
+        left = sorted(os.listdir(folder))
+        check(left == [os.path.basename(output)], f"the run after the kill left {left}")
     report = reports[0].text
     state = next((line.split("=")[1] for line in report.splitlines() if line.startswith("state=")), "?")
     reported = next((line[len("report="):] for line in report.splitlines() if line.startswith("report=")), "")
@@ -215,14 +231,26 @@ def verify_output(table, name, args, reports, check):
         check(checks["reported"] in reported, f"report {reported!r}, not naming {checks['reported']!r}")
     if "failed" in checks:
         check(state == "4" and reports[0].exit == 1, f"state {state}, exit {reports[0].exit} for a failing job")
+        left = sorted(os.listdir(folder))
         if "removed" in checks:
-            left = os.listdir(folder)
             check(not left, f"a failed job left {left}")
+        if "partial" in checks:
+            kept = os.path.basename(partial_name(output))
+            check(left == [kept], f"a failed job left {left}, not only {kept}")
+            check(f"output={windows_path(os.path.join(folder, kept))}" in report, "the job's output is not the kept file")
+            if kept in left:
+                decode = subprocess.run(["ffmpeg", "-v", "error", "-i", os.path.join(folder, kept), "-f", "null", "-"],
+                                        capture_output=True)
+                check(decode.returncode == 0, f"the kept file does not decode: {decode.stderr[:300]!r}")
         return
     if "stopped" in checks:
         check(state in ("1", "2"), f"state {state} after a stop")
-    else:
-        check(state == "3", f"state {state}: {report[-500:]}")
+        left = os.listdir(folder)
+        check(not left, f"a stopped job left {left}")
+        return
+    check(state == "3", f"state {state}: {report[-500:]}")
+    kind, number, values = read_profile(profile_path)
+    container, extension, vcodec, alignment, acodec = expectations(kind, number)
     if not os.path.exists(output):
         raise RowFailed(f"no output {output}")
 
@@ -304,6 +332,3 @@ def verify_output(table, name, args, reports, check):
         check(empty == 0, f"{empty} empty audio chunks of {len(sizes)}")
         check(abs(length * scale / rate - seconds) <= scale / rate + 1e-6,
               f"the header's audio lasts {length * scale / rate:.3f} s, its {len(sizes)} chunks decode to {seconds:.3f} s")
-    if "stopped" in checks:
-        seconds = float(fmt.get("duration", 0))
-        check(0 < seconds < 2.8, f"a stopped output of {seconds:.2f} s")

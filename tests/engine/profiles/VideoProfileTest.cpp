@@ -226,7 +226,8 @@ const std::vector<HandWrittenCase>& HandWrittenFiles() {
   static const std::vector<HandWrittenCase> cases = {
       {"HexWidth", "AVI", "[ProfileCommon]\nProfileName=\"A\"\nVideoFormat=AVI\n[AVIProfile]\nWidth=0x140\nHeight=0X0F0\n",
        true, [](TVideoProfile& p) { EXPECT_EQ(p.Width, 320);
-         EXPECT_EQ(p.Height, 240); }},
+         EXPECT_EQ(p.Height, 240);
+         EXPECT_EQ(p.UnknownValue(), ""); }},
       {"UnquotedName", "AVI", "[ProfileCommon]\nProfileName=News\nVideoFormat=AVI\n", true,
        [](TVideoProfile& p) { EXPECT_EQ(p.ProfileName, "News"); }},
       {"LowerCaseFormat", "MPEG", "[ProfileCommon]\nProfileName=\"m\"\nVideoFormat=mpeg\n[MPEGProfile]\nMPEGVersion=0\n",
@@ -255,16 +256,31 @@ const std::vector<HandWrittenCase>& HandWrittenFiles() {
          EXPECT_EQ(k.FrameRate, 23.97);
          EXPECT_EQ(k.VideoBitrate, 768000);
          EXPECT_EQ(k.AudioBitrate, 96000);
+         // Empty values are the defaults; the first malformed one is kept as written.
+         EXPECT_EQ(p.UnknownValue(), "Width=abc");
        }},
       {"ThreeGPP2Extension", "3GPP", "[ProfileCommon]\nProfileName=\"t\"\nVideoFormat=3GPP\n[3GPProfile]\n3GPFormat=1\n",
        true, [](TVideoProfile& p) { EXPECT_EQ(p.Extension(), ".3g2"); }},
       {"CommaFrameRate", "MP4", "[ProfileCommon]\nProfileName=\"c\"\nVideoFormat=MP4\n[MP4Profile]\nFrameRate=23,97\n",
-       true, [](TVideoProfile& p) { EXPECT_EQ(As<TMP4Profile>(p).FrameRate, 23.97); }},
+       true, [](TVideoProfile& p) {
+         EXPECT_EQ(As<TMP4Profile>(p).FrameRate, 23.97);
+         EXPECT_EQ(p.UnknownValue(), "");
+       }},
       {"IndexKeepsLowByteFlagAnyNonzero", "AVI",
        "[ProfileCommon]\nProfileName=\"i\"\nVideoFormat=AVI\n[AVIProfile]\nAVIVideoCodec=263\nUseVBR=5\n", true,
        [](TVideoProfile& p) {
          EXPECT_EQ(As<TAVIProfile>(p).AVIVideoCodec, 7);
          EXPECT_TRUE(As<TAVIProfile>(p).UseVBR);
+         EXPECT_EQ(p.UnknownValue(), "AVIVideoCodec=263") << "a codec the encoder does not know read as another";
+       }},
+      {"IndexesTheEncoderKnows", "MP4",
+       "[ProfileCommon]\nProfileName=\"k\"\nVideoFormat=MP4\n[MP4Profile]\nMP4VideoCodec=5\n", true,
+       [](TVideoProfile& p) { EXPECT_EQ(p.UnknownValue(), ""); }},
+      {"IndexPastTheEncodersCodecs", "MP4",
+       "[ProfileCommon]\nProfileName=\"u\"\nVideoFormat=MP4\n[MP4Profile]\nMP4VideoCodec=6\nWidth=x\n", true,
+       [](TVideoProfile& p) {
+         EXPECT_EQ(p.UnknownValue(), "Width=x") << "the first in the file's key order";
+         EXPECT_EQ(p.Clone()->UnknownValue(), "Width=x");
        }},
       {"ParametersInFileOrder", "FLV",
        "[ProfileCommon]\nProfileName=\"p\"\nVideoFormat=FLV\n[AdditionalParam]\ng=250\nf=avi\nqmin=\n", true,
