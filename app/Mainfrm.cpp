@@ -17,6 +17,7 @@
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/ShortCut.h"
 #include "engine/Quorinvccommon.h"
+#include "skin/data/Sputils_Text.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -296,7 +297,14 @@ void TMainForm::DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TR
 void TMainForm::ApplicationHint(TObject*) { ShowMessageLine(GetLongHint(Application->Hint())); }
 
 void TMainForm::ShowMessageLine(const AnsiString& text) {
-  lblHintMessage->SetCaption(text);
+  // The recessed text's light and dark copies reach a few pixels past the text itself.
+  constexpr int kRecessMargin = 4;
+  TBitmap measure;
+  measure.SetSize(1, 1);
+  measure.Canvas()->Font()->Assign(lblHintMessage->Font());
+  AnsiString shown = text;
+  if (!shown.IsEmpty()) CorrectTextbyWidth(measure.Canvas(), shown, lblHintMessage->Width() - kRecessMargin);
+  lblHintMessage->SetCaption(shown);
   lblHintMessage->SetHint(text);
 }
 

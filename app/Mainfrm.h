@@ -81,8 +81,8 @@ class TMainForm : public TForm {
   void LayOutConvertInfo();
   void DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TRect& objectRect, TMouseButton button);
   void ApplicationHint(TObject* sender);
-  // The one-line message under the output folder; its hint holds the same text, so a
-  // line too long for its place is read whole where the pointer rests on it.
+  // The one-line message under the output folder: a text too long for its place ends
+  // with "..." there, and the line's hint holds it whole, read where the pointer rests.
   void ShowMessageLine(const AnsiString& text);
 
   // The job list (in list order, owned); row i of lvFileList shows job i.

@@ -10,8 +10,12 @@
 #include "engine/Encoderwrappers.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
+#include "app/Shippedskins.h"
 #include "app/Skinpieces.h"
+#include "classlib/runtime/IniFiles.h"
+#include "classlib/runtime/Strings.h"
 #include "skin/data/Skindata_Check.h"
+#include "skin/data/Skindata_Description.h"
 #include "skin/form/Skinmessage.h"
 
 TResourceForm* ResourceForm = nullptr;
@@ -50,6 +54,15 @@ void SelectFirstItem(TComboBox* list) {
   if (list->Items()->Count() > 0) list->SetItemIndex(0);
 }
 
+// The shipped description of the skin file `fileName`, with the pictures beside `path`.
+void LoadShippedDescription(TspSkinData* skin, const AnsiString& fileName, const AnsiString& path) {
+  TStringList lines;
+  lines.SetText(ShippedSkinDescription(fileName));
+  TMemIniFile description{AnsiString()};
+  description.SetStrings(&lines);
+  LoadSkinDescription(skin, &description, ExtractFilePath(path), path);
+}
+
 }  // namespace
 
 TResourceForm::TResourceForm(TComponent* owner) : TForm(owner) {
@@ -65,17 +78,22 @@ TResourceForm::~TResourceForm() {
 }
 
 void TResourceForm::LoadSkin(TspSkinData* skin, const AnsiString& fileName) {
-  // A damaged skin is noted; the program goes on with the skin it had (none at first),
-  // and its windows draw their default looks.
+  // A damaged skin is noted. A damaged description gives way to the shipped one, with the
+  // folder's pictures; when the skin cannot be loaded at all the program goes on with the
+  // skin it had (none at first), and its windows draw their default looks.
   const AnsiString path = SkinFilePath(fileName);
-  if (const AnsiString problem = SkinDescriptionProblem(path); !problem.IsEmpty()) {
-    const AnsiString folder = ExtractFileDir(path);
-    NoteSkinProblem(DirectoryExists(folder) ? "The skin file " + path + " " + problem + "."
-                                            : "The skin folder " + folder + " does not exist.");
+  const AnsiString folder = ExtractFileDir(path);
+  if (!DirectoryExists(folder)) {
+    NoteSkinProblem("The skin folder " + folder + " does not exist.");
     return;
   }
   try {
-    skin->LoadFromFile(path);
+    if (const AnsiString problem = SkinDescriptionProblem(path); !problem.IsEmpty()) {
+      NoteSkinProblem("The skin file " + path + " " + problem + "; its window takes the shipped description.");
+      LoadShippedDescription(skin, fileName, path);
+    } else {
+      skin->LoadFromFile(path);
+    }
   } catch (const Exception& e) {
     NoteSkinProblem(e.Message() + ".");
   }
@@ -92,13 +110,13 @@ int TResourceForm::ShowNotice(const AnsiString& text, unsigned flags) {
   return IDOK;
 }
 
-// In the skin that is left.
+// In the system's plain box, which shows the whole text whatever is left of the skins.
 void TResourceForm::ReportSkinProblems() {
   const std::vector<AnsiString> problems = TakeSkinProblems();
   if (problems.empty()) return;
   AnsiString text;
   for (const AnsiString& problem : problems) text += problem + "\n";
-  ShowNotice(text + "\nThe windows are shown with their default looks.", MB_ICONSTOP);
+  ShowMessageBox(text + "\nWhat is damaged is shown with its default look.", EnvLoader.ApplicationName, MB_ICONSTOP);
 }
 
 void TResourceForm::LoadMainSkin() { LoadSkin(MainSkinData, "MainSkin.ini"); }

@@ -21,11 +21,14 @@ class TResourceForm : public TForm {
   ~TResourceForm() override;
 
   // The three loading steps of start-up, in this order. A skin description that is
-  // missing or damaged is noted (NoteSkinProblem) and its windows keep their default looks.
+  // missing or damaged is noted (NoteSkinProblem) and the shipped description built into
+  // the program takes its place; a skin whose pictures cannot be read leaves its windows
+  // their default looks.
   void LoadMainSkin();
   void LoadFormSkin();
   void LoadProfiles();
-  // One notice naming every damaged piece of the skin noted so far (none: no notice).
+  // One notice naming every damaged piece of the skin noted so far (none: no notice), in
+  // the system's box.
   void ReportSkinProblems();
 
   // `text` with the first `pattern` replaced (unchanged without one).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 #include "classlib/graphics/JPEGImage.h"
 #include "classlib/runtime/Exceptions.h"
@@ -11,6 +12,7 @@
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/Screen.h"
+#include "skin/data/Skindata_Description.h"
 #include "skin/data/Skindata_Kinds.h"
 #include "skin/data/Skindata_Stored.h"
 #include "skin/data/Sputils_Geometry.h"
@@ -264,6 +266,31 @@ void SaveSkinPicture(TBitmap* bitmap, const AnsiString& fileName) {
   jpeg.SaveToFile(fileName);
 }
 
+// Announces the change to the skin's users and puts the loaded skin in place of the held
+// one; `changing` is told when the replacement begins and when it has ended.
+void InstallContent(TspSkinData& skin, TspSkinDataContent&& loaded, const AnsiString& cursorFolder,
+                    const std::function<void(bool)>& changing) {
+  skin.Empty = true;
+  changing(true);
+  skin.SendSkinDataMessage(WM_BEFORECHANGESKINDATA);
+  static_cast<TspSkinDataContent&>(skin) = std::move(loaded);
+  RegisterCursors(skin, cursorFolder);
+  skin.Empty = false;
+  skin.SendSkinDataMessage(WM_CHANGESKINDATA);
+  changing(false);
+  skin.SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+}
+
+// Reads a description's skin whole into `loaded`, or raises an Exception naming `name`.
+void ReadNamedSkinFolder(TspSkinDataContent& loaded, TCustomIniFile* ini, const AnsiString& folder,
+                         const AnsiString& name) {
+  try {
+    ReadSkinFolder(loaded, ini, folder);
+  } catch (const Exception& e) {
+    throw Exception("Skin " + name + ": " + e.Message());
+  }
+}
+
 }  // namespace
 
 TspSkinDataContent::TspSkinDataContent()
@@ -342,14 +369,18 @@ void TspSkinData::Notification(TComponent* component, TOperation operation) {
 void TspSkinData::LoadFromFile(const AnsiString& fileName) {
   TMemIniFile ini(fileName);  // read once: the system reader opens the file again for every key
   if (!CheckSkinSections(&ini)) return;
-  AnsiString folder = ExtractFilePath(fileName);
+  const AnsiString folder = ExtractFilePath(fileName);
   TspSkinDataContent loaded;
-  try {
-    ReadSkinFolder(loaded, &ini, folder);
-  } catch (const Exception& e) {
-    throw Exception("Skin " + fileName + ": " + e.Message());
-  }
+  ReadNamedSkinFolder(loaded, &ini, folder, fileName);
   Install(std::move(loaded), folder);
+}
+
+void LoadSkinDescription(TspSkinData* skin, TCustomIniFile* ini, const AnsiString& folder, const AnsiString& name) {
+  if (!CheckSkinSections(ini)) return;
+  TspSkinDataContent loaded;
+  ReadNamedSkinFolder(loaded, ini, folder, name);
+  // SkinChanging belongs to the skin's own loads; this one does not set it.
+  InstallContent(*skin, std::move(loaded), folder, [](bool) {});
 }
 
 void TspSkinData::LoadCompressedStoredSkin(TspCompressedStoredSkin* store) {
@@ -387,15 +418,7 @@ void TspSkinData::SaveToCompressedFile(const AnsiString& fileName) {
 }
 
 void TspSkinData::Install(TspSkinDataContent&& loaded, const AnsiString& cursorFolder) {
-  Empty = true;
-  skinChanging_ = true;
-  SendSkinDataMessage(WM_BEFORECHANGESKINDATA);
-  static_cast<TspSkinDataContent&>(*this) = std::move(loaded);
-  RegisterCursors(*this, cursorFolder);
-  Empty = false;
-  SendSkinDataMessage(WM_CHANGESKINDATA);
-  skinChanging_ = false;
-  SendSkinDataMessage(WM_AFTERCHANGESKINDATA);
+  InstallContent(*this, std::move(loaded), cursorFolder, [this](bool changing) { skinChanging_ = changing; });
 }
 
 void TspSkinData::ClearSkin() {

@@ -342,18 +342,28 @@ TEST_F(Batch, AFailedJobTellsTheReasonInTheWindowItsReportAndTheLog) {
   Form()->actGoExecute(nullptr);
   ASSERT_EQ((std::vector<std::string>{"Completed", "Failed"}), Statuses());
   TFrLabel* messageLine = Form()->lblHintMessage;
-  const std::string line = messageLine->Caption().c_str();
-  EXPECT_EQ(0u, line.find(std::string(kBars) + ": Failed: " + reason)) << line;
-  // The reason, longer than the line's place, is read whole in the line's hint.
-  TBitmap measure;
-  measure.Canvas()->SetFont(messageLine->Font());
-  EXPECT_GT(measure.Canvas()->TextWidth(messageLine->Caption()), messageLine->Width());
-  EXPECT_TRUE(messageLine->ShowHint());
-  EXPECT_EQ(line, messageLine->Hint().c_str());
+  // The reason is longer than the line's place: the line shows its beginning up to "..."
+  // within the place, and its hint holds it whole.
+  const auto expectCutLineWithWholeHint = [messageLine](const std::string& whole) {
+    const std::string hint = messageLine->Hint().c_str();
+    EXPECT_EQ(0u, hint.find(whole)) << hint;
+    EXPECT_TRUE(messageLine->ShowHint());
+    const std::string line = messageLine->Caption().c_str();
+    ASSERT_GT(line.size(), 3u) << line;
+    EXPECT_EQ("...", line.substr(line.size() - 3)) << line;
+    EXPECT_EQ(0u, hint.find(line.substr(0, line.size() - 3))) << line;
+    TBitmap measure;
+    measure.Canvas()->SetFont(messageLine->Font());
+    EXPECT_LE(measure.Canvas()->TextWidth(messageLine->Caption()), messageLine->Width()) << line;
+  };
+  expectCutLineWithWholeHint(std::string(kBars) + ": Failed: " + reason);
   Form()->ShowMessageLine("");
   Select({1});
-  EXPECT_EQ(0u, std::string(messageLine->Caption().c_str()).find("Failed: " + reason)) << messageLine->Caption().c_str();
-  EXPECT_EQ(messageLine->Caption(), messageLine->Hint());
+  expectCutLineWithWholeHint("Failed: " + reason);
+  // A line that fits is shown as it is.
+  Form()->ShowMessageLine("Failed");
+  EXPECT_EQ(AnsiString("Failed"), messageLine->Caption());
+  EXPECT_EQ(AnsiString("Failed"), messageLine->Hint());
   bool reported = false;
   for (const AnsiString& text : JobReportLines(*failing, TJobReportView{failing->OutputPath}, nullptr)) {
     reported = reported || std::string(text.c_str()).find(reason) != std::string::npos;

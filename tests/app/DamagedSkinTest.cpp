@@ -4,12 +4,15 @@
 // Alt+F4.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "program_driver.h"
+#include "test_support.h"
 #include "window_support.h"
 
 namespace {
@@ -53,25 +56,19 @@ struct TDamageCase {
   std::function<void(const std::string& skin)> damage;
   // What the message must name.
   const char* named;
-  // Whether a skin is left to show the message in (else the system's box shows it).
-  bool skinnedMessage;
 };
 
 class DamagedSkin : public testing::TestWithParam<TDamageCase> {};
 
-// The message, read and answered: the skinned box's text (closed with Enter), or the text
-// of the system's box as the program recorded it.
-std::string AnswerMessage(TProgramRun& run, bool skinned) {
-  if (!skinned) {
-    run.WaitAction(20000);
-    const auto log = run.ActionsLog();
-    return log.size() == 1 && log[0].size() > 1 && log[0][0] == "box" ? log[0][1] : std::string("(no box)");
-  }
-  HWND box = run.WaitWindow("TspMessageForm");
-  if (box == nullptr) return "(no skinned box)";
-  const std::string text = run.Control(box, "Message").Caption;
-  run.Key(box, VK_RETURN);
-  return text;
+// The last line of the notice, after the damaged pieces.
+constexpr const char* kNoticeEnd = "What is damaged is shown with its default look.";
+
+// The notice of damaged skin pieces: the system's plain box, as the program recorded it
+// (its whole text), or "(no box)".
+std::string AnswerMessage(TProgramRun& run) {
+  run.WaitAction(testsupport::kWindowTimeoutMs);
+  const auto log = run.ActionsLog();
+  return !log.empty() && log[0].size() > 1 && log[0][0] == "box" ? log[0][1] : std::string("(no box)");
 }
 
 // The close control of the caption: the default frame's and the shipped main skin's both
@@ -88,8 +85,9 @@ TEST_P(DamagedSkin, OneMessageNamesTheFileAndTheWindowAnswersItsMenuAndAltF4) {
   const std::string folder = StageProgram(kProgram);
   GetParam().damage(folder + kSkin);
   TProgramRun run(folder, kProgram);
-  const std::string message = AnswerMessage(run, GetParam().skinnedMessage);
+  const std::string message = AnswerMessage(run);
   EXPECT_NE(std::string::npos, message.find(GetParam().named)) << message;
+  EXPECT_NE(std::string::npos, message.find(kNoticeEnd)) << message;
   HWND main = run.WaitWindow("TMainForm", kMainCaption);
   ASSERT_NE(nullptr, main);
   // The job list's context menu opens on the menu key.
@@ -105,14 +103,14 @@ TEST_P(DamagedSkin, OneMessageNamesTheFileAndTheWindowAnswersItsMenuAndAltF4) {
   run.Press(VK_F4);
   keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
   EXPECT_EQ(0u, run.ExitCode());
-  if (GetParam().skinnedMessage) EXPECT_TRUE(run.ActionsLog().empty()) << "a second message";
+  EXPECT_EQ(1u, run.ActionsLog().size()) << "one message";
 }
 
 TEST_P(DamagedSkin, TheWindowsCloseControlEndsTheProgram) {
   const std::string folder = StageProgram(kProgram);
   GetParam().damage(folder + kSkin);
   TProgramRun run(folder, kProgram);
-  AnswerMessage(run, GetParam().skinnedMessage);
+  AnswerMessage(run);
   HWND main = run.WaitWindow("TMainForm", kMainCaption);
   ASSERT_NE(nullptr, main);
   ClickCloseControl(run, main);
@@ -126,25 +124,131 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& skin) {
                       std::ofstream(skin + "MainSkin.ini", std::ios::trunc) << "\x01\x02 this is no skin\n=\n[";
                     },
-                    "MainSkin.ini", true},
+                    "MainSkin.ini"},
         TDamageCase{"TruncatedPicture", [](const std::string& skin) { Truncate(skin + "MainFace.bmp", 300); },
-                    "MainFace.bmp", true},
+                    "MainFace.bmp"},
         TDamageCase{"DeletedPicture", [](const std::string& skin) { DeleteFileA((skin + "MainStates.bmp").c_str()); },
-                    "MainStates.bmp", true},
-        TDamageCase{"NoSkinFolder", [](const std::string& skin) { RemoveFolder(skin); }, "Skin\\Quorin", false},
+                    "MainStates.bmp"},
+        TDamageCase{"NoSkinFolder", [](const std::string& skin) { RemoveFolder(skin); }, "Skin\\Quorin"},
         TDamageCase{"NoDialogSkin", [](const std::string& skin) { DeleteFileA((skin + "Skin.ini").c_str()); },
-                    "Skin.ini", true},
+                    "Skin.ini"},
         TDamageCase{"TruncatedMainSkin", [](const std::string& skin) { TruncateHalf(skin + "MainSkin.ini"); },
-                    "MainSkin.ini", true},
+                    "MainSkin.ini"},
         TDamageCase{"TruncatedDialogSkin", [](const std::string& skin) { TruncateHalf(skin + "Skin.ini"); },
-                    "Skin.ini", true},
+                    "Skin.ini"},
         TDamageCase{"TruncatedFormatIcon", [](const std::string& skin) { Truncate(skin + "mp4.png", 60); },
-                    "mp4.png", true},
-        TDamageCase{"GarbledFormatIcon", [](const std::string& skin) { Garble(skin + "avi.png"); }, "avi.png", true},
+                    "mp4.png"},
+        TDamageCase{"GarbledFormatIcon", [](const std::string& skin) { Garble(skin + "avi.png"); }, "avi.png"},
         TDamageCase{"TruncatedApplicationIcon", [](const std::string& skin) { TruncateHalf(skin + "AppIcon.ico"); },
-                    "AppIcon.ico", true},
+                    "AppIcon.ico"},
         TDamageCase{"GarbledApplicationIcon", [](const std::string& skin) { Garble(skin + "AppIcon.ico", 6); },
-                    "AppIcon.ico", true}),
+                    "AppIcon.ico"}),
     [](const testing::TestParamInfo<TDamageCase>& info) { return std::string(info.param.name); });
+
+// MainSkin.ini cut short at several points: the main window takes its shipped description
+// with the folder's pictures, so it keeps its face and every command button, and a button
+// pressed by a real click opens its window.
+class CutMainSkin : public testing::TestWithParam<int> {};
+
+// The rectangles of the main skin's objects in the folder's description, by name.
+std::map<std::string, RECT> ObjectRects(const std::string& ini) {
+  std::map<std::string, RECT> rects;
+  const int count = GetPrivateProfileIntA("SKINOBJECTS", "count", 0, ini.c_str());
+  for (int i = 0; i < count; ++i) {
+    char entry[256] = {};
+    GetPrivateProfileStringA("SKINOBJECTS", std::to_string(i).c_str(), "", entry, sizeof entry, ini.c_str());
+    const std::string name = std::string(entry).substr(0, std::string(entry).find(':'));
+    char value[64] = {};
+    GetPrivateProfileStringA(name.c_str(), "skinrect", "", value, sizeof value, ini.c_str());
+    RECT r{};
+    if (std::sscanf(value, "%ld,%ld,%ld,%ld", &r.left, &r.top, &r.right, &r.bottom) == 4) rects[name] = r;
+  }
+  return rects;
+}
+
+// The windows a click on each command button of the idle window without jobs opens, and
+// the key or message that closes each again.
+const struct {
+  const char* object;
+  const char* windowClass;
+} kPressedButtons[] = {{"Add Files", "#32770"},         {"Add Folder", "TAddFolderForm"},
+                       {"Browse", "#32770"},            {"EditProfile", "TEditProfileForm"},
+                       {"Option", "TOptionForm"},       {"Transfer", "TPSPVideoTransferForm"},
+                       {"Menu", "TspSkinPopupWindow"},  {"iPodMenu", "TspSkinPopupWindow"}};
+
+struct TWindowSearch {
+  DWORD process;
+  const char* windowClass;
+  HWND found;
+};
+
+BOOL CALLBACK FindShownWindow(HWND window, LPARAM parameter) {
+  auto* search = reinterpret_cast<TWindowSearch*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char name[64] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (owner != search->process || !IsWindowVisible(window) || std::string(name) != search->windowClass) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// The first visible window of the class that the program shows now, waited for.
+HWND ShownWindow(TProgramRun& run, const char* windowClass) {
+  TWindowSearch search{GetProcessId(run.Process()), windowClass, nullptr};
+  testsupport::PumpUntil(
+      [&] {
+        EnumWindows(&FindShownWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+      },
+      testsupport::kWindowTimeoutMs);
+  return search.found;
+}
+
+TEST_P(CutMainSkin, TheMainWindowKeepsEveryCommandButtonAndEachPresses) {
+  const std::string folder = StageProgram(kProgram);
+  const std::string ini = folder + kSkin + "MainSkin.ini";
+  const std::map<std::string, RECT> objects = ObjectRects(ini);
+  ASSERT_FALSE(objects.empty());
+  std::ifstream whole(ini, std::ios::binary | std::ios::ate);
+  const std::streamsize size = whole.tellg();
+  whole.close();
+  Truncate(ini, size * GetParam() / 100);
+  TProgramRun run(folder, kProgram);
+  const std::string message = AnswerMessage(run);
+  EXPECT_NE(std::string::npos, message.find("MainSkin.ini")) << message;
+  EXPECT_NE(std::string::npos, message.find(kNoticeEnd)) << message;
+  HWND main = run.WaitWindow("TMainForm", kMainCaption);
+  ASSERT_NE(nullptr, main);
+  // The skin's face, drawn in the client area: no frame of the system's.
+  RECT client{};
+  GetClientRect(main, &client);
+  EXPECT_EQ(785, client.right);
+  EXPECT_EQ(521, client.bottom);
+  EXPECT_EQ(0, GetWindowLongA(main, GWL_STYLE) & WS_CAPTION) << "the default frame";
+  for (const auto& button : kPressedButtons) {
+    SCOPED_TRACE(button.object);
+    ASSERT_EQ(1u, objects.count(button.object));
+    const RECT r = objects.at(button.object);
+    run.Click(main, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    HWND opened = ShownWindow(run, button.windowClass);
+    ASSERT_NE(nullptr, opened) << "the click opened no " << button.windowClass;
+    if (std::string(button.windowClass) == "TspSkinPopupWindow") {
+      run.Key(main, VK_ESCAPE);
+    } else {
+      PostMessageA(opened, WM_CLOSE, 0, 0);
+    }
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return !IsWindowVisible(opened); }, testsupport::kWindowTimeoutMs))
+        << button.windowClass << " stayed";
+  }
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, run.ExitCode());
+  EXPECT_EQ(1u, run.ActionsLog().size()) << "one message";
+}
+
+// Percent of the description kept: its first sections only (10), into the command
+// buttons' looks (40), into the controls' looks (70, 90).
+INSTANTIATE_TEST_SUITE_P(KeptPercent, CutMainSkin, testing::Values(10, 40, 70, 90),
+                         [](const testing::TestParamInfo<int>& info) { return std::to_string(info.param); });
 
 }  // namespace

@@ -38,9 +38,9 @@ using testsupport::ServeApplication;
 
 using Keyboard = MainWindow;
 
-// The main window's stops as they are seen, a group at a time: the help menu of the
-// caption; the commands over the job list, the list's own buttons and the list; the output
-// folder; the profile; the preview's; Start and Stop. The skin's command buttons are held
+// The main window's stops in the order its areas are read: the commands over the job list,
+// the list's own buttons and the list; the output folder; the profile; the preview's;
+// Start and Stop; last the help menu of the caption. The skin's command buttons are held
 // by their tab stops (ts...). A stop whose button or control is off is passed over.
 struct TMainWalkCase {
   const char* name;
@@ -64,15 +64,15 @@ INSTANTIATE_TEST_SUITE_P(
         // Without jobs the list's buttons, the profile box, Jump, Preview and Start are off.
         TMainWalkCase{"Empty",
                       false,
-                      {"tsMenu", "tsAddFiles", "tsAddFolder", "tsClearJobs", "tsSetting", "tsOption", "tsTransfer",
-                       "lvFileList", "edtOutputFolder", "tsBrowse", "tsEditProfile", "tsIPodMenu", "tsStartPoint",
-                       "tsEndPoint"}},
+                      {"tsAddFiles", "tsAddFolder", "tsClearJobs", "tsSetting", "tsOption", "tsTransfer", "lvFileList",
+                       "edtOutputFolder", "tsBrowse", "tsEditProfile", "tsIPodMenu", "tsStartPoint", "tsEndPoint",
+                       "tsMenu"}},
         TMainWalkCase{"SelectedJob",
                       true,
-                      {"tsMenu", "tsAddFiles", "tsAddFolder", "tsClearJobs", "tsSetting", "tsOption", "tsTransfer",
-                       "tsUp", "tsDown", "tsDeleteFiles", "lvFileList", "edtOutputFolder", "tsBrowse",
-                       "cbOutputProfile", "tsEditProfile", "tsIPodMenu", "tsJump", "tsPreview", "tsStartPoint",
-                       "tsEndPoint", "tsGo"}}),
+                      {"tsAddFiles", "tsAddFolder", "tsClearJobs", "tsSetting", "tsOption", "tsTransfer", "tsUp",
+                       "tsDown", "tsDeleteFiles", "lvFileList", "edtOutputFolder", "tsBrowse", "cbOutputProfile",
+                       "tsEditProfile", "tsIPodMenu", "tsJump", "tsPreview", "tsStartPoint", "tsEndPoint", "tsGo",
+                       "tsMenu"}}),
     [](const testing::TestParamInfo<TMainWalkCase>& info) { return std::string(info.param.name); });
 
 // Space (at its release) and Enter on a focused command button run its command once each,

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "program_driver.h"
+#include "test_support.h"
 #include "window_support.h"
 
 namespace {
@@ -169,6 +171,61 @@ TEST(ConverterProgram, TheDriverReadsTheMainWindowsControlsByTheirNames) {
   EXPECT_EQ(origin.y, list.Bounds.top);
   EXPECT_EQ(frame.right - frame.left, list.Bounds.right - list.Bounds.left);
   EXPECT_FALSE(controls[3].Found);
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, run.ExitCode());
+}
+
+// The control of the program that holds the keyboard focus, named by the nearest of
+// `named` that is it or holds it; "(none)" when it is none of them.
+std::string FocusedName(HWND main, const std::map<HWND, std::string>& named) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info)) return "(none)";
+  for (HWND window = info.hwndFocus; window != nullptr && window != main; window = GetParent(window)) {
+    const auto found = named.find(window);
+    if (found != named.end()) return found->second;
+  }
+  return "(none)";
+}
+
+// The main window opens with the focus on its first command, and real Tab presses walk
+// it, with no jobs, in the order its areas are read: the command buttons over the job
+// list, the list, the output folder and its Browse button, the profile's Edit Profile
+// button, the player menu and the preview's clip buttons, last the caption's help menu;
+// then round again. (The buttons that need a job, the profile box and Start are off.)
+TEST(ConverterProgram, TabWalksTheMainWindowInTheOrderItsAreasAreRead) {
+  const std::vector<std::string> circle = {
+      "tsAddFiles", "tsAddFolder",   "tsClearJobs", "tsSetting",    "tsOption",     "tsTransfer", "lvFileList",
+      "edtOutputFolder", "tsBrowse", "tsEditProfile", "tsIPodMenu", "tsStartPoint", "tsEndPoint", "tsMenu"};
+  const std::string folder = StageProgram(kProgram);
+  TProgramRun run(folder, kProgram, {"OutputFolder=" + folder + "out"});
+  HWND main = run.WaitWindow("TMainForm", kMainCaption);
+  ASSERT_NE(nullptr, main);
+  std::vector<std::string> names = {"tsMenu",      "tsAddFiles",  "tsAddFolder",    "tsClearJobs",  "tsSetting",
+                                    "tsOption",    "tsTransfer",  "tsUp",           "tsDown",       "tsDeleteFiles",
+                                    "lvFileList",  "edtOutputFolder", "tsBrowse",   "cbOutputProfile", "tsEditProfile",
+                                    "tsIPodMenu",  "tsJump",      "tsSaveBmp",      "tbPreview",    "tsPreview",
+                                    "tsPausePreview", "tsStopPreview", "tsStartPoint", "tsEndPoint", "tsGo",
+                                    "tsStop",      "chkPreviewMovie", "chkAutoShutdown"};
+  std::map<HWND, std::string> named;
+  const std::vector<testsupport::TControlState> controls = run.Controls(main, names);
+  for (size_t i = 0; i < names.size(); ++i) {
+    ASSERT_NE(nullptr, controls[i].Window) << names[i];
+    named[controls[i].Window] = names[i];
+  }
+  run.Front(main);
+  std::string focused;
+  testsupport::PumpUntil([&] { return (focused = FocusedName(main, named)) != "(none)"; }, testsupport::kWindowTimeoutMs);
+  std::vector<std::string> seen = {focused};
+  for (size_t press = 0; press < circle.size(); ++press) {
+    run.Press(VK_TAB);
+    const std::string before = focused;
+    testsupport::PumpUntil([&] { return (focused = FocusedName(main, named)) != before; }, testsupport::kWindowTimeoutMs);
+    seen.push_back(focused);
+  }
+  std::vector<std::string> expected = circle;
+  expected.push_back(circle.front());
+  EXPECT_EQ(expected, seen);
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(0u, run.ExitCode());
 }

@@ -8,10 +8,13 @@
 #include "classlib/graphics/Graphics.h"
 #include "classlib/graphics/JPEGImage.h"
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/IniFiles.h"
+#include "classlib/runtime/Strings.h"
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/Screen.h"
 #include "skin/data/Skindata.h"
 #include "skin/data/Skindata_Check.h"
+#include "skin/data/Skindata_Description.h"
 #include "test_support.h"
 
 namespace {
@@ -250,6 +253,32 @@ TEST_F(SkinFolder, AFailedLoadKeepsTheOldSkinAndAnnouncesNothing) {
     EXPECT_EQ(0, skin.GetControlIndex("button"));
     EXPECT_EQ(clLime, skin.ActivePictures[0]->Canvas()->Pixels(1, 1));
   }
+}
+
+// A description held in memory loads as the same text from a file does, its pictures from
+// the folder given; a picture that cannot be read names the name given and keeps the skin.
+TEST_F(SkinFolder, ADescriptionInMemoryLoadsWithThePicturesOfTheFolderGiven) {
+  TStringList lines;
+  lines.SetText(Description("").c_str());
+  TMemIniFile description{AnsiString()};
+  description.SetStrings(&lines);
+  TspSkinData skin(nullptr);
+  LoadSkinDescription(&skin, &description, Path("").c_str(), "shipped skin");
+  EXPECT_FALSE(skin.Empty);
+  EXPECT_EQ(AnsiString("Test skin"), skin.SkinName);
+  EXPECT_EQ(0, skin.GetControlIndex("button"));
+  ASSERT_EQ(2u, skin.ActivePictures.size());
+  EXPECT_EQ(clLime, skin.ActivePictures[0]->Canvas()->Pixels(1, 1));
+  EXPECT_EQ(clRed, skin.Picture->Canvas()->Pixels(1, 1));
+  const std::string elsewhere = testsupport::FreshTempFolder("skin-data-nopictures") + "\\";
+  try {
+    LoadSkinDescription(&skin, &description, elsewhere.c_str(), "shipped skin");
+    ADD_FAILURE() << "no exception";
+  } catch (const Exception& e) {
+    EXPECT_NE(std::string::npos, std::string(e.what()).find("shipped skin")) << e.what();
+  }
+  EXPECT_FALSE(skin.Empty);
+  EXPECT_EQ(clLime, skin.ActivePictures[0]->Canvas()->Pixels(1, 1));
 }
 
 // What keeps a file from being a skin description, as the callers that tell the user say it.
