@@ -234,11 +234,11 @@ class TAdvanceForm : public TForm {
   double TimeAtMark(int left) const;
   // A dragged mark's left under the pointer at x within it (in the track panel).
   int DraggedMarkLeft(TClipMark* mark, int x) const;
-  // Puts the start (end) mark at `left`, kept on the track and a second before the end
-  // (after the start), and its time there.
-  void MoveStartMark(int left);
-  void MoveEndMark(int left);
-  // The bar and the decoder go to the time a mark was dragged to; marks and texts follow.
+  // Sets the start (end) time, kept on the track and a second before the end (after the
+  // start), and moves its mark there.
+  void MoveStartTime(double seconds);
+  void MoveEndTime(double seconds);
+  // The bar and the decoder go to the time a mark was moved to; marks and texts follow.
   void MarkMoved(double seconds);
   // The decoder's position (0 without one).
   double DecoderPosition() const;

@@ -102,61 +102,56 @@ int TAdvanceForm::DraggedMarkLeft(TClipMark* mark, int x) const { return mark->L
 
 // The start stays on the track and a second before the end (where the source is that long:
 // a shorter one leaves the start at the track's beginning).
-void TAdvanceForm::MoveStartMark(int left) {
-  const int highest = MarkLeftAt(EndTime - kMarkGap);
-  left = std::clamp(left, TrackLeft, highest);
-  imgStartTime->SetLeft(left);
-  StartTime = TimeAtMark(left);
+void TAdvanceForm::MoveStartTime(double seconds) {
+  StartTime = std::clamp(seconds, 0.0, std::max(EndTime - kMarkGap, 0.0));
   MarkMoved(StartTime);
 }
 
 // The end stays on the track and a second after the start (a source shorter than that
 // leaves the end at the track's end).
-void TAdvanceForm::MoveEndMark(int left) {
-  const int lowest = MarkLeftAt(StartTime + kMarkGap);
-  left = std::clamp(left, lowest, TrackRight);
-  imgEndTime->SetLeft(left);
-  EndTime = TimeAtMark(left);
+void TAdvanceForm::MoveEndTime(double seconds) {
+  EndTime = std::clamp(seconds, std::min(StartTime + kMarkGap, Duration()), Duration());
   MarkMoved(EndTime);
 }
 
 void TAdvanceForm::imgStartTimeMouseMove(TObject*, TShiftState, int x, int) {
   if (draggedMark_ != imgStartTime || !TimelineMovable()) return;
-  MoveStartMark(DraggedMarkLeft(imgStartTime, x));
+  MoveStartTime(TimeAtMark(DraggedMarkLeft(imgStartTime, x)));
 }
 
 void TAdvanceForm::imgEndTimeMouseMove(TObject*, TShiftState, int x, int) {
   if (draggedMark_ != imgEndTime || !TimelineMovable()) return;
-  MoveEndMark(DraggedMarkLeft(imgEndTime, x));
+  MoveEndTime(TimeAtMark(DraggedMarkLeft(imgEndTime, x)));
 }
 
 // ---- the keys
 
+// A key moves the mark's time itself, not its pixel: the time is what the clip takes and
+// what the labels show.
 void TAdvanceForm::imgStartTimeKeyDown(TObject* sender, WORD& key, TShiftState) {
-  auto* mark = static_cast<TClipMark*>(sender);
-  const double time = mark == imgStartTime ? StartTime : EndTime;
-  int left = mark->Left();
+  const bool start = sender == imgStartTime;
+  const double time = start ? StartTime : EndTime;
+  double target = time;
   switch (key) {
     case VK_LEFT:
-    case VK_RIGHT: {
-      const int direction = key == VK_LEFT ? -1 : 1;
-      left = MarkLeftAt(time + direction * kKeyStep);
-      if (left == mark->Left()) left += direction;
+      target = time - kKeyStep;
       break;
-    }
+    case VK_RIGHT:
+      target = time + kKeyStep;
+      break;
     case VK_HOME:
-      left = TrackLeft;
+      target = 0.0;
       break;
     case VK_END:
-      left = TrackRight;
+      target = Duration();
       break;
     default:
       return;
   }
   key = 0;
   if (!TimelineMovable()) return;
-  if (mark == imgStartTime) MoveStartMark(left);
-  else MoveEndMark(left);
+  if (start) MoveStartTime(target);
+  else MoveEndTime(target);
 }
 
 void TAdvanceForm::tbPreviewKeyDown(TObject*, WORD& key, TShiftState) {
@@ -180,7 +175,8 @@ void TAdvanceForm::tbPreviewKeyDown(TObject*, WORD& key, TShiftState) {
   key = 0;
 }
 
-// The bar (whose change handler seeks) and the decoder go to a mark's time; the texts follow.
+// The bar (whose change handler seeks) and the decoder go to a mark's time; the marks are
+// placed at their times and the texts follow.
 void TAdvanceForm::MarkMoved(double seconds) {
   tbPreview->SetValue(BarUnits(seconds));
   if (decoder_ != nullptr) decoder_->Seek(seconds);

@@ -251,3 +251,58 @@ TEST_F(AddFolder, NothingFoundIsReportedAndClosingBeforeASearchSaysNothing) {
     EXPECT_EQ(c.boxes, actions.Lines());
   }
 }
+
+// Enter presses "Add Folder" (the dialog's default button) from the folder tree and the
+// boxes: the chosen folder is searched and the dialog closes by itself at the end.
+TEST_F(AddFolder, EnterStartsTheSearchFromTheTreeAndTheBoxes) {
+  const AnsiString tree = CasesFolder() + "tree\\";
+  for (const char* focused : {"DirTreeView", "cbFileType", "chkIncludedSubdir"}) {
+    SCOPED_TRACE(focused);
+    std::string focusedName;
+    std::unique_ptr<Dialog> dialog = RunDialog({Sequence::Step<Dialog>([&](Dialog* shown) {
+      shown->DirTreeView->SetPath(ExcludeTrailingPathDelimiter(tree));
+      shown->cbFileType->SetItemIndex(kRealVideo);
+      shown->chkIncludedSubdir->SetChecked(false);
+      auto* control = dynamic_cast<TWinControl*>(shown->FindComponent(focused));
+      EXPECT_NE(control, nullptr);
+      if (control == nullptr) return true;
+      control->SetFocus();
+      testsupport::ServeApplication(30);
+      if (TWinControl* active = shown->ActiveControl()) focusedName = active->Name().c_str();
+      testsupport::PressKey(VK_RETURN);
+      // A dialog the key left idle is closed, so that the case ends.
+      if (!testsupport::ServeUntil([&] { return shown->IsSearchStarted(); })) shown->SetModalResult(mrCancel);
+      return true;
+    })});
+    EXPECT_EQ(focused, focusedName);
+    EXPECT_TRUE(dialog->IsSearchStarted()) << "keys go to: " << testsupport::KeyTarget();
+    EXPECT_EQ(Under(ShortForm(tree), {"b.rm", "c.rmvb"}), Sorted(dialog->GetFoundFiles()));
+  }
+}
+
+// The folder tree renames nothing: neither the click on the selected folder after which an
+// editable tree opens its editor, nor an edit asked of the node (the shell menu's rename).
+TEST_F(AddFolder, TheFolderTreeOpensNoEditorToRenameAFolder) {
+  std::unique_ptr<Dialog> dialog(testsupport::ShowForm<Dialog>(Form()));
+  TspSkinDirTreeView* tree = dialog->DirTreeView;
+  TTreeNode* selected = tree->Selected();
+  ASSERT_NE(selected, nullptr);
+  const std::string name = selected->Text().c_str();
+  RECT label{};
+  *reinterpret_cast<HTREEITEM*>(&label) = selected->ItemId();
+  ASSERT_TRUE(SendMessageA(tree->Handle(), TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&label)));
+  const auto editor = [&] { return reinterpret_cast<HWND>(SendMessageA(tree->Handle(), TVM_GETEDITCONTROL, 0, 0)); };
+  tree->SetFocus();
+  testsupport::ServeApplication(30);
+  ASSERT_TRUE(selected->Selected());
+  testsupport::Click(tree, (label.left + label.right) / 2, (label.top + label.bottom) / 2);
+  // An editable tree opens its editor a double-click time after such a click.
+  EXPECT_FALSE(testsupport::ServeUntil([&] { return editor() != nullptr; }, 2 * GetDoubleClickTime()))
+      << "the click opened an editor on \"" << name << "\"";
+  if (editor() != nullptr) SendMessageA(tree->Handle(), TVM_ENDEDITLABELNOW, TRUE, 0);
+  selected->EditText();
+  testsupport::ServeApplication(30);
+  EXPECT_EQ(nullptr, editor()) << "an edit asked of the node opened an editor";
+  if (editor() != nullptr) SendMessageA(tree->Handle(), TVM_ENDEDITLABELNOW, TRUE, 0);
+  EXPECT_EQ(name, selected->Text().c_str());
+}

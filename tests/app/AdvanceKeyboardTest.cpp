@@ -134,6 +134,38 @@ TEST_F(AdvanceKeyboard, TheArrowsHomeAndEndMoveTheFocusedMark) {
   }
 }
 
+// The time labels and the marks' hint show the marks' times after every key that moves
+// one, as the clip will take them: whole seconds from Home by Right, from the end by Left.
+TEST_F(AdvanceKeyboard, TheTimeLabelsShowTheMarksTimesAfterEveryKey) {
+  const double duration = job_->Reader.GetDuration();
+  struct Step {
+    TClipMark* mark;
+    WORD key;
+    double start, end;
+  };
+  const Step steps[] = {
+      {dialog_->imgStartTime, VK_HOME, 0.0, duration},
+      {dialog_->imgStartTime, VK_RIGHT, 1.0, duration},
+      {dialog_->imgStartTime, VK_RIGHT, 2.0, duration},
+      {dialog_->imgStartTime, VK_LEFT, 1.0, duration},
+      {dialog_->imgEndTime, VK_LEFT, 1.0, duration - 1.0},
+      {dialog_->imgEndTime, VK_LEFT, 1.0, std::max(duration - 2.0, 2.0)},
+  };
+  auto shown = [](double seconds) { return std::string(A::FormatTime(static_cast<unsigned>(seconds)).c_str()); };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.mark->Name().c_str()) + " key " + std::to_string(step.key));
+    if (!step.mark->Focused()) TabTo(step.mark);
+    PressKey(step.key);
+    EXPECT_DOUBLE_EQ(step.start, dialog_->StartTime);
+    EXPECT_DOUBLE_EQ(step.end, dialog_->EndTime);
+    EXPECT_EQ(shown(step.start), dialog_->lblStartTime->Caption().c_str());
+    EXPECT_EQ(shown(step.end), dialog_->lblEndTime->Caption().c_str());
+    EXPECT_EQ(shown(step.end - step.start), dialog_->lblClipLenght->Caption().c_str());
+    const std::string hint = dialog_->imgStartTime->Hint().c_str();
+    EXPECT_EQ(0u, hint.find("Start Time:  " + shown(step.start) + "\n")) << hint;
+  }
+}
+
 // Left and Right move the focused bar a second, Home and End to the clip's ends; the
 // decoder seeks there.
 TEST_F(AdvanceKeyboard, TheArrowsHomeAndEndMoveTheFocusedBar) {

@@ -285,7 +285,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<TCloseKeyCase>& info) { return std::string(info.param.name); });
 
 // Enter presses a dialog's default button also from a control that is no button: the
-// output settings' OK and the stream choice's OK.
+// output settings' OK, the stream choice's OK and the tag dialog's OK (from an edit and
+// from the year's editable box).
 struct TDefaultButtonCase {
   const char* name;
   std::function<TForm*()> make;
@@ -323,7 +324,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TDefaultButtonCase{"OutputSettings", [] { return NewForm<TOutputSettingsForm>(Application); }, "cbProfiles"},
         TDefaultButtonCase{"SelectStream", [] { return NewForm<TSelectStreamForm>(Application, ProbedReader()); },
-                           "cbAudioStream"}),
+                           "cbAudioStream"},
+        TDefaultButtonCase{"TagEditTitle", [] { return NewForm<TTagEditForm>(Application, TagJob()); }, "edtTitle"},
+        TDefaultButtonCase{"TagEditYear", [] { return NewForm<TTagEditForm>(Application, TagJob()); }, "edtYear"},
+        TDefaultButtonCase{"TagEditComment", [] { return NewForm<TTagEditForm>(Application, TagJob()); },
+                           "edtComment"}),
     [](const testing::TestParamInfo<TDefaultButtonCase>& info) { return std::string(info.param.name); });
 
 // The arrow keys move the focus within a radio group, and Space picks the focused button.

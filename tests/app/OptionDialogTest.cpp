@@ -221,6 +221,39 @@ TEST_F(OptionDialog, CancelAndEscLeaveTheFileAndTheTable) {
   }
 }
 
+// Enter presses OK (the default button) from the controls that are no buttons: the
+// changes reach the file, the global table and the settings as with a click on OK.
+TEST_F(OptionDialog, EnterPressesOkFromTheListTheEditorsAndTheBoxes) {
+  for (const char* focused : {"lvMapList", "edtExt", "edtNote", "cbDefaultDecoderMode"}) {
+    SCOPED_TRACE(focused);
+    std::unique_ptr<TOptionForm> d(NewForm<TOptionForm>(Application));
+    std::string focusedName;
+    auto watch = OnNextModal<TOptionForm>([&](TOptionForm* shown) {
+      shown->cbDefaultDecoderMode->SetItemIndex(dmDirectShowOnly);
+      shown->cbSelectByUser->SetChecked(true);
+      auto* control = dynamic_cast<TWinControl*>(shown->FindComponent(focused));
+      ASSERT_NE(control, nullptr);
+      control->SetFocus();
+      ServeApplication(30);
+      if (TWinControl* active = shown->ActiveControl()) focusedName = active->Name().c_str();
+      PressKey(VK_RETURN);
+      ServeUntil([&] { return shown->ModalResult() != mrNone; });
+      // A dialog the key left open is closed, so that the case ends.
+      if (shown->ModalResult() == mrNone) shown->SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(mrOk, d->ShowModal()) << "keys go to: " << KeyTarget();
+    watch.reset();
+    EXPECT_EQ(focused, focusedName);
+    EXPECT_EQ(std::to_string(dmDirectShowOnly), FileValue("Default", "DefaultDecoderMode"));
+    EXPECT_EQ(dmDirectShowOnly, DecoderModeMap.GetDefaultMode());
+    EXPECT_EQ(1, ReadSetting(lastsettings::MultiStreamsMethod));
+    // Back to the fixture's table and settings for the next control.
+    WriteFileBytes(table_->Path(), kTable);
+    ::DeleteFileA(settings_->Path().c_str());
+    ASSERT_TRUE(DecoderModeMap.LoadFromFile(table_->Path().c_str()));
+  }
+}
+
 TEST_F(OptionDialog, OkWritesTheStreamChoice) {
   const struct {
     bool firstStream;

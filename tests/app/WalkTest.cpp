@@ -142,7 +142,7 @@ std::vector<TWalkRow> WalkRows() {
           {{"ListMenu", FromListMenu("Edit Metadata")},
            {"PlayerMenu", FromSkinMenu("iPodMenu", "Edit Title Info")},
            {"CtrlT", Shortcut({VK_CONTROL, 'T'})}},
-          {{"OK", Button("btnOK")}, {"Cancel", Button("btnCancel")}, esc, captionX, altF4});
+          {{"OK", Button("btnOK")}, {"Cancel", Button("btnCancel")}, esc, {"Enter", Key({VK_RETURN})}, captionX, altF4});
   AddRows(rows, "Advance", "TAdvanceForm",
           {{"ListMenu", FromListMenu("Setting")},
            {"PlayerMenu", FromSkinMenu("iPodMenu", "Accurate Settings")},
@@ -155,7 +155,7 @@ std::vector<TWalkRow> WalkRows() {
           {{"ListMenuTwoJobs", WithAllJobs(FromListMenu("Setting", false))}, {"CtrlSTwoJobs", WithAllJobs(KeysToMain({VK_CONTROL, 'S'}))}},
           {{"OK", Button("btnOk")}, {"Cancel", Button("btnCancel")}, esc, {"Enter", Key({VK_RETURN})}, altF4});
   AddRows(rows, "Option", "TOptionForm", {{"OptionButton", SkinButton("Option")}},
-          {{"OK", Button("btnOK")}, {"Cancel", Button("btnCancel")}, esc, captionX, altF4});
+          {{"OK", Button("btnOK")}, {"Cancel", Button("btnCancel")}, esc, {"Enter", Key({VK_RETURN})}, captionX, altF4});
   AddRows(rows, "ProfileEditor", "TEditProfileForm", {{"EditProfileButton", SkinButton("EditProfile")}},
           {{"Close", Button("btnClose")}, esc, altF4});
   AddRows(rows, "AddFolder", "TAddFolderForm",
