@@ -49,9 +49,10 @@ std::unique_ptr<TConvertJob> AudioJob(const char* source, const TAudioEncoderSch
   return job;
 }
 
-// "key value" lines of the recorder's log.
+// "key value" lines of the recorder's log, which it writes beside the file it was given:
+// the output's unfinished name.
 std::map<std::string, std::string> ReadLog(const std::string& output) {
-  std::ifstream in(output + ".log");
+  std::ifstream in(std::string(UnfinishedOutputName(output.c_str()).c_str()) + ".log");
   std::map<std::string, std::string> values;
   std::string line;
   while (std::getline(in, line)) {
