@@ -15,8 +15,10 @@ is left), reported=TEXT (the driver's report line holds TEXT), occupied (a folde
 the output file's place before the job), fulldisk (the output folder is a file system of
 300 kB, mounted for the row: the tests run as root), avi_audio (an AVI whose
 index has no empty audio chunk and whose header gives the audio the length it decodes to,
-within one frame). A --author, --copyright or --comment among the driver options is checked
-in the file's tags as the title is.
+within one frame), name=NAME (the output file's name without its extension, in place of
+"out"). A --author, --copyright or --comment among the driver options is checked in the
+file's tags as the title is, and a --year as the date tag's year, where the profile's kind
+carries them (RealMedia and WMV files carry no year).
 """
 import configparser
 import json
@@ -50,6 +52,8 @@ REAL_AUDIO = {"32 Kbps Music - RealAudio": (1, 32000), "44 Kbps Music - RealAudi
               "64 Kbps Stereo Music - RealAudio": (2, 64000), "96 Kbps Stereo Music - RealAudio": (2, 96000),
               "128 Kbps Stereo Music - RealAudio": (2, 128000)}
 AC3_RATES = (32000, 44100, 48000)
+# The 3GPP boxes of the texts given by the driver's options other than the title.
+GPP_TEXT_BOXES = {"--author": "auth", "--copyright": "cprt", "--comment": "dscp"}
 
 def avi_audio_chunks(path):
     """The audio stream's header (length, scale, rate) and the sizes of its chunks in the
@@ -168,9 +172,9 @@ def parse_row(table, name, args):
     return source, profile_path, checks, options, folder
 
 
-def output_of(profile_path, folder):
+def output_of(profile_path, folder, checks):
     kind, number, _ = read_profile(profile_path)
-    return os.path.join(folder, "out" + expectations(kind, number)[1])
+    return os.path.join(folder, checks.get("name", "out") + expectations(kind, number)[1])
 
 
 def unmount(folder):
@@ -187,10 +191,10 @@ def jobs(table, name, args):
     if "fulldisk" in checks:
         subprocess.run(["mount", "-t", "tmpfs", "-o", "size=300k", "tmpfs", folder], check=True)
     if "occupied" in checks:
-        os.makedirs(output_of(profile_path, folder))
+        os.makedirs(output_of(profile_path, folder, checks))
     source_path = os.path.join(table.bin_dir, "test-media", source)
     return [[windows_path(source_path), windows_path(profile_path),
-             windows_path(output_of(profile_path, folder))] + options]
+             windows_path(output_of(profile_path, folder, checks))] + options]
 
 
 def verify(table, name, args, reports, check):
@@ -207,7 +211,7 @@ def verify_output(table, name, args, reports, check):
     kind, number, values = read_profile(profile_path)
     container, extension, vcodec, alignment, acodec = expectations(kind, number)
     source_path = os.path.join(table.bin_dir, "test-media", source)
-    output = output_of(profile_path, folder)
+    output = output_of(profile_path, folder, checks)
     report = reports[0].text
     state = next((line.split("=")[1] for line in report.splitlines() if line.startswith("state=")), "?")
     reported = next((line[len("report="):] for line in report.splitlines() if line.startswith("report=")), "")
@@ -241,11 +245,16 @@ def verify_output(table, name, args, reports, check):
     else:
         check(fmt["format_name"] == wanted, f"format {fmt['format_name']}")
     title = options[options.index("--title") + 1] if "--title" in options else os.path.splitext(source)[0]
-    if kind == "3GPP":  # 3GPP title boxes, which ffprobe does not list
+    if kind == "3GPP":  # 3GPP boxes of UTF-8 texts, which ffprobe does not list
         with open(output, "rb") as written:
             data = written.read()
-        box = data.find(b"titl")
-        check(box >= 0 and title.encode() in data[box:box + 64], "no 3GPP title box")
+        texts = {"titl": title}
+        texts.update({box: options[options.index(option) + 1] for option, box in GPP_TEXT_BOXES.items()
+                      if option in options})
+        for box, text in texts.items():
+            at = data.find(box.encode())
+            check(at >= 0 and text.encode() in data[at:at + 16 + len(text.encode())],
+                  f"no 3GPP {box} box holding {text!r}")
     elif kind != "MPEG":  # program streams carry no tags
         check(tags.get("title") == title, f"title {tags.get('title')!r}, not {title!r}")
         for tag in ("author", "copyright", "comment"):
@@ -254,6 +263,9 @@ def verify_output(table, name, args, reports, check):
                 # ASF readers call the author the artist.
                 found = tags.get(tag, tags.get("artist") if tag == "author" else None)
                 check(found == wanted, f"{tag} {found!r}, not {wanted!r}")
+        if "--year" in options and kind not in ("REAL", "WMV"):
+            wanted = options[options.index("--year") + 1]
+            check(tags.get("date", "").startswith(wanted), f"date {tags.get('date')!r}, not of {wanted!r}")
 
     if "novideo" in checks:
         check(not video, f"{len(video)} video streams in the output of a source without video")
