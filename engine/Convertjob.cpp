@@ -517,6 +517,9 @@ bool TConvertJob::SetUpAudioPlugin() {
   resampler->SetInputFormat(kDeliveredBits, true, audio.SampleRate, std::min(audio.Channels, kMostDeliveredChannels));
   MyID3TagImp tag;
   tag.SetTitle(Title.c_str());
+  tag.SetArtist(Author.c_str());
+  tag.SetCopyright(Copyright.c_str());
+  tag.SetComment(Comment.c_str());
   tag.SetYear(Year.c_str());
   const std::int32_t count = std::clamp(Scheme->Params.count, 0, kMaxEncoderParams);
   if (plugin->BeginEncode(WritingPath, &tag, &SampleBuffer, Scheme->Params.pairs, count) < 0) {

@@ -37,7 +37,7 @@ struct RateControl {
   std::optional<std::int64_t> tolerance;
 };
 
-// Texts written as the output's tags; empty ones are left out.
+// Texts written as the output's tags, in the system's code page; empty ones are left out.
 struct Tags {
   std::string title;
   std::string author;

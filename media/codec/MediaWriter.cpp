@@ -3,12 +3,15 @@
 #include <stdexcept>
 
 #include "media/codec/EncoderSettings.h"
+#include "media/core/CodePageText.h"
 
 namespace mccodec {
 namespace {
 
+// FFmpeg's tags are UTF-8 (each muxer writes them as its format wants them); the texts
+// come in the system's code page.
 void SetTag(AVDictionary** tags, const char* key, const std::string& value) {
-  if (!value.empty()) av_dict_set(tags, key, value.c_str(), 0);
+  if (!value.empty()) av_dict_set(tags, key, mediacore::Utf8OfCodePage(value).c_str(), 0);
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include <climits>
 #include <mutex>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
+#include "media/core/CodePageText.h"
 
 extern "C" {
 #include <libavutil/log.h>
@@ -13,24 +11,6 @@ extern "C" {
 
 namespace mediacore {
 namespace {
-
-// FFmpeg opens UTF-8 paths on Windows; the libraries are handed text of the code page.
-std::string ToUtf8Path(const std::string& path) {
-#ifdef _WIN32
-  const int wideLength = MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, nullptr, 0);
-  if (wideLength <= 0) return path;
-  std::wstring wide(static_cast<std::size_t>(wideLength), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide.data(), wideLength);
-  const int length = WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
-  if (length <= 0) return path;
-  std::string utf8(static_cast<std::size_t>(length), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.c_str(), -1, utf8.data(), length, nullptr, nullptr);
-  utf8.resize(static_cast<std::size_t>(length - 1));
-  return utf8;
-#else
-  return path;
-#endif
-}
 
 void SilenceLibraryLog() {
   static std::once_flag once;
@@ -85,7 +65,7 @@ AudioStreamEntry DescribeAudio(AVStream* stream) {
 std::unique_ptr<MediaFile> MediaFile::Open(const std::string& path) {
   SilenceLibraryLog();
   AVFormatContext* raw = nullptr;
-  if (avformat_open_input(&raw, ToUtf8Path(path).c_str(), nullptr, nullptr) < 0) return nullptr;
+  if (avformat_open_input(&raw, Utf8OfCodePage(path).c_str(), nullptr, nullptr) < 0) return nullptr;
   FormatContextPtr format(raw);
   if (avformat_find_stream_info(format.get(), nullptr) < 0) return nullptr;
   std::unique_ptr<MediaFile> file(new MediaFile(std::move(format)));

@@ -13,7 +13,7 @@ add_library(video_plugin_common STATIC
   plugins/videoplugin/ContextOutput.cpp
   plugins/videoplugin/OutputSlot.cpp
   plugins/videoplugin/PluginNames.cpp)
-target_link_libraries(video_plugin_common PUBLIC audio_plugin_common mccodec)
+target_link_libraries(video_plugin_common PUBLIC audio_context_output)
 
 media_library(wmvenc plugins/wmvenc wmvenc.def
   plugins/wmvenc/WmvEntries.cpp plugins/wmvenc/WmvSettings.cpp plugins/wmvenc/WmaOutput.cpp)

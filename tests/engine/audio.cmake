@@ -40,7 +40,8 @@ function(engine_audio_check name source preset)
   converter_table_row(engine.AudioOutput ${name} ${source} ${preset} ${ARGN})
 endfunction()
 
-# Every preset of the four plug-ins on the 48 kHz stereo clip.
+# Every preset of the four plug-ins on the 48 kHz stereo clip, into a file named with
+# accented letters.
 set(mp3_cbr 128 192 320 256 224 192 160 128 112 96 80 64 56 48 40 32)
 foreach(index RANGE 0 31)
   set(extra "")
@@ -54,7 +55,8 @@ foreach(index RANGE 0 31)
   elseif(index EQUAL 31)
     set(extra cbr=320)
   endif()
-  engine_audio_check(mp3_${index} bars_h264_aac.mp4 mp3:${index} codec=mp3 rate=mpeg channels=2 ${extra})
+  engine_audio_check(mp3_${index} bars_h264_aac.mp4 mp3:${index} codec=mp3 rate=mpeg channels=2 ${extra}
+    "name=${accented_name}")
 endforeach()
 set(wav_presets "pcm_s16le 44100 2" "pcm_s16le 22050 2" "pcm_s16le 11025 2" "pcm_s16le 44100 1"
                 "pcm_s16le 22050 1" "pcm_s16le 11025 1" "adpcm_ms 44100 2" "adpcm_ms 22050 2")
@@ -64,12 +66,14 @@ foreach(index RANGE 0 7)
   list(GET row 0 codec)
   list(GET row 1 rate)
   list(GET row 2 channels)
-  engine_audio_check(wav_${index} bars_h264_aac.mp4 wav:${index} codec=${codec} rate=${rate} channels=${channels})
+  engine_audio_check(wav_${index} bars_h264_aac.mp4 wav:${index} codec=${codec} rate=${rate} channels=${channels}
+    "name=${accented_name}")
 endforeach()
 foreach(index RANGE 0 19)
-  engine_audio_check(ogg_${index} bars_h264_aac.mp4 ogg:${index} codec=vorbis rate=48000 channels=2)
+  engine_audio_check(ogg_${index} bars_h264_aac.mp4 ogg:${index} codec=vorbis rate=48000 channels=2
+    "name=${accented_name}")
 endforeach()
-engine_audio_check(flac_0 bars_h264_aac.mp4 flac:0 codec=flac rate=48000 channels=2 md5)
+engine_audio_check(flac_0 bars_h264_aac.mp4 flac:0 codec=flac rate=48000 channels=2 md5 "name=${accented_name}")
 
 # Other sources: six channels delivered as two, a mono MP3, PCM kept bit for bit.
 engine_audio_check(surround_to_mp3 surround_6ch.m4a "mp3:CBR 128 kbit/s" codec=mp3 channels=2)
@@ -150,7 +154,7 @@ set(aac_rates 128 160 128 112 96 64)
 foreach(index RANGE 0 5)
   list(GET aac_rates ${index} kbps)
   engine_audio_check(aac_${index} noise_48000_stereo.wav aac:${index} codec=aac rate=48000 channels=2 kbps=${kbps}
-    profile=LC adts_id=1 tolerance=0.043)
+    profile=LC adts_id=1 tolerance=0.043 "name=${accented_name}")
 endforeach()
 engine_audio_check(aac_mpeg4 noise_48000_stereo.wav aac:2 adts_id=0 tolerance=0.043 -- --param 3 0)
 engine_audio_check(aac_main bars_h264_aac.mp4 aac:2 profile=Main tolerance=0.043 -- --param 4 0)
@@ -163,7 +167,8 @@ engine_audio_check(aac_mono mono_22050.mp3 aac:0 codec=aac rate=22050 channels=1
 # Musepack: every preset at the encoder's rate nearest the source's; quality 8 ("Braindead")
 # against quality 2 ("Telephone"). The decoder gives up to two frames (1152 samples each) more.
 foreach(index RANGE 0 6)
-  engine_audio_check(mpc_${index} bars_h264_aac.mp4 mpc:${index} codec=musepack8 rate=48000 channels=2)
+  engine_audio_check(mpc_${index} bars_h264_aac.mp4 mpc:${index} codec=musepack8 rate=48000 channels=2
+    "name=${accented_name}")
 endforeach()
 engine_audio_check(mpc_larger noise_48000_stereo.wav mpc:6 larger_than=mpc:1 tolerance=0.048)
 engine_audio_check(mpc_mono mono_22050.mp3 mpc:0 codec=musepack8 rate=32000 channels=1)
@@ -171,9 +176,19 @@ engine_audio_check(mpc_mono mono_22050.mp3 mpc:0 codec=musepack8 rate=32000 chan
 # APE: every level on silence, a tone and noise, mono and stereo, at four rates, decoding to
 # the samples the plug-in received and seeking; the ID3v1 tag in place of the APEv2 one.
 foreach(index RANGE 0 3)
-  engine_audio_check(ape_${index}_silence silence_8000_mono.wav ape:${index} codec=ape rate=8000 channels=1 bitexact)
+  engine_audio_check(ape_${index}_silence silence_8000_mono.wav ape:${index} codec=ape rate=8000 channels=1 bitexact
+    "name=${accented_name}")
   engine_audio_check(ape_${index}_tone tone_22050_stereo.wav ape:${index} codec=ape rate=22050 channels=2 bitexact seek)
   engine_audio_check(ape_${index}_noise noise_48000_stereo.wav ape:${index} codec=ape rate=48000 channels=2 bitexact)
   engine_audio_check(ape_${index}_noise_mono noise_44100_mono.wav ape:${index} codec=ape rate=44100 channels=1 bitexact seek)
 endforeach()
 engine_audio_check(ape_id3v1 audio_only.wav ape:3 codec=ape bitexact id3v1 -- --param 0 1)
+
+# Tags with accented letters, read back as they were given, in every kind; the ID3v1 tag of
+# APE holds ISO 8859-1 texts.
+foreach(preset mp3:5 wav:0 ogg:0 flac:0 mpc:0 ape:0)
+  string(REPLACE ":" "_" id "${preset}")
+  engine_audio_check(${id}_accented_tags bars_h264_aac.mp4 ${preset} -- ${accented_tags})
+endforeach()
+engine_audio_check(aac_2_accented_tags bars_h264_aac.mp4 aac:2 tolerance=0.043 -- ${accented_tags})
+engine_audio_check(ape_id3v1_accented_title audio_only.wav ape:3 codec=ape id3v1 -- --param 0 1 --title "Ångström café")

@@ -24,15 +24,21 @@ function(engine_conversion_check name source profile)
   converter_table_row(engine.ConversionOutput ${name} ${source} ${profile} ${ARGN})
 endfunction()
 
-# Every shipped profile, through both decoders.
+# Every shipped profile, through both decoders, into a file named with accented letters.
 file(GLOB shipped_profiles CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/profiles/*.pf)
 foreach(profile IN LISTS shipped_profiles)
   get_filename_component(profile_name ${profile} NAME)
   string(REGEX REPLACE "[^A-Za-z0-9]+" "_" id "${profile_name}")
   foreach(decoder builtin directshow)
-    engine_conversion_check(${id}${decoder} bars_mpeg4_mp3.avi ${profile_name}
+    engine_conversion_check(${id}${decoder} bars_mpeg4_mp3.avi ${profile_name} "name=${accented_name}"
       -- --decoder ${decoder})
   endforeach()
+endforeach()
+# Tags with accented letters, read back as they were given, in every kind that carries tags.
+foreach(profile "AVI MPEG-4 640x480" "MP4 H.264 640x480" "MOV MPEG-4 320x240" "3GP MPEG-4 320x240 AAC"
+                "FLV 320x240")
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "_" id "${profile}")
+  engine_conversion_check(AccentedTags_${id} bars_mpeg4_mp3.avi "${profile}.pf" -- ${accented_tags})
 endforeach()
 
 # A clip of 1.0 to 2.0 s lasts 1 s; tags reach the file.

@@ -3,6 +3,7 @@
 // it fails or throws.
 #include <gtest/gtest.h>
 #include <io.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <fstream>
@@ -70,6 +71,20 @@ TEST(JobList, RunsEveryLineAndFramesEachJobByItsLineNumber) {
             "@job 3\nran second\n@done 3 exit=3\n"
             "@job 4\n@done 4 exit=1\n"
             "@job 5\nran last\n@done 5 exit=0\n");
+}
+
+// The list is UTF-8; a job gets its arguments in the code page, as from a command line.
+TEST(JobList, GivesTheJobsTheirArgumentsInTheCodePage) {
+  const std::string list = testsupport::FreshTempFolder("job_list_code_page") + "\\jobs.txt";
+  std::ofstream(list, std::ios::binary) << "Caf\xC3\xA9\tZ:\\\xC3\x85ngstr\xC3\xB6m.flac\n";
+  std::vector<Arguments> seen;
+  int status = -1;
+  RunCapturingOutput(list, [&](const Arguments& arguments) {
+    seen.push_back(arguments);
+    return 0;
+  }, status);
+  ASSERT_EQ(GetACP(), 1252u) << "the expected texts are of code page 1252";
+  EXPECT_EQ(seen, (std::vector<Arguments>{{"Caf\xE9", "Z:\\\xC5ngstr\xF6m.flac"}}));
 }
 
 TEST(JobList, AnswersZeroOnlyWhenEveryJobSucceeded) {

@@ -1,5 +1,7 @@
 #include "job_list.h"
 
+#include <windows.h>
+
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -18,6 +20,17 @@ std::vector<std::string> SplitJobLine(const std::string& line) {
 }
 
 namespace {
+
+std::string CodePageOfUtf8(const std::string& utf8) {
+  const int size = static_cast<int>(utf8.size());
+  std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0)), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, wide.data(), static_cast<int>(wide.size()));
+  const int wideSize = static_cast<int>(wide.size());
+  std::string text(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, wide.data(), wideSize, nullptr, 0,
+                                                                nullptr, nullptr)), '\0');
+  WideCharToMultiByte(CP_ACP, 0, wide.data(), wideSize, text.data(), static_cast<int>(text.size()), nullptr, nullptr);
+  return text;
+}
 
 int RunGuarded(const TJobRunner& run, const std::vector<std::string>& arguments) {
   try {
@@ -43,7 +56,7 @@ int RunJobList(const std::string& path, const TJobRunner& run) {
     if (line.empty()) continue;
     std::printf("@job %d\n", number);
     std::fflush(stdout);
-    const int code = RunGuarded(run, SplitJobLine(line));
+    const int code = RunGuarded(run, SplitJobLine(CodePageOfUtf8(line)));
     std::fflush(stderr);
     std::printf("@done %d exit=%d\n", number, code);
     std::fflush(stdout);

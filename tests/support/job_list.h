@@ -11,7 +11,8 @@ namespace testsupport {
 using TJobRunner = std::function<int(const std::vector<std::string>&)>;
 
 // Runs the jobs of the file at `path`, one per line, its arguments separated by tabs
-// (empty lines are skipped). Around each job it prints "@job N" and "@done N exit=E"
+// (empty lines are skipped). The file is UTF-8; the arguments reach the job in the system's
+// code page, as a command line's do (a character the code page lacks as a question mark). Around each job it prints "@job N" and "@done N exit=E"
 // (N counting lines from 1) on lines of their own, flushed, so that a reader knows which
 // job ran when the process hung or crashed. A job that throws ends with exit code 1.
 // Answers 0 when every job answered 0, 1 otherwise, 2 when the file cannot be read.

@@ -1,5 +1,5 @@
 // aacenc.dll: ADTS AAC files written through an audio-only output of the codec library with
-// its native AAC encoder, the title and year in an ID3v2 tag. The bit rate is the total of
+// its native AAC encoder, the tags in an ID3v2 tag. The bit rate is the total of
 // all channels; a quantizer quality selects constant-quality coding instead.
 #include <algorithm>
 #include <cmath>
@@ -95,9 +95,7 @@ class AacOutput final : public audioplugin::ContextOutput {
     Check(context.SetOption("aac_tns", Switch(params.Get(kTns, 1)).c_str()));
     Check(context.SetOption("write_mpeg2", Switch(params.Get(kMpegVersion, 0)).c_str()));
     Check(context.SetOption("write_id3v2", "1"));
-    Check(context.SetOption("str_title", request.title.c_str()));
-    Check(context.SetOption("rec_timestamp", request.year.c_str()));
-    Open(buffer);
+    Open(request.tags, buffer);
   }
 
   std::string Note() const override { return note_; }

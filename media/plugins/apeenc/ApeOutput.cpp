@@ -1,12 +1,11 @@
 // apeenc.dll: lossless Monkey's Audio files at compression level 1000 (fast) to 4000 (extra
 // high), 16 bits in the input's rate and at most two channels, ending with an APEv2 tag
-// (the default) or an ID3v1 tag holding the title and year.
-#include <windows.h>
-
+// (the default) or an ID3v1 tag.
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "media/core/CodePageText.h"
 #include "media/plugins/apeenc/ApeTags.h"
 #include "media/plugins/apeenc/ApeWriter.h"
 #include "media/plugins/apeenc/TemporaryFile.h"
@@ -17,6 +16,7 @@ namespace {
 
 using audioplugin::AudioOutput;
 using audioplugin::OutputRequest;
+using mediacore::Latin1OfCodePage;
 
 enum ApeParam : std::int32_t { kTagKind = 0, kLevel = 1 };
 enum TagKind : std::int32_t { kApeV2 = 0, kId3v1 = 1 };
@@ -28,22 +28,14 @@ int LevelOf(std::int32_t level) {
   return level;
 }
 
-// The text of the system's code page in UTF-8.
-std::string Utf8Of(const std::string& text) {
-  if (text.empty()) return text;
-  const int wide = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring converted(static_cast<std::size_t>(wide), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), converted.data(), wide);
-  const int bytes = WideCharToMultiByte(CP_UTF8, 0, converted.data(), wide, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(bytes), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, converted.data(), wide, utf8.data(), bytes, nullptr, nullptr);
-  return utf8;
-}
-
+// ID3v1 has no place for the copyright.
 std::vector<std::uint8_t> TagOf(const OutputRequest& request) {
+  const audioplugin::TagTexts& tags = request.tags;
   switch (request.params.Get(kTagKind, kApeV2)) {
-    case kApeV2: return apeenc::ApeV2Tag(Utf8Of(request.title), request.year);
-    case kId3v1: return apeenc::Id3v1Tag(request.title, request.year);
+    case kApeV2: return apeenc::ApeV2Tag(audioplugin::Utf8Tags(tags, audioplugin::kApeItemNames));
+    case kId3v1:
+      return apeenc::Id3v1Tag(Latin1OfCodePage(tags.title), Latin1OfCodePage(tags.author), tags.year,
+                              Latin1OfCodePage(tags.comment));
     default: throw std::runtime_error("unknown APE tag kind");
   }
 }

@@ -36,36 +36,34 @@ void PutField(std::vector<std::uint8_t>& out, const std::string& text, std::size
 
 }  // namespace
 
-std::vector<std::uint8_t> ApeV2Tag(const std::string& utf8Title, const std::string& year) {
-  std::vector<std::uint8_t> items;
-  std::size_t count = 0;
-  for (const auto& [key, value] : {std::pair<std::string, std::string>{"Title", utf8Title}, {"Year", year}}) {
-    if (value.empty()) continue;
-    PutLittleEndian(items, static_cast<std::uint32_t>(value.size()));
-    PutLittleEndian(items, 0);  // UTF-8 text, read-write
-    PutText(items, key);
-    items.push_back(0);
-    PutText(items, value);
-    ++count;
+std::vector<std::uint8_t> ApeV2Tag(const std::vector<std::pair<const char*, std::string>>& items) {
+  if (items.empty()) return {};
+  std::vector<std::uint8_t> written;
+  for (const auto& [key, value] : items) {
+    PutLittleEndian(written, static_cast<std::uint32_t>(value.size()));
+    PutLittleEndian(written, 0);  // UTF-8 text, read-write
+    PutText(written, key);
+    written.push_back(0);
+    PutText(written, value);
   }
-  if (count == 0) return {};
-  const std::size_t tagSize = items.size() + kApeTagFrame;
+  const std::size_t tagSize = written.size() + kApeTagFrame;
   std::vector<std::uint8_t> tag;
-  PutFrame(tag, tagSize, count, true);
-  tag.insert(tag.end(), items.begin(), items.end());
-  PutFrame(tag, tagSize, count, false);
+  PutFrame(tag, tagSize, items.size(), true);
+  tag.insert(tag.end(), written.begin(), written.end());
+  PutFrame(tag, tagSize, items.size(), false);
   return tag;
 }
 
-std::vector<std::uint8_t> Id3v1Tag(const std::string& title, const std::string& year) {
+std::vector<std::uint8_t> Id3v1Tag(const std::string& title, const std::string& artist, const std::string& year,
+                                   const std::string& comment) {
   std::vector<std::uint8_t> tag;
   PutText(tag, "TAG");
   PutField(tag, title, 30);
-  PutField(tag, "", 30);  // artist
+  PutField(tag, artist, 30);
   PutField(tag, "", 30);  // album
   PutField(tag, year, 4);
-  PutField(tag, "", 30);  // comment
-  tag.push_back(0xFF);    // no genre
+  PutField(tag, comment, 30);
+  tag.push_back(0xFF);  // no genre
   return tag;
 }
 

@@ -7,6 +7,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "media/core/CodePageText.h"
+
 namespace audioplugin {
 namespace {
 
@@ -29,6 +31,12 @@ PluginState& State() {
 
 std::string Text(const char* text) { return text != nullptr ? text : ""; }
 
+TagTexts TagsOf(MyID3Tag* tag) {
+  if (tag == nullptr) return {};
+  return TagTexts{Text(tag->GetTitle()), Text(tag->GetArtist()), Text(tag->GetCopyright()), Text(tag->GetComment()),
+                  Text(tag->GetYear())};
+}
+
 bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::int32_t MC_CALL Begin(const char* outputPath, MyID3Tag* tag, AudioSampleBuffer* buffer,
@@ -42,10 +50,7 @@ std::int32_t MC_CALL Begin(const char* outputPath, MyID3Tag* tag, AudioSampleBuf
   const std::string path = outputPath;
   const bool existed = FileExists(path);
   try {
-    const OutputRequest request{path,
-                                tag != nullptr ? Text(tag->GetTitle()) : std::string(),
-                                tag != nullptr ? Text(tag->GetYear()) : std::string(),
-                                ParamList(pairs, pairCount),
+    const OutputRequest request{path, TagsOf(tag), ParamList(pairs, pairCount),
                                 buffer->inputRate,
                                 buffer->inputChannels};
     if (buffer->inputBits != 16 || request.inputRate <= 0 || request.inputChannels <= 0)
@@ -103,6 +108,18 @@ std::optional<std::int32_t> ParamList::Find(std::int32_t id) const {
   const auto last = std::find_if(pairs_.rbegin(), pairs_.rend(), [id](const EncoderParamPair& pair) { return pair.id == id; });
   if (last == pairs_.rend()) return std::nullopt;
   return last->value;
+}
+
+std::vector<std::pair<const char*, std::string>> Utf8Tags(const TagTexts& tags, const TagNames& names) {
+  std::vector<std::pair<const char*, std::string>> named;
+  for (const auto& [name, text] : {std::pair<const char*, const std::string&>{names.title, tags.title},
+                                   {names.author, tags.author},
+                                   {names.copyright, tags.copyright},
+                                   {names.comment, tags.comment},
+                                   {names.year, tags.year}}) {
+    if (!text.empty()) named.emplace_back(name, mediacore::Utf8OfCodePage(text));
+  }
+  return named;
 }
 
 int OutputChannels(int wanted, int inputChannels) {

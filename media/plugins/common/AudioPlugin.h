@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "media/contracts/AudioEncoderPlugin.h"
@@ -26,11 +27,34 @@ class ParamList {
   std::vector<EncoderParamPair> pairs_;
 };
 
+// Tag texts, in the system's code page; an empty one is not given.
+struct TagTexts {
+  std::string title;
+  std::string author;
+  std::string copyright;
+  std::string comment;
+  std::string year;
+};
+
+// The names a format gives the tags.
+struct TagNames {
+  const char* title;
+  const char* author;
+  const char* copyright;
+  const char* comment;
+  const char* year;
+};
+// Vorbis comments (of Ogg Vorbis and FLAC files) and APEv2 items (of APE and Musepack files).
+inline constexpr TagNames kVorbisCommentNames{"TITLE", "ARTIST", "COPYRIGHT", "DESCRIPTION", "DATE"};
+inline constexpr TagNames kApeItemNames{"Title", "Artist", "Copyright", "Comment", "Year"};
+
+// The tags under the format's names, each text in UTF-8, the empty ones left out.
+std::vector<std::pair<const char*, std::string>> Utf8Tags(const TagTexts& tags, const TagNames& names);
+
 // What begin was given.
 struct OutputRequest {
   std::string path;
-  std::string title;
-  std::string year;
+  TagTexts tags;
   ParamList params;
   int inputRate;
   int inputChannels;

@@ -4,17 +4,23 @@
 #include <stdexcept>
 
 namespace audioplugin {
+namespace {
+
+void Require(std::int32_t answer) {
+  if (answer != kCallOk) throw std::runtime_error("the codec library refused a setting");
+}
+
+}  // namespace
 
 ContextOutput::ContextOutput(const std::string& path, int rate, int channels)
     : context_(CreateEncoderContext(path.c_str())), rate_(rate), channels_(channels) {
   if (!context_) throw std::bad_alloc();
 }
 
-void ContextOutput::Check(std::int32_t answer) {
-  if (answer != kCallOk) throw std::runtime_error("the codec library refused a setting");
-}
+void ContextOutput::Check(std::int32_t answer) { Require(answer); }
 
-void ContextOutput::Open(AudioSampleBuffer& buffer) {
+void ContextOutput::Open(const TagTexts& tags, AudioSampleBuffer& buffer) {
+  SetTags(*context_, tags);
   Check(context_->Open());
   buffer.outputBits = 16;
   buffer.outputLayout = kSampleLayoutInterleaved;
@@ -32,6 +38,14 @@ void ContextOutput::Finish() {
   const std::int32_t closed = context_->Close();
   context_.reset();
   Check(closed);
+}
+
+void SetTags(EncoderContext& context, const TagTexts& tags) {
+  Require(context.SetOption("str_title", tags.title.c_str()));
+  Require(context.SetOption("str_author", tags.author.c_str()));
+  Require(context.SetOption("str_copyright", tags.copyright.c_str()));
+  Require(context.SetOption("str_comment", tags.comment.c_str()));
+  Require(context.SetOption("rec_timestamp", tags.year.c_str()));
 }
 
 }  // namespace audioplugin

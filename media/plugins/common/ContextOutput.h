@@ -23,9 +23,9 @@ class ContextOutput : public AudioOutput {
   EncoderContext& Context() { return *context_; }
   int Rate() const { return rate_; }
   int Channels() const { return channels_; }
-  // Opens the context and asks the host for 16-bit interleaved samples at the rate and
-  // channel count.
-  void Open(AudioSampleBuffer& buffer);
+  // Tags the output, opens the context and asks the host for 16-bit interleaved samples at
+  // the rate and channel count.
+  void Open(const TagTexts& tags, AudioSampleBuffer& buffer);
   // Throws when the codec library refused a call.
   static void Check(std::int32_t answer);
 
@@ -39,5 +39,8 @@ class ContextOutput : public AudioOutput {
   int channels_;
   std::int64_t written_ = 0;
 };
+
+// Gives the context the texts of its output's tags; throws when it refuses one.
+void SetTags(EncoderContext& context, const TagTexts& tags);
 
 }  // namespace audioplugin

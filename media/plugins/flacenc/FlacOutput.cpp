@@ -1,5 +1,5 @@
 // flacenc.dll: FLAC files written by libFLAC at compression level 5, in the input's rate
-// and channels, with the comments TITLE and DATE.
+// and channels, with the tags as comments.
 //
 // libFLAC encodes on a thread of its own (BackgroundOutput), which bounds the speed of a
 // job; the MD5 signature of the samples is no part of the encoding, so it is taken on the
@@ -43,7 +43,6 @@ struct MetadataDeleter {
 };
 
 void AddComment(FLAC__StreamMetadata* comments, const char* name, const std::string& value) {
-  if (value.empty()) return;
   FLAC__StreamMetadata_VorbisComment_Entry entry;
   if (!FLAC__metadata_object_vorbiscomment_entry_from_name_value_pair(&entry, name, value.c_str()) ||
       !FLAC__metadata_object_vorbiscomment_append_comment(comments, entry, false)) {
@@ -60,8 +59,8 @@ class FlacOutput final : public AudioOutput {
         encoder_(FLAC__stream_encoder_new()) {
     if (!encoder_ || !comments_) throw std::bad_alloc();
     FLAC__StreamEncoder* encoder = encoder_.get();
-    AddComment(comments_.get(), "TITLE", request.title);
-    AddComment(comments_.get(), "DATE", request.year);
+    for (const auto& [name, text] : audioplugin::Utf8Tags(request.tags, audioplugin::kVorbisCommentNames))
+      AddComment(comments_.get(), name, text);
     FLAC__StreamMetadata* metadata[] = {comments_.get()};
     const bool set = FLAC__stream_encoder_set_channels(encoder, static_cast<unsigned>(channels_)) &&
                      FLAC__stream_encoder_set_bits_per_sample(encoder, kBitsPerSample) &&

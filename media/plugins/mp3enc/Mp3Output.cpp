@@ -1,5 +1,5 @@
-// mp3enc.dll: MP3 files written by LAME, with an ID3v2 tag (title and year) and the info
-// frame; or the MP3 stream inside a RIFF WAVE file.
+// mp3enc.dll: MP3 files written by LAME, with an ID3v2 tag (its texts in UTF-16) and the
+// info frame; or the MP3 stream inside a RIFF WAVE file.
 #include <lame/lame.h>
 
 #include <array>
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "media/core/CodePageText.h"
 #include "media/plugins/common/AudioPlugin.h"
 #include "media/plugins/common/BackgroundOutput.h"
 #include "media/plugins/common/FileWriter.h"
@@ -18,6 +19,7 @@ using audioplugin::AudioOutput;
 using audioplugin::FileWriter;
 using audioplugin::OutputRequest;
 using audioplugin::ParamList;
+using audioplugin::TagTexts;
 
 // Parameter identifiers of the MP3 presets and settings dialog.
 enum Mp3Param : std::int32_t {
@@ -62,6 +64,15 @@ constexpr std::uint16_t kMpegLayer3Format = 0x55;
 struct LameCloser {
   void operator()(lame_global_flags* lame) const { lame_close(lame); }
 };
+
+// A text of the code page as LAME takes UTF-16: after the byte order mark, terminated. (An
+// empty one still has its mark: readers take a UTF-16 text without one as damaged.)
+std::vector<unsigned short> Utf16Text(const std::string& text) {
+  std::vector<unsigned short> utf16{0xFEFF};
+  for (const wchar_t unit : mediacore::WideOfCodePage(text)) utf16.push_back(static_cast<unsigned short>(unit));
+  utf16.push_back(0);
+  return utf16;
+}
 
 bool Flag(const ParamList& params, Mp3Param id) { return params.Get(id, 0) != 0; }
 
@@ -162,7 +173,7 @@ class Mp3Output final : public AudioOutput {
     if (riff_) {
       lame_set_write_id3tag_automatic(lame, 0);
     } else {
-      SetTags(request);
+      SetTags(request.tags);
     }
     if (lame_init_params(lame) < 0) throw std::runtime_error("LAME refused the settings");
     note_ = RateNote(params);
@@ -208,13 +219,23 @@ class Mp3Output final : public AudioOutput {
     return audioplugin::RateNote("MP3", asked, used, lame_get_out_samplerate(lame), lame_get_num_channels(lame));
   }
 
-  void SetTags(const OutputRequest& request) {
+  void SetTags(const TagTexts& tags) {
     lame_global_flags* lame = lame_.get();
     id3tag_init(lame);
     id3tag_add_v2(lame);
     id3tag_v2_only(lame);
-    if (!request.title.empty()) id3tag_set_title(lame, request.title.c_str());
-    if (!request.year.empty()) id3tag_set_year(lame, request.year.c_str());
+    SetText("TIT2", tags.title);
+    SetText("TPE1", tags.author);
+    SetText("TCOP", tags.copyright);
+    if (!tags.comment.empty()) {
+      const std::vector<unsigned short> noDescription = Utf16Text({});
+      Check(id3tag_set_comment_utf16(lame, nullptr, noDescription.data(), Utf16Text(tags.comment).data()));
+    }
+    if (!tags.year.empty()) id3tag_set_year(lame, tags.year.c_str());
+  }
+
+  void SetText(const char* frame, const std::string& text) {
+    if (!text.empty()) Check(id3tag_set_textinfo_utf16(lame_.get(), frame, Utf16Text(text).data()));
   }
 
   // LAME's bound for `count` samples: 1.25 x count + 7200 bytes.

@@ -1,8 +1,9 @@
 // mpcenc.dll: Musepack SV8 files at a quality of 0 (0.00) to 1000 (10.00), at the encoder's
-// rate nearest the input's, in at most two channels, with "Title" and "Year" as APEv2 items.
+// rate nearest the input's, in at most two channels, with the tags as APEv2 items.
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "media/plugins/common/AudioPlugin.h"
 #include "media/plugins/common/FileWriter.h"
@@ -24,9 +25,15 @@ class MpcOutput final : public AudioOutput {
  public:
   MpcOutput(const OutputRequest& request, AudioSampleBuffer& buffer)
       : rate_(audioplugin::NearestRate(request.inputRate, kMpcStreamRates)), channels_(audioplugin::OutputChannels(-1, request.inputChannels)) {
+    const auto items = audioplugin::Utf8Tags(request.tags, audioplugin::kApeItemNames);
+    std::vector<const char*> names, texts;
+    for (const auto& [name, text] : items) {
+      names.push_back(name);
+      texts.push_back(text.c_str());
+    }
     stream_ = MpcStreamOpen(audioplugin::FileWriter(request.path).Release(), rate_, channels_,
-                            QualityOf(request.params.Get(kQuality, kDefaultQuality)), request.title.c_str(),
-                            request.year.c_str());
+                            QualityOf(request.params.Get(kQuality, kDefaultQuality)), names.data(), texts.data(),
+                            static_cast<int>(items.size()));
     if (stream_ == nullptr) throw std::runtime_error("the Musepack encoder cannot start");
     buffer.outputBits = 16;
     buffer.outputLayout = kSampleLayoutInterleaved;

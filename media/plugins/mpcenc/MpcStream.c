@@ -35,10 +35,6 @@ static int RateAccepted(int rate) {
   return 0;
 }
 
-static void AddTag(const char* key, const char* value) {
-  if (value != NULL && *value != '\0') addtag(key, strlen(key), value, strlen(value), NoUnicode, 0);
-}
-
 static void WriteStreamInfo(MpcStream* s, mpc_uint64_t samples) {
   writeStreamInfo(&s->e, s->m.Max_Band, s->m.MS_Channelmode > 0, (unsigned int)samples, 0,
                   (unsigned int)s->m.SampleFreq, (unsigned int)s->channels);
@@ -50,8 +46,8 @@ static void Free(MpcStream* s) {
   free(s);
 }
 
-MpcStream* MpcStreamOpen(FILE* file, int rate, int channels, float quality, const char* title,
-                         const char* year) {
+MpcStream* MpcStreamOpen(FILE* file, int rate, int channels, float quality, const char* const* names,
+                         const char* const* texts, int count) {
   static int fastMathReady = 0;
   MpcStream* s;
   if (file == NULL) return NULL;
@@ -75,8 +71,8 @@ MpcStream* MpcStreamOpen(FILE* file, int rate, int channels, float quality, cons
   mpc_encoder_init(&s->e, s->limit, FramesBlockPwr, SeekDistance);
   Init_Psychoakustiktabellen(&s->m);
   Init_Tags();
-  AddTag("Title", title);
-  AddTag("Year", year);
+  /* The texts go in as they are (0: no translation), already UTF-8. */
+  for (int i = 0; i < count; i++) addtag(names[i], strlen(names[i]), texts[i], strlen(texts[i]), 0, 0);
 
   s->e.outputFile = file;
   s->e.MS_Channelmode = s->m.MS_Channelmode;

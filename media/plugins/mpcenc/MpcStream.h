@@ -17,10 +17,10 @@ extern const int kMpcStreamRates[4];
 #define MPC_STREAM_MAX_QUALITY 10.0f
 
 /* Writes the stream's header to `file`, which it owns from then on (even on failure); the
-   title and year (either may be empty) go into the APEv2 tag written at the end. Null on
-   failure. */
-MpcStream* MpcStreamOpen(FILE* file, int rate, int channels, float quality, const char* title,
-                         const char* year);
+   `count` tag items (`names[i]` with the UTF-8 text `texts[i]`, none empty) go into the
+   APEv2 tag written at the end. Null on failure. */
+MpcStream* MpcStreamOpen(FILE* file, int rate, int channels, float quality, const char* const* names,
+                         const char* const* texts, int count);
 /* `count` samples per channel, interleaved in the stream's channel count. */
 int MpcStreamWrite(MpcStream* stream, const short* samples, int count);
 /* Encodes what is held, writes the seek table, the final sample count and the tag, closes

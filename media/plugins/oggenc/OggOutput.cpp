@@ -1,5 +1,4 @@
-// oggenc.dll: Ogg Vorbis files written by libvorbis and libogg, with the comments TITLE and
-// DATE.
+// oggenc.dll: Ogg Vorbis files written by libvorbis and libogg, with the tags as comments.
 #include <ogg/ogg.h>
 #include <vorbis/codec.h>
 #include <vorbis/vorbisenc.h>
@@ -168,8 +167,8 @@ class OggOutput final : public AudioOutput {
     const EncoderSetup setup(request.params, channels_, request.inputRate);
     if (!setup.Init(&info_.value)) throw std::runtime_error("libvorbis refused the settings");
     note_ = setup.Note();
-    if (!request.title.empty()) vorbis_comment_add_tag(&comment_.value, "TITLE", request.title.c_str());
-    if (!request.year.empty()) vorbis_comment_add_tag(&comment_.value, "DATE", request.year.c_str());
+    for (const auto& [name, text] : audioplugin::Utf8Tags(request.tags, audioplugin::kVorbisCommentNames))
+      vorbis_comment_add_tag(&comment_.value, name, text.c_str());
     analysis_ = std::make_unique<VorbisAnalysis>(&info_.value);
     WriteHeaders();
     buffer.outputBits = 16;

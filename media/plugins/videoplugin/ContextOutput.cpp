@@ -3,6 +3,8 @@
 #include <new>
 #include <stdexcept>
 
+#include "media/plugins/common/ContextOutput.h"
+
 namespace videoplugin {
 namespace {
 
@@ -37,14 +39,6 @@ void SetAudio(EncoderContext& context, const AudioPlan& audio) {
   Require(context.SetAudioParams(audio.rate, audio.channels, audio.bitRate, audio.inputRate, audio.inputChannels));
 }
 
-void SetTags(EncoderContext& context, const TagTexts& tags) {
-  Require(context.SetOption("str_title", tags.title.c_str()));
-  Require(context.SetOption("str_author", tags.author.c_str()));
-  Require(context.SetOption("str_copyright", tags.copyright.c_str()));
-  Require(context.SetOption("str_comment", tags.comment.c_str()));
-  Require(context.SetOption("rec_timestamp", tags.year.c_str()));
-}
-
 }  // namespace
 
 ContextOutput::ContextOutput(const std::string& path, const OutputPlan& plan)
@@ -54,7 +48,7 @@ ContextOutput::ContextOutput(const std::string& path, const OutputPlan& plan)
   Require(context.SetFormat(plan.container.c_str()));
   if (plan.video) SetVideo(context, *plan.video);
   if (plan.audio) SetAudio(context, *plan.audio);
-  SetTags(context, plan.tags);
+  audioplugin::SetTags(context, plan.tags);
   Require(context.Open());
 }
 
@@ -78,7 +72,7 @@ std::int64_t ContextOutput::Size() { return context_->GetOutputSize(); }
 ContextAudioOutput::ContextAudioOutput(const audioplugin::OutputRequest& request, const std::string& container,
                                        const AudioPlan& audio, AudioSampleBuffer& buffer)
     : output_(request.path,
-              OutputPlan{container, std::nullopt, audio, TagTexts{request.title, "", "", "", request.year}}),
+              OutputPlan{container, std::nullopt, audio, request.tags}),
       rate_(audio.inputRate),
       channels_(audio.inputChannels) {
   buffer.outputBits = 16;

@@ -51,13 +51,7 @@ struct AudioPlan {
   int inputChannels = 0;
 };
 
-struct TagTexts {
-  std::string title;
-  std::string author;
-  std::string copyright;
-  std::string comment;
-  std::string year;
-};
+using audioplugin::TagTexts;
 
 struct OutputPlan {
   std::string container;  // "asf" or "rm"
@@ -96,8 +90,8 @@ class ContextOutput {
 // by their count. The host hands the samples over in the output's own rate and channels.
 class ContextAudioOutput final : public audioplugin::AudioOutput {
  public:
-  // Opens the requested output with `audio`, tagged with the request's title and year, and
-  // tells the host's buffer the format it takes.
+  // Opens the requested output with `audio`, tagged with the request's tags, and tells the
+  // host's buffer the format it takes.
   ContextAudioOutput(const audioplugin::OutputRequest& request, const std::string& container, const AudioPlan& audio,
                      AudioSampleBuffer& buffer);
   void Encode(const std::int16_t* samples, int count) override;

@@ -1,6 +1,6 @@
 // wavenc.dll: WAV files written through an audio-only output of the codec library, in the
-// chosen compression, rate and channels (the host resamples), with the title as "INAM" and
-// the year as "ICRD".
+// chosen compression, rate and channels (the host resamples), with the tags in its INFO list
+// ("INAM" title, "IART" artist, "ICOP" copyright, "ICMT" comment, "ICRD" year).
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -36,9 +36,7 @@ class WavOutput final : public audioplugin::ContextOutput {
     Check(context.SetFormat("wav"));
     Check(context.SetAudioCodec(CodecOf(request.params.Get(kCompression, 2))));
     Check(context.SetAudioParams(Rate(), Channels(), 0, Rate(), Channels()));
-    Check(context.SetOption("str_title", request.title.c_str()));
-    Check(context.SetOption("rec_timestamp", request.year.c_str()));
-    Open(buffer);
+    Open(request.tags, buffer);
   }
 };
 

@@ -79,18 +79,24 @@ struct TRecordingCase {
 class AudioJobRecording : public testing::TestWithParam<TRecordingCase> {};
 
 // Every sample of the source reaches the plug-in once, at the rate and in the layout it
-// asked for; the title and year reach it; finish comes once with 1.
+// asked for; every tag text reaches it; finish comes once with 1.
 TEST_P(AudioJobRecording, ThePluginGetsTheWholeSourceInItsFormat) {
   const TRecordingCase& c = GetParam();
   const std::string output = testsupport::FreshTempFolder(std::string("audio-job-") + c.name) + "\\out.raw";
   auto job = AudioJob(c.source, Scheme("test_audio_plugin.dll", c.pairs), output);
   job->Title = "Tone";
+  job->Author = "Someone";
+  job->Copyright = "(c) 2026 Someone";
+  job->Comment = "A comment";
   job->Convert();
   EXPECT_EQ(job->State.load(), jsCompleted);
   EXPECT_EQ(CurrentConvertJob.load(), nullptr);
   const auto log = ReadLog(output);
   EXPECT_EQ(log.count("input") ? log.at("input") : "", c.input);
   EXPECT_EQ(log.count("title") ? log.at("title") : "", "Tone");
+  EXPECT_EQ(log.count("artist") ? log.at("artist") : "", "Someone");
+  EXPECT_EQ(log.count("copyright") ? log.at("copyright") : "", "(c) 2026 Someone");
+  EXPECT_EQ(log.count("comment") ? log.at("comment") : "", "A comment");
   EXPECT_EQ(log.count("year") ? log.at("year") : "", "2026");
   EXPECT_EQ(log.count("finish") ? log.at("finish") : "", "1");
   const double produced = std::stod(log.count("produced") ? log.at("produced") : "0");

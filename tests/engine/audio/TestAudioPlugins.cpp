@@ -61,8 +61,9 @@ std::int32_t MC_CALL Begin(const char* path, MyID3Tag* tag, AudioSampleBuffer* b
   recording = Recording{std::fopen(path, "wb"), std::string(path) + ".log", "", Find(pairs, count, 3, 0)};
   if (recording.file == nullptr) return -1;
   char line[512];
-  std::snprintf(line, sizeof line, "input %d %d %d %d\ntitle %s\nyear %s\n", buffer->inputBits, buffer->inputLayout,
-                buffer->inputRate, buffer->inputChannels, tag->GetTitle(), tag->GetYear());
+  std::snprintf(line, sizeof line, "input %d %d %d %d\ntitle %s\nartist %s\ncopyright %s\ncomment %s\nyear %s\n",
+                buffer->inputBits, buffer->inputLayout, buffer->inputRate, buffer->inputChannels, tag->GetTitle(),
+                tag->GetArtist(), tag->GetCopyright(), tag->GetComment(), tag->GetYear());
   recording.header = line;
   return 0;
 }

@@ -6,7 +6,10 @@ and the written file is checked with the native ffprobe and ffmpeg.
 A row's arguments: SOURCE PRESET [CHECK...] -- [DRIVER OPTION...]
 
 SOURCE is a file of BIN_DIR/test-media; PRESET is KIND:INDEX or KIND:NAME. The title
-"Tone" and the year "2026" are always given. CHECKs: codec=NAME, rate=HZ (or "mpeg": any
+"Tone" and the year "2026" are given unless the driver options give others; a --author,
+--copyright or --comment among them is checked in the file's tags as the title is.
+CHECKs: name=NAME (the output file's name, its extension the preset's KIND: the driver is
+given the file in place of the folder), codec=NAME, rate=HZ (or "mpeg": any
 MPEG audio rate up to the source's), channels=N, cbr=KBPS (the stream's rate within 5 %),
 bitexact (decodes to the source's PCM), notags (a container without tags), nodate (one
 without a date tag), bitrate=BPS (the stream's own bit rate), tolerance=SECONDS
@@ -38,6 +41,7 @@ from conversion_outputs import BYTES, mount_small_disk, unfinished_name, unmount
 from run_table import RowFailed
 
 MPEG_RATES = {8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000}
+DEFAULT_TAGS = ("--title", "Tone", "--year", "2026")
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
 
@@ -81,12 +85,21 @@ def adts_id_bits(path):
     return bits
 
 
-def conversion(source_path, preset, folder, options):
-    """The console driver's arguments converting into a fresh folder."""
+def conversion(source_path, preset, folder, options, output=""):
+    """The console driver's arguments converting into a fresh folder (into the file `output`
+    there when one is given)."""
     unmount(folder)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    return [windows_path(source_path), preset, windows_path(folder) + "\\", "--title", "Tone", "--year", "2026"] + options
+    target = windows_path(output) if output else windows_path(folder) + "\\"
+    return [windows_path(source_path), preset, target] + list(DEFAULT_TAGS) + options
+
+
+def given_tags(options):
+    """The tag texts the driver was given: the last of each option."""
+    args = list(DEFAULT_TAGS) + options
+    return {args[i][2:]: args[i + 1] for i in range(len(args) - 1)
+            if args[i] in ("--title", "--author", "--copyright", "--comment", "--year")}
 
 
 def fields_of(report):
@@ -102,6 +115,11 @@ def seconds_of(path):
     return len(data) / 2 / int(audio["sample_rate"]), audio
 
 
+def named_output(preset, folder, checks):
+    """The output file of a row that names it; empty for one that does not."""
+    return os.path.join(folder, checks["name"] + "." + preset.partition(":")[0]) if "name" in checks else ""
+
+
 def parse_row(table, name, args):
     """Source path, preset, checks, driver options and output folder of a row."""
     source, preset, *rest = args
@@ -114,7 +132,7 @@ def parse_row(table, name, args):
 def jobs(table, name, args):
     """The row's conversion; with larger_than, the one with the other preset after it."""
     source_path, preset, checks, options, folder = parse_row(table, name, args)
-    runs = [conversion(source_path, preset, folder, options)]
+    runs = [conversion(source_path, preset, folder, options, named_output(preset, folder, checks))]
     if "fulldisk" in checks:
         mount_small_disk(folder)
     if "killed" in checks:
@@ -145,6 +163,8 @@ def verify_output(table, name, args, reports, check):
             return
         reports = reports[1:]
     fields, output = fields_of(reports[0])
+    # (the report's path is in the code page; it is read as UTF-8)
+    output = named_output(preset, folder, checks) or output
     if "rerun" in checks:
         left = sorted(os.listdir(folder))
         check(left == [os.path.basename(output)], f"the run after the kill left {left}")
@@ -174,15 +194,21 @@ def verify_output(table, name, args, reports, check):
     check(len(audio) == 1 and len(info["streams"]) == 1, f"{len(info['streams'])} streams, {len(audio)} audio")
     a = audio[0] if audio else {}
     tags = {k.lower(): v for k, v in {**info["format"].get("tags", {}), **a.get("tags", {})}.items()}
+    given = given_tags(options)
     if "id3v1" in checks:
         tail = open(output, "rb").read()[-128:]
-        check(tail[:3] == b"TAG" and tail[3:33].rstrip(b"\0") == b"Tone" and tail[93:97] == b"2026",
-              f"ID3v1 tag {tail[:40]!r}..., year {tail[93:97]!r}")
+        check(tail[:3] == b"TAG" and tail[3:33].rstrip(b"\0") == given["title"].encode("latin-1") and
+              tail[93:97] == given["year"].encode(), f"ID3v1 tag {tail[:40]!r}..., year {tail[93:97]!r}")
     elif "notags" not in checks:
-        check(tags.get("title") == "Tone", f"title {tags.get('title')!r}")
+        check(tags.get("title") == given["title"], f"title {tags.get('title')!r}, not {given['title']!r}")
         if "nodate" not in checks:
             date = tags.get("date", tags.get("year", ""))
-            check(date.startswith("2026"), f"date {date!r}")
+            check(date.startswith(given["year"]), f"date {date!r}, not of {given['year']!r}")
+        for tag in ("author", "copyright", "comment"):
+            if tag in given:
+                # ID3v2, Vorbis comments, APEv2 and RIFF INFO call the author the artist.
+                found = tags.get(tag, tags.get("artist") if tag == "author" else None)
+                check(found == given[tag], f"{tag} {found!r}, not {given[tag]!r}")
     if "codec" in checks:
         check(a.get("codec_name") == checks["codec"], f"codec {a.get('codec_name')}, not {checks['codec']}")
     rate = int(a.get("sample_rate", 0))

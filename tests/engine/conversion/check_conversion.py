@@ -21,8 +21,10 @@ shows the kill came mid-job), rerun (with killed: the same job runs again after 
 writes the output under its own name, not name_1, and no unfinished file stays), avi_audio
 (an AVI whose
 index has no empty audio chunk and whose header gives the audio the length it decodes to,
-within one frame). A --author, --copyright or --comment among the driver options is checked
-in the file's tags as the title is.
+within one frame), name=NAME (the output file's name without its extension, in place of
+"out"). A --author, --copyright or --comment among the driver options is checked in the
+file's tags as the title is, and a --year as the date tag's year, where the profile's kind
+carries them (RealMedia and WMV files carry no year).
 """
 import configparser
 import json
@@ -57,6 +59,8 @@ REAL_AUDIO = {"32 Kbps Music - RealAudio": (1, 32000), "44 Kbps Music - RealAudi
               "64 Kbps Stereo Music - RealAudio": (2, 64000), "96 Kbps Stereo Music - RealAudio": (2, 96000),
               "128 Kbps Stereo Music - RealAudio": (2, 128000)}
 AC3_RATES = (32000, 44100, 48000)
+# The 3GPP boxes of the texts given by the driver's options other than the title.
+GPP_TEXT_BOXES = {"--author": "auth", "--copyright": "cprt", "--comment": "dscp"}
 
 def avi_audio_chunks(path):
     """The audio stream's header (length, scale, rate) and the sizes of its chunks in the
@@ -175,13 +179,14 @@ def parse_row(table, name, args):
     return source, profile_path, checks, options, folder
 
 
-def output_of(profile_path, folder):
-    """The output file; "out.pf" for a profile that does not read (its job fails)."""
+def output_of(profile_path, folder, checks):
+    """The output file; NAME.pf for a profile that does not read (its job fails)."""
+    name = checks.get("name", "out")
     try:
         kind, number, _ = read_profile(profile_path)
     except (KeyError, configparser.Error, UnicodeDecodeError):
-        return os.path.join(folder, "out.pf")
-    return os.path.join(folder, "out" + expectations(kind, number)[1])
+        return os.path.join(folder, name + ".pf")
+    return os.path.join(folder, name + expectations(kind, number)[1])
 
 
 def jobs(table, name, args):
@@ -193,9 +198,10 @@ def jobs(table, name, args):
     if "fulldisk" in checks:
         mount_small_disk(folder)
     if "occupied" in checks:
-        os.makedirs(output_of(profile_path, folder))
+        os.makedirs(output_of(profile_path, folder, checks))
     source_path = os.path.join(table.bin_dir, "test-media", source)
-    job = [windows_path(source_path), windows_path(profile_path), windows_path(output_of(profile_path, folder))] + options
+    job = [windows_path(source_path), windows_path(profile_path),
+           windows_path(output_of(profile_path, folder, checks))] + options
     if "killed" in checks:
         return [job + ["--kill-at", checks["killed"]]] + ([job] if "rerun" in checks else [])
     return [job]
@@ -213,7 +219,7 @@ def verify(table, name, args, reports, check):
 def verify_output(table, name, args, reports, check):
     source, profile_path, checks, options, folder = parse_row(table, name, args)
     source_path = os.path.join(table.bin_dir, "test-media", source)
-    output = output_of(profile_path, folder)
+    output = output_of(profile_path, folder, checks)
     if "killed" in checks:
         check("killed exit=137" in reports[0].text, f"the killed run: {reports[0].text.strip()!r}")
         if "rerun" not in checks:
@@ -269,11 +275,16 @@ def verify_output(table, name, args, reports, check):
     else:
         check(fmt["format_name"] == wanted, f"format {fmt['format_name']}")
     title = options[options.index("--title") + 1] if "--title" in options else os.path.splitext(source)[0]
-    if kind == "3GPP":  # 3GPP title boxes, which ffprobe does not list
+    if kind == "3GPP":  # 3GPP boxes of UTF-8 texts, which ffprobe does not list
         with open(output, "rb") as written:
             data = written.read()
-        box = data.find(b"titl")
-        check(box >= 0 and title.encode() in data[box:box + 64], "no 3GPP title box")
+        texts = {"titl": title}
+        texts.update({box: options[options.index(option) + 1] for option, box in GPP_TEXT_BOXES.items()
+                      if option in options})
+        for box, text in texts.items():
+            at = data.find(box.encode())
+            check(at >= 0 and text.encode() in data[at:at + 16 + len(text.encode())],
+                  f"no 3GPP {box} box holding {text!r}")
     elif kind != "MPEG":  # program streams carry no tags
         check(tags.get("title") == title, f"title {tags.get('title')!r}, not {title!r}")
         for tag in ("author", "copyright", "comment"):
@@ -282,6 +293,9 @@ def verify_output(table, name, args, reports, check):
                 # ASF readers call the author the artist.
                 found = tags.get(tag, tags.get("artist") if tag == "author" else None)
                 check(found == wanted, f"{tag} {found!r}, not {wanted!r}")
+        if "--year" in options and kind not in ("REAL", "WMV"):
+            wanted = options[options.index("--year") + 1]
+            check(tags.get("date", "").startswith(wanted), f"date {tags.get('date')!r}, not of {wanted!r}")
 
     if "novideo" in checks:
         check(not video, f"{len(video)} video streams in the output of a source without video")
