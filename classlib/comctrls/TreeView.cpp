@@ -457,10 +457,6 @@ void TCustomTreeView::CNNotify(TMessage& message) {
     case TVN_GETDISPINFOA:
       GetDispInfo(reinterpret_cast<NMTVDISPINFOA*>(message.LParam));
       return;
-    case TVN_BEGINLABELEDITA:
-      // A read-only tree edits no label, however the edit was asked for.
-      message.Result = readOnly_ ? TRUE : FALSE;
-      return;
     case TVN_ENDLABELEDITA: {
       auto* info = reinterpret_cast<NMTVDISPINFOA*>(message.LParam);
       auto* node = reinterpret_cast<TTreeNode*>(info->item.lParam);
