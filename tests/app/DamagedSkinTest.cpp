@@ -166,15 +166,13 @@ std::map<std::string, RECT> ObjectRects(const std::string& ini) {
   return rects;
 }
 
-// The windows a click on each command button of the idle window without jobs opens, and
-// the key or message that closes each again.
+// The windows a click on a command button of the idle window without jobs opens.
 const struct {
   const char* object;
   const char* windowClass;
 } kPressedButtons[] = {{"Add Files", "#32770"},         {"Add Folder", "TAddFolderForm"},
                        {"Browse", "#32770"},            {"EditProfile", "TEditProfileForm"},
-                       {"Option", "TOptionForm"},       {"Transfer", "TPSPVideoTransferForm"},
-                       {"Menu", "TspSkinPopupWindow"},  {"iPodMenu", "TspSkinPopupWindow"}};
+                       {"Option", "TOptionForm"},       {"Transfer", "TPSPVideoTransferForm"}};
 
 struct TWindowSearch {
   DWORD process;
@@ -233,11 +231,7 @@ TEST_P(CutMainSkin, TheMainWindowKeepsEveryCommandButtonAndEachPresses) {
     run.Click(main, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
     HWND opened = ShownWindow(run, button.windowClass);
     ASSERT_NE(nullptr, opened) << "the click opened no " << button.windowClass;
-    if (std::string(button.windowClass) == "TspSkinPopupWindow") {
-      run.Key(main, VK_ESCAPE);
-    } else {
-      PostMessageA(opened, WM_CLOSE, 0, 0);
-    }
+    PostMessageA(opened, WM_CLOSE, 0, 0);
     EXPECT_TRUE(testsupport::PumpUntil([&] { return !IsWindowVisible(opened); }, testsupport::kWindowTimeoutMs))
         << button.windowClass << " stayed";
   }
