@@ -31,9 +31,6 @@ constexpr size_t kMostAspectCharacters = 255;
 constexpr char kInvalidAspect[] = "Invalid Aspect Ratio!";
 // Posted to the dialog before it shows: the modal loop takes it once the window is shown.
 constexpr UINT kPlayShownMessage = WM_APP + 1;
-// Posted when a change of page is asked for: served after it, it finds the drawing still
-// held only when no change followed (refused, or failed before it began).
-constexpr UINT kPageChangeAskedMessage = WM_APP + 2;
 
 bool IsAutoText(const AnsiString& text) { return text.Trim().LowerCase() == "auto"; }
 
@@ -136,10 +133,6 @@ void TAdvanceForm::PlayOnceShown(std::function<bool()> play) {
 void TAdvanceForm::WndProc(TMessage& message) {
   if (message.Msg == kPlayShownMessage) {
     PlayShown();
-    return;
-  }
-  if (message.Msg == kPageChangeAskedMessage) {
-    if (!changingPage_) ReleasePageDrawing();
     return;
   }
   TForm::WndProc(message);
@@ -269,7 +262,8 @@ int TAdvanceForm::MinimumWidth() const { return std::max(kDetailWidth, designCli
 // "Edit" and "Detail" share the remembered size (at least the minimum), so that switching
 // between them keeps the window as it is; "Output Settings" takes its page's height.
 void TAdvanceForm::PageControlChange(TObject*) {
-  const TPageChange change(this);
+  HoldPageDrawing();
+  const TPageDrawingRelease release(this);
   TTabSheet* page = PageControl->ActivePage();
   if (page != tsOutputSettings) ApplyOutputSettings();
   const int width = std::max(RememberedWidth, MinimumWidth());
@@ -294,12 +288,8 @@ void TAdvanceForm::PageControlChange(TObject*) {
 
 // The dialog draws nothing from the moment a change of page is asked for (the tabs ask
 // before they change) until the page shown is complete and the dialog has its size: the
-// page is not seen empty, half built or at the size of the page before. A change that does
-// not follow does not leave the dialog undrawn.
-void TAdvanceForm::PageControlChanging(TObject*, bool&) {
-  HoldPageDrawing();
-  if (pageDrawingHeld_) PostMessageA(Handle(), kPageChangeAskedMessage, 0, 0);
-}
+// page is not seen empty, half built or at the size of the page before.
+void TAdvanceForm::PageControlChanging(TObject*, bool&) { HoldPageDrawing(); }
 
 void TAdvanceForm::HoldPageDrawing() {
   if (pageDrawingHeld_ || !HandleAllocated() || !IsWindowVisible(Handle())) return;

@@ -200,25 +200,17 @@ class TAdvanceForm : public TForm {
   // Holds the pages' drawing until a change of page is done, then draws the dialog once.
   void HoldPageDrawing();
   void ReleasePageDrawing();
-  // A change of page under way: the drawing is held for its scope.
-  class TPageChange {
+  class TPageDrawingRelease {
    public:
-    explicit TPageChange(TAdvanceForm* form) : form_(form) {
-      form_->HoldPageDrawing();
-      form_->changingPage_ = true;
-    }
-    ~TPageChange() {
-      form_->changingPage_ = false;
-      form_->ReleasePageDrawing();
-    }
-    TPageChange(const TPageChange&) = delete;
-    TPageChange& operator=(const TPageChange&) = delete;
+    explicit TPageDrawingRelease(TAdvanceForm* form) : form_(form) {}
+    ~TPageDrawingRelease() { form_->ReleasePageDrawing(); }
+    TPageDrawingRelease(const TPageDrawingRelease&) = delete;
+    TPageDrawingRelease& operator=(const TPageDrawingRelease&) = delete;
 
    private:
     TAdvanceForm* form_;
   };
   bool pageDrawingHeld_ = false;
-  bool changingPage_ = false;
   // The Edit page is left for another one.
   void LeaveEditPage();
   void SetSizeable(bool sizeable, int minWidth, int minHeight);

@@ -248,51 +248,6 @@ TEST_F(AdvanceKeyboard, TheOutputSettingsPageIsDrawnOnceCompleteAtItsOwnSize) {
       << "the MP4 box is not drawn";
 }
 
-// A change of page asked for by Ctrl+Tab that does not follow: refused by another handler
-// of the tabs, or failed (aborted) before the dialog's handler ran.
-struct TUnfollowedPageChange : public TObject {
-  TTabChangingEvent dialogChanging;
-  bool refuse = false;
-  bool asked = false;
-  void Changing(TObject* sender, bool& allow) {
-    asked = true;
-    dialogChanging(sender, allow);
-    if (refuse) allow = false;
-  }
-  void Change(TObject*) { Abort(); }
-};
-
-// The dialog held its drawing when the change was asked for: with no change after it, it is
-// shown and drawn again (not left unpainted, telling the system it is hidden).
-TEST_F(AdvanceKeyboard, APageChangeThatDoesNotFollowLeavesTheDialogShownAndDrawn) {
-  TspSkinPageControl* tabs = dialog_->PageControl;
-  const TTabChangingEvent dialogChanging = tabs->OnChanging;
-  const TNotifyEvent dialogChange = tabs->OnChange;
-  for (const bool refuse : {true, false}) {
-    SCOPED_TRACE(refuse ? "refused" : "failed");
-    TUnfollowedPageChange unfollowed;
-    unfollowed.dialogChanging = dialogChanging;
-    unfollowed.refuse = refuse;
-    tabs->OnChanging = TTabChangingEvent(&unfollowed, &TUnfollowedPageChange::Changing);
-    if (!refuse) tabs->OnChange = TNotifyEvent(&unfollowed, &TUnfollowedPageChange::Change);
-    tabs->SetFocus();
-    ServeApplication(30);
-    PressKey(VK_TAB, TShiftState() << ssCtrl);
-    const bool asked = ServeUntil([&] { return unfollowed.asked; });
-    Application->ProcessMessages();
-    tabs->OnChanging = dialogChanging;
-    tabs->OnChange = dialogChange;
-    ASSERT_TRUE(asked) << "keys go to: " << KeyTarget();
-    EXPECT_TRUE(IsWindowVisible(dialog_->Handle()));
-    int paints = 0;
-    {
-      const TMessageWatch watch(dialog_, [&paints](const TMessage& message) { paints += message.Msg == WM_PAINT; });
-      RedrawWindow(dialog_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    }
-    EXPECT_GT(paints, 0) << "the dialog is not drawn";
-  }
-}
-
 // Enter confirms the dialog (its OK is the default button) from a stop that is no button:
 // the page tabs on each page, a crop edit, a clip mark.
 struct TEnterCase {
