@@ -188,15 +188,15 @@ std::string FocusedName(HWND main, const std::map<HWND, std::string>& named) {
   return "(none)";
 }
 
-// The main window opens with the focus on its first command, and real Tab presses walk
-// it, with no jobs, in the order its areas are read: the command buttons over the job
-// list, the list, the output folder and its Browse button, the profile's Edit Profile
-// button, the player menu and the preview's clip buttons, last the caption's help menu;
-// then round again. (The buttons that need a job, the profile box and Start are off.)
+// The main window opens with the focus on its job list, and real Tab presses walk it,
+// with no jobs, in the order its areas are read: the list, the output folder and its
+// Browse button, the profile's Edit Profile button, the player menu and the preview's
+// clip buttons, the caption's help menu, then the command buttons over the job list and
+// round again to the list. (The buttons that need a job, the profile box and Start are off.)
 TEST(ConverterProgram, TabWalksTheMainWindowInTheOrderItsAreasAreRead) {
   const std::vector<std::string> circle = {
-      "tsAddFiles", "tsAddFolder",   "tsClearJobs", "tsSetting",    "tsOption",     "tsTransfer", "lvFileList",
-      "edtOutputFolder", "tsBrowse", "tsEditProfile", "tsIPodMenu", "tsStartPoint", "tsEndPoint", "tsMenu"};
+      "lvFileList", "edtOutputFolder", "tsBrowse",    "tsEditProfile", "tsIPodMenu", "tsStartPoint", "tsEndPoint",
+      "tsMenu",     "tsAddFiles",      "tsAddFolder", "tsClearJobs",   "tsSetting",  "tsOption",     "tsTransfer"};
   const std::string folder = StageProgram(kProgram);
   TProgramRun run(folder, kProgram, {"OutputFolder=" + folder + "out"});
   HWND main = run.WaitWindow("TMainForm", kMainCaption);
