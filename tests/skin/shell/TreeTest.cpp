@@ -1,6 +1,7 @@
 // The shell folder tree over folders the cases make: paths, roots, lazy listing, upkeep
 // (refresh, automatic refresh, a new window), images and the context menu commands.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -222,20 +223,21 @@ TEST_F(Tree, AutoRefreshShowsANewFolderOfTheSelection) {
   tree_->SetAutoRefresh(true);
   ASSERT_NE(nullptr, tree_->Notifier());
   EXPECT_EQ(base_, tree_->Notifier()->Root().c_str());
-  tree_->SetPath((base_ + "\\a").c_str());  // the watcher follows the selection
+  {
+    // The watcher's thread comes late, as on a busy machine: it cannot take the shell
+    // controls' lock before the folder is made right after the selection moved.
+    const std::lock_guard late(ShellControlsLock());
+    tree_->SetPath((base_ + "\\a").c_str());  // the watcher follows the selection
+    MakeFolder(base_ + "\\a\\made");
+  }
   ASSERT_NE(nullptr, tree_->Notifier());
   EXPECT_EQ(base_ + "\\a", tree_->Notifier()->Root().c_str());
-  // The watcher opens its handle on its own thread: new folders until one is seen.
-  int made = 0;
-  const bool seen = testsupport::ServeUntil(
+  EXPECT_TRUE(testsupport::ServeUntil(
       [&] {
         TTreeNode* a = ChildNamed(Top(), "a");
-        if (a != nullptr && ChildNamed(a, "made" + std::to_string(made)) != nullptr) return true;
-        if (made < 5) MakeFolder(base_ + "\\a\\made" + std::to_string(++made));
-        return false;
+        return a != nullptr && ChildNamed(a, "made") != nullptr;
       },
-      8000);
-  EXPECT_TRUE(seen);
+      8000));
   tree_->SetAutoRefresh(false);
   EXPECT_EQ(nullptr, tree_->Notifier());
 }
