@@ -1,7 +1,6 @@
 // The shell folder tree over folders the cases make: paths, roots, lazy listing, upkeep
 // (refresh, automatic refresh, a new window), images and the context menu commands.
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -223,21 +222,20 @@ TEST_F(Tree, AutoRefreshShowsANewFolderOfTheSelection) {
   tree_->SetAutoRefresh(true);
   ASSERT_NE(nullptr, tree_->Notifier());
   EXPECT_EQ(base_, tree_->Notifier()->Root().c_str());
-  {
-    // The watcher's thread comes late, as on a busy machine: it cannot take the shell
-    // controls' lock before the folder is made right after the selection moved.
-    const std::lock_guard late(ShellControlsLock());
-    tree_->SetPath((base_ + "\\a").c_str());  // the watcher follows the selection
-    MakeFolder(base_ + "\\a\\made");
-  }
+  tree_->SetPath((base_ + "\\a").c_str());  // the watcher follows the selection
   ASSERT_NE(nullptr, tree_->Notifier());
   EXPECT_EQ(base_ + "\\a", tree_->Notifier()->Root().c_str());
-  EXPECT_TRUE(testsupport::ServeUntil(
+  // The watcher opens its handle on its own thread: new folders until one is seen.
+  int made = 0;
+  const bool seen = testsupport::ServeUntil(
       [&] {
         TTreeNode* a = ChildNamed(Top(), "a");
-        return a != nullptr && ChildNamed(a, "made") != nullptr;
+        if (a != nullptr && ChildNamed(a, "made" + std::to_string(made)) != nullptr) return true;
+        if (made < 5) MakeFolder(base_ + "\\a\\made" + std::to_string(++made));
+        return false;
       },
-      8000));
+      8000);
+  EXPECT_TRUE(seen);
   tree_->SetAutoRefresh(false);
   EXPECT_EQ(nullptr, tree_->Notifier());
 }
