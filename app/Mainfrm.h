@@ -139,7 +139,7 @@ class TMainForm : public TForm {
   // Stops and frees the decoder, then the frame it delivered; the job gets back the state
   // it had before the preview.
   void StopPreview();
-  // Pauses a running preview that has delivered its format.
+  // Pauses a running preview; asked before its first picture, it pauses on that picture.
   void PausePreview();
   // The job being previewed (not owned) or null.
   TConvertJob* PreviewJob() const { return previewJob_; }
@@ -330,6 +330,7 @@ class TMainForm : public TForm {
   void PreviewEnded();
   void CloseColourConverter();
   void ShowPreviewFrame(imaging::TBitmap32& frame);
+  void PauseIfAskedBeforeAPicture();
   void SetPreviewBar(int maximum, int value);
   bool SkinObjectEnabled(const char* name) const;
   // The left of a mark at part / whole of the way between the marks' ends; `fallback`
@@ -361,6 +362,8 @@ class TMainForm : public TForm {
   int previewWidth_ = 0;
   int previewHeight_ = 0;
   std::atomic<int> previewPixelFormat_{0};  // 0: no frame to show
+  // A pause asked for before the first picture: the preview pauses on that picture.
+  bool previewPausePending_ = false;
   bool fillingProfiles_ = false;
 
   // --- Batch run: the queued jobs converted one after another, the progress panel, the

@@ -78,6 +78,7 @@ bool TMainForm::PlayPreview() {
   // is not played while the window is busy.
   UpdateControls();
   ShowClipMarks(job);
+  previewPausePending_ = false;
   if (!previewDecoder_->StartPreview(Handle())) {
     // Nothing is left of a preview that could not start: the job keeps its state.
     ReleasePreview();
@@ -112,6 +113,7 @@ void TMainForm::ResumePreview() {
   const bool atEnd = previewDecoder_->GetState() == dsStopped ||
                      (previewJob_ != nullptr && std::trunc(Duration(*previewJob_)) == std::trunc(position));
   if (atEnd) previewDecoder_->Seek(0.0);
+  previewPausePending_ = false;
   if (previewDecoder_->StartPreview(Handle()) && previewJob_ != nullptr && previewJob_->State != jsPreviewing) {
     previewJob_->State = jsPreviewing;
     RefreshJobList();
@@ -124,8 +126,18 @@ void TMainForm::actPausePreviewExecute(TObject*) {
 
 void TMainForm::PausePreview() {
   if (previewDecoder_ == nullptr) return;
-  // Before a format it can show has come there is no frame to stand on.
-  if (previewPixelFormat_.load() != 0) previewDecoder_->Pause();
+  // Before a format it can show has come there is no frame to stand on: the preview pauses
+  // once its first picture is shown.
+  if (previewPixelFormat_.load() != 0)
+    previewDecoder_->Pause();
+  else
+    previewPausePending_ = true;
+}
+
+void TMainForm::PauseIfAskedBeforeAPicture() {
+  if (!previewPausePending_ || previewDecoder_ == nullptr) return;
+  previewPausePending_ = false;
+  if (previewDecoder_->GetState() == dsPreviewing) previewDecoder_->Pause();
 }
 
 void TMainForm::actStopPreviewExecute(TObject*) {
@@ -153,6 +165,7 @@ void TMainForm::ReleasePreview() {
   CloseColourConverter();
   previewBuffer_ = {};
   previewPixelFormat_.store(0);
+  previewPausePending_ = false;
   if (previewFrames_) previewFrames_->Clear();
   // Looking at a job changes nothing of it: a completed job stays completed.
   if (previewJob_ != nullptr && previewJob_->State == jsPreviewing) previewJob_->State = previewJobState_;
@@ -268,10 +281,11 @@ void TMainForm::ShowPreviewFrame(imaging::TBitmap32& frame) {
   if (previewJob_ == nullptr) return;
   if (advanceForm_ != nullptr) {
     advanceForm_->ShowFrame(frame);
-    return;
+  } else {
+    if (!previewDisplay_) previewDisplay_ = std::make_unique<imaging::TBitmap32>();
+    DrawPreviewFrame(*previewJob_, frame, *previewDisplay_);
   }
-  if (!previewDisplay_) previewDisplay_ = std::make_unique<imaging::TBitmap32>();
-  DrawPreviewFrame(*previewJob_, frame, *previewDisplay_);
+  PauseIfAskedBeforeAPicture();
 }
 
 void TMainForm::DrawPreviewFrame(const TConvertJob& job, imaging::TBitmap32& frame, imaging::TBitmap32& display) {

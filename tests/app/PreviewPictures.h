@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -25,10 +26,12 @@ constexpr const char* kColoursClip = "colours_640x480.avi";
 constexpr int kClipFrames = 100;
 constexpr double kFramesPerSecond = 25.0;
 
-// The fewest frames of the clip's 100 a preview that plays it from its start to its end
-// shows on a busy 2-core machine. The preview shows the latest frame each time the window
-// thread gets to it and drops those that came meanwhile.
-constexpr int kLeastFramesShownOverTheClip = 20;
+// The fewest frames of each second of the clip a preview that plays it from its start to
+// its end shows. The preview shows the latest frame each time the window thread gets to it
+// and drops those that came meanwhile: on 8 busy cores (load average 12) one run showed 18
+// of the 100 frames, 4 to 5 of each second; a preview that shows no picture while it plays,
+// or stands on a few, has none in some second.
+constexpr int kLeastFramesShownEachSecond = 2;
 // The last picture of a preview played to its end is of its last 0.4 s: the decoder may
 // drop frames that come too late, never all of the last ones.
 constexpr int kLastFrameAtLeast = kClipFrames - 10;
@@ -90,10 +93,17 @@ class TShownFrames {
     frames_.clear();
     last_ = -1;
   }
-  int Count() const { return static_cast<int>(frames_.size()); }
+  int CountInSecond(int second) const {
+    const int first = static_cast<int>(second * kFramesPerSecond);
+    const int end = static_cast<int>((second + 1) * kFramesPerSecond);
+    return static_cast<int>(std::distance(frames_.lower_bound(first), frames_.lower_bound(end)));
+  }
   int Last() const { return last_; }
   std::string Told() const {
-    return std::to_string(frames_.size()) + " frames of the clip shown, the last " + std::to_string(last_);
+    std::string told = std::to_string(frames_.size()) + " frames of the clip shown (";
+    for (int second = 0; second * kFramesPerSecond < kClipFrames; ++second)
+      told += (second == 0 ? "" : ", ") + std::to_string(CountInSecond(second));
+    return told + " in its seconds), the last " + std::to_string(last_);
   }
 
  private:
@@ -102,13 +112,15 @@ class TShownFrames {
 };
 
 // Whether what was shown while the clip played from its start to its end is the clip
-// played: enough of its frames, and its last picture one of the clip's last.
+// played: frames of every second of it, and its last picture one of the clip's last.
 inline ::testing::AssertionResult PlayedThrough(const TShownFrames& shown) {
-  if (shown.Count() >= kLeastFramesShownOverTheClip && shown.Last() >= kLastFrameAtLeast) {
-    return ::testing::AssertionSuccess();
-  }
-  return ::testing::AssertionFailure() << shown.Told() << "; at least " << kLeastFramesShownOverTheClip
-                                       << " and the last at least " << kLastFrameAtLeast << " were due";
+  bool everySecond = true;
+  for (int second = 0; second * kFramesPerSecond < kClipFrames; ++second)
+    everySecond = everySecond && shown.CountInSecond(second) >= kLeastFramesShownEachSecond;
+  if (everySecond && shown.Last() >= kLastFrameAtLeast) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << shown.Told() << "; at least " << kLeastFramesShownEachSecond
+                                       << " of each second and the last at least " << kLastFrameAtLeast
+                                       << " were due";
 }
 
 // With the environment's CONVERTER_TEST_DROP_FRAMES set, the program's frame hand-off

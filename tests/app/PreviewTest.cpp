@@ -129,12 +129,15 @@ class Preview : public MainWindow {
         << "paused at " << Position() << " s, the picture of frame " << ShownFrame();
   }
   int ShownFrame() const { return FrameOf(*PreviewImage()->Bitmap()); }
-  // Starts the selected job's preview, pauses it once it shows a picture and moves it into
-  // the first second, whose picture the paused preview shows.
+  // Starts the selected job's preview and pauses it at once: it pauses on its first picture
+  // (a busy machine may not show one before the short clip's end). Moved into the first
+  // second, the paused preview shows that second's picture.
   void StartPausedOnTheFirstSecond() {
     Press(VK_F5);
     ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPreviewing; })) << "the preview did not start";
-    ASSERT_NO_FATAL_FAILURE(PauseOnceShown(0));
+    Press(VK_F6);
+    ASSERT_TRUE(testsupport::ServeUntil([&] { return DecoderState() == dsPaused; }))
+        << "decoder state " << DecoderState() << " at " << Position() << " s, " << shown_.Told();
     MoveBar(0.5);
     ASSERT_TRUE(WaitForColour(Red)) << "the paused preview shows no picture of the first second";
   }
