@@ -18,7 +18,8 @@ DWORD NotifyFiltersToFlags(TNotifyFilters filters) {
 }
 
 // The watcher's system objects: the stop mutex (owned by the creating thread until Stop
-// lets it go), the options event and the change notification handle.
+// lets it go), the options event, the change notification handle waited on and the one
+// opened for new options that the watcher has not taken yet.
 class TspShellChangeThread::THandles {
  public:
   THandles()
@@ -32,18 +33,20 @@ class TspShellChangeThread::THandles {
   THandles(const THandles&) = delete;
   THandles& operator=(const THandles&) = delete;
 
-  void ReplaceChange(HANDLE handle) {
-    if (change != INVALID_HANDLE_VALUE) FindCloseChangeNotification(change);
-    change = handle;
+  static void Replace(HANDLE& held, HANDLE handle) {
+    if (held != INVALID_HANDLE_VALUE) FindCloseChangeNotification(held);
+    held = handle;
   }
 
   HANDLE stopMutex;
   HANDLE optionsEvent;
   HANDLE change = INVALID_HANDLE_VALUE;
+  HANDLE newChange = INVALID_HANDLE_VALUE;
 
  private:
   void Close() {
-    ReplaceChange(INVALID_HANDLE_VALUE);
+    Replace(change, INVALID_HANDLE_VALUE);
+    Replace(newChange, INVALID_HANDLE_VALUE);
     if (stopMutex != nullptr) CloseHandle(stopMutex);
     if (optionsEvent != nullptr) CloseHandle(optionsEvent);
   }
@@ -59,14 +62,22 @@ TspShellChangeThread::~TspShellChangeThread() {
   }
 }
 
+// The handle is opened here, on the caller's thread, so that a change made once this
+// returns is reported however late the watcher takes it.
 bool TspShellChangeThread::SetDirectoryOptions(const AnsiString& directory, bool watchSubTree, DWORD flags) {
+  HANDLE change = FindFirstChangeNotificationA(directory.c_str(), watchSubTree, flags);
+  bool taken = false;
   {
     std::lock_guard guard(ShellControlsLock());
-    if (ended_) return false;
-    directory_ = directory;
-    watchSubTree_ = watchSubTree;
-    flags_ = flags;
-    optionsChanged_ = true;
+    if (!ended_) {
+      THandles::Replace(handles_->newChange, change);
+      optionsChanged_ = true;
+      taken = true;
+    }
+  }
+  if (!taken) {
+    THandles::Replace(change, INVALID_HANDLE_VALUE);
+    return false;
   }
   SetEvent(handles_->optionsEvent);
   return true;
@@ -85,19 +96,18 @@ void TspShellChangeThread::Stop() {
   }
 }
 
-// Under the unit's lock: a handle for the stored options replaces the watched one; false
-// (and the watcher ends) when the folder cannot be watched.
-bool TspShellChangeThread::OpenChangeHandle() {
-  HANDLE change = FindFirstChangeNotificationA(directory_.c_str(), watchSubTree_, flags_);
-  optionsChanged_ = false;
-  if (change == INVALID_HANDLE_VALUE) return false;
-  handles_->ReplaceChange(change);
-  return true;
-}
-
+// The handle opened for the latest options replaces the watched one; false, and the
+// watcher has ended (it takes no options any more), when that folder cannot be watched.
 bool TspShellChangeThread::ApplyChangedOptions() {
   std::lock_guard guard(ShellControlsLock());
-  return !optionsChanged_ || OpenChangeHandle();
+  if (optionsChanged_) {
+    optionsChanged_ = false;
+    THandles::Replace(handles_->change, handles_->newChange);
+    handles_->newChange = INVALID_HANDLE_VALUE;
+  }
+  if (handles_->change != INVALID_HANDLE_VALUE) return true;
+  ended_ = true;
+  return false;
 }
 
 void TspShellChangeThread::CallOnChange() {
@@ -116,11 +126,7 @@ void TspShellChangeThread::Execute() {
 }
 
 void TspShellChangeThread::Watch() {
-  {
-    std::lock_guard guard(ShellControlsLock());
-    if (!OpenChangeHandle()) return;
-  }
-  while (!Terminated()) {
+  while (!Terminated() && ApplyChangedOptions()) {
     HANDLE waits[] = {handles_->change, handles_->stopMutex, handles_->optionsEvent};
     const DWORD woken = WaitForMultipleObjects(3, waits, FALSE, INFINITE);
     if (woken == WAIT_OBJECT_0) {
@@ -131,7 +137,6 @@ void TspShellChangeThread::Watch() {
     } else if (woken != WAIT_OBJECT_0 + 2) {
       return;
     }
-    if (!Terminated() && !ApplyChangedOptions()) return;
   }
 }
 

@@ -19,7 +19,8 @@ using TRoot = AnsiString;
 
 // Waits for changes in one folder and reports each through Synchronize. Owned by its
 // notifier (not freed by itself); option changes and the end wake it through events of
-// its own, so the handle it waits on is only ever replaced by the watcher itself.
+// its own, so the handle it waits on is only ever replaced by the watcher itself (with
+// the one opened for the new options).
 class TspShellChangeThread : public TThread {
   CLASSLIB_CLASS(TspShellChangeThread, TThread)
  public:
@@ -27,9 +28,10 @@ class TspShellChangeThread : public TThread {
   explicit TspShellChangeThread(const TThreadMethod& onChange);
   ~TspShellChangeThread() override;
 
-  // Hands new options to the watcher, which opens a handle for them when it next wakes
-  // (woken at once). False when the watcher has already ended (its folder could not be
-  // watched): it takes no options any more.
+  // Opens the change handle for new options and hands it to the watcher, which waits on it
+  // from when it next wakes (woken at once): a change made after this returns is reported.
+  // The watcher ends when that folder cannot be watched. False when the watcher has
+  // already ended: it takes no options any more.
   bool SetDirectoryOptions(const AnsiString& directory, bool watchSubTree, DWORD flags);
   void SetOnChange(const TThreadMethod& onChange);
   // Window thread: forgets the method, marks the watcher terminated and wakes it.
@@ -41,17 +43,13 @@ class TspShellChangeThread : public TThread {
  private:
   class THandles;
   void Watch();
-  bool OpenChangeHandle();
   bool ApplyChangedOptions();
   void CallOnChange();
 
   std::unique_ptr<THandles> handles_;
   TThreadMethod onChange_;
-  AnsiString directory_;
-  bool watchSubTree_ = false;
   bool optionsChanged_ = false;
   bool ended_ = false;
-  DWORD flags_ = 0;
 };
 
 class TspCustomShellChangeNotifier : public TComponent {

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/Envfilescrambling.h"
 #include "program_driver.h"
 #include "test_support.h"
 #include "window_support.h"
@@ -38,6 +40,23 @@ void UseTestPlugins(const std::string& folder) {
   }
 }
 
+// Replaces the value of `key` in the staged program's environment file.
+void SetEnvironmentValue(const std::string& folder, const std::string& key, const std::string& value) {
+  const std::string path = folder + "ZediruVeze.EDF";
+  std::string text;
+  {
+    std::ifstream file(path, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  }
+  ScrambleEnvBytes(reinterpret_cast<unsigned char*>(text.data()), text.size());
+  const size_t start = text.find("\n" + key + "=");
+  ASSERT_NE(std::string::npos, start) << key;
+  const size_t end = text.find_first_of("\r\n", start + 1);
+  text.replace(start + 1, end - start - 1, key + "=" + value);
+  ScrambleEnvBytes(reinterpret_cast<unsigned char*>(text.data()), text.size());
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+}
+
 TEST(ConverterProgram, WithoutTheEnvironmentFileOnlyTheInitializationBoxShowsAndTheRunEndsWithMinusOne) {
   const std::string folder = StageProgram(kProgram, {"ZediruVeze.EDF"});
   TProgramRun run(folder, kProgram);
@@ -46,6 +65,18 @@ TEST(ConverterProgram, WithoutTheEnvironmentFileOnlyTheInitializationBoxShowsAnd
                     "Initialization error!", "16", "1"}}),
             run.ActionsLog());
   EXPECT_TRUE(run.Appeared().empty()) << run.Appeared().front();
+}
+
+TEST(ConverterProgram, AnExceptionEndingStartUpIsShownAndTheRunEndsWithOne) {
+  const std::string folder = StageProgram(kProgram);
+  // Icons of the profile list wider than any bitmap may be: the main window's first format
+  // icon cannot get its place in the list while the window is made.
+  SetEnvironmentValue(folder, "MainFormProfileListIconWidth", "40000");
+  TProgramRun run(folder, kProgram);
+  EXPECT_EQ(1u, run.ExitCode());
+  EXPECT_EQ((Lines{{"box", "Bitmap image is not valid.", kMainCaption, std::to_string(MB_OK | MB_ICONSTOP), "1"}}),
+            run.ActionsLog());
+  for (const std::string& window : run.Appeared()) EXPECT_EQ(0u, window.rfind("TCoverForm|", 0)) << window;
 }
 
 TEST(ConverterProgram, StartsWithoutIconAndCoverPictureAndShutsDownMainWindowFirstThenThePlugins) {

@@ -132,7 +132,10 @@ TEST_F(Links, TheBoxLeadsOnlyWhenItsDropDownCloses) {
   ExpectAllAt(base_ + "\\a\\b");
   followers_.tree = followers_.list = 0;
   const int builds = box_->builds;
-  // The items: the root, its children a (with b below it) and c; b is selected.
+  // The items: the root, its children a (with b below it) and c; b is selected. The
+  // opened list selects the item under the pointer when it shows under it (an earlier case
+  // may have left the pointer there): the pointer goes to the form's free corner first.
+  testsupport::MoveMouse(form_.get(), form_->ClientWidth() - 5, form_->ClientHeight() - 5);
   box_->SetFocus();
   box_->DropDown();
   ASSERT_TRUE(box_->IsPopupVisible());

@@ -1,12 +1,14 @@
 // The shell file list over folders the cases make: the mask, the columns and their
 // sorting, keys, renaming, the context menu and the automatic refresh.
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "FakeMenu.h"
 #include "ShellFixture.h"
 #include "classlib/runtime/FileUtils.h"
+#include "skin/shell/Spskinshellctrls.h"
 #include "skin/shell/Spskinshellctrls_List.h"
 #include "window_support.h"
 
@@ -315,24 +317,16 @@ TEST_F(List, ARightClickShowsTheRowsMenuAndASucceededDeleteRefreshes) {
 
 TEST_F(List, AutoRefreshShowsANewFileAndLeavesNoWatcherWhenOff) {
   MakeList(base_);
-  list_->SetAutoRefresh(true);
+  {
+    // The watcher's thread comes late, as on a busy machine: it cannot take the shell
+    // controls' lock before the file is made right after auto-refresh is turned on.
+    const std::lock_guard late(ShellControlsLock());
+    list_->SetAutoRefresh(true);
+    MakeFile(base_ + "\\made.txt");
+  }
   ASSERT_NE(nullptr, list_->Notifier());
   EXPECT_EQ(base_, list_->Notifier()->Root().c_str());
-  // The watcher opens its handle on its own thread, on a busy machine seconds later: a new
-  // file every quarter second until the last one made is seen.
-  int made = 0;
-  DWORD madeAt = 0;
-  const bool seen = testsupport::ServeUntil(
-      [&] {
-        if (made > 0 && RowNamed(list_, "made" + std::to_string(made) + ".txt") >= 0) return true;
-        if (made == 0 || GetTickCount() - madeAt >= 250) {
-          MakeFile(base_ + "\\made" + std::to_string(++made) + ".txt");
-          madeAt = GetTickCount();
-        }
-        return false;
-      },
-      8000);
-  EXPECT_TRUE(seen);
+  EXPECT_TRUE(testsupport::ServeUntil([&] { return RowNamed(list_, "made.txt") >= 0; }, 8000));
   list_->SetAutoRefresh(false);
   EXPECT_EQ(nullptr, list_->Notifier());
 }

@@ -36,16 +36,12 @@ bool ReportedWithin(const TChangeCounter& counter, size_t count, unsigned ms = 5
   return testsupport::ServeUntil([&] { return counter.Count() >= count; }, ms);
 }
 
-// Makes new files in `folder` until the counter hears of one (the watcher opens its
-// handle on its own thread, so the first file may come before it watches); false when
-// none is reported within about five seconds.
+// Makes a new file in `folder` and waits until the counter has heard of a change: the
+// folder is watched from when the notifier was given it.
 bool NewFilesReported(const std::string& folder, const TChangeCounter& counter) {
   static int serial = 0;
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    MakeFile(folder + "\\probe" + std::to_string(++serial) + ".txt");
-    if (ReportedWithin(counter, 1, 100)) return true;
-  }
-  return false;
+  MakeFile(folder + "\\probe" + std::to_string(++serial) + ".txt");
+  return ReportedWithin(counter, 1);
 }
 
 // Watches `root` for the counter.

@@ -223,19 +223,16 @@ TEST_F(Tree, AutoRefreshShowsANewFolderOfTheSelection) {
   ASSERT_NE(nullptr, tree_->Notifier());
   EXPECT_EQ(base_, tree_->Notifier()->Root().c_str());
   tree_->SetPath((base_ + "\\a").c_str());  // the watcher follows the selection
+  // Made once, right away: the new folder is watched from when the selection moved.
+  MakeFolder(base_ + "\\a\\made");
   ASSERT_NE(nullptr, tree_->Notifier());
   EXPECT_EQ(base_ + "\\a", tree_->Notifier()->Root().c_str());
-  // The watcher opens its handle on its own thread: new folders until one is seen.
-  int made = 0;
-  const bool seen = testsupport::ServeUntil(
+  EXPECT_TRUE(testsupport::ServeUntil(
       [&] {
         TTreeNode* a = ChildNamed(Top(), "a");
-        if (a != nullptr && ChildNamed(a, "made" + std::to_string(made)) != nullptr) return true;
-        if (made < 5) MakeFolder(base_ + "\\a\\made" + std::to_string(++made));
-        return false;
+        return a != nullptr && ChildNamed(a, "made") != nullptr;
       },
-      8000);
-  EXPECT_TRUE(seen);
+      8000));
   tree_->SetAutoRefresh(false);
   EXPECT_EQ(nullptr, tree_->Notifier());
 }
