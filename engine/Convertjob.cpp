@@ -258,20 +258,31 @@ void TConvertJob::NoteEncoded(bool encoded, const char* what, double at) {
 }
 
 void TConvertJob::TellWhereTheOutputEnded() {
-  if (FailedEncode == nullptr) return;
-  // An encoder that gathers its output before writing it fails where its gathered output
-  // no longer fits, later than the output the file holds.
-  TVideoInfoReader written(WritingPath);
-  if (!written.ProbeWithDecoder(dkBuiltIn) || written.GetDuration() <= 0.0 ||
-      written.GetDuration() >= FailedEncodeAt)
-    return;
+  const bool unfinishedOnFullDisk = UnfinishedReported && FullDiskFreeBytes().has_value();
+  if (FailedEncode == nullptr && !unfinishedOnFullDisk) return;
+  const double end = WrittenOutputEnd();
+  if (end <= 0.0) return;
   std::lock_guard<std::mutex> hold(ReportLock);
-  Report = EncodeFailure(FailedEncode, written.GetDuration());
+  if (unfinishedOnFullDisk) {
+    Report = Report + ": it ends at " + Seconds(end) + " of the output";
+  } else if (end < FailedEncodeAt) {
+    // An encoder that gathers its output before writing it fails where its gathered output
+    // no longer fits, later than the output the file holds.
+    Report = EncodeFailure(FailedEncode, end);
+  }
+}
+
+double TConvertJob::WrittenOutputEnd() const {
+  TVideoInfoReader written(WritingPath);
+  // The header of an audio file cut short may hold the length it was to have, one guessed
+  // from its first frames or none: its audio read through tells where it ends.
+  if (Profile == nullptr) return written.ReadAudioToTheEnd();
+  return written.ProbeWithDecoder(dkBuiltIn) ? written.GetDuration() : 0.0;
 }
 
 void TConvertJob::FailUnfinishedOutput() {
   Unfinished = true;
-  Fail(OutputFailure("The output file " + OutputPath + " could not be finished"));
+  if (Fail(OutputFailure("The output file " + OutputPath + " could not be finished"))) UnfinishedReported = true;
 }
 
 void TConvertJob::Convert() {
@@ -280,6 +291,7 @@ void TConvertJob::Convert() {
   Encoded = false;
   DeliveredEnd = 0.0;
   Unfinished = false;
+  UnfinishedReported = false;
   FailedEncode = nullptr;
   FailedEncodeAt = 0.0;
   {
@@ -358,13 +370,19 @@ AnsiString TConvertJob::DecoderFailure() const {
 }
 
 AnsiString TConvertJob::OutputFailure(const AnsiString& what) const {
+  if (const auto available = FullDiskFreeBytes())
+    return "The disk of the output folder " + ExtractFileDir(OutputPath) + " is full (" +
+           IntToStr(std::int64_t(*available)) + " bytes free): " + what;
+  return what;
+}
+
+std::optional<std::uint64_t> TConvertJob::FullDiskFreeBytes() const {
   const AnsiString folder = ExtractFileDir(OutputPath);
   ULARGE_INTEGER available{};
   if (GetDiskFreeSpaceExA(folder.IsEmpty() ? nullptr : folder.c_str(), &available, nullptr, nullptr) != 0 &&
       available.QuadPart < kFullDiskBytes)
-    return "The disk of the output folder " + folder + " is full (" + IntToStr(std::int64_t(available.QuadPart)) +
-           " bytes free): " + what;
-  return what;
+    return available.QuadPart;
+  return std::nullopt;
 }
 
 AnsiString TConvertJob::OpenFailure() const {

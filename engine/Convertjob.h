@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "classlib/runtime/AnsiString.h"
 #include "classlib/runtime/WinApi.h"
@@ -220,8 +221,11 @@ class TConvertJob {
   // The encoder failed on `what` ("frame", "audio") at `at` (seconds of the output).
   AnsiString EncodeFailure(const char* what, double at) const;
   // When the report is an encoder's failure: puts in it where the output the file holds
-  // ends, when that is before where the encoder failed.
+  // ends, when that is before where the encoder failed; when it is an output left
+  // unfinished on a full disk, adds where the output ends.
   void TellWhereTheOutputEnded();
+  // Where the output the written file holds ends (seconds); 0 when unknown.
+  double WrittenOutputEnd() const;
   // After an encode call of what starts at `at` (seconds of the output): something reached
   // the output, or the job fails.
   void NoteEncoded(bool encoded, const char* what, double at);
@@ -237,6 +241,8 @@ class TConvertJob {
   AnsiString DecoderFailure() const;
   // `what` went wrong with the output, or, when its disk is (nearly) full, that it is.
   AnsiString OutputFailure(const AnsiString& what) const;
+  // The free bytes of the output's disk when they are (nearly) none.
+  std::optional<std::uint64_t> FullDiskFreeBytes() const;
   // Why the encoder did not open the output: the system's answer to creating the file, or
   // the profile's settings.
   AnsiString OpenFailure() const;
@@ -275,6 +281,8 @@ class TConvertJob {
   std::atomic<bool> Encoded{false};
   // Whether the output of this run could not be finished.
   std::atomic<bool> Unfinished{false};
+  // Whether that is the report of this run.
+  std::atomic<bool> UnfinishedReported{false};
   // The encoder's failure that is the report of this run: on what and where (seconds of
   // the output); null when the report is another one.
   std::atomic<const char*> FailedEncode{nullptr};

@@ -138,6 +138,18 @@ bool TVideoInfoReader::ProbeBuiltIn() {
   return Valid;
 }
 
+double TVideoInfoReader::ReadAudioToTheEnd() const {
+  ScopedDecoderObject object(FileName);
+  DecoderObjectOpenBlock block{};
+  block.useAudio = 1;
+  block.pixelFormat = PixelFormatI420;
+  // A run to the end leaves the decoder where the file's data ends.
+  double end = 0.0;
+  if (object->Open(&block) != kCallOk || object->Run() != kCallOk || object->GetPosition(&end) != kCallOk)
+    return 0.0;
+  return end;
+}
+
 bool TVideoInfoReader::Probe() {
   const int mode = DecoderModeMap.GetMode(LowerCase(ExtractFileExt(FileName)));
   const auto attempt = [this](int kind) {

@@ -61,6 +61,10 @@ class TVideoInfoReader {
   // Probes with the given decoder kind (unless it already read the file); when that
   // fails, with the decoder mode's order.
   bool ProbeWithDecoder(int kind);
+  // Reads the file's audio through to its end with the built-in decoder: where its data
+  // ends, in seconds; 0 when it cannot be read. Unlike the duration this holds for a file
+  // cut short whose header was to be given its length last, or never is.
+  double ReadAudioToTheEnd() const;
 
  private:
   void CopyStreams(const DecoderObjectInfo& info);

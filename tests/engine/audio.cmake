@@ -105,10 +105,22 @@ foreach(kind mp3 wav ogg flac aac ape mpc wma ra)
     "reported=is empty: the source ends at" -- --clip 10 20)
 endforeach()
 
-# A full disk (300 kB): the report tells where the output it holds ends (16-bit stereo PCM
-# at 44.1 kHz: 1.74 s), not how far the encoder was given audio.
-engine_audio_check(full_disk_wav moving_640x480_60s.avi wav:0 failed fulldisk reached=1.74
-  "reported=The disk of the output folder")
+# A full disk (300 kB): the report tells where the output it holds ends, not how far the
+# encoder was given audio, each kind with the length of its whole output cut to 300 kB
+# (16-bit stereo PCM at 44.1 kHz: 1.74 s). The encoders that write as they go fail while
+# they encode; APE, which writes its file when it is finished, fails there.
+set(encoding_failed "The encoder failed on the audio at")
+set(finishing_failed "could not be finished: it ends at")
+foreach(row "wav:0 1.74 encoding" "mp3:0 19.15 encoding" "ogg:8 37.33 encoding" "flac:0 22.38 encoding"
+            "mpc:0 51.72 encoding" "ape:0 13.79 finishing")
+  string(REPLACE " " ";" row "${row}")
+  list(GET row 0 preset)
+  list(GET row 1 seconds)
+  list(GET row 2 failure)
+  string(REGEX REPLACE ":.*" "" kind "${preset}")
+  engine_audio_check(full_disk_${kind} moving_640x480_60s.avi ${preset} failed fulldisk reached=${seconds}
+    "reported=${${failure}_failed}")
+endforeach()
 
 # Ogg Vorbis average rates above what libvorbis takes for the rate and channels encoded:
 # the nearest it takes (in the stream header), named in the job's report. Every average

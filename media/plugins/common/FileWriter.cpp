@@ -6,8 +6,10 @@ namespace audioplugin {
 namespace {
 
 // The encoders hand over a few kilobytes at a time; under Wine every write to the file is a
-// system call or two, so they gather in a buffer far larger than the runtime's own.
-constexpr std::size_t kBufferBytes = 1 << 20;
+// system call or two, so they gather in a buffer larger than the runtime's own. It stays
+// small beside an output, though: a write the disk has no room for fails no later than this
+// many bytes after it, while the encoder is still at work, not when the file is closed.
+constexpr std::size_t kBufferBytes = 64 << 10;
 
 }  // namespace
 
@@ -39,7 +41,11 @@ long FileWriter::Size() {
 
 void FileWriter::Close() {
   std::FILE* file = Release();
-  if (file == nullptr || std::fclose(file) != 0) throw std::runtime_error("close failed");
+  if (file == nullptr) throw std::runtime_error("close failed");
+  // The runtime's close may answer success when the last of the buffer found no room on
+  // the disk: the flush before it answers for that.
+  const bool flushed = std::fflush(file) == 0;
+  if (std::fclose(file) != 0 || !flushed) throw std::runtime_error("close failed");
 }
 
 std::FILE* FileWriter::Release() {

@@ -24,7 +24,8 @@ in an ID3v1 tag at the end), larger_than=PRESET (the same job with PRESET writes
 md5 (a FLAC file's signature is the MD5 of its decoded 16-bit samples), reported=TEXT (the
 driver's report line holds TEXT), failed (the job fails, state 4, and leaves no file in its
 folder), fulldisk (with failed: the output folder is a file system of 300 kB mounted for the
-row, or the row is skipped where this machine does not let the tests mount one),
+row, or the row is skipped where this machine does not let the tests mount one; the report
+says the disk of the output folder is full),
 reached=SECONDS (the report's "at S s of the output" within 10 % of SECONDS: where the
 output the full disk holds ends), killed=SECONDS (the driver's process is killed SECONDS into
 the source: its unfinished file is all that is left), rerun (with killed: the same job runs
@@ -172,6 +173,9 @@ def verify_output(table, name, args, reports, check):
     if "reported" in checks:
         check(checks["reported"] in fields.get("report", ""),
               f"report {fields.get('report', '')!r}, not naming {checks['reported']!r}")
+    if "fulldisk" in checks:
+        check("The disk of the output folder" in fields.get("report", ""),
+              f"report {fields.get('report', '')!r}, not naming the full disk")
     if "reached" in checks:
         at = re.search(r" at ([0-9.]+) s of the output", fields.get("report", ""))
         reached = float(at.group(1)) if at else -1.0
