@@ -98,6 +98,8 @@ double AspectRatioOf(std::string_view text) {
 TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job)
     : TForm(owner), job_(job), decoder_(decoder) {
   ReadFormResource(this, StaticClass());
+  pageControlWindowProc_ = PageControl->WindowProc;
+  PageControl->WindowProc = TWndMethod(this, &TAdvanceForm::PageControlWindowProc);
   designClientWidth_ = ClientWidth();
   if (FormSkinner->SkinData() != nullptr) BtnPanel->SetColor(FormSkinner->SkinData()->SkinColors->Window);
   CreatePreviewModeButtons();
@@ -114,6 +116,7 @@ TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob*
 // The controls go after the dialog's own members: their layout no longer reaches it.
 TAdvanceForm::~TAdvanceForm() {
   BeforeDestruction();
+  PageControl->WindowProc = pageControlWindowProc_;
   PreviewImage->OnResize = nullptr;
   TrackBarPanel->OnResize = nullptr;
 }
@@ -288,8 +291,18 @@ void TAdvanceForm::PageControlChange(TObject*) {
 
 // The dialog draws nothing from the moment a change of page is asked for (the tabs ask
 // before they change) until the page shown is complete and the dialog has its size: the
-// page is not seen empty, half built or at the size of the page before.
+// page is not seen empty, half built or at the size of the page before. A change that
+// does not follow is let go when the message to the tabs that asked for it is done.
 void TAdvanceForm::PageControlChanging(TObject*, bool&) { HoldPageDrawing(); }
+
+void TAdvanceForm::PageControlWindowProc(TMessage& message) {
+  if (pageDrawingHeld_) {
+    pageControlWindowProc_(message);
+    return;
+  }
+  const TPageDrawingRelease release(this);
+  pageControlWindowProc_(message);
+}
 
 void TAdvanceForm::HoldPageDrawing() {
   if (pageDrawingHeld_ || !HandleAllocated() || !IsWindowVisible(Handle())) return;

@@ -211,6 +211,11 @@ class TAdvanceForm : public TForm {
     TAdvanceForm* form_;
   };
   bool pageDrawingHeld_ = false;
+  // A change of page is asked for and made within one message to the tabs (a click, a
+  // key): drawing held during that message is on again when the message is done, whether
+  // a change followed or not (refused, or failed on the way).
+  void PageControlWindowProc(TMessage& message);
+  TWndMethod pageControlWindowProc_;
   // The Edit page is left for another one.
   void LeaveEditPage();
   void SetSizeable(bool sizeable, int minWidth, int minHeight);

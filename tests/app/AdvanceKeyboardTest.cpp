@@ -205,6 +205,55 @@ TEST_F(AdvanceKeyboard, TheArrowsChangePagesFromTheFocusedTabs) {
   }
 }
 
+// Another handler of the page tabs around the dialog's own: it refuses the change the
+// dialog agreed to, or the change fails (aborts) before the dialog's handler runs.
+struct TUnfollowedPageChange : public TObject {
+  TTabChangingEvent dialogChanging;
+  bool refuse = false;
+  bool asked = false;
+  bool failed = false;
+  void Changing(TObject* sender, bool& allow) {
+    asked = true;
+    dialogChanging(sender, allow);
+    if (refuse) allow = false;
+  }
+  void Change(TObject*) {
+    failed = true;
+    Abort();
+  }
+};
+
+// Right on the focused tabs asks for the next page, and no change of the dialog's follows:
+// the dialog still shows and draws (its drawing, held when the change was asked for, is
+// not left off with the window reported hidden).
+TEST_F(AdvanceKeyboard, APageChangeThatDoesNotFollowLeavesTheDialogShownAndDrawn) {
+  TspSkinPageControl* tabs = dialog_->PageControl;
+  const TTabChangingEvent dialogChanging = tabs->OnChanging;
+  const TNotifyEvent dialogChange = tabs->OnChange;
+  for (const bool refuse : {true, false}) {
+    SCOPED_TRACE(refuse ? "refused" : "failed");
+    TUnfollowedPageChange unfollowed;
+    unfollowed.dialogChanging = dialogChanging;
+    unfollowed.refuse = refuse;
+    tabs->OnChanging = TTabChangingEvent(&unfollowed, &TUnfollowedPageChange::Changing);
+    tabs->OnChange = TNotifyEvent(&unfollowed, &TUnfollowedPageChange::Change);
+    TabTo(tabs);
+    PressKey(VK_RIGHT);
+    const bool done = ServeUntil([&] { return unfollowed.asked && (refuse || unfollowed.failed); }, kHangLimitMs);
+    tabs->OnChanging = dialogChanging;
+    tabs->OnChange = dialogChange;
+    ASSERT_TRUE(done) << "keys go to: " << KeyTarget();
+    EXPECT_EQ(refuse, tabs->ActivePage() == dialog_->tbVisualAdjust) << "the Edit page is left only when not refused";
+    EXPECT_TRUE(IsWindowVisible(dialog_->Handle()));
+    int paints = 0;
+    {
+      const TMessageWatch watch(dialog_, [&paints](const TMessage& message) { paints += message.Msg == WM_PAINT; });
+      RedrawWindow(dialog_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    }
+    EXPECT_GT(paints, 0) << "the dialog is not drawn";
+  }
+}
+
 // Notes the dialog's height on the screen whenever `control` is asked to paint.
 TMessageWatch PaintHeights(TWinControl* control, HWND dialog, std::vector<int>* heights) {
   return TMessageWatch(control, [dialog, heights](const TMessage& message) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -330,6 +331,88 @@ INSTANTIATE_TEST_SUITE_P(
         TDefaultButtonCase{"TagEditComment", [] { return NewForm<TTagEditForm>(Application, TagJob()); },
                            "edtComment"}),
     [](const testing::TestParamInfo<TDefaultButtonCase>& info) { return std::string(info.param.name); });
+
+// What keys typed into the main window would change: its jobs in their order, each one's
+// profile and output, the selection, the profile box and the output folder box.
+std::vector<std::string> MainWindowState(TMainForm* form) {
+  std::vector<std::string> state;
+  for (int i = 0; i < form->JobCount(); ++i) {
+    const TConvertJob* job = form->Job(i);
+    const void* profile = job->GetProfile();
+    state.push_back(std::to_string(reinterpret_cast<uintptr_t>(job)) + " profile " +
+                    std::to_string(reinterpret_cast<uintptr_t>(profile)) + " to " + job->OutputPath.c_str() +
+                    (form->lvFileList->IsSelected(i) ? " selected" : ""));
+  }
+  state.push_back("profile box " + std::to_string(form->cbOutputProfile->ItemIndex()));
+  state.push_back(std::string("output folder ") + form->edtOutputFolder->Text().c_str());
+  return state;
+}
+
+// A dialog the main window opens modally by one of its commands, with the jobs it needs
+// selected.
+struct TModalKeysCase {
+  const char* name;
+  void (TMainForm::*command)(TObject*);
+  std::vector<int> selected;
+};
+
+class ModalDialogKeys : public MainWindow, public testing::WithParamInterface<TModalKeysCase> {};
+
+// While the dialog is up no key reaches the main window behind it: not the keys typed
+// into the dialog, nor those typed after the main window was brought to the front (the
+// system lets a window come forward; it takes the focus back to its control that had it:
+// the job list, the profile box or the output folder box). There Down, Delete, Ctrl+A and
+// letters would move, delete and select jobs, pick another profile and type into the
+// folder; the main window stays as it was.
+TEST_P(ModalDialogKeys, NoKeyReachesTheMainWindowBehindIt) {
+  testsupport::TRecordedActions actions;
+  AddJob("first", 0);
+  AddJob("second", 0);
+  AddJob("third", 0);
+  for (TWinControl* target :
+       std::vector<TWinControl*>{Form()->lvFileList, Form()->cbOutputProfile, Form()->edtOutputFolder}) {
+    SCOPED_TRACE(target->Name().c_str());
+    for (int i = 0; i < Form()->JobCount(); ++i) Form()->lvFileList->SetSelected(i, false);
+    for (int row : GetParam().selected) Form()->lvFileList->SetSelected(row, true);
+    Form()->UpdateControls();
+    target->SetFocus();
+    ServeApplication(30);
+    const std::vector<std::string> before = MainWindowState(Form());
+    bool focusInMain = false;
+    std::string keyTarget;
+    auto watch = testsupport::OnNextModal<TForm>([&](TForm* dialog) {
+      PressKey(VK_DOWN);
+      PressKey('A', TShiftState() << ssCtrl);
+      testsupport::TypeText("zq");
+      SetForegroundWindow(Form()->Handle());
+      ServeApplication(30);
+      focusInMain = GetAncestor(GetFocus(), GA_ROOT) == Form()->Handle();
+      keyTarget = testsupport::KeyTarget();
+      PressKey(VK_DOWN);
+      PressKey(VK_DELETE);
+      PressKey('A', TShiftState() << ssCtrl);
+      testsupport::TypeText("zq");
+      dialog->SetModalResult(mrCancel);
+    });
+    (Form()->*GetParam().command)(nullptr);
+    watch.reset();
+    ServeApplication(30);
+    // The keys went to the main window (else the case shows nothing).
+    EXPECT_TRUE(focusInMain) << "keys went to: " << keyTarget;
+    EXPECT_EQ(before, MainWindowState(Form())) << "keys went to: " << keyTarget;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ModalDialogKeys,
+    testing::Values(TModalKeysCase{"EditMetadata", &TMainForm::actEditTitleInfoExecute, {0}},
+                    TModalKeysCase{"Options", &TMainForm::actOptionExecute, {0}},
+                    TModalKeysCase{"AddFolder", &TMainForm::actAddFolderExecute, {0}},
+                    TModalKeysCase{"OutputSettings", &TMainForm::actSettingExecute, {0, 1}},
+                    TModalKeysCase{"EditProfile", &TMainForm::actEditProfileExecute, {0}},
+                    TModalKeysCase{"About", &TMainForm::actAboutExecute, {0}},
+                    TModalKeysCase{"DeviceTransfer", &TMainForm::actTransferExecute, {0}}),
+    [](const testing::TestParamInfo<TModalKeysCase>& info) { return std::string(info.param.name); });
 
 // The arrow keys move the focus within a radio group, and Space picks the focused button.
 TEST_F(Keyboard, ArrowsMoveWithinTheOptionsRadioGroupAndSpacePicks) {
