@@ -101,7 +101,7 @@ TOutputSettingsForm::TOutputSettingsForm(TComponent* owner) : TForm(owner) {
   ReadFormResource(this, StaticClass());
   LinkIconsToRadios();
   InitCommon();
-  LayoutIcons();
+  CheckFirstOrNone(LayoutIcons());
   LoadLastSettings();
 }
 
@@ -109,8 +109,10 @@ TOutputSettingsForm::TOutputSettingsForm(TComponent* owner, const TConvertJob& j
   ReadFormResource(this, StaticClass());
   LinkIconsToRadios();
   InitCommon();
-  LayoutIcons();
-  ShowJob(job);
+  const int first = LayoutIcons();
+  // The first shown category is only the fallback: choosing it first would fill its page
+  // for nothing when the job's own follows.
+  if (!ShowJob(job)) CheckFirstOrNone(first);
 }
 
 // The borrowed panels sit in VideoPanel; the editor that owns them goes first, so they
@@ -165,7 +167,7 @@ void TOutputSettingsForm::InitCommon() {
   job_ = std::make_unique<TConvertJob>("");
 }
 
-void TOutputSettingsForm::LayoutIcons() {
+int TOutputSettingsForm::LayoutIcons() {
   LoadSkinFile(EnvLoader.OutputSettingsIconsBackgroundFile,
                [this](const AnsiString& path) { BackgroundIconImage->Picture()->LoadFromFile(path); });
   PlaceAt(BackgroundIconImage, EnvLoader.IconsBackgroundRect);
@@ -191,6 +193,10 @@ void TOutputSettingsForm::LayoutIcons() {
   // The strip's buttons step by one category, so that each comes whole into view; a
   // step of the strip's width would leave the category at its edge cut in both views.
   if (shownLefts.size() >= 2) IconsPanel->SetScrollOffset(std::abs(shownLefts[1] - shownLefts[0]));
+  return first;
+}
+
+void TOutputSettingsForm::CheckFirstOrNone(int first) {
   if (first != kNoCategory) {
     CategoryRadio(first)->SetChecked(true);
   } else {
@@ -221,7 +227,7 @@ void TOutputSettingsForm::LoadLastSettings() {
   }
 }
 
-void TOutputSettingsForm::ShowJob(const TConvertJob& job) {
+bool TOutputSettingsForm::ShowJob(const TConvertJob& job) {
   chkFixAspectRatio->SetChecked(job.FixAspectRatio);
   chkDisableAudio->SetChecked(job.DisableAudio);
   job_->SetProfile(job.GetProfile() != nullptr ? job.GetProfile()->Clone() : nullptr);
@@ -229,10 +235,10 @@ void TOutputSettingsForm::ShowJob(const TConvertJob& job) {
     CheckCategory(profile->FormatCode());
     SelectProfileByName(profile->ProfileName);
     profileEditor_->ShowProfile(profile);
-    return;
+    return true;
   }
   const TAudioEncoderScheme* scheme = job.GetAudioScheme();
-  if (scheme == nullptr) return;
+  if (scheme == nullptr) return false;
   for (int code = kFirstAudioCategory; code < kCategoryCount; ++code) {
     if (scheme->Extension != kCategories[code].Extension) continue;
     CheckCategory(code);
@@ -242,8 +248,9 @@ void TOutputSettingsForm::ShowJob(const TConvertJob& job) {
       SelectEntry(index);
       cbProfilesChange(cbProfiles);
     }
-    return;
+    return true;
   }
+  return false;
 }
 
 // ---- choosing a category

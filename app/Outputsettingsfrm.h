@@ -127,9 +127,15 @@ class TOutputSettingsForm : public TForm {
   // The steps of construction.
   void LinkIconsToRadios();
   void InitCommon();
-  void LayoutIcons();
+  // Places the category icons and radio boxes; answers the first shown category's code,
+  // or kNoCategory.
+  int LayoutIcons();
+  // Checks that category (its click runs), or unchecks every one for kNoCategory.
+  void CheckFirstOrNone(int first);
   void LoadLastSettings();
-  void ShowJob(const TConvertJob& job);
+  // Chooses the job's category and profile or preset; false when the job names no
+  // category of the dialog (the choice is left as it was).
+  bool ShowJob(const TConvertJob& job);
 
   void ChooseVideoCategory(int code);
   void ChooseAudioCategory(int code);

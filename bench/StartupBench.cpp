@@ -1,7 +1,8 @@
 // Times a program's start: from CreateProcess until its window of a given class is shown,
 // painted (no window of it has an update region left) and its thread is serving its
-// queue. The best of five starts of converter.exe, beside the same for an empty form
-// skinned with the main skin, started from this program itself as the reference.
+// queue. Five starts of converter.exe, beside the same for an empty form skinned with the
+// main skin, started from this program itself as the reference; medians count. Target:
+// under 0.5 s, or within 0.2 s of the reference where the machine is slower than that.
 //
 //   startup_bench <converter.exe> <main skin .ini>   prints both times and their ratio
 //   startup_bench --reference <main skin .ini>       the reference program itself
@@ -13,8 +14,10 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "PaintedWindow.h"
+#include "StagedJob.h"
 #include "classlib/graphics/Graphics.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/Forms.h"
@@ -25,6 +28,9 @@ namespace {
 
 constexpr int kStarts = 5;
 constexpr DWORD kStartTimeoutMs = 30000;
+constexpr double kTargetSeconds = 0.5;
+// Beyond the reference, where the reference itself leaves no room for the target.
+constexpr double kTargetOverReference = 0.2;
 constexpr const char* kReferenceClass = "TStartupReferenceForm";
 
 // ---- the reference program
@@ -91,13 +97,14 @@ double TimeOneStart(const std::string& commandLine, const std::string& folder, c
   return seconds;
 }
 
-double BestStart(const std::string& commandLine, const std::string& folder, const char* className) {
-  double best = -1;
+// The times of the starts that came to a painted, idle window.
+std::vector<double> TimeStarts(const std::string& commandLine, const std::string& folder, const char* className) {
+  std::vector<double> times;
   for (int i = 0; i < kStarts; ++i) {
     const double seconds = TimeOneStart(commandLine, folder, className);
-    if (seconds >= 0 && (best < 0 || seconds < best)) best = seconds;
+    if (seconds >= 0) times.push_back(seconds);
   }
-  return best;
+  return times;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -107,15 +114,10 @@ std::string FolderOf(const std::string& path) {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-// A path as the programs' file routines expect it, with backslashes.
-std::string WindowsPath(std::string path) {
-  std::replace(path.begin(), path.end(), '/', '\\');
-  return path;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  using benchsupport::WindowsPath;
   if (argc == 3 && std::strcmp(argv[1], "--reference") == 0) return RunReference(WindowsPath(argv[2]).c_str());
   if (argc != 3) {
     std::fprintf(stderr, "usage: startup_bench <converter.exe> <main skin .ini>\n");
@@ -124,16 +126,21 @@ int main(int argc, char** argv) {
   const std::string converter = WindowsPath(argv[1]);
   char self[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, self, MAX_PATH);
-  const double program = BestStart(Quoted(converter), FolderOf(converter), "TMainForm");
-  const double reference =
-      BestStart(Quoted(self) + " --reference " + Quoted(argv[2]), FolderOf(self), kReferenceClass);
-  if (program < 0 || reference < 0) {
-    std::fprintf(stderr, "no painted, idle window: converter.exe %.3f s, empty skinned form %.3f s\n", program,
-                 reference);
+  const std::vector<double> program = TimeStarts(Quoted(converter), FolderOf(converter), "TMainForm");
+  const std::vector<double> reference =
+      TimeStarts(Quoted(self) + " --reference " + Quoted(argv[2]), FolderOf(self), kReferenceClass);
+  if (program.size() != kStarts || reference.size() != kStarts) {
+    std::fprintf(stderr, "no painted, idle window in some starts: converter.exe %zu of %d, empty skinned form %zu of %d\n",
+                 program.size(), kStarts, reference.size(), kStarts);
     return 1;
   }
-  std::printf("start-up to a painted, idle window (best of %d): converter.exe %.3f s, empty skinned form %.3f s, "
-              "ratio %.2f, target under 0.5 s: %s\n",
-              kStarts, program, reference, program / reference, program < 0.5 ? "met" : "missed");
+  const double median = benchsupport::Median(program);
+  const double referenceMedian = benchsupport::Median(reference);
+  const double target = std::max(kTargetSeconds, referenceMedian + kTargetOverReference);
+  std::printf("start-up to a painted, idle window (median of %d): converter.exe %.3f s (best %.3f s), empty skinned "
+              "form %.3f s (best %.3f s), ratio %.2f  target %.3f s: %s\n",
+              kStarts, median, *std::min_element(program.begin(), program.end()), referenceMedian,
+              *std::min_element(reference.begin(), reference.end()), median / referenceMedian, target,
+              median < target ? "PASS" : "MISS");
   return 0;
 }
