@@ -47,7 +47,7 @@ TEST_P(MinimiseRestore, TheMainWindowComesBackWithItsJobs) {
   program.ClickSkinObject("Option");
   const HWND option = program.WaitShown("TOptionForm", kWindowTimeoutMs);
   ASSERT_NE(nullptr, option);
-  program.Run().Front(option);
+  ASSERT_TRUE(program.Run().Front(option)) << "the dialog took the focus";
   Chord({VK_ESCAPE});
   EXPECT_TRUE(program.WaitGone("TOptionForm", kWindowTimeoutMs));
 }

@@ -26,8 +26,6 @@ constexpr const char* kCrashFile = "crash.txt";
 constexpr DWORD kWatchIntervalMs = 2;
 constexpr DWORD kActionLookMs = 250;
 constexpr DWORD kHookCallTimeoutMs = 10000;
-// How long a window brought to the front may take to become its thread's active one.
-constexpr DWORD kFrontTimeoutMs = 5000;
 
 std::string ExecutableFolderPath() {
   char path[MAX_PATH] = {};
@@ -296,19 +294,22 @@ void PressOnce(WORD key, bool shift) {
 
 }  // namespace
 
-void TProgramRun::Front(HWND window) {
+bool TProgramRun::Front(HWND window) {
   SetForegroundWindow(window);
   // Keys go to the focus of the window's thread: they are sent once that thread has made
-  // the window its active one, which a busy machine may take a while to do.
+  // the window its active one and moved the focus into it, which a busy machine may take a
+  // while to do. The window is reported active a moment before the focus follows (a dialog
+  // just opened over the main window is active while the focus still lies in the main
+  // window's job list), so the wait is for both.
   const HWND root = GetAncestor(window, GA_ROOT);
-  PumpUntil(
+  return PumpUntil(
       [&] {
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
         return GetForegroundWindow() == root && GetGUIThreadInfo(GetWindowThreadProcessId(root, nullptr), &info) &&
-               info.hwndActive == root;
+               info.hwndActive == root && (info.hwndFocus == nullptr || GetAncestor(info.hwndFocus, GA_ROOT) == root);
       },
-      kFrontTimeoutMs);
+      kWindowTimeoutMs);
 }
 
 void TProgramRun::Press(WORD key, bool shift) { PressOnce(key, shift); }

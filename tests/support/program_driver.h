@@ -72,8 +72,10 @@ class TProgramRun {
   void Keys(HWND window, const std::string& text);
   void Key(HWND window, WORD key, bool shift = false);
   // The two steps of Key apart, for a caller that times what the key sets off: the window
-  // brought to the front (and given time to get there), then a key to the window in front.
-  void Front(HWND window);
+  // brought to the front, then a key to the window in front. Front answers whether the
+  // window became its thread's active one with the focus inside it (false only after
+  // kWindowTimeoutMs).
+  bool Front(HWND window);
   void Press(WORD key, bool shift = false);
   // Saves what the window shows as the build tree's test-output/<name>.png.
   std::string Screenshot(HWND window, const std::string& name);
