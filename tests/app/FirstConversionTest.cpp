@@ -137,6 +137,9 @@ class FirstConversion : public ::testing::Test {
     Step(std::string("picked ") + profile);
     ASSERT_EQ(profile, run_->Control(settings, "cbProfiles").Caption);
     run_->Key(settings, VK_RETURN);  // closes the drop-down list, keeping the pick
+    // OK is clicked once the list has gone, as a person sees it go.
+    ASSERT_TRUE(PumpUntil([&] { return !Shown(run_->WaitWindow("TspPopupListBox", "", 0)); }, kWindowTimeoutMs))
+        << "the drop-down list closed";
     ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
     ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kWindowTimeoutMs)) << "the settings dialog closed";
     ASSERT_TRUE(PumpUntil([&] { return Rows().size() == rows + 1; }, kWindowTimeoutMs));
