@@ -171,29 +171,12 @@ void TspFormSkinner::CreateNewForm(bool scale) {
   }
 }
 
-// A form without its window yet keeps the region until the window is made: asking for the
-// window here would make one for the form and every control in it, also for a form that is
-// never shown (one that only lends its panels).
 void TspFormSkinner::SetRegion(HRGN region) {
   TspRegion owned(region);
-  if (!OwnerForm->HandleAllocated()) {
-    PendingRegion = std::move(owned);
-    FormRegion = region;
-    return;
-  }
-  PendingRegion = TspRegion();
-  FormRegion = owned.HandTo(OwnerForm->Handle(), true) ? region : nullptr;
-}
-
-void TspFormSkinner::HandPendingRegion() {
-  if (!PendingRegion) return;
-  TspRegion region = std::move(PendingRegion);
-  const HRGN handle = region.Handle();
-  FormRegion = region.HandTo(OwnerForm->Handle(), true) ? handle : nullptr;
+  if (owned.HandTo(OwnerForm->Handle(), true)) FormRegion = region;
 }
 
 void TspFormSkinner::RemoveRegion() {
-  PendingRegion = TspRegion();
   if (OwnerForm->HandleAllocated()) RegionCalls().SetWindowRgn(OwnerForm->Handle(), nullptr, TRUE);
   FormRegion = nullptr;
 }

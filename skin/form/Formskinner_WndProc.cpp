@@ -34,10 +34,6 @@ void TspFormSkinner::NewWndProc(TMessage& message) {
     return;
   }
   switch (message.Msg) {
-    case WM_CREATE:
-      OldWindowProc(message);
-      HandPendingRegion();
-      return;
     case WM_SIZE:
       OldWindowProc(message);
       WMSize();

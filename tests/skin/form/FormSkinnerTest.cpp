@@ -175,37 +175,6 @@ TEST_F(SkinFormSkinner, AnUnskinnedFormGetsThePlatformsFrameAndNoRegion) {
   EXPECT_EQ(form_->ClientHeight(), plain->ClientHeight());
 }
 
-// A form skinned before it has a window (one read from its resource) gets none from the
-// skin: its window, made later, takes the region a form skinned with a window has, and a
-// region removed before then is not set.
-TEST_F(SkinFormSkinner, AFormSkinnedBeforeItsWindowGetsTheRegionWhenTheWindowIsMade) {
-  for (const bool skinnable : {true, false}) {
-    SCOPED_TRACE(skinnable ? "skinned" : "unskinned before the window");
-    // The skin is loaded first: loading tells every form, with its window.
-    skin_->LoadFromFile(WriteFormSkin("formskinner").c_str());
-    form_ = MakeForm(40, 40, 400, 300);
-    auto* skinner = new TspFormSkinner(form_.get());
-    skinner->SetSkinData(skin_.get());
-    EXPECT_FALSE(form_->HandleAllocated());
-    skinner->SetSkinnableForm(skinnable);
-    EXPECT_FALSE(form_->HandleAllocated());
-    auto reference = MakeForm(40, 40, 400, 300);
-    reference->HandleNeeded();
-    auto* referenceSkinner = new TspFormSkinner(reference.get());
-    referenceSkinner->SetSkinData(skin_.get());
-    referenceSkinner->SetSkinnableForm(skinnable);
-    form_->HandleNeeded();
-    HRGN region = CreateRectRgn(0, 0, 0, 0);
-    HRGN expected = CreateRectRgn(0, 0, 0, 0);
-    const int kind = GetWindowRgn(form_->Handle(), region);
-    EXPECT_EQ(kind, GetWindowRgn(reference->Handle(), expected));
-    EXPECT_EQ(kind != ERROR, skinnable);
-    if (kind != ERROR) EXPECT_TRUE(EqualRgn(region, expected));
-    DeleteObject(region);
-    DeleteObject(expected);
-  }
-}
-
 TEST_F(SkinFormSkinner, TheDesktopCentrePlacesTheFirstShowingOnly) {
   TspFormSkinner* skinner = Skin();
   skinner->PositionInMonitor = sppDesktopCenter;
