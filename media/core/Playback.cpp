@@ -4,6 +4,14 @@
 
 namespace mediacore {
 
+namespace {
+
+// The longest a paced run with a picture goes without delivering one: four pictures a
+// second when every frame comes too late.
+constexpr std::chrono::milliseconds kLongestWithoutPicture{250};
+
+}  // namespace
+
 // Stands between the decoder and the receiver: holds each delivery while the run is
 // paused or ahead of the clock, and turns a stop or a seek into "leave the decoding".
 class Playback::Gate final : public MediaSink {
@@ -175,6 +183,7 @@ bool Playback::AwaitTurn(std::unique_lock<std::mutex>& lock, double start, doubl
     if (rebaseClock_) {
       clockBase_ = now;
       clockStart_ = start;
+      lastPicture_ = now;
       rebaseClock_ = false;
     }
     if (!paced_) {
@@ -187,9 +196,12 @@ bool Playback::AwaitTurn(std::unique_lock<std::mutex>& lock, double start, doubl
       changed_.wait_until(lock, due);
       continue;
     }
-    // Paced audio (of a file without picture) only keeps the time; late pictures are dropped.
+    // Paced audio (of a file without picture) only keeps the time; late pictures are
+    // dropped, but a machine too busy to decode in time still sees the picture move.
     const auto slack = std::chrono::duration<double>(std::max(duration, 0.0));
-    deliver = video && now <= due + std::chrono::duration_cast<Clock::duration>(slack);
+    deliver = video && (now <= due + std::chrono::duration_cast<Clock::duration>(slack) ||
+                        now - lastPicture_ >= kLongestWithoutPicture);
+    if (deliver) lastPicture_ = now;
     return true;
   }
 }

@@ -78,7 +78,8 @@ class Playback : public std::enable_shared_from_this<Playback> {
   Outcome EndRun(PlaybackReceiver& receiver, bool ended);
   void JoinThread();
   // Waits until the frame starting at `start` may be delivered; false when the run must
-  // leave its decoding (stop or seek). `deliver` is false for a late frame.
+  // leave its decoding (stop or seek). `deliver` is false for a late frame, unless no
+  // picture was delivered for kLongestWithoutPicture.
   bool AwaitTurn(std::unique_lock<std::mutex>& lock, double start, double duration, bool video,
                  bool& deliver);
   bool Interrupted() const { return stopRequested_ || pendingSeek_.has_value(); }
@@ -102,6 +103,7 @@ class Playback : public std::enable_shared_from_this<Playback> {
   double position_ = 0.0;
   Clock::time_point clockBase_;
   double clockStart_ = 0.0;
+  Clock::time_point lastPicture_;  // when the paced run last delivered a picture
 };
 
 }  // namespace mediacore

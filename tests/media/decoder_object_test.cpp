@@ -191,6 +191,20 @@ TEST_F(DecoderObjectTest, PreviewPlaysOnALibraryThreadAndReleaseJoinsIt) {
   EXPECT_EQ(recorder.Snapshot().ends, 0);
 }
 
+// Frames that come too late are dropped, but a preview whose decoding cannot keep up with
+// the clip still shows a picture now and then all the way to its end.
+TEST_F(DecoderObjectTest, APreviewBehindTheClockStillDeliversPicturesToTheEnd) {
+  Object object("test-media-decoding/late_1000fps.avi");  // 0.5 s, 1000 frames a second
+  const DecoderObjectOpenBlock block = Block(PixelFormatBgra, false);
+  ASSERT_EQ(object->Open(&block), kCallOk);
+  ASSERT_EQ(object->Prepare(), kCallOk);
+  ASSERT_EQ(object->StartPreview(nullptr), kCallOk);
+  ASSERT_TRUE(recorder.WaitForEnd(60000));
+  const DeliveryRecord r = recorder.Snapshot();
+  ASSERT_GE(r.frameStarts.size(), 3u) << "pictures delivered while the decoding ran behind";
+  EXPECT_GE(r.frameStarts.back(), 0.25) << "the last picture delivered";
+}
+
 TEST_F(DecoderObjectTest, SetTimeAndSeekMoveTheNextRun) {
   Object object(kBars);
   const DecoderObjectOpenBlock block = Block(PixelFormatI420, false);

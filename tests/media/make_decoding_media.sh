@@ -1,7 +1,8 @@
 #!/bin/sh
 # make_decoding_media.sh MEDIA_DIR OUT_DIR: the frame counts the native ffprobe reads
-# (-count_frames) of the generated test media, "<file>.frames" in OUT_DIR, and a player
-# clip (H.264 368x208 at 29.97 fps with 48000 Hz AAC). A stamp keyed by this script keeps
+# (-count_frames) of the generated test media, "<file>.frames" in OUT_DIR, a player clip
+# (H.264 368x208 at 29.97 fps with 48000 Hz AAC) and a clip of more frames a second than a
+# decoder decodes in real time. A stamp keyed by this script keeps
 # the set until the script or the media change.
 set -eu
 media=$1
@@ -27,6 +28,10 @@ ffmpeg -nostdin -hide_banner -loglevel error -y \
   -f lavfi -i "smptebars=size=368x208:rate=30000/1001:duration=2" \
   -f lavfi -i "sine=frequency=440:sample_rate=48000:duration=2" -ac 2 \
   -c:v libx264 -pix_fmt yuv420p -c:a aac "$out/player_368x208.mp4"
+# Half a second of 1000 frames a second at 1280 x 720: a paced preview of it meets late
+# frames only.
+ffmpeg -nostdin -hide_banner -loglevel error -y \
+  -f lavfi -i "testsrc2=size=1280x720:rate=1000:duration=0.5" -c:v mpeg4 -q:v 10 "$out/late_1000fps.avi"
 
 echo "$key" > "$stamp"
 echo "decoding media written to $out"
