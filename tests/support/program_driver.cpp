@@ -233,7 +233,11 @@ void TProgramRun::NoteWindows() {
   EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
   std::lock_guard<std::mutex> guard(lock_);
   for (HWND window : search.windows) {
-    const std::string name = ClassOf(window) + "|" + WindowCaption(window);
+    // A window closed since it was listed has no class any more: it is not noted as a
+    // nameless window the program never showed.
+    const std::string windowClass = ClassOf(window);
+    if (windowClass.empty()) continue;
+    const std::string name = windowClass + "|" + WindowCaption(window);
     bool known = false;
     for (const auto& [seenWindow, seenName] : seen_) known = known || (seenWindow == window && seenName == name);
     if (!known) seen_.emplace_back(window, name);
