@@ -329,6 +329,8 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   std::unique_ptr<TBitmap> TopMask, BottomMask, LeftMask, RightMask;
   // The region last handed to the window (the system owns it; kept to know one is set).
   HRGN FormRegion = nullptr;
+  // A region made before the form has its window; handed over when the window is made.
+  TspRegion PendingRegion;
   TRect DefCaptionRect;  // the default look's caption strip, window coordinates
 
   bool GetSkinnableForm() const { return skinnableForm_; }
@@ -580,6 +582,7 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   void RepaintFrame();
   void RepaintForm();
   void SetRegion(HRGN region);
+  void HandPendingRegion();
   void RemoveRegion();
   void ApplyClientSize();
   void SetFormClientSize(int width, int height);

@@ -171,12 +171,30 @@ void TspFormSkinner::CreateNewForm(bool scale) {
   }
 }
 
+// A form being read from its resource keeps the region until its window is made: asking
+// for the window while it is read would make one for the form and every control in it,
+// also for a form that is never shown (one that only lends its panels). A form built in
+// code gets its window here, as its code expects of the controls it sets up next.
 void TspFormSkinner::SetRegion(HRGN region) {
   TspRegion owned(region);
-  if (owned.HandTo(OwnerForm->Handle(), true)) FormRegion = region;
+  PendingRegion = TspRegion();
+  if (!OwnerForm->HandleAllocated() && OwnerForm->ComponentState().Contains(csLoading)) {
+    PendingRegion = std::move(owned);
+    FormRegion = region;
+    return;
+  }
+  FormRegion = owned.HandTo(OwnerForm->Handle(), true) ? region : nullptr;
+}
+
+void TspFormSkinner::HandPendingRegion() {
+  if (!PendingRegion) return;
+  TspRegion region = std::move(PendingRegion);
+  const HRGN handle = region.Handle();
+  FormRegion = region.HandTo(OwnerForm->Handle(), true) ? handle : nullptr;
 }
 
 void TspFormSkinner::RemoveRegion() {
+  PendingRegion = TspRegion();
   if (OwnerForm->HandleAllocated()) RegionCalls().SetWindowRgn(OwnerForm->Handle(), nullptr, TRUE);
   FormRegion = nullptr;
 }

@@ -34,6 +34,10 @@ void TspFormSkinner::NewWndProc(TMessage& message) {
     return;
   }
   switch (message.Msg) {
+    case WM_CREATE:
+      OldWindowProc(message);
+      HandPendingRegion();
+      return;
     case WM_SIZE:
       OldWindowProc(message);
       WMSize();

@@ -175,6 +175,40 @@ TEST_F(SkinFormSkinner, AnUnskinnedFormGetsThePlatformsFrameAndNoRegion) {
   EXPECT_EQ(form_->ClientHeight(), plain->ClientHeight());
 }
 
+// A form skinned while it is read from its resource gets no window from the skin: its
+// window, made later, takes the region a form skinned with a window has. A form built in
+// code gets its window when it is skinned, as the code setting up its controls next expects.
+TEST_F(SkinFormSkinner, AFormSkinnedWhileReadGetsTheRegionWhenItsWindowIsMade) {
+  for (const bool reading : {true, false}) {
+    for (const bool skinnable : {true, false}) {
+      SCOPED_TRACE(std::string(reading ? "read" : "built in code") + (skinnable ? ", skinned" : ", unskinned"));
+      // The skin is loaded first: loading tells every form, with its window.
+      skin_->LoadFromFile(WriteFormSkin("formskinner").c_str());
+      form_ = MakeForm(40, 40, 400, 300);
+      form_->SetComponentState(csLoading, reading);
+      auto* skinner = new TspFormSkinner(form_.get());
+      skinner->SetSkinData(skin_.get());
+      skinner->SetSkinnableForm(skinnable);
+      EXPECT_NE(reading, form_->HandleAllocated());
+      form_->SetComponentState(csLoading, false);
+      auto reference = MakeForm(40, 40, 400, 300);
+      reference->HandleNeeded();
+      auto* referenceSkinner = new TspFormSkinner(reference.get());
+      referenceSkinner->SetSkinData(skin_.get());
+      referenceSkinner->SetSkinnableForm(skinnable);
+      form_->HandleNeeded();
+      HRGN region = CreateRectRgn(0, 0, 0, 0);
+      HRGN expected = CreateRectRgn(0, 0, 0, 0);
+      const int kind = GetWindowRgn(form_->Handle(), region);
+      EXPECT_EQ(kind, GetWindowRgn(reference->Handle(), expected));
+      EXPECT_EQ(kind != ERROR, skinnable);
+      if (kind != ERROR) EXPECT_TRUE(EqualRgn(region, expected));
+      DeleteObject(region);
+      DeleteObject(expected);
+    }
+  }
+}
+
 TEST_F(SkinFormSkinner, TheDesktopCentrePlacesTheFirstShowingOnly) {
   TspFormSkinner* skinner = Skin();
   skinner->PositionInMonitor = sppDesktopCenter;
