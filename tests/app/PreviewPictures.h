@@ -29,9 +29,11 @@ constexpr double kFramesPerSecond = 25.0;
 // The fewest frames of each second of the clip a preview that plays it from its start to
 // its end shows. The preview shows the latest frame each time the window thread gets to it
 // and drops those that came meanwhile: on 8 busy cores (load average 12) one run showed 18
-// of the 100 frames, 4 to 5 of each second; a preview that shows no picture while it plays,
-// or stands on a few, has none in some second.
-constexpr int kLeastFramesShownEachSecond = 2;
+// of the 100 frames, 4 to 5 of each second; in whole-suite runs on two cores shared with
+// busy loops (load average 55), 7 frames (2, 2, 1, 2 a second) and 18 (7, 6, 1, 4), the
+// process starved for about a second. A preview that shows no picture while it plays, or
+// stands on a few (its first and its last), has none in some second.
+constexpr int kLeastFramesShownEachSecond = 1;
 // The last picture of a preview played to its end is of its last 0.4 s: the decoder may
 // drop frames that come too late, never all of the last ones.
 constexpr int kLastFrameAtLeast = kClipFrames - 10;
