@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # wine_env_displays.sh REPO: environments that start their displays at the same moment
-# each get a display of their own, served by the Xvfb their state names; a display whose
+# each get a display of their own, served by the Xvfb their state names, which holds none
+# of its starter's descriptors (a pipe held so keeps a build tool waiting); a display whose
 # Xvfb ended or was killed is not taken for alive.
 set -uo pipefail
 repo=$1
@@ -21,10 +22,13 @@ fail() { echo "FAILED: $*"; failures=$((failures + 1)); }
 . "$repo/scripts/target-arch"
 . "$repo/scripts/wine-env"
 for i in $(seq 1 $count); do states+=("$work/state$i"); done
+# A descriptor of the starter, as a build tool's pipe would be.
+exec 7>"$work/held"
 for state in "${states[@]}"; do
   ( wine_env_init "$state" && _wine_env_start_x ) &
 done
 wait
+exec 7>&-
 
 seen=""
 for state in "${states[@]}"; do
@@ -35,6 +39,8 @@ for state in "${states[@]}"; do
   [ "$owner" = "$(cat "$state/xvfb.pid")" ] \
     || fail "$display is served by process $owner, not by the recorded $(cat "$state/xvfb.pid")"
   ( wine_env_init "$state" && _wine_env_x_alive ) || fail "$display is not taken for alive"
+  ls -l "/proc/$(cat "$state/xvfb.pid")/fd" 2>/dev/null | grep -q "$work/held" \
+    && fail "the Xvfb of $display holds a descriptor of the script that started it"
 done
 echo "displays:$seen"
 
