@@ -263,7 +263,7 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   ASSERT_TRUE(run_->ClickControl(prompt, "btnCancel"));
   ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Completed", "Queue"}); }, kWindowTimeoutMs))
       << Statuses().back();
-  ASSERT_TRUE(PumpUntil([&] { return !run_->ActionsLog().empty(); }, kWindowTimeoutMs));
+  ASSERT_TRUE(run_->WaitAction(kWindowTimeoutMs));
   EXPECT_EQ((std::vector<std::vector<std::string>>{{"open", "open", outputs, "", "", "1"}}), run_->ActionsLog())
       << "the output folder opened once, and no box";
 

@@ -125,8 +125,10 @@ size_t OutputsIn(const std::string& folder) {
   return count;
 }
 
+// The batch's end step opens the output folder, a further action; a program that ended
+// instead is told by the next check.
 bool BatchEnded(TWalkedProgram& p, size_t actionsBefore) {
-  return PumpUntil([&] { return p.Run().ActionsLog().size() > actionsBefore || !p.Alive(); }, kBatchTimeoutMs);
+  return p.Run().WaitAction(kBatchTimeoutMs, actionsBefore) || !p.Alive();
 }
 
 struct TDialogWay {

@@ -347,7 +347,7 @@ std::vector<std::vector<std::string>> TProgramRun::ActionsLog() const {
   return lines;
 }
 
-bool TProgramRun::WaitAction(unsigned timeoutMs) {
+bool TProgramRun::WaitAction(unsigned timeoutMs, size_t recorded) {
   // The log's folder is watched before the log is read, so a line written in between wakes
   // the wait; a look every so often covers a change the notification missed.
   HANDLE change = FindFirstChangeNotificationA(folder_.c_str(), FALSE,
@@ -356,22 +356,23 @@ bool TProgramRun::WaitAction(unsigned timeoutMs) {
   const HANDLE handles[] = {process_.hProcess, change};
   const DWORD handleCount = change == INVALID_HANDLE_VALUE ? 1 : 2;
   const DWORD start = GetTickCount();
-  bool recorded = false;
+  const auto more = [&] { return ActionsLog().size() > recorded; };
+  bool found = false;
   for (;;) {
-    recorded = !ActionsLog().empty();
-    if (recorded) break;
+    found = more();
+    if (found) break;
     const DWORD spent = GetTickCount() - start;
     if (spent >= timeoutMs) break;
     const DWORD waited =
         WaitForMultipleObjects(handleCount, handles, FALSE, std::min<DWORD>(timeoutMs - spent, kActionLookMs));
     if (waited == WAIT_OBJECT_0) {  // ended: what it wrote last counts
-      recorded = !ActionsLog().empty();
+      found = more();
       break;
     }
     if (waited == WAIT_OBJECT_0 + 1) FindNextChangeNotification(change);
   }
   if (change != INVALID_HANDLE_VALUE) FindCloseChangeNotification(change);
-  return recorded;
+  return found;
 }
 
 void TProgramRun::LoadHook() {

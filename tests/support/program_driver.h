@@ -82,9 +82,9 @@ class TProgramRun {
 
   // The recorded actions so far, one list of fields per line.
   std::vector<std::vector<std::string>> ActionsLog() const;
-  // Waits, without polling, until the program has recorded an action or has ended, up to
-  // `timeoutMs`; true when an action is recorded.
-  bool WaitAction(unsigned timeoutMs);
+  // Waits, without polling, until the program has recorded more than `recorded` actions or
+  // has ended, up to `timeoutMs`; true when it has.
+  bool WaitAction(unsigned timeoutMs, size_t recorded = 0);
   // Ends the watch for the program's windows (it looks at the window list every few
   // milliseconds, which would weigh on a run being timed); windows seen so far stay known.
   void StopWatching();
