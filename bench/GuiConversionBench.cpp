@@ -4,7 +4,8 @@
 // job list, OK in the output settings, then timed from F9 until the batch's end step opens
 // the output folder. The driver side is convertdriver.exe's own time of one job's
 // conversion (--time). For each of two profiles:
-//   - the 30 s 1280x720 clip as a batch of one job, against the driver;
+//   - the 30 s 1280x720 clip as a batch of one job, against the driver, and against the same
+//     batch with "Preview Movie" unticked: the live preview's own cost, whose target is 3 %;
 //   - a short clip as a batch of one job and as a batch of 20 jobs, against one and 20 times
 //     the driver's time of it: the window's overhead of a batch of n jobs is B + n x J, so
 //     the two batches tell the fixed cost of a batch (B) from that of each job (J).
@@ -33,6 +34,8 @@ using testsupport::TProgramRun;
 
 constexpr unsigned kConversionTimeoutMs = 600000;
 constexpr int kShortBatch = 20;
+// The live preview may make a conversion at most this much slower.
+constexpr double kPreviewCostTargetPercent = 3.0;
 
 const TProfileChoice kCases[] = {{"AVI MPEG-4 1280x720", 1, "LastAVIProfile", ".avi"},
                                  {"MP4 H.264 1280x720", 3, "LastMP4Profile", ".mp4"}};
@@ -61,9 +64,10 @@ void EmptyFolder(const std::string& folder) {
 
 // Seconds from F9 to the end step of a batch of one job per clip in the staged program;
 // negative (with the reason printed) when a step did not come.
-double GuiSeconds(const std::vector<std::string>& clips, const TProfileChoice& c, const std::string& outputs) {
+double GuiSeconds(const std::vector<std::string>& clips, const TProfileChoice& c, const std::string& outputs,
+                  bool preview) {
   EmptyFolder(outputs);
-  TProgramRun run(benchsupport::StagedConverter(), "converter.exe", benchsupport::RunSettings(c, outputs));
+  TProgramRun run(benchsupport::StagedConverter(), "converter.exe", benchsupport::RunSettings(c, outputs, preview));
   const auto fail = [](const char* step) {
     std::fprintf(stderr, "GUI run: %s\n", step);
     return -1.0;
@@ -126,25 +130,29 @@ double DriverSeconds(const std::string& clip, const TProfileChoice& c, const std
   return -1.0;
 }
 
-// The medians of one measurement's sides over the runs.
+// The times of one measurement's sides over the runs.
 struct TSides {
   std::vector<double> Gui;
   std::vector<double> Driver;
+  std::vector<double> GuiWithoutPreview;  // measured only when asked for
 };
 
-// RUNS alternating runs of a batch of `jobs` copies of `clip` and of the driver on it; false
-// when a run failed.
+// RUNS alternating runs of a batch of `jobs` copies of `clip` and of the driver on it, and
+// with `withoutPreview` of the batch with "Preview Movie" unticked; false when a run failed.
 bool Measure(const std::string& clip, int jobs, const TProfileChoice& c, const std::string& outputs, int runs,
-             TSides& sides) {
+             bool withoutPreview, TSides& sides) {
+  const std::vector<std::string> clips(static_cast<size_t>(jobs), clip);
   for (int run = 0; run < runs; ++run) {
-    const double gui = GuiSeconds(std::vector<std::string>(static_cast<size_t>(jobs), clip), c, outputs);
+    const double gui = GuiSeconds(clips, c, outputs, true);
     const double driver = DriverSeconds(clip, c, outputs);
-    if (gui < 0 || driver < 0) {
+    const double unpreviewed = withoutPreview ? GuiSeconds(clips, c, outputs, false) : 0;
+    if (gui < 0 || driver < 0 || unpreviewed < 0) {
       std::fprintf(stderr, "%s: a run failed\n", c.Profile);
       return false;
     }
     sides.Gui.push_back(gui);
     sides.Driver.push_back(driver);
+    if (withoutPreview) sides.GuiWithoutPreview.push_back(unpreviewed);
   }
   return true;
 }
@@ -162,14 +170,19 @@ int main(int argc, char** argv) {
   const std::string outputs = testsupport::FreshTempFolder("gui-conversion-bench") + "\\";
   for (const TProfileChoice& c : kCases) {
     TSides whole, single, batch;
-    if (!Measure(clip, 1, c, outputs, runs, whole) || !Measure(shortClip, 1, c, outputs, runs, single) ||
-        !Measure(shortClip, kShortBatch, c, outputs, runs, batch)) {
+    if (!Measure(clip, 1, c, outputs, runs, true, whole) || !Measure(shortClip, 1, c, outputs, runs, false, single) ||
+        !Measure(shortClip, kShortBatch, c, outputs, runs, false, batch)) {
       return 1;
     }
     const double gui = Median(whole.Gui), driver = Median(whole.Driver);
     std::printf("%-22s GUI %6.2f s  driver %6.2f s  GUI/driver %.3f (%+.1f %%)  best %6.2f / %6.2f s\n", c.Profile, gui,
                 driver, gui / driver, (gui / driver - 1) * 100, *std::min_element(whole.Gui.begin(), whole.Gui.end()),
                 *std::min_element(whole.Driver.begin(), whole.Driver.end()));
+    const double unpreviewed = Median(whole.GuiWithoutPreview);
+    const double previewCost = (gui / unpreviewed - 1) * 100;
+    std::printf("%-22s preview: GUI %6.2f s with it, %6.2f s without; its cost %+.1f %%  target %.0f %%: %s\n", "",
+                gui, unpreviewed, previewCost, kPreviewCostTargetPercent,
+                previewCost <= kPreviewCostTargetPercent ? "PASS" : "MISS");
     // Overheads of the short batches against the driver's time of as many jobs.
     const double shortDriver = Median(single.Driver);
     const double oneJob = Median(single.Gui) - shortDriver;

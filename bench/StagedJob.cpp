@@ -24,8 +24,8 @@ const std::string& StagedConverter() {
   return folder;
 }
 
-std::vector<std::string> RunSettings(const TProfileChoice& choice, const std::string& outputs) {
-  return {"PreviewMovie=1", "OutputFolder=" + outputs, "LastFormat=" + std::to_string(choice.Format),
+std::vector<std::string> RunSettings(const TProfileChoice& choice, const std::string& outputs, bool preview) {
+  return {preview ? "PreviewMovie=1" : "PreviewMovie=0", "OutputFolder=" + outputs, "LastFormat=" + std::to_string(choice.Format),
           std::string(choice.LastProfileKey) + "=" + choice.Profile};
 }
 

@@ -23,8 +23,9 @@ struct TProfileChoice {
 // The program's folder, staged once per benchmark process.
 const std::string& StagedConverter();
 
-// Settings of a run that converts with `choice` into `outputs`, "Preview Movie" ticked.
-std::vector<std::string> RunSettings(const TProfileChoice& choice, const std::string& outputs);
+// Settings of a run that converts with `choice` into `outputs`, "Preview Movie" ticked
+// unless `preview` is false.
+std::vector<std::string> RunSettings(const TProfileChoice& choice, const std::string& outputs, bool preview = true);
 
 // Drops `clips` on the main window's job list, confirms the output settings dialog (whose
 // profile must be `choice`'s) and waits for the jobs' rows. The main window, or null with the
