@@ -23,7 +23,11 @@ constexpr const char* kActionsLog = "actions.log";
 constexpr const char* kSettingsFile = "LastSettings.ini";
 constexpr const char* kHookLibrary = "driverhook.dll";
 constexpr const char* kCrashFile = "crash.txt";
-constexpr DWORD kWatchIntervalMs = 2;
+// How often the program's windows are listed. A window shown for longer is seen (the
+// shortest that the cases look for, the cover, shows for about 0.4 s). Listing them every
+// 2 ms took its share of the machine from the program: three program tests ran with 58 s
+// of processor time then, 36 s at 20 ms, in the same 90 s.
+constexpr DWORD kWatchIntervalMs = 20;
 constexpr DWORD kActionLookMs = 250;
 constexpr DWORD kHookCallTimeoutMs = 10000;
 
