@@ -329,7 +329,8 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   std::unique_ptr<TBitmap> TopMask, BottomMask, LeftMask, RightMask;
   // The region last handed to the window (the system owns it; kept to know one is set).
   HRGN FormRegion = nullptr;
-  // A region made before the form has its window; handed over when the window is made.
+  // A region made while the form is read, before it has its window; handed over when the
+  // window is made.
   TspRegion PendingRegion;
   TRect DefCaptionRect;  // the default look's caption strip, window coordinates
 

@@ -86,7 +86,10 @@ TWayOut Button(const char* name) {
     const testsupport::TControlState button = p.Run().Control(dialog, name);
     RECT window{}, shown{};
     GetWindowRect(dialog, &window);
-    if (!button.Found || !IntersectRect(&shown, &button.Bounds, &window)) return;
+    if (!button.Found || !IntersectRect(&shown, &button.Bounds, &window)) {
+      ADD_FAILURE() << name << (button.Found ? " lies outside its dialog" : " could not be read from the dialog");
+      return;
+    }
     POINT at{(shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2};
     ScreenToClient(dialog, &at);
     SetForegroundWindow(dialog);
