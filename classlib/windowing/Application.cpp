@@ -83,7 +83,7 @@ HWND TApplication::Handle() {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   WNDCLASSA wc{};
   if (!GetClassInfoA(instance, "TApplication", &wc)) {
-    wc.lpfnWndProc = &ObjectWindowProc;
+    PrepareBoundClass(wc);
     wc.hInstance = instance;
     wc.lpszClassName = "TApplication";
     if (RegisterClassA(&wc) == 0) RaiseLastOSError();

@@ -110,7 +110,7 @@ void TWinControl::RegisterWindowClass(TCreateParams& params) {
   WNDCLASSA existing{};
   if (GetClassInfoA(instance, params.WinClassName.c_str(), &existing)) return;
   WNDCLASSA wc = params.WindowClass;
-  wc.lpfnWndProc = &ObjectWindowProc;
+  PrepareBoundClass(wc);
   wc.hInstance = instance;
   wc.lpszClassName = params.WinClassName.c_str();
   wc.style &= ~static_cast<UINT>(CS_GLOBALCLASS);

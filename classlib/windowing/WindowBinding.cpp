@@ -5,15 +5,40 @@
 #include "classlib/runtime/Exceptions.h"
 
 namespace {
+// Every bound window carries its method in this property, which any module of the
+// process can read. Reading a property is a round trip to the window server under Wine,
+// though, so a window of the library's own classes also keeps the method in the last
+// slot of its extra bytes, which the library reads for each of its messages.
 constexpr const char* kMethodProperty = "ClasslibWndMethod";
 thread_local TCreationBinding* g_binding = nullptr;
 
+// The offset of the method's slot in the window's extra bytes, or -1 when the window's
+// class is not one of this library's.
+int MethodSlot(HWND window) {
+  if (GetClassLongPtrA(window, GCLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&ObjectWindowProc)) return -1;
+  return static_cast<int>(GetClassLongA(window, GCL_CBWNDEXTRA)) - static_cast<int>(sizeof(LONG_PTR));
+}
+
 void Attach(HWND window, const TWndMethod* method) {
   SetPropA(window, kMethodProperty, const_cast<TWndMethod*>(method));
+  if (const int slot = MethodSlot(window); slot >= 0) SetWindowLongPtrA(window, slot, reinterpret_cast<LONG_PTR>(method));
+}
+
+void Detach(HWND window) {
+  RemovePropA(window, kMethodProperty);
+  if (const int slot = MethodSlot(window); slot >= 0) SetWindowLongPtrA(window, slot, 0);
 }
 }  // namespace
 
+void PrepareBoundClass(WNDCLASSA& windowClass) {
+  windowClass.lpfnWndProc = &ObjectWindowProc;
+  windowClass.cbWndExtra += static_cast<int>(sizeof(LONG_PTR));
+}
+
 const TWndMethod* BoundMethod(HWND window) {
+  if (const int slot = MethodSlot(window); slot >= 0) {
+    return reinterpret_cast<const TWndMethod*>(GetWindowLongPtrA(window, slot));
+  }
   return static_cast<const TWndMethod*>(GetPropA(window, kMethodProperty));
 }
 
@@ -32,7 +57,7 @@ LRESULT CALLBACK ObjectWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM l
     HandleException(std::current_exception());
     return 0;
   }
-  if (msg == WM_NCDESTROY) RemovePropA(window, kMethodProperty);
+  if (msg == WM_NCDESTROY) Detach(window);
   return message.Result;
 }
 
@@ -44,7 +69,7 @@ WNDPROC BindWindow(HWND window, const TWndMethod* method) {
 
 void UnbindWindow(HWND window, WNDPROC previous) {
   SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-  RemovePropA(window, kMethodProperty);
+  Detach(window);
 }
 
 TCreationBinding::TCreationBinding(const TWndMethod* method) : method_(method), previous_(g_binding) {

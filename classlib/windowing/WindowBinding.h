@@ -9,6 +9,9 @@
 
 // The window procedure of bound windows; class-library window classes use it.
 LRESULT CALLBACK ObjectWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+// Makes `windowClass` a class-library window class before it is registered: its procedure
+// is ObjectWindowProc and its windows get room for their method.
+void PrepareBoundClass(WNDCLASSA& windowClass);
 
 // Sends the messages of `window` (of any class, also a foreign one) to `*method` from
 // now on and answers the procedure the window had, which the method calls for the

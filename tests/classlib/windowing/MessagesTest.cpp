@@ -200,6 +200,21 @@ TEST_F(MessagesTest, ForeignWindowCanBeTiedToAMethod) {
   DestroyWindow(edit);
 }
 
+// A window of the library's classes carries its method in the property every module of
+// the process can read, and its own messages find the method without it: reading a
+// property is a round trip to the window server under Wine, which each message paid.
+TEST_F(MessagesTest, AClassLibraryWindowCarriesItsMethodForEveryModuleAndReadsItWithoutTheProperty) {
+  const HWND window = probe->Handle();
+  const auto* method = static_cast<const TWndMethod*>(GetPropA(window, "ClasslibWndMethod"));
+  ASSERT_NE(method, nullptr);
+  EXPECT_EQ(method->Object(), probe);
+  EXPECT_EQ(FindControl(window), probe);
+  ASSERT_NE(RemovePropA(window, "ClasslibWndMethod"), nullptr);
+  SendMessageA(window, kNote, 0, 0);
+  EXPECT_EQ(probe->notes, 1);
+  EXPECT_EQ(FindControl(window), probe);
+}
+
 // Another program built with this library marks its windows the same way, with addresses
 // of its own: such a window under the mouse is no control of ours.
 TEST_F(MessagesTest, AWindowOfAnotherProcessIsNoControlWhateverItCarries) {
