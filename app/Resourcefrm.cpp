@@ -67,6 +67,10 @@ void LoadShippedDescription(TspSkinData* skin, const AnsiString& fileName, const
 
 TResourceForm::TResourceForm(TComponent* owner) : TForm(owner) {
   ReadFormResource(this, StaticClass());
+  // The format lists serve as string lists only. Off the form, they get no windows when
+  // the form gets one (the skins announce their loading to every form's window), and a
+  // combo box is among the dearest windows to make.
+  for (TComboBox* list : {cbWMVAudioFormat, cbSystemProfile, cbRealAudioFormat}) list->SetParent(nullptr);
   profileManager_ = std::make_unique<TProfileManager>(ExecutableFolder() + EnvLoader.ProfilePath);
   plugins_ = std::make_unique<TEncoderPlugins>();
 }

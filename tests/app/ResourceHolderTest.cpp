@@ -83,6 +83,20 @@ TEST_F(ResourceHolder, AudioFormatsComeFromTheFirstCodecOfAListedNameTrimmed) {
   EXPECT_EQ(0, Holder()->cbSystemProfile->ItemIndex());
 }
 
+// The skins' loading gives the holder a window; its lists are string lists and get none.
+TEST_F(ResourceHolder, TheHoldersWindowMakesNoWindowsForItsListsWhichServeWithoutThem) {
+  LoadPlugins();
+  SetEnvironmentVariableA("TEST_WMV_SYSTEM_PROFILES", "Low bandwidth video|Broadband video");
+  Holder()->HandleNeeded();
+  Holder()->LoadProfiles();
+  for (TComboBox* list : {Holder()->cbWMVAudioFormat, Holder()->cbSystemProfile, Holder()->cbRealAudioFormat}) {
+    EXPECT_FALSE(list->HandleAllocated()) << list->Name().c_str();
+    EXPECT_EQ(Holder(), list->Owner()) << list->Name().c_str();
+  }
+  EXPECT_EQ((std::vector<std::string>{"Low bandwidth video", "Broadband video"}), Items(Holder()->cbSystemProfile));
+  EXPECT_EQ(0, Holder()->cbSystemProfile->ItemIndex());
+}
+
 TEST_F(ResourceHolder, EveryListedCodecNameIsTakenAndNoOtherName) {
   LoadPlugins();
   SetEnvironmentVariableA("TEST_WMV_AUDIO_FORMATS", "first codec|second codec");
