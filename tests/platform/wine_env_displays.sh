@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # wine_env_displays.sh REPO: environments that start their displays at the same moment
 # each get a display of their own, served by the Xvfb their state names, which holds none
-# of its starter's descriptors (a pipe held so keeps a build tool waiting); a display whose
-# Xvfb ended or was killed is not taken for alive.
+# of its starter's descriptors (a pipe held so keeps a build tool waiting) and has a
+# resource database; a display whose Xvfb ended or was killed is not taken for alive.
 set -uo pipefail
 repo=$1
 work=$(mktemp -d)
@@ -41,6 +41,10 @@ for state in "${states[@]}"; do
   ( wine_env_init "$state" && _wine_env_x_alive ) || fail "$display is not taken for alive"
   ls -l "/proc/$(cat "$state/xvfb.pid")/fd" 2>/dev/null | grep -q "$work/held" \
     && fail "the Xvfb of $display holds a descriptor of the script that started it"
+  case $(DISPLAY=$display xprop -root RESOURCE_MANAGER) in
+    *wine-env.session*) ;;
+    *) fail "$display has no resource database" ;;
+  esac
 done
 echo "displays:$seen"
 
