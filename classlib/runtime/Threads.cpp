@@ -72,7 +72,7 @@ class SyncQueue {
   // Makes the wake-up window when on the window thread, it is needed and it is missing.
   void EnsureWindow() {
     if (GetCurrentThreadId() != g_mainThreadId || window_ != nullptr || !threadsMade_ || !hasWindows_) return;
-    window_.store(AllocateHWnd(TWndMethod(this, &SyncQueue::WindowMethod)));
+    window_.store(AllocateHWnd(TWndMethod(this, &SyncQueue::WindowMethod), TUtilityReach::OwnMessages));
     // A request posted before the window existed may have woken nothing.
     if (!Empty()) PostMessageA(window_.load(), kWakeMessage, 0, 0);
   }

@@ -31,10 +31,11 @@ void RegisterUtilityClass(HINSTANCE instance) {
 }
 }  // namespace
 
-HWND AllocateHWnd(const TWndMethod& method) {
+HWND AllocateHWnd(const TWndMethod& method, TUtilityReach reach) {
   HINSTANCE instance = GetModuleHandleA(nullptr);
   RegisterUtilityClass(instance);
-  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, instance,
+  const HWND parent = reach == TUtilityReach::OwnMessages ? HWND_MESSAGE : nullptr;
+  HWND window = CreateWindowExA(WS_EX_TOOLWINDOW, kClassName, "", WS_POPUP, 0, 0, 0, 0, parent, nullptr, instance,
                                 nullptr);
   if (window == nullptr) RaiseLastOSError();
   SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(new TWndMethod(method)));

@@ -4,7 +4,8 @@ namespace {
 constexpr UINT_PTR kTimerId = 1;
 }
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner), window_(TWndMethod(this, &TTimer::WndProc)) {
+TTimer::TTimer(TComponent* owner)
+    : TComponent(owner), window_(TWndMethod(this, &TTimer::WndProc), TUtilityReach::OwnMessages) {
   UpdateTimer();
 }
 

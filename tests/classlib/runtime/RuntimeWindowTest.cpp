@@ -64,3 +64,36 @@ TEST(UtilityWindows, DeallocateDestroysTheWindow) {
   EXPECT_FALSE(IsWindow(handle));
   DeallocateHWnd(nullptr);
 }
+
+// A window for broadcasts is among the thread's top-level windows, which the system's
+// broadcasts (theme and setting changes) reach; one for its own messages is message-only:
+// not among them, and what is sent or posted to it still arrives.
+TEST(UtilityWindows, OnlyAWindowForBroadcastsIsTopLevel) {
+  struct TCase {
+    TUtilityReach reach;
+    bool topLevel;
+  };
+  for (const TCase& c : {TCase{TUtilityReach::Broadcasts, true}, TCase{TUtilityReach::OwnMessages, false}}) {
+    TReceiver receiver;
+    TUtilityWindow window(TWndMethod(&receiver, &TReceiver::WndProc), c.reach);
+    receiver.handle = window.Handle();
+    struct TSearch {
+      HWND wanted;
+      bool found;
+    } search{window.Handle(), false};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM p) {
+          auto* s = reinterpret_cast<TSearch*>(p);
+          if (w == s->wanted) s->found = true;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    EXPECT_EQ(search.found, c.topLevel);
+    EXPECT_EQ(SendMessageA(window.Handle(), WM_APP + 1, 1, 0), 77);
+    ASSERT_TRUE(PostMessageA(window.Handle(), WM_APP + 1, 2, 0));
+    MSG msg;
+    while (PeekMessageA(&msg, window.Handle(), 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    EXPECT_EQ(receiver.seen, (std::vector<WPARAM>{1, 2}));
+  }
+}
