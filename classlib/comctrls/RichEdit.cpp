@@ -1,27 +1,14 @@
 #include "classlib/comctrls/RichEdit.h"
 
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/SystemLibrary.h"
 
 #include <richedit.h>
 
 namespace {
 // The rich edit library, loaded on first use and kept for the life of the process.
-class TRichEditLibrary {
- public:
-  TRichEditLibrary() : module_(LoadLibraryA("riched20.dll")) {}
-  ~TRichEditLibrary() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  TRichEditLibrary(const TRichEditLibrary&) = delete;
-  TRichEditLibrary& operator=(const TRichEditLibrary&) = delete;
-  bool Loaded() const { return module_ != nullptr; }
-
- private:
-  HMODULE module_;
-};
-
 void LoadRichEditLibrary() {
-  static TRichEditLibrary library;
+  static const TSystemLibrary library("riched20.dll");
   if (!library.Loaded()) throw EOSError("The rich edit library could not be loaded");
 }
 }  // namespace

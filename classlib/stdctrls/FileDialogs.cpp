@@ -2,14 +2,19 @@
 
 #include <vector>
 
+#include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/SystemLibrary.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/Screen.h"
 
 namespace {
 bool SystemFileDialog(OPENFILENAMEA& request, bool save) {
-  return (save ? GetSaveFileNameA(&request) : GetOpenFileNameA(&request)) != FALSE;
+  static const TSystemLibrary dialogs("comdlg32.dll");
+  const auto show = dialogs.Entry<BOOL(WINAPI*)(LPOPENFILENAMEA)>(save ? "GetSaveFileNameA" : "GetOpenFileNameA");
+  if (show == nullptr) throw EOSError("The common dialog library could not be loaded");
+  return show(&request) != FALSE;
 }
 
 TFileDialogHandler& Handler() {

@@ -2,29 +2,9 @@
 
 #include <vector>
 
+#include "classlib/runtime/SystemLibrary.h"
+
 namespace {
-// The printing library, loaded when a printer is first asked for and kept for the life of
-// the process: loading it enumerates the system's printers, which no start of a program
-// should wait for.
-class TPrintingLibrary {
- public:
-  using TGetDefaultPrinter = BOOL(WINAPI*)(LPSTR, LPDWORD);
-  TPrintingLibrary() : module_(LoadLibraryA("winspool.drv")) {}
-  ~TPrintingLibrary() {
-    if (module_ != nullptr) FreeLibrary(module_);
-  }
-  TPrintingLibrary(const TPrintingLibrary&) = delete;
-  TPrintingLibrary& operator=(const TPrintingLibrary&) = delete;
-  // Null when the library or its entry is missing.
-  TGetDefaultPrinter GetDefaultPrinter() const {
-    if (module_ == nullptr) return nullptr;
-    return reinterpret_cast<TGetDefaultPrinter>(reinterpret_cast<void*>(GetProcAddress(module_, "GetDefaultPrinterA")));
-  }
-
- private:
-  HMODULE module_;
-};
-
 int CALLBACK AddFont(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM list) {
   auto* names = reinterpret_cast<TStringList*>(list);
   if (names->IndexOf(font->lfFaceName) < 0) names->Add(font->lfFaceName);
@@ -38,8 +18,8 @@ TPrinter::~TPrinter() {
 }
 
 AnsiString TPrinter::DefaultPrinterName() {
-  static const TPrintingLibrary library;
-  const TPrintingLibrary::TGetDefaultPrinter getDefaultPrinter = library.GetDefaultPrinter();
+  static const TSystemLibrary printing("winspool.drv");
+  const auto getDefaultPrinter = printing.Entry<BOOL(WINAPI*)(LPSTR, LPDWORD)>("GetDefaultPrinterA");
   if (getDefaultPrinter == nullptr) return AnsiString();
   DWORD size = 0;
   getDefaultPrinter(nullptr, &size);
