@@ -21,7 +21,9 @@ int MethodSlot(HWND window) {
 
 void Attach(HWND window, const TWndMethod* method) {
   SetPropA(window, kMethodProperty, const_cast<TWndMethod*>(method));
-  if (const int slot = MethodSlot(window); slot >= 0) SetWindowLongPtrA(window, slot, reinterpret_cast<LONG_PTR>(method));
+  if (const int slot = MethodSlot(window); slot >= 0) {
+    SetWindowLongPtrA(window, slot, reinterpret_cast<LONG_PTR>(method));
+  }
 }
 
 void Detach(HWND window) {
