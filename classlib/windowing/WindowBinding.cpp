@@ -15,7 +15,7 @@ thread_local TCreationBinding* g_binding = nullptr;
 // The offset of the method's slot in the window's extra bytes, or -1 when the window's
 // class is not one of this library's.
 int MethodSlot(HWND window) {
-  if (GetClassLongPtrA(window, GCLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&ObjectWindowProc)) return -1;
+  if (GetClassLongPtrA(window, GCLP_WNDPROC) != reinterpret_cast<ULONG_PTR>(&ObjectWindowProc)) return -1;
   return static_cast<int>(GetClassLongA(window, GCL_CBWNDEXTRA)) - static_cast<int>(sizeof(LONG_PTR));
 }
 

@@ -142,33 +142,45 @@ TEST_F(MenuTest, WithoutASkinnedFormThePlainPopupMenuShows) {
   EXPECT_EQ(0, Menu()->WindowCount());
 }
 
+// The region's outline as the system hands it out (empty for no region).
+std::vector<char> RegionData(HRGN region) {
+  std::vector<char> data(GetRegionData(region, 0, nullptr));
+  if (!data.empty()) GetRegionData(region, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
+  return data;
+}
+
 // The region a window hands to its window belongs to the system from then on (Wine takes
 // it over at once; Windows when the window goes): it stays in force for the window's
-// whole life, and no region the windows made outlives them.
+// whole life, and no region the windows made outlives them. Wine gives a freed handle's
+// value to a new object after 254 objects in its slot, and GetObjectType then answers
+// for that one: a handle counts as leaked when it still holds the outline handed over.
 TEST_F(MenuTest, MaskedWindowsKeepTheirRegionInForceAndLeakNone) {
   TspSkinData skin(nullptr);
   // The form's mask (black inside, white at the borders) as a fourth picture.
   LoadMenuSkin(&skin, "skin-menu-masked",
                {{"PICTURES/activepicturescount", "4"}, {"PICTURES/3", "mask.bmp"}, {"POPUPWINDOW/maskpictureindex", "3"}});
   host_->SetSkinData(&skin);
-  std::vector<HRGN> regions;
+  std::vector<std::pair<HRGN, std::vector<char>>> handedOver;
   for (int cycle = 0; cycle < 100; ++cycle) {
     popup_->Popup(100, 100);
     ASSERT_EQ(1, Menu()->WindowCount());
     TspSkinPopupWindow* window = Window(0);
     ASSERT_NE(nullptr, window->Region());
-    regions.push_back(window->Region());
     window->PopupKeyDown(VK_DOWN);
     testsupport::ServeApplication(cycle % 25 == 0 ? 20 : 0);
     HRGN inForce = CreateRectRgn(0, 0, 0, 0);
     ASSERT_NE(ERROR, GetWindowRgn(window->Handle(), inForce));
     EXPECT_FALSE(PtInRegion(inForce, 1, 1));
     EXPECT_TRUE(PtInRegion(inForce, window->Width() / 2, window->Height() / 2));
+    handedOver.emplace_back(window->Region(), RegionData(inForce));
     DeleteObject(inForce);
     Menu()->Hide();
   }
   testsupport::ServeApplication(50);
-  for (HRGN region : regions) EXPECT_EQ(0u, GetObjectType(region));
+  for (const auto& [region, outline] : handedOver) {
+    const bool stillTheRegion = GetObjectType(region) == OBJ_REGION && RegionData(region) == outline;
+    EXPECT_FALSE(stillTheRegion) << region;
+  }
 }
 
 TEST_F(MenuTest, AnItemLookWithoutAPictureLeavesTheSkinAsRead) {
