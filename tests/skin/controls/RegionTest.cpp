@@ -2,8 +2,6 @@
 // resizes and re-skins, handed to the window and never deleted by the control.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "SkinControlsFixtures.h"
 #include "RegionData.h"
 #include "skin/data/Sputils_Regions.h"
@@ -81,14 +79,17 @@ TEST_F(SkinBasesRegion, ReskinsAndResizesLeaveNoRegionBehind) {
   control->SetSkinDataName("button");
   control->ChangeSkinData();
   ASSERT_GT(control->handedRegions.size(), 200u);
-  // Every region the window gave up was freed by the window; handle values may be used
-  // again, so only those that are not the current one count. (Wine keeps a copy of the
-  // window's region and frees even the current handle, so its life proves nothing here;
-  // the window's region data after the last re-skin shows that none was lost.)
+  // Every region the window gave up was freed by the window: none of them still holds
+  // the outline it was handed over with (Wine gives a freed handle's value to a new object
+  // after 254 objects in its slot, so the handle alone proves nothing), the current one
+  // aside. (Wine keeps a copy of the window's region and frees even the current handle,
+  // so its life proves nothing here; the window's region data after the last re-skin
+  // shows that none was lost.)
   const HRGN current = control->WindowRegion();
-  std::set<HRGN> released(control->handedRegions.begin(), control->handedRegions.end());
-  released.erase(current);
-  for (HRGN region : released) EXPECT_EQ(0u, GetObjectType(region)) << region;
+  for (const auto& [region, outline] : control->handedRegions) {
+    if (region == current) continue;
+    EXPECT_FALSE(GetObjectType(region) == OBJ_REGION && skintest::RegionData(region) == outline) << region;
+  }
   EXPECT_EQ(MaskRegionData(*skin, control->Width(), control->Height()), skintest::WindowRegionData(control->Handle()));
 }
 

@@ -1,5 +1,6 @@
 #include "SkinControlsFixtures.h"
 
+#include "RegionData.h"
 #include "TestSkin.h"
 #include "classlib/formres/ClassProperties.h"
 #include "classlib/formres/ControlClasses.h"
@@ -155,7 +156,7 @@ void TTestSkinControl::Paint() {
 }
 
 void TTestSkinControl::HandOverRegion(HRGN region) {
-  if (region != nullptr) handedRegions.push_back(region);
+  if (region != nullptr) handedRegions.push_back({region, skintest::RegionData(region)});
   TspSkinCustomControl::HandOverRegion(region);
 }
 

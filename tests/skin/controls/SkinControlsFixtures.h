@@ -49,7 +49,12 @@ class TTestSkinControl : public TspSkinCustomControl {
 
   int paints = 0;
   std::string calls;
-  std::vector<HRGN> handedRegions;
+  // Each region handed to the window, with its outline then.
+  struct THandedRegion {
+    HRGN region;
+    std::vector<uint8_t> outline;
+  };
+  std::vector<THandedRegion> handedRegions;
 
  protected:
   void Paint() override;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <set>
 #include <vector>
 
 #include "TestSkin.h"
@@ -141,26 +140,30 @@ TEST_F(SkinHintLook, AnEmptySkinOrOneWithoutPictureGivesTheDefaultLook) {
 TEST_F(SkinHintLook, MaskedHintsKeepTheirRegionAndLeakNone) {
   LoadSkin(true);
   TRegionHandOverWatch watch;
-  std::vector<HRGN> handed;
+  // Each region handed over, with the outline it was handed over with.
+  std::vector<std::pair<HRGN, std::vector<uint8_t>>> handed;
   for (int i = 0; i < 500; ++i) {
     hint->ActivateHint(Point(100, 100), AnsiString(std::string(1 + i % 9, 'w').c_str()));
     TspSkinHintWindow* window = Window();
     ASSERT_NE(window->Region(), nullptr);
-    handed.push_back(window->Region());
     const int w = window->Width(), h = window->Height();
     const TMovedLook m = MovedTo(w, h);
     HRGN expected = nullptr;
     CreateSkinRegion(expected, kLT, kRT, kLB, kRB, kClient, m.lt, m.rt, m.lb, m.rb, m.client,
                      skin->ActivePictures[4].get(), w, h);
     ASSERT_EQ(skintest::RegionData(expected), skintest::WindowRegionData(window->Handle())) << "activation " << i;
+    handed.emplace_back(window->Region(), skintest::RegionData(expected));
     DeleteObject(expected);
     if (i % 100 == 0) ServeApplication(0);
   }
   hint->HideHint();
+  // None given up still holds its outline (Wine gives a freed handle's value to a new
+  // object after 254 objects in its slot, so the handle alone proves nothing).
   const HRGN current = Window()->Region();
-  std::set<HRGN> released(handed.begin(), handed.end());
-  released.erase(current);
-  for (HRGN region : released) EXPECT_EQ(0u, GetObjectType(region)) << region;
+  for (const auto& [region, outline] : handed) {
+    if (region == current) continue;
+    EXPECT_FALSE(GetObjectType(region) == OBJ_REGION && skintest::RegionData(region) == outline) << region;
+  }
   EXPECT_GE(watch.HandedCount(), 500u);
   EXPECT_TRUE(watch.DeletedAfterHandOver().empty()) << watch.DeletedAfterHandOver().size() << " deleted";
   // A look without a mask takes the region away.

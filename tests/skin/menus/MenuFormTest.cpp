@@ -1,6 +1,7 @@
 // A skinned popup menu read from a form resource, a skin change, and the menu's behaviour
 // without a skinned form, with masked looks and with a picture-less item look.
 #include "MenuFixture.h"
+#include "RegionData.h"
 #include "TestSkin.h"
 #include "classlib/formres/ClassProperties.h"
 #include "classlib/formres/ControlClasses.h"
@@ -142,13 +143,6 @@ TEST_F(MenuTest, WithoutASkinnedFormThePlainPopupMenuShows) {
   EXPECT_EQ(0, Menu()->WindowCount());
 }
 
-// The region's outline as the system hands it out (empty for no region).
-std::vector<char> RegionData(HRGN region) {
-  std::vector<char> data(GetRegionData(region, 0, nullptr));
-  if (!data.empty()) GetRegionData(region, static_cast<DWORD>(data.size()), reinterpret_cast<RGNDATA*>(data.data()));
-  return data;
-}
-
 // The region a window hands to its window belongs to the system from then on (Wine takes
 // it over at once; Windows when the window goes): it stays in force for the window's
 // whole life, and no region the windows made outlives them. Wine gives a freed handle's
@@ -160,7 +154,7 @@ TEST_F(MenuTest, MaskedWindowsKeepTheirRegionInForceAndLeakNone) {
   LoadMenuSkin(&skin, "skin-menu-masked",
                {{"PICTURES/activepicturescount", "4"}, {"PICTURES/3", "mask.bmp"}, {"POPUPWINDOW/maskpictureindex", "3"}});
   host_->SetSkinData(&skin);
-  std::vector<std::pair<HRGN, std::vector<char>>> handedOver;
+  std::vector<std::pair<HRGN, std::vector<uint8_t>>> handedOver;
   for (int cycle = 0; cycle < 100; ++cycle) {
     popup_->Popup(100, 100);
     ASSERT_EQ(1, Menu()->WindowCount());
@@ -172,13 +166,13 @@ TEST_F(MenuTest, MaskedWindowsKeepTheirRegionInForceAndLeakNone) {
     ASSERT_NE(ERROR, GetWindowRgn(window->Handle(), inForce));
     EXPECT_FALSE(PtInRegion(inForce, 1, 1));
     EXPECT_TRUE(PtInRegion(inForce, window->Width() / 2, window->Height() / 2));
-    handedOver.emplace_back(window->Region(), RegionData(inForce));
+    handedOver.emplace_back(window->Region(), skintest::RegionData(inForce));
     DeleteObject(inForce);
     Menu()->Hide();
   }
   testsupport::ServeApplication(50);
   for (const auto& [region, outline] : handedOver) {
-    const bool stillTheRegion = GetObjectType(region) == OBJ_REGION && RegionData(region) == outline;
+    const bool stillTheRegion = GetObjectType(region) == OBJ_REGION && skintest::RegionData(region) == outline;
     EXPECT_FALSE(stillTheRegion) << region;
   }
 }
