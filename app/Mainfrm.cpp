@@ -14,6 +14,7 @@
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SystemActions.h"
+#include "classlib/runtime/UpdateScope.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/ShortCut.h"
 #include "engine/Quorinvccommon.h"
@@ -204,18 +205,25 @@ void TMainForm::HideClipMarks() {
 }
 
 void TMainForm::UpdateControls() {
-  const bool empty = jobs_.empty();
-  FileListBackgroundPanel->SetVisible(empty);
-  for (int i = 0; i < 3; ++i) {
-    lvFileList->Columns()->Items(kFirstJobOnlyColumn + i)->SetWidth(empty ? 0 : kJobOnlyColumnWidths[i]);
-  }
-  if (JobCount() != fittedJobCount_) FitJobColumns();
+  FileListBackgroundPanel->SetVisible(jobs_.empty());
+  LayOutJobColumns();
   if (converting_) {
     UpdateConvertingControls();
   } else {
     UpdateIdleControls();
   }
   Repaint();
+}
+
+// The columns only a job fills are closed while the list is empty; the others fit the jobs'
+// texts. The view lays itself out once for all the changes.
+void TMainForm::LayOutJobColumns() {
+  const TUpdateScope<TCustomListView> hold(lvFileList);
+  const bool empty = jobs_.empty();
+  for (int i = 0; i < 3; ++i) {
+    lvFileList->Columns()->Items(kFirstJobOnlyColumn + i)->SetWidth(empty ? 0 : kJobOnlyColumnWidths[i]);
+  }
+  if (JobCount() != fittedJobCount_) FitJobColumns();
 }
 
 void TMainForm::UpdateConvertingControls() {

@@ -96,8 +96,10 @@ class TMainForm : public TForm {
   AnsiString MakeOutputPath(const TConvertJob& job) const;
   // Row count := job count; the rows are drawn again.
   void RefreshJobList();
-  // Sizes the job list's columns for their texts (Mainfrm_JobList.cpp); UpdateControls
-  // does it when the number of jobs changed.
+  // Closes or opens the job-only columns, and fits the columns when the number of jobs
+  // changed (UpdateControls does it).
+  void LayOutJobColumns();
+  // Sizes the job list's columns for their texts (Mainfrm_JobList.cpp).
   void FitJobColumns();
   // Whole seconds as "hh:mm:ss " (hours not limited to two digits).
   static AnsiString FormatTime(unsigned seconds);

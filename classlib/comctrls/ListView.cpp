@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "classlib/comctrls/CommonControls.h"
+#include "classlib/runtime/UpdateScope.h"
 
 // A property of the column set to what it already holds changes nothing in the window.
 template <typename T>
@@ -84,8 +85,27 @@ void TCustomListView::CreateHandleState() {
   ApplyExtendedStyle();
   ApplyImages();
   ApplyColors();
+  const TUpdateScope<TCustomListView> hold(this);
   UpdateColumns();
   UpdateCount();
+}
+
+void TCustomListView::BeginUpdate() {
+  if (updateCount_++ > 0 || !HandleAllocated()) return;
+  // Only a view that is to be seen is held: turning redrawing on again makes a window
+  // visible, and a hidden one draws nothing anyway.
+  if ((GetWindowLongPtrA(Handle(), GWL_STYLE) & WS_VISIBLE) == 0) return;
+  redrawHeld_ = Handle();
+  SendMessageA(redrawHeld_, WM_SETREDRAW, FALSE, 0);
+}
+
+void TCustomListView::EndUpdate() {
+  if (updateCount_ == 0 || --updateCount_ > 0) return;
+  // A window made anew meanwhile was never held.
+  if (redrawHeld_ != nullptr && HandleAllocated() && Handle() == redrawHeld_) {
+    SendMessageA(redrawHeld_, WM_SETREDRAW, TRUE, 0);
+  }
+  redrawHeld_ = nullptr;
 }
 
 void TCustomListView::ApplyColors() {
@@ -112,6 +132,7 @@ void TCustomListView::ApplyImages() {
 
 void TCustomListView::UpdateColumns() {
   if (!HandleAllocated()) return;
+  const TUpdateScope<TCustomListView> hold(this);
   HWND window = Handle();
   while (SendMessageA(window, LVM_DELETECOLUMN, 0, 0) != FALSE) {
   }

@@ -160,6 +160,11 @@ class TCustomListView : public TWinControl {
   void UpdateItems(int first, int last);
   HWND HeaderHandle();
   int HeaderHeight();
+  // Holds the view's redrawing while columns or rows change in bulk: the system's view then
+  // skips laying out its scroll ranges and invalidating after every change, and does both
+  // once at the outermost EndUpdate. TUpdateScope holds it for a scope.
+  void BeginUpdate();
+  void EndUpdate();
 
   TLVOwnerDataEvent OnData;
   TLVOwnerDataFindEvent OnDataFind;
@@ -223,6 +228,8 @@ class TCustomListView : public TWinControl {
   bool hideSelection_ = true;
   TCustomImageList* smallImages_ = nullptr;
   TCustomImageList* largeImages_ = nullptr;
+  int updateCount_ = 0;
+  HWND redrawHeld_ = nullptr;  // the window whose redrawing BeginUpdate turned off
 };
 
 class TListView : public TCustomListView {
