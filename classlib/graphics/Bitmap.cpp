@@ -52,6 +52,24 @@ COLORREF MappedColor(COLORREF color, std::span<const TColorMap> map) {
   return color;
 }
 
+// A file's colour table as an image takes it: mapped under `map`, reserved bytes cleared.
+std::vector<RGBQUAD> MappedColors(std::vector<RGBQUAD> colors, std::span<const TColorMap> map) {
+  for (RGBQUAD& color : colors) color = Quad(MappedColor(RgbOf(color), map));
+  return colors;
+}
+
+// Turns rows stored top row first into the image's order, bottom row first.
+void FlipRows(uint8_t* bits, size_t stride, int height) {
+  std::vector<uint8_t> row(stride);
+  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+    uint8_t* upper = bits + static_cast<size_t>(top) * stride;
+    uint8_t* lower = bits + static_cast<size_t>(bottom) * stride;
+    std::memcpy(row.data(), upper, stride);
+    std::memcpy(upper, lower, stride);
+    std::memcpy(lower, row.data(), stride);
+  }
+}
+
 TPixelFormat FormatOfBits(int bitCount) {
   switch (bitCount) {
     case 1: return pf1bit;
@@ -139,8 +157,9 @@ struct TBitmap::Image {
     handle = CreateDIBSection(nullptr, reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS, &memory,
                               nullptr, 0);
     if (handle == nullptr || memory == nullptr) throw EOutOfResources("Out of system resources");
+    // The system gives a new section zeroed memory: a blank image is black (or colour
+    // 0) without a pass over its pages.
     bits = static_cast<uint8_t*>(memory);
-    std::memset(bits, 0, bmpcodec::Stride(w, bitCount) * static_cast<size_t>(h));
   }
   Image(Image&& other) noexcept { *this = std::move(other); }
   Image& operator=(Image&& other) noexcept {
@@ -343,11 +362,10 @@ void TBitmap::LoadFromMemory(const uint8_t* data, size_t size, bool hasFileHeade
       std::memcpy(&offset, data + 10, sizeof(offset));
       bitsOffset = offset - kFileHeader;
     }
-    bmpcodec::Dib dib = bmpcodec::ParseDib(data + skip, size - skip, bitsOffset);
-    for (RGBQUAD& color : dib.colors) color = Quad(MappedColor(RgbOf(color), map));
+    const bmpcodec::Dib dib = bmpcodec::ParseDib(data + skip, size - skip, bitsOffset);
     bool direct = dib.compression == BI_RGB && dib.bitCount != 16;
     TPixelFormat format = dib.bitCount == 16 ? pf24bit : FormatOfBits(dib.bitCount);
-    Image image(dib.width, dib.height, format, dib.colors);
+    Image image(dib.width, dib.height, format, MappedColors(dib.colors, map));
     if (direct) {
       size_t stride = image.Stride();
       for (int row = 0; row < dib.height; ++row) {
@@ -383,10 +401,25 @@ void TBitmap::LoadFromMemory(const uint8_t* data, size_t size, bool hasFileHeade
   Changed();
 }
 
+// Uncompressed rows in the image's own layout go from the stream straight into the
+// image: no copy of the file is made, so no memory is filled twice. Other files are read
+// whole and decoded by the system.
 void TBitmap::LoadFromStream(TStream* stream) {
   std::vector<uint8_t> file;
   try {
-    file = bmpcodec::ReadFile(stream);
+    file = bmpcodec::ReadHead(stream);
+    const bmpcodec::Dib dib = bmpcodec::ParseFileHead(file);
+    if (dib.compression == BI_RGB && dib.bitCount != 16) {
+      Image image(dib.width, dib.height, FormatOfBits(dib.bitCount), MappedColors(dib.colors, {}));
+      bmpcodec::ReadBits(stream, image.bits, dib.bitsSize);
+      if (dib.topDown) FlipRows(image.bits, image.Stride(), image.height);
+      Replace(std::move(image));
+      Changed();
+      return;
+    }
+    const size_t head = file.size();
+    file.resize(head + dib.bitsSize);
+    bmpcodec::ReadBits(stream, file.data() + head, dib.bitsSize);
   } catch (...) {
     Clear();
     throw;

@@ -1,5 +1,6 @@
 #include "classlib/graphics/BmpCodec.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "classlib/graphics/Graphic.h"
@@ -70,14 +71,16 @@ void CheckSize(int width, int height, int bitCount) {
   if (Stride(width, bitCount) * static_cast<size_t>(height) > kMaxPixelBytes) Invalid();
 }
 
-Dib ParseDib(const uint8_t* dib, size_t size, size_t bitsOffset) {
+namespace {
+
+// The facts and system header of the DIB at `dib` whose pixel bits start `bitsOffset`
+// bytes after it (right after the colour table when 0); the bits are not looked at.
+Dib ParseHead(const uint8_t* dib, size_t size, size_t& bitsOffset) {
   if (size < sizeof(BITMAPINFOHEADER)) Invalid();
   Layout layout = Measure(dib);
   size_t tableEnd = layout.headerSize + layout.masksSize + layout.colorCount * sizeof(RGBQUAD);
   if (bitsOffset == 0) bitsOffset = tableEnd;
-  if (bitsOffset < tableEnd || tableEnd > size || bitsOffset > size || size - bitsOffset < layout.bitsSize) {
-    Invalid();
-  }
+  if (bitsOffset < tableEnd || tableEnd > size) Invalid();
   Dib result;
   const BITMAPINFOHEADER& h = layout.header;
   result.width = h.biWidth;
@@ -100,27 +103,46 @@ Dib ParseDib(const uint8_t* dib, size_t size, size_t bitsOffset) {
     at += 12;
   }
   if (layout.colorCount != 0) std::memcpy(result.info.data() + at, table, layout.colorCount * sizeof(RGBQUAD));
-  result.bits = dib + bitsOffset;
   result.bitsSize = layout.bitsSize;
   return result;
 }
 
-std::vector<uint8_t> ReadFile(TStream* stream) {
-  std::vector<uint8_t> file(kFileHeaderSize + sizeof(BITMAPINFOHEADER));
-  auto readInto = [&](size_t offset, size_t count) {
-    if (stream->Read(file.data() + offset, static_cast<int>(count)) != static_cast<int>(count)) Invalid();
-  };
-  readInto(0, file.size());
-  if (file[0] != 'B' || file[1] != 'M') Invalid();
-  uint32_t bitsOffset = Get<uint32_t>(file.data(), 10);
-  Layout layout = Measure(file.data() + kFileHeaderSize);
+}  // namespace
+
+Dib ParseDib(const uint8_t* dib, size_t size, size_t bitsOffset) {
+  Dib result = ParseHead(dib, size, bitsOffset);
+  if (bitsOffset > size || size - bitsOffset < result.bitsSize) Invalid();
+  result.bits = dib + bitsOffset;
+  return result;
+}
+
+Dib ParseFileHead(const std::vector<uint8_t>& head) {
+  size_t bitsOffset = head.size() - kFileHeaderSize;
+  return ParseHead(head.data() + kFileHeaderSize, head.size() - kFileHeaderSize, bitsOffset);
+}
+
+std::vector<uint8_t> ReadHead(TStream* stream) {
+  std::vector<uint8_t> head(kFileHeaderSize + sizeof(BITMAPINFOHEADER));
+  ReadBits(stream, head.data(), head.size());
+  if (head[0] != 'B' || head[1] != 'M') Invalid();
+  uint32_t bitsOffset = Get<uint32_t>(head.data(), 10);
+  Layout layout = Measure(head.data() + kFileHeaderSize);
   size_t tableEnd = kFileHeaderSize + layout.headerSize + layout.masksSize + layout.colorCount * sizeof(RGBQUAD);
   if (bitsOffset < tableEnd || bitsOffset > tableEnd + 65536) Invalid();
-  size_t total = bitsOffset + layout.bitsSize;
-  size_t have = file.size();
-  file.resize(total);
-  readInto(have, total - have);
-  return file;
+  const size_t have = head.size();
+  head.resize(bitsOffset);
+  ReadBits(stream, head.data() + have, head.size() - have);
+  return head;
+}
+
+void ReadBits(TStream* stream, uint8_t* into, size_t count) {
+  constexpr size_t kChunk = size_t{1} << 30;  // a stream reads at most an int's worth at once
+  while (count > 0) {
+    const int part = static_cast<int>(std::min(count, kChunk));
+    if (stream->Read(into, part) != part) Invalid();
+    into += part;
+    count -= static_cast<size_t>(part);
+  }
 }
 
 void WriteFile(TStream* stream, int width, int height, int bitCount, const std::vector<RGBQUAD>& colors,

@@ -36,9 +36,18 @@ void CheckSize(int width, int height, int bitCount);
 // EInvalidGraphic for anything malformed or truncated.
 Dib ParseDib(const uint8_t* dib, size_t size, size_t bitsOffset);
 
-// Reads exactly one BMP file from the stream (raising EInvalidGraphic when it is not
-// one or is cut short) and answers its bytes, file header included.
-std::vector<uint8_t> ReadFile(TStream* stream);
+// The DIB of a BMP file's head (as ReadHead answers it): its pixel bits follow the head
+// and are not part of the answer (bits is null; bitsSize tells how many follow).
+Dib ParseFileHead(const std::vector<uint8_t>& head);
+
+// Reads one BMP file's headers and colour table, up to its pixel bits, from the stream
+// (raising EInvalidGraphic when it is not a BMP file or is cut short) and answers their
+// bytes, file header included; the stream stands at the pixel bits.
+std::vector<uint8_t> ReadHead(TStream* stream);
+
+// Reads exactly `count` bytes of pixel bits into `into`; EInvalidGraphic when the stream
+// ends before.
+void ReadBits(TStream* stream, uint8_t* into, size_t count);
 
 // Writes a BMP file: BITMAPINFOHEADER, `colors` as the colour table, bottom-up `rows`
 // (`height` rows of Stride(width, bitCount) bytes, the bottom row first).

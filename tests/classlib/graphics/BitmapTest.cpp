@@ -1,6 +1,7 @@
 // Bitmaps: pixel formats, BMP reading and writing, bad input, resources and colour maps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <map>
@@ -79,6 +80,37 @@ TEST(Bitmap, TwoBmpsInOneStreamReadBackToBack) {
   EXPECT_EQ(PixelBytes(b), PixelBytes(second));
   EXPECT_EQ(b.PixelFormat(), pf24bit);
   EXPECT_EQ(stream.Position(), stream.Size());
+}
+
+// A file stored top row first (negative height) reads into the same picture as the usual
+// bottom-up one: an odd and an even number of rows.
+TEST(Bitmap, TopDownFileReadsAsTheBottomUpOne) {
+  for (int height : {7, 8}) {
+    TBitmap original;
+    original.SetPixelFormat(pf24bit);
+    original.SetSize(5, height);
+    Scribble(original);
+    TMemoryStream bottomUp;
+    original.SaveToStream(&bottomUp);
+    std::vector<uint8_t> file(static_cast<const uint8_t*>(bottomUp.Memory()),
+                              static_cast<const uint8_t*>(bottomUp.Memory()) + bottomUp.Size());
+    uint32_t bitsOffset = 0;
+    std::memcpy(&bitsOffset, file.data() + 10, sizeof bitsOffset);
+    const int32_t topDownHeight = -height;
+    std::memcpy(file.data() + 14 + 8, &topDownHeight, sizeof topDownHeight);  // biHeight
+    const size_t stride = (file.size() - bitsOffset) / static_cast<size_t>(height);
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+      std::swap_ranges(file.begin() + bitsOffset + top * stride, file.begin() + bitsOffset + (top + 1) * stride,
+                       file.begin() + bitsOffset + bottom * stride);
+    }
+    TMemoryStream topDown;
+    topDown.WriteBuffer(file.data(), static_cast<int>(file.size()));
+    topDown.SetPosition(0);
+    TBitmap copy;
+    copy.LoadFromStream(&topDown);
+    EXPECT_EQ(copy.Height(), height);
+    EXPECT_EQ(PixelBytes(copy), PixelBytes(original)) << height;
+  }
 }
 
 TEST(Bitmap, TruncatedFileRaisesAndLeavesBitmapEmpty) {
