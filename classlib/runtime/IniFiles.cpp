@@ -1,5 +1,6 @@
 #include "classlib/runtime/IniFiles.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -138,6 +139,16 @@ AnsiString LineName(const AnsiString& line) {
   return (at > 0 ? line.SubString(1, at - 1) : line).Trim();
 }
 
+// A name as look-ups compare it: ASCII letters in upper case, as SameText folds them.
+AnsiString Key(const AnsiString& name) {
+  AnsiString key = name.Trim();
+  char* c = key.WritableBuffer();
+  for (int i = 0; i < key.Length(); ++i) {
+    if (c[i] >= 'a' && c[i] <= 'z') c[i] = static_cast<char>(c[i] - 'a' + 'A');
+  }
+  return key;
+}
+
 }  // namespace
 
 TMemIniFile::TMemIniFile(const AnsiString& fileName) : TCustomIniFile(fileName) {
@@ -149,10 +160,7 @@ TMemIniFile::TMemIniFile(const AnsiString& fileName) : TCustomIniFile(fileName) 
 
 TMemIniFile::~TMemIniFile() { Clear(); }
 
-void TMemIniFile::Clear() {
-  for (Section& s : sections_) delete s.lines;
-  sections_.clear();
-}
+void TMemIniFile::Clear() { sections_.clear(); }
 
 // Reads INI text as the system's profile reader does: a section header runs to the last
 // "]" of its line (a "[" line without one is ignored), a repeated header starts another
@@ -165,10 +173,11 @@ void TMemIniFile::LoadLines(const TStrings* lines) {
     if (line[1] == '[') {
       const int close = line.LastDelimiter("]");
       if (close == 0) continue;
-      sections_.push_back(Section{line.SubString(2, close - 2).Trim(), new TStringList()});
+      sections_.push_back(Section{line.SubString(2, close - 2).Trim(), {}, {}});
       current = &sections_.back();
     } else if (current != nullptr && line.Pos("=") > 0 && !LineName(line).IsEmpty()) {
-      current->lines->Add(line);
+      current->lines.push_back(line);
+      current->keys.push_back(Key(LineName(line)));
     }
   }
 }
@@ -183,7 +192,7 @@ void TMemIniFile::GetStrings(TStrings* lines) const {
   lines->Clear();
   for (const Section& s : sections_) {
     lines->Add("[" + s.name + "]");
-    lines->AddStrings(s.lines);
+    for (const AnsiString& line : s.lines) lines->Add(line);
     lines->Add(AnsiString());
   }
 }
@@ -197,18 +206,16 @@ TMemIniFile::Section* TMemIniFile::FindSection(const AnsiString& name) {
 }
 
 int TMemIniFile::FindLine(const Section& section, const AnsiString& ident) const {
-  const AnsiString wanted = ident.Trim();
-  for (int i = 0; i < section.lines->Count(); ++i) {
-    if (SameText(LineName(section.lines->Strings(i)), wanted)) return i;
-  }
-  return -1;
+  const AnsiString wanted = Key(ident);
+  const auto found = std::find(section.keys.begin(), section.keys.end(), wanted);
+  return found == section.keys.end() ? -1 : static_cast<int>(found - section.keys.begin());
 }
 
 AnsiString TMemIniFile::ReadString(const AnsiString& section, const AnsiString& ident, const AnsiString& fallback) {
   const Section* s = FindSection(section);
   const int index = s != nullptr ? FindLine(*s, ident) : -1;
   if (index < 0) return fallback.SubString(1, kMaxValueLength);
-  const AnsiString line = s->lines->Strings(index);
+  const AnsiString& line = s->lines[static_cast<size_t>(index)];
   const int at = line.Pos("=");
   return at > 0 ? CleanValue(line.SubString(at + 1, line.Length())) : AnsiString();
 }
@@ -216,15 +223,16 @@ AnsiString TMemIniFile::ReadString(const AnsiString& section, const AnsiString& 
 void TMemIniFile::WriteString(const AnsiString& section, const AnsiString& ident, const AnsiString& value) {
   Section* s = FindSection(section);
   if (s == nullptr) {
-    sections_.push_back(Section{section.Trim(), new TStringList()});
+    sections_.push_back(Section{section.Trim(), {}, {}});
     s = &sections_.back();
   }
   const AnsiString line = ident.Trim() + "=" + value;
   const int index = FindLine(*s, ident);
   if (index >= 0) {
-    s->lines->SetStrings(index, line);
+    s->lines[static_cast<size_t>(index)] = line;
   } else {
-    s->lines->Add(line);
+    s->lines.push_back(line);
+    s->keys.push_back(Key(ident));
   }
 }
 
@@ -232,7 +240,7 @@ void TMemIniFile::ReadSection(const AnsiString& section, TStrings* strings) {
   const TUpdateScope<TStrings> update(strings);
   strings->Clear();
   if (const Section* s = FindSection(section)) {
-    for (int i = 0; i < s->lines->Count(); ++i) strings->Add(LineName(s->lines->Strings(i)));
+    for (const AnsiString& line : s->lines) strings->Add(LineName(line));
   }
 }
 
@@ -245,7 +253,6 @@ void TMemIniFile::ReadSections(TStrings* strings) {
 void TMemIniFile::EraseSection(const AnsiString& section) {
   for (auto it = sections_.begin(); it != sections_.end(); ++it) {
     if (SameText(it->name, section.Trim())) {
-      delete it->lines;
       sections_.erase(it);
       return;
     }
@@ -255,7 +262,10 @@ void TMemIniFile::EraseSection(const AnsiString& section) {
 void TMemIniFile::DeleteKey(const AnsiString& section, const AnsiString& ident) {
   if (Section* s = FindSection(section)) {
     const int index = FindLine(*s, ident);
-    if (index >= 0) s->lines->Delete(index);
+    if (index >= 0) {
+      s->lines.erase(s->lines.begin() + index);
+      s->keys.erase(s->keys.begin() + index);
+    }
   }
 }
 

@@ -92,9 +92,12 @@ class TMemIniFile : public TCustomIniFile {
   void GetStrings(TStrings* lines) const;
 
  private:
+  // A section's "name=value" lines, beside each line's name in upper case: look-ups
+  // compare those, not the lines.
   struct Section {
     AnsiString name;
-    TStringList* lines;  // "name=value" lines, owned
+    std::vector<AnsiString> lines;
+    std::vector<AnsiString> keys;
   };
   Section* FindSection(const AnsiString& name);
   int FindLine(const Section& section, const AnsiString& ident) const;
