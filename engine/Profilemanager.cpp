@@ -79,7 +79,7 @@ void TProfileManager::LoadProfileFile(const AnsiString& path) {
   const AnsiString name = ini.ReadString("ProfileCommon", "ProfileName", "Unknow");
   std::unique_ptr<TVideoProfile> profile =
       CreateProfileOfFormat(ini.ReadString("ProfileCommon", "VideoFormat", ""), name, path);
-  if (profile && profile->LoadFromFile()) AddProfile(std::move(profile));
+  if (profile && profile->LoadFrom(ini)) AddProfile(std::move(profile));
 }
 
 int CompareProfiles(const TVideoProfile* a, const TVideoProfile* b) {

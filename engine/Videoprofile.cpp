@@ -70,6 +70,14 @@ TVideoProfile::~TVideoProfile() = default;
 bool TVideoProfile::LoadFromFile() {
   try {
     TMemIniFile ini(filePath_);
+    return LoadFrom(ini);
+  } catch (const Exception&) {
+    return false;
+  }
+}
+
+bool TVideoProfile::LoadFrom(TCustomIniFile& ini) {
+  try {
     ProfileName = ini.ReadString(kCommonSection, kNameKey, kUnnamed);
     if (UpperCase(ini.ReadString(kCommonSection, kFormatKey, "")) != kind_.formatName) return false;
     const TProfileFields fields = Fields();

@@ -7,6 +7,8 @@
 #include "classlib/runtime/WinApi.h"  // DeleteFile below is renamed as the system's is
 #include "engine/Profilefields.h"
 
+class TCustomIniFile;
+
 // What sets one profile kind apart: its format code, the "VideoFormat" name it writes,
 // the section of its own keys and its output extension.
 struct TProfileKind {
@@ -32,6 +34,8 @@ class TVideoProfile {
   // the field cannot hold as written (a malformed number, an index the encoder does not
   // know) reads as the default and is kept in UnknownValue.
   bool LoadFromFile();
+  // The same from the text of FilePath() already read into `ini`.
+  bool LoadFrom(TCustomIniFile& ini);
   // The first value the last LoadFromFile could not take as written, as "key=value";
   // empty when it took every value (copies keep it; a save clears it).
   const AnsiString& UnknownValue() const { return unknownValue_; }
