@@ -172,9 +172,14 @@ int TCustomImageList::AddIcon(TIcon* icon) {
   return index;
 }
 
+// Inserting after the last image is adding: the system's list is touched once.
 void TCustomImageList::Insert(int index, TBitmap* image, TBitmap* mask) {
   CheckIndex(index, Count() + 1);
   int count = Count();
+  if (index == count) {
+    Add(image, mask);
+    return;
+  }
   Add(image, mask);
   Add(image, mask);
   MoveAdded(count, index);
@@ -183,6 +188,10 @@ void TCustomImageList::Insert(int index, TBitmap* image, TBitmap* mask) {
 void TCustomImageList::InsertMasked(int index, TBitmap* image, TColor maskColor) {
   CheckIndex(index, Count() + 1);
   int count = Count();
+  if (index == count) {
+    AddMasked(image, maskColor);
+    return;
+  }
   AddMasked(image, maskColor);
   AddMasked(image, maskColor);
   MoveAdded(count, index);
