@@ -116,6 +116,12 @@ void TPNGObject::LoadFromStream(TStream* stream) {
   Changed();
 }
 
+void TPNGObject::LoadFromFile(const AnsiString& fileName) {
+  TMemoryStream file;
+  file.LoadFromFile(fileName);
+  LoadFromStream(&file);
+}
+
 void TPNGObject::ReadChunks(TStream* stream) {
   uint8_t signature[8];
   if (stream->Read(signature, 8) != 8 || std::memcmp(signature, kSignature, 8) != 0) {

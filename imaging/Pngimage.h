@@ -46,6 +46,8 @@ class TPNGObject : public TGraphic {
   // exception of its kind and leaves the chunks read before it. An ancillary chunk
   // without usable data (TChunk::IsUsable) is left out.
   void LoadFromStream(TStream* stream) override;
+  // The file is read whole first: its chunks are read in pieces of a few bytes.
+  void LoadFromFile(const AnsiString& fileName) override;
   void SaveToStream(TStream* stream) override;
   void Assign(TPersistent* source) override;
   // Through a class-library TBitmap: the picture drawn on a new bitmap of its size gives

@@ -35,7 +35,9 @@ class TGraphic : public TPersistent {
 
   virtual void LoadFromStream(TStream* stream) = 0;
   virtual void SaveToStream(TStream* stream) = 0;
-  void LoadFromFile(const AnsiString& fileName);
+  // Reads the file through LoadFromStream; a format that reads in many small pieces may
+  // read the file whole first.
+  virtual void LoadFromFile(const AnsiString& fileName);
   void SaveToFile(const AnsiString& fileName);
   // The picture as form resources store it (the "Data" property); the default is the
   // stream format itself.
