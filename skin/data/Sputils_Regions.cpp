@@ -22,24 +22,36 @@ using TModule = std::unique_ptr<std::remove_pointer_t<HMODULE>, TModuleDeleter>;
 
 bool IsBlack(const uint8_t* pixel) { return pixel[0] == 0 && pixel[1] == 0 && pixel[2] == 0; }
 
-// The runs of black pixels of every row, moved by x, y.
-std::vector<RECT> BlackRuns(TBitmap* mask, int x, int y) {
-  TFBitmap pixels(mask->Handle());
+// The runs of black pixels of the rows `row(0)` .. `row(height - 1)` (24 bits a pixel),
+// moved by x, y.
+template <class Rows>
+std::vector<RECT> BlackRunsOfRows(int width, int height, Rows row, int x, int y) {
   std::vector<RECT> runs;
-  for (int row = 0; row < pixels.Height(); ++row) {
-    const uint8_t* line = pixels.ScanLine(row);
+  for (int r = 0; r < height; ++r) {
+    const uint8_t* line = row(r);
     int column = 0;
-    while (column < pixels.Width()) {
+    while (column < width) {
       if (!IsBlack(line + 3 * column)) {
         ++column;
         continue;
       }
       const int start = column;
-      while (column < pixels.Width() && IsBlack(line + 3 * column)) ++column;
-      runs.push_back(RECT{start + x, row + y, column + x, row + y + 1});
+      while (column < width && IsBlack(line + 3 * column)) ++column;
+      runs.push_back(RECT{start + x, r + y, column + x, r + y + 1});
     }
   }
   return runs;
+}
+
+// The runs of black pixels of every row, moved by x, y. A mask of 24 bits a pixel is read
+// in place; another through a copy of it in that format.
+std::vector<RECT> BlackRuns(TBitmap* mask, int x, int y) {
+  if (mask->PixelFormat() == pf24bit) {
+    return BlackRunsOfRows(mask->Width(), mask->Height(),
+                           [mask](int r) { return static_cast<const uint8_t*>(mask->ScanLine(r)); }, x, y);
+  }
+  TFBitmap pixels(mask->Handle());
+  return BlackRunsOfRows(pixels.Width(), pixels.Height(), [&pixels](int r) { return pixels.ScanLine(r); }, x, y);
 }
 
 // A region of the mask's black pixels moved by x, y (null for an empty mask).

@@ -15,11 +15,15 @@ struct TRegionDeleter {
 };
 using TRegion = std::unique_ptr<std::remove_pointer_t<HRGN>, TRegionDeleter>;
 
-// A white mask with the given pixels black.
-void Mask(TBitmap& mask, int width, int height, const std::vector<TPoint>& black) {
+// A white mask with the given pixels black, in `format` (skin masks are read as 24 bits a
+// pixel, which is read in place; other formats through a copy).
+void Mask(TBitmap& mask, int width, int height, const std::vector<TPoint>& black, TPixelFormat format) {
   placepic::Plain(mask, width, height, clWhite);
   for (const TPoint& p : black) mask.Canvas()->SetPixels(p.X, p.Y, clBlack);
+  mask.SetPixelFormat(format);
 }
+
+constexpr TPixelFormat kMaskFormats[] = {pf24bit, pf32bit};
 
 RGNDATAHEADER HeaderOf(const std::vector<uint8_t>& data) {
   RGNDATAHEADER header;
@@ -35,26 +39,33 @@ std::vector<TRect> RectsOf(const std::vector<uint8_t>& data) {
 }
 
 TEST(SkinRegions, RunsOfBlackPixelsBecomeOneRowRectanglesMovedByTheOffset) {
-  TBitmap mask;
-  Mask(mask, 8, 3, {Point(0, 0), Point(1, 0), Point(4, 0)});
-  std::vector<uint8_t> data;
-  const int size = CreateRgnFromBmp(&mask, 10, 20, data);
-  ASSERT_EQ(32 + 2 * 16, size);
-  ASSERT_EQ(static_cast<size_t>(size), data.size());
-  const RGNDATAHEADER header = HeaderOf(data);
-  EXPECT_EQ(32u, header.dwSize);
-  EXPECT_EQ(static_cast<DWORD>(RDH_RECTANGLES), header.iType);
-  EXPECT_EQ(0u, header.nRgnSize);
-  EXPECT_EQ(Rect(10, 20, 18, 23), *reinterpret_cast<const TRect*>(&header.rcBound));
-  EXPECT_EQ((std::vector<TRect>{Rect(10, 20, 12, 21), Rect(14, 20, 15, 21)}), RectsOf(data));
+  for (const TPixelFormat format : kMaskFormats) {
+    TBitmap mask;
+    Mask(mask, 8, 3, {Point(0, 0), Point(1, 0), Point(4, 0), Point(2, 2)}, format);
+    std::vector<uint8_t> data;
+    const int size = CreateRgnFromBmp(&mask, 10, 20, data);
+    ASSERT_EQ(32 + 3 * 16, size) << format;
+    ASSERT_EQ(static_cast<size_t>(size), data.size());
+    const RGNDATAHEADER header = HeaderOf(data);
+    EXPECT_EQ(32u, header.dwSize);
+    EXPECT_EQ(static_cast<DWORD>(RDH_RECTANGLES), header.iType);
+    EXPECT_EQ(0u, header.nRgnSize);
+    EXPECT_EQ(Rect(10, 20, 18, 23), *reinterpret_cast<const TRect*>(&header.rcBound));
+    EXPECT_EQ((std::vector<TRect>{Rect(10, 20, 12, 21), Rect(14, 20, 15, 21), Rect(12, 22, 13, 23)}), RectsOf(data))
+        << format;
+  }
 }
 
 TEST(SkinRegions, ARunReachingTheRowsEndAndAnAllBlackMask) {
+  for (const TPixelFormat format : kMaskFormats) {
+    TBitmap mask;
+    Mask(mask, 7, 2, {Point(3, 1), Point(4, 1), Point(5, 1), Point(6, 1)}, format);
+    std::vector<uint8_t> data;
+    CreateRgnFromBmp(&mask, 0, 0, data);
+    EXPECT_EQ((std::vector<TRect>{Rect(3, 1, 7, 2)}), RectsOf(data)) << format;
+  }
   TBitmap mask;
-  Mask(mask, 7, 2, {Point(3, 1), Point(4, 1), Point(5, 1), Point(6, 1)});
   std::vector<uint8_t> data;
-  CreateRgnFromBmp(&mask, 0, 0, data);
-  EXPECT_EQ((std::vector<TRect>{Rect(3, 1, 7, 2)}), RectsOf(data));
   placepic::Plain(mask, 5, 4, clBlack);
   CreateRgnFromBmp(&mask, 1, 1, data);
   EXPECT_EQ((std::vector<TRect>{Rect(1, 1, 6, 2), Rect(1, 2, 6, 3), Rect(1, 3, 6, 4), Rect(1, 4, 6, 5)}),
