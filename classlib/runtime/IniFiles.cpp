@@ -158,7 +158,7 @@ TMemIniFile::TMemIniFile(const AnsiString& fileName) : TCustomIniFile(fileName) 
   LoadLines(&lines);
 }
 
-TMemIniFile::~TMemIniFile() { Clear(); }
+TMemIniFile::~TMemIniFile() = default;
 
 void TMemIniFile::Clear() { sections_.clear(); }
 
