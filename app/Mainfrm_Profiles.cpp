@@ -2,6 +2,7 @@
 // grouped by output format and marked with the format's icon.
 #include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
+#include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
 #include "app/Skinpieces.h"
 #include "classlib/runtime/FileUtils.h"
@@ -79,12 +80,14 @@ void TMainForm::FillOutputProfiles() {
 // category; when it remembers none of that category's entries (a first run), the
 // category's first entry, which the dialog then chooses.
 int TMainForm::RememberedEntryIndex() const {
-  const int category = ReadSetting(lastsettings::LastFormat);
-  if (category < 0 || category >= lastsettings::kFormatCount) return -1;
-  const AnsiString remembered = ReadSetting(lastsettings::LastProfile[category]);
+  const int code = ReadSetting(lastsettings::LastFormat);
+  if (code < 0 || code >= lastsettings::kFormatCount) return -1;
+  // The settings number the categories as the dialog orders them.
+  const TOutputCategory category = TOutputSettingsForm::OutputCategoryOf(code);
+  const AnsiString remembered = ReadSetting(lastsettings::LastProfile[code]);
   int first = -1;
   for (size_t i = 0; i < profileEntries_.size(); ++i) {
-    if (static_cast<int>(profileEntries_[i]->Category) != category) continue;
+    if (profileEntries_[i]->Category != category) continue;
     if (profileEntries_[i]->Caption == remembered) return static_cast<int>(i);
     if (first < 0) first = static_cast<int>(i);
   }

@@ -97,6 +97,8 @@ AnsiString SelectedText(const TspSkinComboBox* list) {
 
 }  // namespace
 
+TOutputCategory TOutputSettingsForm::OutputCategoryOf(int code) { return kCategories[code].Layout; }
+
 TOutputSettingsForm::TOutputSettingsForm(TComponent* owner) : TForm(owner) {
   ReadFormResource(this, StaticClass());
   LinkIconsToRadios();

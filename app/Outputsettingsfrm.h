@@ -8,6 +8,7 @@
 #include "engine/Audioencoderscheme.h"
 #include "engine/Audiopresets.h"
 #include "engine/Convertjob.h"
+#include "engine/Quorinvcenvloader.h"
 #include "skin/boxes/Skinboxes_ComboBox.h"
 #include "skin/controls/Skinctrls_Button.h"
 #include "skin/controls/Skinctrls_CheckRadio.h"
@@ -32,6 +33,9 @@ class TOutputSettingsForm : public TForm {
  public:
   static constexpr int kCategoryCount = 17;
   static constexpr int kNoCategory = -1;
+  // The output category of the dialog's category `code` (0 .. kCategoryCount - 1), the
+  // number the last settings remember it by.
+  static TOutputCategory OutputCategoryOf(int code);
 
   // Plain mode.
   explicit TOutputSettingsForm(TComponent* owner);

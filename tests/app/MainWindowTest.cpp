@@ -14,6 +14,7 @@
 #include "app/Aboutfrm.h"
 #include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
+#include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Audioencoderscheme.h"
@@ -383,13 +384,14 @@ TEST_F(MainWindow, TheProfileBoxListsEveryFormatInItsOrderEachWithItsOwnIcon) {
   // The box starts at the profile the output settings dialog remembers for its last
   // category, else at that category's first entry (a first run: no case before this one
   // need have written the settings).
-  const int category = ReadSetting(lastsettings::LastFormat);
-  ASSERT_TRUE(category >= 0 && category < lastsettings::kFormatCount) << category;
-  const AnsiString name = ReadSetting(lastsettings::LastProfile[category]);
+  const int code = ReadSetting(lastsettings::LastFormat);
+  ASSERT_TRUE(code >= 0 && code < lastsettings::kFormatCount) << code;
+  const TOutputCategory category = TOutputSettingsForm::OutputCategoryOf(code);
+  const AnsiString name = ReadSetting(lastsettings::LastProfile[code]);
   int remembered = -1;
   for (size_t i = 0; i < f->ProfileEntries().size(); ++i) {
     const TOutputProfileEntry& entry = *f->ProfileEntries()[i];
-    if (static_cast<int>(entry.Category) != category) continue;
+    if (entry.Category != category) continue;
     if (remembered < 0 || entry.Caption == name) remembered = static_cast<int>(i);
     if (entry.Caption == name) break;
   }
@@ -471,24 +473,36 @@ TEST_F(MainWindow, ASingleJobShowsItsProfileWithoutApplyingItAndSeveralShowNone)
 }
 
 // The box shows what the selected or next job uses: at start the profile the output
-// settings dialog chooses for its last category (MP4 here, not the first entry): the one
-// it remembers, or on a first run, when it remembers none, the category's first; and for
-// a job whose profile was changed in the advanced settings the entry of its name.
+// settings dialog chooses for its last category (not the first entry): the one it
+// remembers, or on a first run, when it remembers none, the category's first; and for a
+// job whose profile was changed in the advanced settings the entry of its name. The
+// settings number the categories in the dialog's order (3GP, AVI, MPEG, MP4, WMV, ...,
+// WAV, RA, OGG, ...), not in the box's.
 TEST_F(MainWindow, TheProfileBoxShowsTheRememberedProfileAtStartAndAChangedProfileByItsName) {
   TMainForm* f = Form();
-  constexpr int kMp4Category = 3;
+  const struct {
+    int code;
+    TOutputCategory category;
+  } kRemembered[] = {{3, ocMP4}, {4, ocWMV}, {2, ocMPEG}, {11, ocRA}, {12, ocOGG}};
   const int formatBefore = ReadSetting(lastsettings::LastFormat);
-  const AnsiString profileBefore = ReadSetting(lastsettings::LastProfile[kMp4Category]);
-  const AnsiString firstMp4 = FirstVideoEntry(3)->Caption;
-  for (const AnsiString& remembered : {firstMp4, AnsiString()}) {
-    WriteSetting(lastsettings::LastFormat, kMp4Category);
-    WriteSetting(lastsettings::LastProfile[kMp4Category], remembered);
-    f->FillOutputProfiles();
-    const int mp4Index = EntryIndex(FirstVideoEntry(3));
-    WriteSetting(lastsettings::LastFormat, formatBefore);
-    WriteSetting(lastsettings::LastProfile[kMp4Category], profileBefore);
-    EXPECT_EQ(mp4Index, f->cbOutputProfile->ItemIndex())
-        << "remembered \"" << remembered.c_str() << "\", shown " << f->cbOutputProfile->Text().c_str();
+  for (const auto& c : kRemembered) {
+    std::vector<int> entries;  // the category's entries in the box
+    for (size_t i = 0; i < f->ProfileEntries().size(); ++i) {
+      if (f->ProfileEntries()[i]->Category == c.category) entries.push_back(static_cast<int>(i));
+    }
+    ASSERT_GE(entries.size(), 2u) << c.code;
+    const AnsiString second = f->ProfileEntries()[static_cast<size_t>(entries[1])]->Caption;
+    const AnsiString profileBefore = ReadSetting(lastsettings::LastProfile[c.code]);
+    for (const auto& [remembered, shown] : {std::pair{second, entries[1]}, std::pair{AnsiString(), entries[0]}}) {
+      WriteSetting(lastsettings::LastFormat, c.code);
+      WriteSetting(lastsettings::LastProfile[c.code], remembered);
+      f->FillOutputProfiles();
+      WriteSetting(lastsettings::LastFormat, formatBefore);
+      WriteSetting(lastsettings::LastProfile[c.code], profileBefore);
+      EXPECT_EQ(shown, f->cbOutputProfile->ItemIndex()) << "code " << c.code << ", remembered \""
+                                                         << remembered.c_str() << "\", shown "
+                                                         << f->cbOutputProfile->Text().c_str();
+    }
   }
 
   TConvertJob* job = AddJob("changed", 4);
