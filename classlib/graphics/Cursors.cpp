@@ -2,6 +2,15 @@
 
 #include <mutex>
 
+HCURSOR SystemCursor(const char* id) {
+  static std::mutex lock;
+  static std::map<const char*, HCURSOR> loaded;
+  std::lock_guard guard(lock);
+  auto [entry, added] = loaded.try_emplace(id, nullptr);
+  if (added) entry->second = LoadCursorA(nullptr, id);
+  return entry->second;
+}
+
 TCursorTable::~TCursorTable() {
   for (auto& [cursor, handle] : cursors_) DestroyCursor(handle);
 }
@@ -29,7 +38,7 @@ HCURSOR TCursorTable::BuiltIn(TCursor cursor, bool& known) {
     default: known = false; return nullptr;
   }
   known = true;
-  return LoadCursorA(nullptr, id);
+  return SystemCursor(id);
 }
 
 HCURSOR TCursorTable::Get(TCursor cursor) {
@@ -40,7 +49,7 @@ HCURSOR TCursorTable::Get(TCursor cursor) {
   }
   bool known = false;
   HCURSOR handle = BuiltIn(cursor, known);
-  return known ? handle : LoadCursorA(nullptr, IDC_ARROW);
+  return known ? handle : SystemCursor(IDC_ARROW);
 }
 
 void TCursorTable::Set(TCursor cursor, HCURSOR handle) {

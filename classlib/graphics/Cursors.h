@@ -33,6 +33,11 @@ constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
 constexpr TCursor crSize = crSizeAll;
 
+// The system's shared cursor `id` (an IDC_ value). Each is loaded once: a load is a round
+// trip to the window server under Wine, and windows and pointer changes ask for cursors
+// often. Shared cursors belong to the system and are never destroyed.
+HCURSOR SystemCursor(const char* id);
+
 // The table of cursors by number. Built-in numbers give system cursors (crNone gives
 // no cursor); Set stores a program cursor (the table owns and destroys it), Set with a
 // null handle removes the entry, and a number without an entry gives the arrow.

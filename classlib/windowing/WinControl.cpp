@@ -92,7 +92,7 @@ void TWinControl::CreateParams(TCreateParams& params) {
   params.WndParent = parent_ != nullptr ? parent_->Handle() : nullptr;
   params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   params.WindowClass.lpfnWndProc = &DefWindowProcA;
-  params.WindowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
+  params.WindowClass.hCursor = SystemCursor(IDC_ARROW);
   params.WinClassName = ClassName();
 }
 

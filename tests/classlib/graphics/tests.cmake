@@ -29,7 +29,7 @@ converter_test(classlib_graphics_tests classlib
     graphics/MetafileTest.cpp
     graphics/PictureTest.cpp
     ${graphics_gen_dir}/GraphicsTest.rc
-  LIBS classlib_graphics shell32)
+  LIBS classlib_graphics window_test_support shell32)
 target_include_directories(classlib_graphics_tests PRIVATE ${graphics_gen_dir})
 add_dependencies(classlib_graphics_tests classlib_graphics_test_glyph)
 
