@@ -215,6 +215,37 @@ TEST_F(MessagesTest, AClassLibraryWindowCarriesItsMethodForEveryModuleAndReadsIt
   EXPECT_EQ(FindControl(window), probe);
 }
 
+// A window of another class bound here (as a combo box binds its edit) also carries its
+// method for every module; this module finds it without the property until it is unbound.
+TEST_F(MessagesTest, AForeignWindowBoundHereCarriesItsMethodAndIsFoundWithoutThePropertyUntilUnbound) {
+  struct TForeignProbe {
+    WNDPROC previous = nullptr;
+    HWND window = nullptr;
+    int notes = 0;
+    void Proc(TMessage& message) {
+      if (message.Msg == kNote) {
+        ++notes;
+        return;
+      }
+      message.Result = CallWindowProcA(previous, window, message.Msg, message.WParam, message.LParam);
+    }
+  } foreign;
+  foreign.window = CreateWindowExA(0, "STATIC", "", WS_CHILD, 0, 0, 10, 10, form->Handle(), nullptr, nullptr, nullptr);
+  ASSERT_NE(foreign.window, nullptr);
+  const TWndMethod method(&foreign, &TForeignProbe::Proc);
+  foreign.previous = BindWindow(foreign.window, &method);
+  EXPECT_EQ(GetPropA(foreign.window, "ClasslibWndMethod"), &method);
+  ASSERT_NE(RemovePropA(foreign.window, "ClasslibWndMethod"), nullptr);
+  EXPECT_EQ(BoundMethod(foreign.window), &method);
+  SendMessageA(foreign.window, kNote, 0, 0);
+  EXPECT_EQ(foreign.notes, 1);
+  UnbindWindow(foreign.window, foreign.previous);
+  EXPECT_EQ(BoundMethod(foreign.window), nullptr);
+  SendMessageA(foreign.window, kNote, 0, 0);
+  EXPECT_EQ(foreign.notes, 1);
+  DestroyWindow(foreign.window);
+}
+
 // Another program built with this library marks its windows the same way, with addresses
 // of its own: such a window under the mouse is no control of ours.
 TEST_F(MessagesTest, AWindowOfAnotherProcessIsNoControlWhateverItCarries) {
