@@ -141,9 +141,11 @@ void TWinControl::CreateWindowHandle(const TCreateParams& params) {
 void TWinControl::CreateHandleState() {
   SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
   for (TControl* child : controls_) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(child)) windowed->HandleNeeded();
+    auto* windowed = dynamic_cast<TWinControl*>(child);
+    if (windowed != nullptr && !windowed->WindowOnDemand()) windowed->HandleNeeded();
   }
-  // Children were made in list order, each on top: that is their z-order.
+  // Children were made in list order, each on top: that is their z-order (a window made
+  // on demand later has no area that the order would matter for).
   Realign();
 }
 
@@ -469,7 +471,7 @@ bool TWinControl::Showing() const {
 
 void TWinControl::UpdateShowing() {
   if (Visible() && parent_ != nullptr && parent_->HandleAllocated()) {
-    ShowWindow(Handle(), SW_SHOWNA);
+    if (handle_ != nullptr || !WindowOnDemand()) ShowWindow(Handle(), SW_SHOWNA);
   } else if (handle_ != nullptr && !Visible()) {
     ShowWindow(handle_, SW_HIDE);
   }
@@ -598,7 +600,7 @@ void TWinControl::InsertControl(TControl* control) {
   control->Perform(CM_PARENTCOLORCHANGED);
   if (windowed != nullptr && handle_ != nullptr) {
     if (windowed->handle_ != nullptr) ReparentWindow(windowed);
-    else windowed->HandleNeeded();
+    else if (!windowed->WindowOnDemand()) windowed->HandleNeeded();
   }
   if (control->Align() != alNone) Realign();
   control->Invalidate();

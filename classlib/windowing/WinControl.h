@@ -113,6 +113,10 @@ class TWinControl : public TControl {
   void DestroyHandle();
   // The window was made: children get their windows, state is restored.
   virtual void CreateHandleState();
+  // True for a control whose window is made when it is first asked for (to take the
+  // focus) rather than with its parent's: a control with no area to show spares the
+  // window server a window until then.
+  virtual bool WindowOnDemand() const { return false; }
   void SetTextValue(const AnsiString& text) override;
   AnsiString GetText() const override;
   void BoundsChanged() override;

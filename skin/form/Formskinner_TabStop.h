@@ -9,7 +9,8 @@ class TspFormSkinner;
 // puts it, holds the focus for it while the object draws its focus mark, and Enter (at
 // its press) or Space (at its release, as a push button does) clicks the object. It
 // cannot take the focus while the object is disabled, hidden or missing (another skin, or
-// none). It has no size, so the pointer still meets the object itself.
+// none). It has no size, so the pointer still meets the object itself, and its window is
+// made when it first takes the focus.
 class TspObjectTabStop : public TWinControl {
   CLASSLIB_CLASS(TspObjectTabStop, TWinControl)
  public:
@@ -24,6 +25,7 @@ class TspObjectTabStop : public TWinControl {
  protected:
   void KeyDown(WORD& key, TShiftState shift) override;
   void KeyUp(WORD& key, TShiftState shift) override;
+  bool WindowOnDemand() const override { return true; }
 
  private:
   // The skinning component of the stop's form, or null.

@@ -207,11 +207,20 @@ TEST(ConverterProgram, TheDriverReadsTheMainWindowsControlsByTheirNames) {
 }
 
 // The control of the program that holds the keyboard focus, named by the nearest of
-// `named` that is it or holds it; "(none)" when it is none of them.
-std::string FocusedName(HWND main, const std::map<HWND, std::string>& named) {
+// `names` that is it or holds it; "(none)" when it is none of them. A control may make its
+// window only as it takes the focus (the skin buttons' tab stops): `named`, the windows
+// known so far, is read again from the program when the focus is in a window it lacks.
+std::string FocusedName(TProgramRun& run, HWND main, const std::vector<std::string>& names,
+                        std::map<HWND, std::string>& named) {
   GUITHREADINFO info{};
   info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info)) return "(none)";
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) || info.hwndFocus == nullptr) return "(none)";
+  if (named.find(info.hwndFocus) == named.end()) {
+    const std::vector<testsupport::TControlState> controls = run.Controls(main, names);
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (controls[i].Window != nullptr) named[controls[i].Window] = names[i];
+    }
+  }
   for (HWND window = info.hwndFocus; window != nullptr && window != main; window = GetParent(window)) {
     const auto found = named.find(window);
     if (found != named.end()) return found->second;
@@ -238,20 +247,18 @@ TEST(ConverterProgram, TabWalksTheMainWindowInTheOrderItsAreasAreRead) {
                                     "tsIPodMenu",  "tsJump",      "tsSaveBmp",      "tbPreview",    "tsPreview",
                                     "tsPausePreview", "tsStopPreview", "tsStartPoint", "tsEndPoint", "tsGo",
                                     "tsStop",      "chkPreviewMovie", "chkAutoShutdown"};
-  std::map<HWND, std::string> named;
   const std::vector<testsupport::TControlState> controls = run.Controls(main, names);
-  for (size_t i = 0; i < names.size(); ++i) {
-    ASSERT_NE(nullptr, controls[i].Window) << names[i];
-    named[controls[i].Window] = names[i];
-  }
+  for (size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(controls[i].Found) << names[i];
+  std::map<HWND, std::string> named;
   run.Front(main);
   std::string focused;
-  testsupport::PumpUntil([&] { return (focused = FocusedName(main, named)) != "(none)"; }, testsupport::kWindowTimeoutMs);
+  auto readFocus = [&] { return focused = FocusedName(run, main, names, named); };
+  testsupport::PumpUntil([&] { return readFocus() != "(none)"; }, testsupport::kWindowTimeoutMs);
   std::vector<std::string> seen = {focused};
   for (size_t press = 0; press < circle.size(); ++press) {
     run.Press(VK_TAB);
     const std::string before = focused;
-    testsupport::PumpUntil([&] { return (focused = FocusedName(main, named)) != before; }, testsupport::kWindowTimeoutMs);
+    testsupport::PumpUntil([&] { return readFocus() != before; }, testsupport::kWindowTimeoutMs);
     seen.push_back(focused);
   }
   std::vector<std::string> expected = circle;

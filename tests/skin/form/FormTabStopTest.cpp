@@ -103,6 +103,21 @@ TEST_F(SkinObjectTabStops, ADisabledOrHiddenObjectIsPassedOverUntilItIsBack) {
   EXPECT_EQ((std::vector<std::string>{"stStop", "stPlay", "edit"}), Walk(3));
 }
 
+// A stop has nothing to show: its window is made when it first takes the focus, so a
+// form with many stops keeps the window server busy with none of them until then.
+TEST_F(SkinObjectTabStops, AStopMakesItsWindowWhenItFirstTakesTheFocus) {
+  Focus("edit");
+  auto stop = [this](const char* name) { return static_cast<TWinControl*>(form_->FindComponent(name)); };
+  for (const char* name : {"stStop", "stMissing", "stGroupB"}) EXPECT_FALSE(stop(name)->HandleAllocated()) << name;
+  PressKey(VK_TAB);
+  ASSERT_EQ("stStop", Focused());
+  ASSERT_TRUE(stop("stStop")->HandleAllocated());
+  EXPECT_EQ(GetFocus(), stop("stStop")->Handle());
+  EXPECT_EQ(GetParent(stop("stStop")->Handle()), form_->Handle());
+  EXPECT_EQ("StopBtn", std::string(skinner_->KeyFocusObject().c_str()));
+  EXPECT_FALSE(stop("stMissing")->HandleAllocated());
+}
+
 TEST_F(SkinObjectTabStops, EnterAndSpaceClickTheFocusedObjectAtItsLowerLeftCorner) {
   Focus("stPlay");
   PressKey(VK_RETURN);
