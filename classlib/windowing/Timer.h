@@ -1,10 +1,16 @@
 #pragma once
+#include <memory>
+
 #include "classlib/runtime/Component.h"
-#include "classlib/runtime/UtilityWindow.h"
+#include "classlib/runtime/Events.h"
+#include "classlib/runtime/WinApi.h"
+
+class TTimerWindow;
 
 // Calls OnTimer every Interval milliseconds while Enabled, on the window thread (the
 // thread that made it, which must serve messages). A handler that serves messages itself
-// is not entered again meanwhile: the ticks due while it runs are dropped.
+// is not entered again meanwhile: the ticks due while it runs are dropped. The timers of
+// a thread share one window, which lives as long as one of them does.
 class TTimer : public TComponent {
   CLASSLIB_CLASS(TTimer, TComponent)
  public:
@@ -22,8 +28,9 @@ class TTimer : public TComponent {
   virtual void Timer() { OnTimer(this); }
 
  private:
+  friend class TTimerWindow;
   void UpdateTimer();
-  void WndProc(TMessage& message);
+  void Tick();
 
   // Marks the timer's handler running for its scope; a handler may free the timer.
   struct TTick {
@@ -40,5 +47,6 @@ class TTimer : public TComponent {
 
   bool enabled_ = true;
   unsigned interval_ = 1000;
-  TUtilityWindow window_;
+  std::shared_ptr<TTimerWindow> window_;
+  UINT_PTR id_ = 0;  // the timer's number on the window
 };

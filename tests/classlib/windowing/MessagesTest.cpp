@@ -150,6 +150,54 @@ TEST_F(MessagesTest, APassServesThePostedMessagesInTurnAndOneTimerTick) {
   EXPECT_EQ(1, slow.ticks) << "a timer that falls due faster than its handler ends";
 }
 
+// The message-only utility windows of the calling thread.
+int UtilityWindowsOfThisThread() {
+  int count = 0;
+  for (HWND window = nullptr; (window = FindWindowExA(HWND_MESSAGE, window, "ClasslibUtilityWindow", nullptr));) {
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) ++count;
+  }
+  return count;
+}
+
+// A skinned form has several timers: the timers of a thread share one window, each still
+// ticks its own handler, and a handler may free its timer, the window going with the last.
+TEST_F(MessagesTest, TheTimersOfAThreadShareOneWindowAndEachTicksItsOwnHandler) {
+  const int before = UtilityWindowsOfThisThread();
+  struct TTicks : public TObject {
+    std::unique_ptr<TTimer> timers[3];
+    int ticks[3] = {};
+    void Tick(TObject* sender) {
+      for (int i = 0; i < 3; ++i) {
+        if (timers[i].get() != sender) continue;
+        ++ticks[i];
+        if (i == 2) timers[i].reset();  // frees the timer from its own handler
+        else timers[i]->SetEnabled(false);
+      }
+    }
+  } owner;
+  for (auto& timer : owner.timers) {
+    timer = std::make_unique<TTimer>(nullptr);
+    timer->SetInterval(1);
+    timer->OnTimer = TNotifyEvent(&owner, &TTicks::Tick);
+  }
+  EXPECT_LE(UtilityWindowsOfThisThread(), before + 1);
+  const DWORD start = GetTickCount();
+  auto allTicked = [&] { return owner.ticks[0] > 0 && owner.ticks[1] > 0 && owner.ticks[2] > 0; };
+  while (!allTicked() && GetTickCount() - start < 20000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    Application->ProcessMessages();
+  }
+  ASSERT_TRUE(allTicked());
+  EXPECT_EQ(nullptr, owner.timers[2]);
+  Sleep(20);
+  Application->ProcessMessages();
+  EXPECT_EQ((std::vector<int>{1, 1, 1}), (std::vector<int>{owner.ticks[0], owner.ticks[1], owner.ticks[2]}))
+      << "a stopped or freed timer ticks no more";
+  owner.timers[0].reset();
+  owner.timers[1].reset();
+  EXPECT_EQ(before, UtilityWindowsOfThisThread());
+}
+
 // A timer's handler that serves the waiting messages while its timer falls due again (a
 // preview's, on a busy machine) runs to its end before the next tick enters it.
 TEST_F(MessagesTest, ATimerHandlerServingMessagesIsNotEnteredAgain) {
