@@ -6,6 +6,7 @@
 #include "app/Resourcefrm.h"
 #include "app/Skinpieces.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/UpdateScope.h"
 #include "engine/Audioencoderscheme.h"
 #include "engine/Audiopresets.h"
 #include "engine/Quorinvccommon.h"
@@ -39,18 +40,6 @@ std::unique_ptr<PresetBase> MakePreset(TOutputCategory category) {
   }
 }
 
-// Holds back a string list's redrawing for its lifetime.
-class TUpdateHold {
- public:
-  explicit TUpdateHold(TStrings* strings) : strings_(strings) { strings_->BeginUpdate(); }
-  ~TUpdateHold() { strings_->EndUpdate(); }
-  TUpdateHold(const TUpdateHold&) = delete;
-  TUpdateHold& operator=(const TUpdateHold&) = delete;
-
- private:
-  TStrings* strings_;
-};
-
 }  // namespace
 
 void TMainForm::FillOutputProfiles() {
@@ -58,7 +47,7 @@ void TMainForm::FillOutputProfiles() {
   ClearOutputProfiles();
   {
     // The box's list takes its rows without redrawing after each one.
-    const TUpdateHold hold(cbOutputProfile->Items());
+    const TUpdateScope<TStrings> hold(cbOutputProfile->Items());
     for (const TBoxFormat& format : kBoxFormats) {
       if (!EnvLoader.FormatEntries[format.Category].Show) continue;
       const int icon = AddFormatIcon(format.Category);
