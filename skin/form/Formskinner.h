@@ -126,8 +126,6 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   bool SupportNCArea() const { return supportNCArea_; }
   void SetSupportNCArea(bool value);
   TspSkinData* SkinData() const override { return skinData_; }
-  // Applies the skin at once, or when a form resource is read, once the form's other
-  // components are read and tied together (Loaded): the form's window is made with them.
   void SetSkinData(TspSkinData* value);
   TspSkinData* MenusSkinData() const override { return menusSkinData_; }
   void SetMenusSkinData(TspSkinData* value);
@@ -558,7 +556,6 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
-  void Loaded() override;
 
  private:
   bool SkinDataUsable() const;

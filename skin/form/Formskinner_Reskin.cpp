@@ -54,15 +54,7 @@ void TspFormSkinner::SetSkinData(TspSkinData* value) {
     skinnableForm_ = value->SkinnableForm();
   }
   TrayMenu->SetSkinData(value);
-  if (!Designing() && !ComponentState().Contains(csLoading)) ChangeSkinData();
-}
-
-// Applying the skin makes the form's window and its controls' windows: made after the
-// resource's references are tied, they are made once, with every control's own skin and
-// font, instead of being made and then changed (or made again) by the later references.
-void TspFormSkinner::Loaded() {
-  TComponent::Loaded();
-  if (skinData_ != nullptr && !Designing()) ChangeSkinData();
+  if (!Designing()) ChangeSkinData();
 }
 
 void TspFormSkinner::ChangeSkinData() {
