@@ -196,6 +196,22 @@ TEST_F(MessagesTest, TheTimersOfAThreadShareOneWindowAndEachTicksItsOwnHandler) 
   owner.timers[0].reset();
   owner.timers[1].reset();
   EXPECT_EQ(before, UtilityWindowsOfThisThread());
+
+  // The thread's only timer frees itself in its handler: the window goes from under the
+  // tick that is being served.
+  struct TLone : public TObject {
+    std::unique_ptr<TTimer> timer = std::make_unique<TTimer>(nullptr);
+    void Tick(TObject*) { timer.reset(); }
+  } lone;
+  lone.timer->SetInterval(1);
+  lone.timer->OnTimer = TNotifyEvent(&lone, &TLone::Tick);
+  const DWORD loneStart = GetTickCount();
+  while (lone.timer != nullptr && GetTickCount() - loneStart < 20000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+    Application->ProcessMessages();
+  }
+  EXPECT_EQ(nullptr, lone.timer);
+  EXPECT_EQ(before, UtilityWindowsOfThisThread());
 }
 
 // A timer's handler that serves the waiting messages while its timer falls due again (a
