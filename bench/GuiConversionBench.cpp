@@ -9,7 +9,8 @@
 //   - a short clip as a batch of one job and as a batch of 20 jobs, against one and 20 times
 //     the driver's time of it: the window's overhead of a batch of n jobs is B + n x J, so
 //     the two batches tell the fixed cost of a batch (B) from that of each job (J).
-// Each measurement runs RUNS times (default 5), the sides alternating; medians count.
+// Each measurement runs RUNS times (default 5), the sides alternating (the batch without the
+// preview first in every other run); medians count.
 //
 //   gui_conversion_bench CLIP SHORT_CLIP [RUNS]
 #include <windows.h>
@@ -143,9 +144,14 @@ bool Measure(const std::string& clip, int jobs, const TProfileChoice& c, const s
              bool withoutPreview, TSides& sides) {
   const std::vector<std::string> clips(static_cast<size_t>(jobs), clip);
   for (int run = 0; run < runs; ++run) {
+    // The batches with and without the preview take turns at coming first, so that a
+    // machine getting slower or faster over the runs weighs on both alike.
+    const bool unpreviewedFirst = run % 2 == 1;
+    double unpreviewed = 0;
+    if (withoutPreview && unpreviewedFirst) unpreviewed = GuiSeconds(clips, c, outputs, false);
     const double gui = GuiSeconds(clips, c, outputs, true);
     const double driver = DriverSeconds(clip, c, outputs);
-    const double unpreviewed = withoutPreview ? GuiSeconds(clips, c, outputs, false) : 0;
+    if (withoutPreview && !unpreviewedFirst) unpreviewed = GuiSeconds(clips, c, outputs, false);
     if (gui < 0 || driver < 0 || unpreviewed < 0) {
       std::fprintf(stderr, "%s: a run failed\n", c.Profile);
       return false;
