@@ -64,6 +64,24 @@ void ClickScreen(POINT at, int count) {
   testsupport::PumpMessages(100);
 }
 
+struct TProcessWindowSearch {
+  DWORD processId;
+  std::string className;
+  bool visibleOnly;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM parameter) {
+  auto* s = reinterpret_cast<TProcessWindowSearch*>(parameter);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  char name[256] = {};
+  GetClassNameA(window, name, sizeof name);
+  if (owner == s->processId && s->className == name && (!s->visibleOnly || IsWindowVisible(window)))
+    s->found.push_back(window);
+  return TRUE;
+}
+
 }  // namespace
 
 std::string BinFolder() {
@@ -74,24 +92,8 @@ std::string BinFolder() {
 }
 
 std::vector<HWND> ProcessWindows(HANDLE process, const std::string& className, bool visibleOnly) {
-  struct TSearch {
-    DWORD processId;
-    std::string className;
-    bool visibleOnly;
-    std::vector<HWND> found;
-  } search{GetProcessId(process), className, visibleOnly, {}};
-  EnumWindows(
-      [](HWND window, LPARAM parameter) -> BOOL {
-        auto* s = reinterpret_cast<TSearch*>(parameter);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(window, &owner);
-        char name[256] = {};
-        GetClassNameA(window, name, sizeof name);
-        if (owner == s->processId && s->className == name && (!s->visibleOnly || IsWindowVisible(window)))
-          s->found.push_back(window);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
+  TProcessWindowSearch search{GetProcessId(process), className, visibleOnly, {}};
+  EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

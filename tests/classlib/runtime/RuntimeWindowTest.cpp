@@ -39,6 +39,18 @@ class TReceiver : public TObject {
   std::vector<WPARAM> seen;
 };
 
+// EnumThreadWindows gives the thread's top-level windows only.
+struct TWindowSearch {
+  HWND wanted;
+  bool found;
+};
+
+BOOL CALLBACK FindWantedWindow(HWND window, LPARAM parameter) {
+  auto* s = reinterpret_cast<TWindowSearch*>(parameter);
+  if (window == s->wanted) s->found = true;
+  return TRUE;
+}
+
 }  // namespace
 
 TEST(UtilityWindows, MessagesReachTheMethodAndExceptionsStopThere) {
@@ -77,18 +89,8 @@ TEST(UtilityWindows, OnlyAWindowForBroadcastsIsTopLevel) {
     TReceiver receiver;
     TUtilityWindow window(TWndMethod(&receiver, &TReceiver::WndProc), c.reach);
     receiver.handle = window.Handle();
-    struct TSearch {
-      HWND wanted;
-      bool found;
-    } search{window.Handle(), false};
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND w, LPARAM p) {
-          auto* s = reinterpret_cast<TSearch*>(p);
-          if (w == s->wanted) s->found = true;
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    TWindowSearch search{window.Handle(), false};
+    EnumThreadWindows(GetCurrentThreadId(), &FindWantedWindow, reinterpret_cast<LPARAM>(&search));
     EXPECT_EQ(search.found, c.topLevel);
     EXPECT_EQ(SendMessageA(window.Handle(), WM_APP + 1, 1, 0), 77);
     ASSERT_TRUE(PostMessageA(window.Handle(), WM_APP + 1, 2, 0));
