@@ -174,33 +174,17 @@ const struct {
                        {"Browse", "#32770"},            {"EditProfile", "TEditProfileForm"},
                        {"Option", "TOptionForm"},       {"Transfer", "TPSPVideoTransferForm"}};
 
-struct TWindowSearch {
-  DWORD process;
-  const char* windowClass;
-  HWND found;
-};
-
-BOOL CALLBACK FindShownWindow(HWND window, LPARAM parameter) {
-  auto* search = reinterpret_cast<TWindowSearch*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char name[64] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (owner != search->process || !IsWindowVisible(window) || std::string(name) != search->windowClass) return TRUE;
-  search->found = window;
-  return FALSE;
-}
-
 // The first visible window of the class that the program shows now, waited for.
 HWND ShownWindow(TProgramRun& run, const char* windowClass) {
-  TWindowSearch search{GetProcessId(run.Process()), windowClass, nullptr};
+  HWND found = nullptr;
   testsupport::PumpUntil(
       [&] {
-        EnumWindows(&FindShownWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
+        const std::vector<HWND> shown = testsupport::ProcessWindows(GetProcessId(run.Process()), windowClass);
+        found = shown.empty() ? nullptr : shown.front();
+        return found != nullptr;
       },
       testsupport::kWindowTimeoutMs);
-  return search.found;
+  return found;
 }
 
 TEST_P(CutMainSkin, TheMainWindowKeepsEveryCommandButtonAndEachPresses) {

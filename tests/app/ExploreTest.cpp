@@ -64,36 +64,20 @@ int EnvironmentNumber(const char* name, int fallback) {
   return value.empty() ? fallback : std::atoi(value.c_str());
 }
 
-struct TFrontSearch {
-  DWORD processId;
-  HWND found;
-};
-
-// EnumWindows goes from the top: the first shown, enabled window of the process stops it.
-BOOL CALLBACK FindTopInputWindow(HWND window, LPARAM parameter) {
-  auto* s = reinterpret_cast<TFrontSearch*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  if (owner != s->processId || !IsWindowVisible(window) || !IsWindowEnabled(window)) return TRUE;
-  s->found = window;
-  return FALSE;
-}
-
 // The program's window a person's input reaches: the window in front when it is the
 // program's and enabled; else the program's topmost shown and enabled window, as a click
 // on a disabled window brings its modal dialog forward (the walk's own clicks on the main
 // window may raise it over its dialog); else the main window.
 HWND FrontWindow(TWalkedProgram& program) {
-  TFrontSearch search{GetProcessId(program.Run().Process()), nullptr};
-  const auto takesInput = [&search](HWND window) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    return owner == search.processId && IsWindowVisible(window) && IsWindowEnabled(window);
-  };
+  const DWORD processId = GetProcessId(program.Run().Process());
   const HWND front = GetForegroundWindow();
-  if (takesInput(front)) return front;
-  EnumWindows(&FindTopInputWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found != nullptr ? search.found : program.Main();
+  DWORD frontOwner = 0;
+  GetWindowThreadProcessId(front, &frontOwner);
+  if (frontOwner == processId && IsWindowVisible(front) && IsWindowEnabled(front)) return front;
+  for (HWND window : ProcessWindows(processId)) {
+    if (IsWindowEnabled(window)) return window;
+  }
+  return program.Main();
 }
 
 std::string ClassOf(HWND window) {

@@ -207,7 +207,7 @@ TEST_P(Walk, OpensAndClosesAndTheProgramGoesOn) {
   ASSERT_TRUE(program.Alive()) << "the program ended or stopped answering; " << program.Ending();
   if (!gone) program.Run().Screenshot(GetDesktopWindow(), "walk-" + row.name);
   EXPECT_TRUE(gone) << "a window of " << row.dialogClass << " is left ("
-                    << ProcessWindows(program.Run().Process(), row.dialogClass, true).size() << " shown)";
+                    << ProcessWindows(GetProcessId(program.Run().Process()), row.dialogClass, true).size() << " shown)";
   EXPECT_EQ(nullptr, program.ShownWindow(kPopupClass)) << "a menu window is left";
   // A click on the main window after the dialog: the next mouse message of the window
   // that opened the dialog (the menu's, where it came from a menu) must find it whole.
@@ -252,7 +252,7 @@ TEST_P(UnderModal, TheMainWindowTakesNoCommandWhileTheAdvancedSettingsAreOpen) {
   GetParam().act(program);
   PumpMessages(1000);  // the dialog's preview timer ticks meanwhile
   ASSERT_TRUE(program.Alive()) << program.Ending();
-  EXPECT_EQ(std::vector<HWND>{dialog}, ProcessWindows(program.Run().Process(), "TAdvanceForm", true));
+  EXPECT_EQ(std::vector<HWND>{dialog}, ProcessWindows(GetProcessId(program.Run().Process()), "TAdvanceForm", true));
   for (const char* opened : {"#32770", "TAddFolderForm", "TOutputSettingsForm"}) {
     EXPECT_EQ(nullptr, program.ShownWindow(opened)) << opened << " opened";
   }

@@ -64,24 +64,6 @@ void ClickScreen(POINT at, int count) {
   testsupport::PumpMessages(100);
 }
 
-struct TProcessWindowSearch {
-  DWORD processId;
-  std::string className;
-  bool visibleOnly;
-  std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM parameter) {
-  auto* s = reinterpret_cast<TProcessWindowSearch*>(parameter);
-  DWORD owner = 0;
-  GetWindowThreadProcessId(window, &owner);
-  char name[256] = {};
-  GetClassNameA(window, name, sizeof name);
-  if (owner == s->processId && s->className == name && (!s->visibleOnly || IsWindowVisible(window)))
-    s->found.push_back(window);
-  return TRUE;
-}
-
 }  // namespace
 
 std::string BinFolder() {
@@ -89,12 +71,6 @@ std::string BinFolder() {
   GetModuleFileNameA(nullptr, path, MAX_PATH);
   const std::string file = path;
   return file.substr(0, file.find_last_of('\\') + 1);
-}
-
-std::vector<HWND> ProcessWindows(HANDLE process, const std::string& className, bool visibleOnly) {
-  TProcessWindowSearch search{GetProcessId(process), className, visibleOnly, {}};
-  EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
-  return search.found;
 }
 
 void Chord(const std::vector<WORD>& keys) {
@@ -198,7 +174,7 @@ std::string TWalkedProgram::Ending() const {
 }
 
 HWND TWalkedProgram::ShownWindow(const std::string& className) const {
-  const std::vector<HWND> shown = ProcessWindows(run_->Process(), className, true);
+  const std::vector<HWND> shown = ProcessWindows(GetProcessId(run_->Process()), className, true);
   return shown.empty() ? nullptr : shown.front();
 }
 
@@ -209,7 +185,8 @@ HWND TWalkedProgram::WaitShown(const std::string& className, unsigned timeoutMs)
 }
 
 bool TWalkedProgram::WaitGone(const std::string& className, unsigned timeoutMs) const {
-  return testsupport::PumpUntil([&] { return ProcessWindows(run_->Process(), className, false).empty() || !Alive(); },
+  const DWORD processId = GetProcessId(run_->Process());
+  return testsupport::PumpUntil([&] { return ProcessWindows(processId, className, false).empty() || !Alive(); },
                                 timeoutMs);
 }
 
@@ -282,7 +259,7 @@ bool TWalkedProgram::Minimise() {
 }
 
 HWND TWalkedProgram::MinimisedBar() const {
-  for (HWND window : ProcessWindows(run_->Process(), "TApplication", false)) {
+  for (HWND window : ProcessWindows(GetProcessId(run_->Process()), "TApplication", false)) {
     if (IsIconic(window)) return window;
   }
   return nullptr;

@@ -23,8 +23,7 @@ using testsupport::kWindowTimeoutMs;
 constexpr unsigned kAnswerTimeoutMs = 5000;
 
 std::string BinFolder();
-// The top-level windows of the process with that class (visible ones only, or all).
-std::vector<HWND> ProcessWindows(HANDLE process, const std::string& className, bool visibleOnly);
+using testsupport::ProcessWindows;
 // Real keys: pressed in order, released in the opposite order (a shortcut with its
 // modifiers), to the window in front.
 void Chord(const std::vector<WORD>& keys);

@@ -153,9 +153,10 @@ DWORD RunRemote(HANDLE process, uintptr_t routine, const void* block, size_t byt
   return result;
 }
 
-// The visible top-level windows of one process, as EnumWindows finds them.
 struct TWindowSearch {
   DWORD processId;
+  const std::string& className;
+  bool visibleOnly;
   std::vector<HWND> windows;
 };
 
@@ -163,11 +164,18 @@ BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM parameter) {
   auto* search = reinterpret_cast<TWindowSearch*>(parameter);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner == search->processId && IsWindowVisible(window)) search->windows.push_back(window);
+  if (owner != search->processId || (search->visibleOnly && !IsWindowVisible(window))) return TRUE;
+  if (search->className.empty() || ClassOf(window) == search->className) search->windows.push_back(window);
   return TRUE;
 }
 
 }  // namespace
+
+std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className, bool visibleOnly) {
+  TWindowSearch search{processId, className, visibleOnly, {}};
+  EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+  return search.windows;
+}
 
 std::string StageProgram(const std::string& program, const std::vector<std::string>& omit) {
   const std::string folder = FreshTempFolder("staged-" + program) + "\\";
@@ -233,10 +241,9 @@ void TProgramRun::StopWatching() {
 }
 
 void TProgramRun::NoteWindows() {
-  TWindowSearch search{process_.dwProcessId, {}};
-  EnumWindows(&CollectProcessWindow, reinterpret_cast<LPARAM>(&search));
+  const std::vector<HWND> shown = ProcessWindows(process_.dwProcessId);
   std::lock_guard<std::mutex> guard(lock_);
-  for (HWND window : search.windows) {
+  for (HWND window : shown) {
     // A window closed since it was listed has no class any more: it is not noted as a
     // nameless window the program never showed.
     const std::string windowClass = ClassOf(window);

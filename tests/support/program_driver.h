@@ -39,6 +39,10 @@ struct TControlState {
 // program, no test data folder and no file named in `omit`. Answers the folder with its trailing backslash.
 std::string StageProgram(const std::string& program, const std::vector<std::string>& omit = {});
 
+// The top-level windows of a process in EnumWindows' order (front to back): of that class
+// when one is named, and only the shown ones when `visibleOnly`.
+std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className = "", bool visibleOnly = true);
+
 // An item of a skinned popup menu window of the driven program.
 struct TMenuItemState {
   std::string Caption;
