@@ -69,12 +69,10 @@ int EnvironmentNumber(const char* name, int fallback) {
 // on a disabled window brings its modal dialog forward (the walk's own clicks on the main
 // window may raise it over its dialog); else the main window.
 HWND FrontWindow(TWalkedProgram& program) {
-  const DWORD processId = GetProcessId(program.Run().Process());
+  const std::vector<HWND> shown = ProcessWindows(GetProcessId(program.Run().Process()));
   const HWND front = GetForegroundWindow();
-  DWORD frontOwner = 0;
-  GetWindowThreadProcessId(front, &frontOwner);
-  if (frontOwner == processId && IsWindowVisible(front) && IsWindowEnabled(front)) return front;
-  for (HWND window : ProcessWindows(processId)) {
+  if (IsWindowEnabled(front) && std::find(shown.begin(), shown.end(), front) != shown.end()) return front;
+  for (HWND window : shown) {
     if (IsWindowEnabled(window)) return window;
   }
   return program.Main();
