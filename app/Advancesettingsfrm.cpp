@@ -173,7 +173,7 @@ void TAdvanceForm::TakeJob() {
   edtCropTop->SimpleSetValue(job_->CropTop);
   edtCropBottom->SimpleSetValue(job_->CropBottom);
   chkFixAspectRatio->SetChecked(job_->FixAspectRatio);
-  edtName->SetText(job_->OutputPath);
+  edtName->SetText(job_->GivenPath);
 }
 
 void TAdvanceForm::FillStreamLists() {
@@ -453,7 +453,7 @@ void TAdvanceForm::WriteJob() {
   if (outputSettings_ != nullptr) job_->DisableAudio = outputSettings_->chkDisableAudio->Checked();
   job_->VideoStream = cbVideoStream->ItemIndex();
   job_->AudioStream = cbAudioStream->ItemIndex();
-  job_->OutputPath = edtName->Text();
+  job_->GivenPath = edtName->Text();
   job_->State = jsQueued;
 }
 

@@ -33,7 +33,7 @@ void LogJobFailure(const TConvertJob& job) {
   ForceDirectories(ExecutableFolder() + "Logs");
   std::unique_ptr<std::FILE, TFileClose> log(std::fopen(JobLogPath().c_str(), "ab"));
   if (!log) return;
-  const AnsiString line = LocalTimeText() + "  " + job.Reader.GetFileName() + " -> " + job.OutputPath + "  " +
+  const AnsiString line = LocalTimeText() + "  " + job.Reader.GetFileName() + " -> " + job.OutputFile() + "  " +
                           JobFailureText(job) + "\r\n";
   std::fwrite(line.c_str(), 1, static_cast<size_t>(line.Length()), log.get());
 }

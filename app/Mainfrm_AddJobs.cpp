@@ -94,7 +94,7 @@ void TMainForm::AddJobs(TJobs jobs) {
     MyCursor busy(crHourGlass);
     for (std::unique_ptr<TConvertJob>& job : jobs) {
       ApplyOutputSettings(*settings, *job);
-      job->OutputPath = MakeOutputPath(*job);
+      job->GivenPath = MakeOutputPath(*job);
       jobs_.push_back(std::move(job));
     }
   }
@@ -184,7 +184,7 @@ void TMainForm::edtOutputFolderChange(TObject*) {
   AnsiString folder = edtOutputFolder->Text();
   if (folder.IsEmpty() || folder[folder.Length()] != '\\') folder += "\\";
   CurrentOutputFolder = folder;
-  for (std::unique_ptr<TConvertJob>& job : jobs_) job->OutputPath = MakeOutputPath(*job);
+  for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = MakeOutputPath(*job);
   lvFileList->Invalidate();
 }
 
@@ -201,7 +201,7 @@ void TMainForm::actBrowseExecute(TObject*) {
   }
   CurrentOutputFolder = folder;
   ForceDirectories(folder);
-  for (std::unique_ptr<TConvertJob>& job : jobs_) job->OutputPath = folder + ExtractFileName(job->OutputPath);
+  for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = folder + ExtractFileName(job->GivenPath);
   lvFileList->Invalidate();
 }
 
@@ -235,7 +235,7 @@ void TMainForm::QueueForEveryProfile(bool askForStreams) {
       job->AudioStream = first->AudioStream;
     }
     job->Probed = true;
-    job->OutputPath = MakeOutputPath(*job);
+    job->GivenPath = MakeOutputPath(*job);
     jobs_.push_back(std::move(job));
   }
   FocusIfPossible(lvFileList);

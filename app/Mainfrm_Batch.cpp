@@ -163,8 +163,8 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   tbPreview->SetMinValue(0);
   tbPreview->SetMaxValue(static_cast<int>(std::trunc(job.Reader.GetDuration() * 100)));
   tbPreview->SetValue(static_cast<int>(std::trunc(position * 100)));
-  lblTargetFile->SetCaption(job.OutputPath);
-  lblTargetFile->SetHint(job.OutputPath);
+  lblTargetFile->SetCaption(job.OutputFile());
+  lblTargetFile->SetHint(job.OutputFile());
   lvFileList->UpdateItems(currentJobIndex_, currentJobIndex_);
   if (chkPreviewMovie->Checked() && job.State == jsConverting) ArmConvertFrames(job);
 }

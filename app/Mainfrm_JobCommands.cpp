@@ -40,7 +40,7 @@ void TMainForm::actSettingExecute(TObject*) {
     for (int row : rows) {
       TConvertJob& job = *Job(row);
       ApplyOutputSettings(*settings, job);
-      job.OutputPath = ChangeFileExt(job.OutputPath, OutputExtension(job));
+      job.GivenPath = ChangeFileExt(job.GivenPath, OutputExtension(job));
     }
   }
   settings.reset();

@@ -79,7 +79,7 @@ std::vector<AnsiString> TMainForm::JobRowTexts(const TConvertJob& job) const {
   const AnsiString duration =
       job.Probed ? FormatTime(static_cast<unsigned>(std::trunc(job.Reader.GetDuration()))) : AnsiString(kNotProbed);
   return {job.Reader.GetFileName(), FrameSizeText(job), duration,      TargetFormatText(job),
-          StatusText(job.State),    EstimateText(job),  job.OutputPath, ProfileText(job)};
+          StatusText(job.State),    EstimateText(job),  job.OutputFile(), ProfileText(job)};
 }
 
 // Columns 1 to 4 take the width of their widest text (the caption, a row's text, any

@@ -151,14 +151,14 @@ void TMainForm::ApplyEntry(const TOutputProfileEntry& entry, TConvertJob& job) {
   if (entry.Kind == TOutputProfileEntry::Audio) {
     job.SetAudioScheme(entry.Scheme.get());
     job.DisableAudio = false;
-    job.OutputPath = ChangeFileExt(job.OutputPath, "." + entry.Scheme->Extension);
+    job.GivenPath = ChangeFileExt(job.GivenPath, "." + entry.Scheme->Extension);
     return;
   }
   // A job that was to give audio only must not turn silent; others keep their choice.
   if (job.GetAudioScheme() != nullptr) job.DisableAudio = false;
   job.SetAudioScheme(nullptr);
   job.SetProfile(entry.Profile->Clone());
-  job.OutputPath = ChangeFileExt(job.OutputPath, entry.Profile->Extension());
+  job.GivenPath = ChangeFileExt(job.GivenPath, entry.Profile->Extension());
 }
 
 void TMainForm::ApplyOutputProfile(TObject*) {

@@ -306,7 +306,7 @@ int RunJob(const std::vector<std::string>& command) {
     job.VideoStream = options.VideoStream;
     job.AudioStream = options.AudioStream;
   }
-  job.OutputPath = OutputPathFor(ExpandFileName(options.Output), options.Source, extension);
+  job.GivenPath = OutputPathFor(ExpandFileName(options.Output), options.Source, extension);
   job.State = jsConverting;
   const bool ending = options.EndProcessAt >= 0.0;
   const TAtPosition at(job, ending ? options.EndProcessAt : options.StopAt,
@@ -316,7 +316,7 @@ int RunJob(const std::vector<std::string>& command) {
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
   std::printf("probe=%s decoder=%s\nstate=%d\nframes=%u\noutput=%s\n", readable ? "ok" : "failed",
               job.Reader.GetDecoderKind() == dkDirectShow ? "directshow" : "builtin", int{job.State.load()},
-              job.GetFrameCount(), job.OutputPath.c_str());
+              job.GetFrameCount(), job.OutputFile().c_str());
   if (!job.Report.IsEmpty()) std::printf("report=%s\n", job.Report.c_str());
   if (options.Time) std::printf("seconds=%.3f\n", took.count());
   return job.State == jsCompleted ? 0 : 1;

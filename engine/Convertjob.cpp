@@ -245,7 +245,7 @@ bool TConvertJob::Fail(const AnsiString& reason) {
 
 AnsiString TConvertJob::EncodeFailure(const char* what, double at) const {
   return OutputFailure(AnsiString("The encoder failed on the ") + what + " at " + Seconds(at) + " of the output " +
-                       OutputPath);
+                       ChosenPath);
 }
 
 void TConvertJob::NoteEncoded(bool encoded, const char* what, double at) {
@@ -282,7 +282,7 @@ double TConvertJob::WrittenOutputEnd() const {
 
 void TConvertJob::FailUnfinishedOutput() {
   Unfinished = true;
-  if (Fail(OutputFailure("The output file " + OutputPath + " could not be finished"))) UnfinishedReported = true;
+  if (Fail(OutputFailure("The output file " + ChosenPath + " could not be finished"))) UnfinishedReported = true;
 }
 
 void TConvertJob::Convert() {
@@ -294,6 +294,7 @@ void TConvertJob::Convert() {
   UnfinishedReported = false;
   FailedEncode = nullptr;
   FailedEncodeAt = 0.0;
+  ChosenPath = AnsiString();
   {
     std::lock_guard<std::mutex> hold(ReportLock);
     Report = AnsiString();
@@ -371,13 +372,13 @@ AnsiString TConvertJob::DecoderFailure() const {
 
 AnsiString TConvertJob::OutputFailure(const AnsiString& what) const {
   if (const auto available = FullDiskFreeBytes())
-    return "The disk of the output folder " + ExtractFileDir(OutputPath) + " is full (" +
+    return "The disk of the output folder " + ExtractFileDir(ChosenPath) + " is full (" +
            IntToStr(std::int64_t(*available)) + " bytes free): " + what;
   return what;
 }
 
 std::optional<std::uint64_t> TConvertJob::FullDiskFreeBytes() const {
-  const AnsiString folder = ExtractFileDir(OutputPath);
+  const AnsiString folder = ExtractFileDir(ChosenPath);
   ULARGE_INTEGER available{};
   if (GetDiskFreeSpaceExA(folder.IsEmpty() ? nullptr : folder.c_str(), &available, nullptr, nullptr) != 0 &&
       available.QuadPart < kFullDiskBytes)
@@ -392,8 +393,8 @@ AnsiString TConvertJob::OpenFailure() const {
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                      FILE_ATTRIBUTE_NORMAL | FILE_FLAG_DELETE_ON_CLOSE, nullptr));
   if (!file.IsOpen())
-    return OutputFailure("The output file " + OutputPath + " cannot be created: " + SysErrorMessage(GetLastError()));
-  return OutputFailure("The encoder cannot begin the output file " + OutputPath + " with the job's settings");
+    return OutputFailure("The output file " + ChosenPath + " cannot be created: " + SysErrorMessage(GetLastError()));
+  return OutputFailure("The encoder cannot begin the output file " + ChosenPath + " with the job's settings");
 }
 
 bool TConvertJob::FailedOutputPlays() const {
@@ -403,15 +404,14 @@ bool TConvertJob::FailedOutputPlays() const {
 
 void TConvertJob::SettleOutput() {
   if (!WritingPath.IsEmpty() && FileExists(WritingPath)) {
-    if (State == jsCompleted && MoveFileA(WritingPath.c_str(), OutputPath.c_str()) == 0)
-      Fail(OutputFailure("The finished output cannot be named " + OutputPath + ": " + SysErrorMessage(GetLastError())));
+    if (State == jsCompleted && MoveFileA(WritingPath.c_str(), ChosenPath.c_str()) == 0)
+      Fail(OutputFailure("The finished output cannot be named " + ChosenPath + ": " + SysErrorMessage(GetLastError())));
     if (State == jsFailed) TellWhereTheOutputEnded();
     if (State == jsFailed && FailedOutputPlays()) {
-      const AnsiString partial = PartialOutputName(OutputPath);
-      if (MoveFileA(WritingPath.c_str(), partial.c_str()) != 0) OutputPath = partial;
+      const AnsiString partial = PartialOutputName(ChosenPath);
+      if (MoveFileA(WritingPath.c_str(), partial.c_str()) != 0) ChosenPath = partial;
     }
     if (State != jsCompleted) DeleteFileA(WritingPath);
-    LastChosenOutput = OutputPath;
   }
   WritingPath = AnsiString();
 }
@@ -427,26 +427,22 @@ void TConvertJob::SetUpDecoder() {
   Decoder->SetAudioWanted(AudioWanted());
 }
 
-AnsiString TConvertJob::GivenOutputName() const {
-  if (!LastChosenOutput.IsEmpty() && SameText(ChangeFileExt(OutputPath, ""), ChangeFileExt(LastChosenOutput, "")))
-    return ChangeFileExt(LastGivenOutput, ExtractFileExt(OutputPath));
-  return OutputPath;
+AnsiString TConvertJob::OutputFile() const {
+  return !ChosenPath.IsEmpty() && GivenPath == LastGivenPath ? ChosenPath : GivenPath;
 }
 
 void TConvertJob::ChooseOutputName() {
-  const AnsiString given = GivenOutputName();
-  const auto [stem, extension] = StemAndExtension(given);
+  const auto [stem, extension] = StemAndExtension(GivenPath);
   // A file under a name is another output. An unfinished one was left by a run that was
   // ended: it is written over, unless a conversion still running holds it open.
   const auto available = [](const AnsiString& name) {
     const AnsiString unfinished = UnfinishedOutputName(name);
     return !FileExists(name) && (!FileExists(unfinished) || DeleteFileA(unfinished));
   };
-  AnsiString candidate = given;
+  AnsiString candidate = GivenPath;
   for (int n = 1; !available(candidate); ++n) candidate = stem + "_" + IntToStr(n) + extension;
-  LastGivenOutput = given;
-  LastChosenOutput = candidate;
-  OutputPath = candidate;
+  LastGivenPath = GivenPath;
+  ChosenPath = candidate;
   WritingPath = UnfinishedOutputName(candidate);
 }
 
@@ -491,11 +487,11 @@ bool TConvertJob::SetUpEncoder() {
 }
 
 AnsiString TConvertJob::OutputPathProblem() const {
-  if (const AnsiString problem = PathProblem(OutputPath); !problem.IsEmpty()) return "The output path " + problem;
+  if (const AnsiString problem = PathProblem(ChosenPath); !problem.IsEmpty()) return "The output path " + problem;
   if (const AnsiString problem = PathProblem(WritingPath); !problem.IsEmpty())
     return "The name " + WritingPath + " the output is written under until it is finished " + problem;
-  if (DirectoryExists(OutputPath)) return "The output path " + OutputPath + " is a folder";
-  const AnsiString folder = ExtractFileDir(OutputPath);
+  if (DirectoryExists(ChosenPath)) return "The output path " + ChosenPath + " is a folder";
+  const AnsiString folder = ExtractFileDir(ChosenPath);
   if (!folder.IsEmpty() && !DirectoryExists(folder) && !ForceDirectories(folder))
     return "The output folder " + folder + " cannot be made";
   return AnsiString();

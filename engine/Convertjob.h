@@ -100,12 +100,12 @@ class TConvertJob {
   // The same with the decoder kind given (0 DirectShow, else built-in).
   bool ProbeWithDecoder(int kind);
 
-  // Converts into OutputPath, or, when a file holds that name, the first free name_N
-  // beside it (its folder is made when missing). The name is chosen afresh from the job's
-  // output at every run: a job run again, or given another extension, after a run that
-  // wrote name_1 starts again from its own name.
-  // The output is written under its unfinished name (UnfinishedOutputName) and given
-  // OutputPath only when the job completes, so a run ended at any moment (the process
+  // Converts into the first free name from GivenPath: GivenPath itself, or, when a file
+  // holds that name, the first free name_N beside it (its folder is made when missing).
+  // Every run chooses afresh from GivenPath, so a job run again, or given another
+  // extension, after a run that wrote name_1 starts again from its own name.
+  // The output is written under its unfinished name (UnfinishedOutputName) and given the
+  // chosen name only when the job completes, so a run ended at any moment (the process
   // killed, the power lost) leaves no file under a finished name; an unfinished file left
   // by such a run is written over, not stepped around.
   // Fails at once (state 4) for a source or output path the program cannot open, a
@@ -116,7 +116,7 @@ class TConvertJob {
   // leaves its reason in Report (the first one met: what failed, on which file or stream).
   // A stopped run removes what it wrote, and so does a failed one, except a failure after
   // frames (or audio) were written and the output finished (a source that ended early):
-  // that file plays and is kept as PartialOutputName, which OutputPath then holds.
+  // that file plays and is kept as PartialOutputName. OutputFile tells where the output is.
   void Convert();
   // Ends the run loop of Convert; the state stays as it is (the windows set 0).
   void Stop();
@@ -128,6 +128,9 @@ class TConvertJob {
   double GetProgress();
   double GetPosition();
   std::uint32_t GetFrameCount() const { return FrameCount.load(); }
+  // Where the output is, for the windows to show: while GivenPath is the name the last run
+  // started from, the name that run's output took (ChosenPath); else GivenPath.
+  AnsiString OutputFile() const;
 
   // Takes the profile (the windows pass a clone); null clears.
   void SetProfile(std::unique_ptr<TVideoProfile> profile);
@@ -164,7 +167,8 @@ class TConvertJob {
   AnsiString Report;
   bool Probed = false;
   TVideoInfoReader Reader;
-  AnsiString OutputPath;
+  // The output's name as the windows give it; the job never changes it (see Convert).
+  AnsiString GivenPath;
   double ClipStart = -1.0;
   double ClipEnd = -1.0;
   bool FixAspectRatio = false;
@@ -196,12 +200,8 @@ class TConvertJob {
 
   // Convert's steps; a false answer has failed the job.
   void SetUpDecoder();
-  // Chooses OutputPath and WritingPath for this run (see Convert).
+  // Chooses ChosenPath and WritingPath for this run, from GivenPath.
   void ChooseOutputName();
-  // The name this run starts from: OutputPath, or, when OutputPath is the name the last
-  // run chose (with any extension), the name that run started from with OutputPath's
-  // extension.
-  AnsiString GivenOutputName() const;
   // After the run: the finished output gets its name, a kept partial one its own, and
   // the rest is removed.
   void SettleOutput();
@@ -233,7 +233,7 @@ class TConvertJob {
   bool AudioWanted() const;
   // Why the job cannot start on its source and settings; empty when it can.
   AnsiString StartProblem() const;
-  // Why the output cannot be begun at OutputPath (a folder there, a folder that cannot be
+  // Why the output cannot be begun at ChosenPath (a folder there, a folder that cannot be
   // made, a path the program cannot open); empty when it can. Makes the missing folder.
   AnsiString OutputPathProblem() const;
   // The reason a source the decoder cannot start fails the job: the chosen streams that do
@@ -268,11 +268,14 @@ class TConvertJob {
   // Where the run should end: the clip's end, or the file's.
   double ExpectedEnd() const;
 
-  // The file this run writes: OutputPath's unfinished name.
+  // The GivenPath the last run started from.
+  AnsiString LastGivenPath;
+  // The name the last run's output took: the first free name from LastGivenPath, chosen
+  // when the run starts, or the partial name a failed run's output was kept under. Empty
+  // until a run has chosen one.
+  AnsiString ChosenPath;
+  // The file this run writes: ChosenPath's unfinished name; empty outside a run.
   AnsiString WritingPath;
-  // The name the last run started from and the one it chose (see GivenOutputName).
-  AnsiString LastGivenOutput;
-  AnsiString LastChosenOutput;
   // Why the profile the job was given could not be read; empty when it could.
   AnsiString UnreadableProfile;
   std::atomic<bool> StopFlag{false};

@@ -99,7 +99,7 @@ class AdvanceSettings : public AppFixture {
     job->Probed = job->Probe();
     EXPECT_TRUE(job->Probed) << media;
     job->SetProfile(ManagerProfile(3)->Clone());
-    job->OutputPath = "C:\\out\\clip.mp4";
+    job->GivenPath = "C:\\out\\clip.mp4";
     job->State = jsPreviewing;
     return job;
   }

@@ -49,7 +49,7 @@ class AdvanceFromMainWindow : public MainWindow {
  protected:
   TConvertJob* AddMediaJob(const AnsiString& path) {
     auto job = std::make_unique<TConvertJob>(path);
-    job->OutputPath = "C:\\out\\advance.avi";
+    job->GivenPath = "C:\\out\\advance.avi";
     job->Probed = job->Probe();
     job->SetProfile(FirstVideoEntry(1)->Profile->Clone());
     TConvertJob* added = job.get();
@@ -165,7 +165,7 @@ TEST_F(AdvanceFromMainWindow, OkWritesTheJobAndItsRowAndClipMarksFollow) {
 
 TEST_F(AdvanceFromMainWindow, AJobThatCannotBePreviewedOpensTheDialogWithoutADecoder) {
   TConvertJob* job = AddJob("unreadable", 1);
-  job->OutputPath = "C:\\out\\unreadable.avi";
+  job->GivenPath = "C:\\out\\unreadable.avi";
   Select({0});
   bool opened = false;
   auto watch = OnNextModal<TAdvanceForm>([&](TAdvanceForm* dialog) {

@@ -33,7 +33,7 @@ using A = TAdvanceForm;
 
 // What a close must leave of a job as it was.
 struct TJobSnapshot {
-  std::string OutputPath, AspectText;
+  std::string GivenPath, AspectText;
   double ClipStart, ClipEnd;
   int CropLeft, CropRight, CropTop, CropBottom, VideoStream, AudioStream;
   bool FixAspectRatio, DisableAudio;
@@ -42,7 +42,7 @@ struct TJobSnapshot {
   std::unique_ptr<TAudioEncoderScheme> Scheme;
 
   explicit TJobSnapshot(const TConvertJob& job)
-      : OutputPath(job.OutputPath.c_str()),
+      : GivenPath(job.GivenPath.c_str()),
         AspectText(job.AspectText.c_str()),
         ClipStart(job.ClipStart),
         ClipEnd(job.ClipEnd),
@@ -60,7 +60,7 @@ struct TJobSnapshot {
                                                : nullptr) {}
 
   void ExpectEqual(const TConvertJob& job) const {
-    EXPECT_EQ(OutputPath, job.OutputPath.c_str());
+    EXPECT_EQ(GivenPath, job.GivenPath.c_str());
     EXPECT_EQ(AspectText, job.AspectText.c_str());
     EXPECT_EQ(ClipStart, job.ClipStart);
     EXPECT_EQ(ClipEnd, job.ClipEnd);
@@ -189,7 +189,7 @@ TEST_F(AdvanceSettings, OkWritesTheDialogIntoTheJob) {
     EXPECT_TRUE(job->DisableAudio);
     EXPECT_EQ(1, job->VideoStream);
     EXPECT_EQ(1, job->AudioStream);
-    EXPECT_EQ("C:\\typed\\name.mp4", std::string(job->OutputPath.c_str()));
+    EXPECT_EQ("C:\\typed\\name.mp4", std::string(job->GivenPath.c_str()));
     EXPECT_EQ(jsQueued, job->State.load());
     ASSERT_NE(job->GetProfile(), nullptr);
     EXPECT_EQ(3, job->GetProfile()->FormatCode());

@@ -105,7 +105,7 @@ class Batch : public MainWindow {
   TConvertJob* Queue(const AnsiString& source, const char* output, double clipStart = -1.0, double clipEnd = -1.0) {
     auto job = std::make_unique<TConvertJob>(source);
     job->SetProfile(FirstVideoEntry(kAviFormat)->Profile->Clone());
-    job->OutputPath = folder_ + output;
+    job->GivenPath = folder_ + output;
     job->ClipStart = clipStart;
     job->ClipEnd = clipEnd;
     TConvertJob* queued = job.get();
@@ -284,12 +284,12 @@ TEST_F(Batch, TheStopPromptPausesTheJobYesQueuesItAgainAndNoAndClosingLetItCompl
     Form()->actGoExecute(nullptr);
   }
   EXPECT_FALSE(FileExists(folder_ + "moving.avi")) << "the stopped run's part stays as if it were an output";
-  EXPECT_EQ(folder_ + "moving.avi", job->OutputPath);
+  EXPECT_EQ(folder_ + "moving.avi", job->OutputFile());
   TRecordedActions actions;
   Form()->actGoExecute(nullptr);
   EXPECT_EQ((std::vector<std::string>{"Completed"}), Statuses());
-  EXPECT_EQ(folder_ + "moving.avi", job->OutputPath);
-  EXPECT_NEAR(3.0, DurationOf(job->OutputPath), kLengthTolerance);
+  EXPECT_EQ(folder_ + "moving.avi", job->OutputFile());
+  EXPECT_NEAR(3.0, DurationOf(job->OutputFile()), kLengthTolerance);
   EXPECT_FALSE(FileExists(folder_ + "moving_1.avi"));
 }
 
@@ -305,17 +305,17 @@ TEST_F(Batch, AJobConvertedAgainIsNamedFromItsOwnNameNotFromItsLastOutput) {
     job->State = jsQueued;  // as a changed setting queues it again
     Form()->actGoExecute(nullptr);
     ASSERT_EQ((std::vector<std::string>{"Completed"}), Statuses()) << "run " << run;
-    written.push_back(ExtractFileName(job->OutputPath).c_str());
+    written.push_back(ExtractFileName(job->OutputFile()).c_str());
     // Nothing failed: the job's end stays on show, its whole clip done.
     const std::string hint = Form()->lblHintMessage->Caption().c_str();
     EXPECT_EQ(0u, hint.find(("Current Time: " + TMainForm::FormatTime(1) + " ").c_str())) << hint;
     EXPECT_NE(std::string::npos, hint.find("Percent: 100.00%")) << hint;
   }
   EXPECT_EQ((std::vector<std::string>{"bars.avi", "bars_1.avi", "bars_2.avi"}), written);
-  job->OutputPath = folder_ + "typed.avi";
+  job->GivenPath = folder_ + "typed.avi";
   job->State = jsQueued;
   Form()->actGoExecute(nullptr);
-  EXPECT_EQ(folder_ + "typed.avi", job->OutputPath);
+  EXPECT_EQ(folder_ + "typed.avi", job->OutputFile());
   EXPECT_TRUE(FileExists(folder_ + "typed.avi"));
 }
 
@@ -365,7 +365,7 @@ TEST_F(Batch, AFailedJobTellsTheReasonInTheWindowItsReportAndTheLog) {
   EXPECT_EQ(AnsiString("Failed"), messageLine->Caption());
   EXPECT_EQ(AnsiString("Failed"), messageLine->Hint());
   bool reported = false;
-  for (const AnsiString& text : JobReportLines(*failing, TJobReportView{failing->OutputPath}, nullptr)) {
+  for (const AnsiString& text : JobReportLines(*failing, TJobReportView{failing->GivenPath}, nullptr)) {
     reported = reported || std::string(text.c_str()).find(reason) != std::string::npos;
   }
   EXPECT_TRUE(reported) << "the job's report gives the reason";
@@ -473,8 +473,8 @@ TEST_F(Batch, TheProgressPanelPlacesItsControlsAndATickShowsTheJobsTimesAndOutpu
   EXPECT_EQ("0", std::string(Form()->lblFPS->Caption().c_str()));
   EXPECT_EQ("Current Time: 00:00:00    Time Used: 00:00:01    Percent: 0.00%",
             std::string(Form()->lblHintMessage->Caption().c_str()));
-  EXPECT_EQ(job->OutputPath, Form()->lblTargetFile->Caption());
-  EXPECT_EQ(job->OutputPath, Form()->lblTargetFile->Hint());
+  EXPECT_EQ(job->OutputFile(), Form()->lblTargetFile->Caption());
+  EXPECT_EQ(job->OutputFile(), Form()->lblTargetFile->Hint());
   EXPECT_EQ(static_cast<int>(std::trunc(job->Reader.GetDuration() * 100)), Form()->tbPreview->MaxValue());
   EXPECT_GT(Form()->tbPreview->MaxValue(), 5999);
 }

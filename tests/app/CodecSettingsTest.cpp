@@ -788,7 +788,7 @@ TEST_F(CodecSettingsCustom, JobsConvertWithTheSchemesTheDialogsMake) {
     TConvertJob job(conversiontest::MediaPath(row.Source).c_str());
     job.Probed = job.Probe();
     job.SetAudioScheme(scheme);
-    job.OutputPath = path.c_str();
+    job.GivenPath = path.c_str();
     job.State = jsConverting;
     job.Convert();
     EXPECT_EQ(jsCompleted, job.State);

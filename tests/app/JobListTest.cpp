@@ -334,7 +334,7 @@ TEST_F(JobList, RowsShowTheProbeTheOutputAndTheState) {
   ASSERT_TRUE(job->Probe());
   job->Probed = true;
   job->SetProfile(std::make_unique<TEstimateProfile>(1024));
-  job->OutputPath = "C:\\out\\bars.avi";
+  job->GivenPath = "C:\\out\\bars.avi";
   TConvertJob& probed = *job;
   Form()->AddJob(std::move(job));
   std::vector<AnsiString> texts = Form()->JobRowTexts(probed);
@@ -510,8 +510,8 @@ TEST_F(JobList, AFolderWithoutBackslashTypedOrSetTakesTheOutputsInside) {
     }
     EXPECT_TRUE(ServeUntil([&] { return Form()->edtOutputFolder->Text() == folder; }));
     EXPECT_EQ(folder + "\\", CurrentOutputFolder);
-    EXPECT_EQ(folder + "\\first.avi", first->OutputPath);
-    EXPECT_EQ(folder + "\\second.mp4", second->OutputPath);
+    EXPECT_EQ(folder + "\\first.avi", first->GivenPath);
+    EXPECT_EQ(folder + "\\second.mp4", second->GivenPath);
   }
 }
 
@@ -519,7 +519,7 @@ TEST_F(JobList, BrowseCreatesTheChosenFolderAndMovesEveryOutputIntoIt) {
   TConvertJob* job = AddJob("a", 1);
   // The edit shows another folder first, so that the browser's choice changes its text.
   Form()->edtOutputFolder->SetText(CaseFolder("browse"));
-  job->OutputPath = "C:\\elsewhere\\renamed (2).avi";
+  job->GivenPath = "C:\\elsewhere\\renamed (2).avi";
   const AnsiString chosen = CaseFolder("browse") + "made\\deeper";
   RemoveDirectoryA(chosen.c_str());
   std::string title;
@@ -533,11 +533,11 @@ TEST_F(JobList, BrowseCreatesTheChosenFolderAndMovesEveryOutputIntoIt) {
   EXPECT_TRUE(DirectoryExists(chosen));
   EXPECT_EQ(chosen + "\\", Form()->edtOutputFolder->Text());
   EXPECT_EQ(chosen + "\\", CurrentOutputFolder);
-  EXPECT_EQ(chosen + "\\renamed (2).avi", job->OutputPath);
+  EXPECT_EQ(chosen + "\\renamed (2).avi", job->GivenPath);
   // A cancelled browser changes nothing.
   SetFolderDialogHandler([](BROWSEINFOA&, AnsiString&) { return false; });
   Form()->actBrowse->Execute();
-  EXPECT_EQ(chosen + "\\renamed (2).avi", job->OutputPath);
+  EXPECT_EQ(chosen + "\\renamed (2).avi", job->GivenPath);
 }
 
 TEST_F(JobList, SettingsOfNothingSelectedAskForASelectionAndOfSeveralTakeTheDialogsOutput) {
@@ -561,9 +561,9 @@ TEST_F(JobList, SettingsOfNothingSelectedAskForASelectionAndOfSeveralTakeTheDial
     EXPECT_EQ(jsQueued, job->State.load());
     ASSERT_NE(nullptr, job->GetProfile());
     EXPECT_EQ(kMP4Category, job->GetProfile()->FormatCode());
-    EXPECT_EQ(".mp4", std::string(ExtractFileExt(job->OutputPath).c_str()));
+    EXPECT_EQ(".mp4", std::string(ExtractFileExt(job->GivenPath).c_str()));
   }
-  EXPECT_EQ(AnsiString("C:\\out\\a.mp4"), a->OutputPath);
+  EXPECT_EQ(AnsiString("C:\\out\\a.mp4"), a->GivenPath);
 }
 
 // The analysis on its own: Cancel during the second of five files (asked from inside that

@@ -340,7 +340,7 @@ std::vector<std::string> MainWindowState(TMainForm* form) {
     const TConvertJob* job = form->Job(i);
     const void* profile = job->GetProfile();
     state.push_back(std::to_string(reinterpret_cast<uintptr_t>(job)) + " profile " +
-                    std::to_string(reinterpret_cast<uintptr_t>(profile)) + " to " + job->OutputPath.c_str() +
+                    std::to_string(reinterpret_cast<uintptr_t>(profile)) + " to " + job->GivenPath.c_str() +
                     (form->lvFileList->IsSelected(i) ? " selected" : ""));
   }
   state.push_back("profile box " + std::to_string(form->cbOutputProfile->ItemIndex()));

@@ -132,7 +132,7 @@ class MainWindow : public AppFixture {
   // is not negative.
   TConvertJob* AddJob(const char* name, int formatCode = -1) {
     auto job = std::make_unique<TConvertJob>(AnsiString("C:\\media\\") + name + ".mpg");
-    job->OutputPath = AnsiString("C:\\out\\") + name + ".avi";
+    job->GivenPath = AnsiString("C:\\out\\") + name + ".avi";
     if (formatCode >= 0) job->SetProfile(FirstVideoEntry(formatCode)->Profile->Clone());
     TConvertJob* added = job.get();
     Form()->AddJob(std::move(job));

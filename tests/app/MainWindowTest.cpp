@@ -427,7 +427,7 @@ TEST_F(MainWindow, AnEntryQueuesEverySelectedJobWithItsExtensionAndKeepsTheirAud
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(jsQueued, jobs[i]->State.load()) << i;
     EXPECT_EQ(4, jobs[i]->GetProfile()->FormatCode()) << i;
-    EXPECT_EQ(".wmv", std::string(ExtractFileExt(jobs[i]->OutputPath).c_str())) << i;
+    EXPECT_EQ(".wmv", std::string(ExtractFileExt(jobs[i]->GivenPath).c_str())) << i;
     EXPECT_EQ(kept[i], jobs[i]->DisableAudio) << i;
   }
   // An audio entry: an audio-only job with the sound on.
@@ -440,7 +440,7 @@ TEST_F(MainWindow, AnEntryQueuesEverySelectedJobWithItsExtensionAndKeepsTheirAud
   f->cbOutputProfile->SetItemIndex(mp3);
   f->ApplyOutputProfile(f->cbOutputProfile);
   for (TConvertJob* job : jobs) {
-    EXPECT_EQ(".mp3", std::string(ExtractFileExt(job->OutputPath).c_str()));
+    EXPECT_EQ(".mp3", std::string(ExtractFileExt(job->GivenPath).c_str()));
     EXPECT_FALSE(job->DisableAudio);
     ASSERT_NE(nullptr, job->GetAudioScheme());
     EXPECT_EQ(f->ProfileEntries()[static_cast<size_t>(mp3)]->Caption, job->GetAudioScheme()->PresetName);
@@ -456,12 +456,12 @@ TEST_F(MainWindow, ASingleJobShowsItsProfileWithoutApplyingItAndSeveralShowNone)
   TConvertJob* done = AddJob("done", 4);
   AddJob("other", 1);
   done->State = jsCompleted;
-  const AnsiString output = done->OutputPath;
+  const AnsiString output = done->GivenPath;
   Select({0});
   f->ShowJobProfile(done, true);
   EXPECT_EQ(EntryIndex(FirstVideoEntry(4)), f->cbOutputProfile->ItemIndex());
   EXPECT_EQ(jsCompleted, done->State.load());
-  EXPECT_EQ(output, done->OutputPath);
+  EXPECT_EQ(output, done->GivenPath);
   Select({0, 1});
   f->ShowJobProfile(nullptr, true);
   EXPECT_EQ(-1, f->cbOutputProfile->ItemIndex());
@@ -469,7 +469,7 @@ TEST_F(MainWindow, ASingleJobShowsItsProfileWithoutApplyingItAndSeveralShowNone)
   f->FillOutputProfiles();
   EXPECT_EQ(jsCompleted, done->State.load());
   EXPECT_EQ(4, done->GetProfile()->FormatCode());
-  EXPECT_EQ(output, done->OutputPath);
+  EXPECT_EQ(output, done->GivenPath);
 }
 
 // The box shows what the selected or next job uses: at start the profile the output

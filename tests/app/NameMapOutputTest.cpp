@@ -82,7 +82,7 @@ TEST_F(NameMapOutput, EveryMappedParameterConvertsAClip) {
     job.Probed = job.Probe();
     ASSERT_TRUE(job.Probed);
     job.SetProfile(std::move(profile));
-    job.OutputPath = path;
+    job.GivenPath = path;
     job.ClipStart = 0.0;
     job.ClipEnd = 1.0;
     job.State = jsConverting;

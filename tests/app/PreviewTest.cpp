@@ -78,7 +78,7 @@ class Preview : public MainWindow {
   // A job of a test file, probed by the decoder of `kind` when it can be.
   TConvertJob* AddMediaJob(const AnsiString& path, int kind) {
     auto job = std::make_unique<TConvertJob>(path);
-    job->OutputPath = "C:\\out\\preview.avi";
+    job->GivenPath = "C:\\out\\preview.avi";
     if (job->ProbeWithDecoder(kind)) job->Probed = true;
     TConvertJob* added = job.get();
     Form()->AddJob(std::move(job));

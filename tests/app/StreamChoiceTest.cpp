@@ -178,11 +178,11 @@ TEST_F(StreamChoice, TheChosenAudioStreamIsTheOneConverted) {
     profile->AudioChannels = 0;
     profile->AudioBitrate = 0;
     job.SetProfile(std::move(profile));
-    job.OutputPath = folder + "chosen" + IntToStr(chosen) + ".avi";
-    DeleteFileA(job.OutputPath.c_str());
+    job.GivenPath = folder + "chosen" + IntToStr(chosen) + ".avi";
+    DeleteFileA(job.GivenPath.c_str());
     job.Convert();
     ASSERT_EQ(jsCompleted, job.State.load()) << chosen;
-    TVideoInfoReader output(job.OutputPath);
+    TVideoInfoReader output(job.OutputFile());
     ASSERT_TRUE(output.Probe()) << chosen;
     ASSERT_EQ(1, output.GetAudioStreamCount());
     EXPECT_EQ(chosen == 1 ? 22050 : 44100, output.GetAudioStream(0).SampleRate) << chosen;

@@ -43,7 +43,7 @@ std::unique_ptr<TConvertJob> AudioJob(const char* source, const TAudioEncoderSch
   auto job = std::make_unique<TConvertJob>(MediaPath(source).c_str());
   job->Probed = job->Probe();
   job->SetAudioScheme(&scheme);
-  job->OutputPath = output.c_str();
+  job->GivenPath = output.c_str();
   job->Year = "2026";
   job->State = jsConverting;
   return job;

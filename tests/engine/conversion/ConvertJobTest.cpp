@@ -28,7 +28,7 @@ std::unique_ptr<TConvertJob> JobOf(const std::string& source, const std::string&
   auto job = std::make_unique<TConvertJob>(source.c_str());
   if (probe) job->Probed = job->Probe();
   job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
-  job->OutputPath = output.c_str();
+  job->GivenPath = output.c_str();
   job->State = jsConverting;
   return job;
 }
@@ -52,8 +52,8 @@ TEST(ConvertJob, CompletesIntoUniqueNamesInAFolderItMakes) {
     job->ClipEnd = 0.4;
     job->Convert();
     EXPECT_EQ(job->State.load(), jsCompleted);
-    EXPECT_EQ(std::string(job->OutputPath.c_str()), folder + name);
-    EXPECT_TRUE(FileExists(job->OutputPath));
+    EXPECT_EQ(std::string(job->OutputFile().c_str()), folder + name);
+    EXPECT_TRUE(FileExists(job->OutputFile()));
     ExpectTornDown(*job);
   }
 }
@@ -71,15 +71,15 @@ TEST(ConvertJob, ARunChoosesItsNameAfreshFromTheJobsOwnName) {
   job->ClipEnd = 0.4;
   job->Convert();
   ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
-  EXPECT_EQ(std::string(job->OutputPath.c_str()), folder + "\\clip_1.mp4");
+  EXPECT_EQ(std::string(job->OutputFile().c_str()), folder + "\\clip_1.mp4");
 
   job->SetProfile(LoadShippedProfile("AVI MPEG-4 640x480"));
-  job->OutputPath = ChangeFileExt(job->OutputPath, ".avi");
+  job->GivenPath = ChangeFileExt(job->GivenPath, ".avi");
   std::ofstream(folder + "\\clip.unfinished.avi", std::ios::binary) << "what a killed run left";
   job->State = jsConverting;
   job->Convert();
   ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
-  EXPECT_EQ(std::string(job->OutputPath.c_str()), folder + "\\clip.avi");
+  EXPECT_EQ(std::string(job->OutputFile().c_str()), folder + "\\clip.avi");
   EXPECT_FALSE(FileExists((folder + "\\clip_1.avi").c_str()));
   EXPECT_FALSE(FileExists((folder + "\\clip.unfinished.avi").c_str())) << "the killed run's file stayed";
 
@@ -87,7 +87,7 @@ TEST(ConvertJob, ARunChoosesItsNameAfreshFromTheJobsOwnName) {
   job->State = jsConverting;
   job->Convert();
   ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
-  EXPECT_EQ(std::string(job->OutputPath.c_str()), folder + "\\clip_1.avi");
+  EXPECT_EQ(std::string(job->OutputFile().c_str()), folder + "\\clip_1.avi");
 }
 
 // What a failing case sets up before Convert, and how its report begins.
@@ -149,7 +149,7 @@ const TFailureCase kFailures[] = {
      "The encoder cannot begin the output file "},
     {"folder in the output's place", [](const std::string& folder) {
        auto job = ReferenceJob(folder);
-       CreateDirectoryA(job->OutputPath.c_str(), nullptr);
+       CreateDirectoryA(job->GivenPath.c_str(), nullptr);
        return job;
      },
      "The output path "},
@@ -206,7 +206,7 @@ TEST(ConvertJob, FailuresEndAsFailedAtOnceWithNothingLeft) {
     EXPECT_EQ(report.rfind(failure.reason, 0), 0u) << report;
     // At once: the failure ends the run before the decoder hands over a frame.
     EXPECT_EQ(job->GetFrameCount(), 0u);
-    EXPECT_FALSE(FileExists(job->OutputPath)) << "a failed job left its output";
+    EXPECT_FALSE(FileExists(job->OutputFile())) << "a failed job left its output";
     ExpectTornDown(*job);
     testsupport::PumpMessages(200);
     EXPECT_EQ(job->State.load(), jsFailed) << "turned into another state later";
@@ -267,9 +267,9 @@ TEST(ConvertJob, AnOutputThatCannotBeFinishedFailsTheJob) {
   job->Convert();
   EXPECT_EQ(job->State.load(), jsFailed);
   EXPECT_GT(job->GetFrameCount(), 0u);
-  EXPECT_EQ(std::string(job->Report.c_str()), "The output file " + std::string(job->OutputPath.c_str()) +
+  EXPECT_EQ(std::string(job->Report.c_str()), "The output file " + std::string(job->OutputFile().c_str()) +
                                                    " could not be finished");
-  EXPECT_FALSE(FileExists(job->OutputPath)) << "the unfinished file was left";
+  EXPECT_FALSE(FileExists(job->OutputFile())) << "the unfinished file was left";
   ExpectTornDown(*job);
 }
 
@@ -348,7 +348,7 @@ TEST(ConvertJob, PauseAndResumeUntilTheEndCompleteTheJob) {
   job->Pause();
   job->Resume();
   EXPECT_EQ(job->State.load(), jsCompleted) << "pause or resume after the end changed the state";
-  TVideoInfoReader written(job->OutputPath);
+  TVideoInfoReader written(job->OutputFile());
   ASSERT_TRUE(written.Probe());
   EXPECT_NEAR(written.GetDuration(), 3.0, 0.1);
 }
@@ -426,7 +426,7 @@ TEST(ConvertJob, ATypedAspectLastsOneRunAndLeavesTheProfileAsItWas) {
   const int paramsBefore = job->GetProfile()->AdditionalParamNames()->Count();
   job->Convert();
   ASSERT_EQ(job->State.load(), jsCompleted);
-  EXPECT_NEAR(ProbedAspect(job->OutputPath), 16.0 / 9.0, 0.01);
+  EXPECT_NEAR(ProbedAspect(job->OutputFile()), 16.0 / 9.0, 0.01);
   EXPECT_EQ(paramsBefore, job->GetProfile()->AdditionalParamNames()->Count());
   EXPECT_LT(job->GetProfile()->AdditionalParamNames()->IndexOf("frame_aspect_ratio"), 0);
 
@@ -435,7 +435,7 @@ TEST(ConvertJob, ATypedAspectLastsOneRunAndLeavesTheProfileAsItWas) {
   job->State = jsConverting;
   job->Convert();
   ASSERT_EQ(job->State.load(), jsCompleted);
-  const double second = ProbedAspect(job->OutputPath);
+  const double second = ProbedAspect(job->OutputFile());
   EXPECT_TRUE(second == 0.0 || std::abs(second - 4.0 / 3.0) < 0.01) << second;
 }
 
