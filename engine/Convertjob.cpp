@@ -404,16 +404,51 @@ bool TConvertJob::FailedOutputPlays() const {
 
 void TConvertJob::SettleOutput() {
   if (!WritingPath.IsEmpty() && FileExists(WritingPath)) {
-    if (State == jsCompleted && MoveFileA(WritingPath.c_str(), ChosenPath.c_str()) == 0)
-      Fail(OutputFailure("The finished output cannot be named " + ChosenPath + ": " + SysErrorMessage(GetLastError())));
-    if (State == jsFailed) TellWhereTheOutputEnded();
-    if (State == jsFailed && FailedOutputPlays()) {
-      const AnsiString partial = PartialOutputName(ChosenPath);
-      if (MoveFileA(WritingPath.c_str(), partial.c_str()) != 0) ChosenPath = partial;
-    }
-    if (State != jsCompleted) DeleteFileA(WritingPath);
+    if (State == jsCompleted)
+      NameFinishedOutput();
+    else if (State == jsFailed)
+      SettleFailedOutput();
+    else
+      DeleteFileA(WritingPath);
   }
   WritingPath = AnsiString();
+}
+
+void TConvertJob::SettleFailedOutput() {
+  TellWhereTheOutputEnded();
+  if (FailedOutputPlays()) {
+    const AnsiString partial = PartialOutputName(ChosenPath);
+    if (MoveFileA(WritingPath.c_str(), partial.c_str()) != 0) {
+      ChosenPath = partial;
+      return;
+    }
+  }
+  DeleteFileA(WritingPath);
+}
+
+void TConvertJob::NameFinishedOutput() {
+  const AnsiString planned = ChosenPath;
+  while (MoveFileA(WritingPath.c_str(), ChosenPath.c_str()) == 0) {
+    const DWORD error = GetLastError();
+    // A folder under the name does not count against it: the first free name is that name
+    // again, and no other is to be had.
+    const bool taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
+    const AnsiString next = taken ? FreeOutputName() : ChosenPath;
+    if (SameText(next, ChosenPath)) {
+      Fail("The finished output stays under its unfinished name " + WritingPath + ": it cannot be named " +
+           ChosenPath + " (" + SysErrorMessage(error) + ")");
+      ChosenPath = WritingPath;
+      return;
+    }
+    ChosenPath = next;
+  }
+  if (!SameText(ChosenPath, planned))
+    AddToReport("The name " + planned + " was taken when the output was finished: it is named " + ChosenPath);
+}
+
+void TConvertJob::AddToReport(const AnsiString& note) {
+  std::lock_guard<std::mutex> hold(ReportLock);
+  Report = Report.IsEmpty() ? note : Report + "; " + note;
 }
 
 void TConvertJob::SetUpDecoder() {
@@ -432,18 +467,23 @@ AnsiString TConvertJob::OutputFile() const {
 }
 
 void TConvertJob::ChooseOutputName() {
-  const auto [stem, extension] = StemAndExtension(GivenPath);
+  LastGivenPath = GivenPath;
+  ChosenPath = FreeOutputName();
+  WritingPath = UnfinishedOutputName(ChosenPath);
+}
+
+AnsiString TConvertJob::FreeOutputName() const {
+  const auto [stem, extension] = StemAndExtension(LastGivenPath);
   // A file under a name is another output. An unfinished one was left by a run that was
   // ended: it is written over, unless a conversion still running holds it open.
-  const auto available = [](const AnsiString& name) {
+  const auto available = [this](const AnsiString& name) {
     const AnsiString unfinished = UnfinishedOutputName(name);
-    return !FileExists(name) && (!FileExists(unfinished) || DeleteFileA(unfinished));
+    return !FileExists(name) &&
+           (SameText(unfinished, WritingPath) || !FileExists(unfinished) || DeleteFileA(unfinished));
   };
-  AnsiString candidate = GivenPath;
+  AnsiString candidate = LastGivenPath;
   for (int n = 1; !available(candidate); ++n) candidate = stem + "_" + IntToStr(n) + extension;
-  LastGivenPath = GivenPath;
-  ChosenPath = candidate;
-  WritingPath = UnfinishedOutputName(candidate);
+  return candidate;
 }
 
 TEncoderObjectArgs TConvertJob::EncoderArgs() const {

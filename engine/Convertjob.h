@@ -107,7 +107,10 @@ class TConvertJob {
   // The output is written under its unfinished name (UnfinishedOutputName) and given the
   // chosen name only when the job completes, so a run ended at any moment (the process
   // killed, the power lost) leaves no file under a finished name; an unfinished file left
-  // by such a run is written over, not stepped around.
+  // by such a run is written over, not stepped around. A completed output is never
+  // removed: when its name was taken meanwhile it takes the next free name_N and the
+  // report says so; when it cannot be renamed at all, the job fails and the report names
+  // the unfinished name it stays under.
   // Fails at once (state 4) for a source or output path the program cannot open, a
   // missing source, a source the probe could not read, a job without a profile or scheme,
   // a profile that could not be read or holds a value the encoder does not know, an
@@ -202,9 +205,22 @@ class TConvertJob {
   void SetUpDecoder();
   // Chooses ChosenPath and WritingPath for this run, from GivenPath.
   void ChooseOutputName();
+  // The first free name from LastGivenPath (itself, then name_1, name_2, ...): no file
+  // holds it and no other conversion writes it. An unfinished file under a name, left by a
+  // run that was ended, is removed unless a conversion still running holds it open; this
+  // run's own (WritingPath) never counts against its name.
+  AnsiString FreeOutputName() const;
   // After the run: the finished output gets its name, a kept partial one its own, and
   // the rest is removed.
   void SettleOutput();
+  // A failed run's output: kept as its partial name when it plays, else removed.
+  void SettleFailedOutput();
+  // Gives the finished output ChosenPath, or, when a file took that name meanwhile, the
+  // next free one (and says so in the report); when no name can be given, the job fails
+  // and the output stays under WritingPath, which the report names.
+  void NameFinishedOutput();
+  // Adds `note` to what the run has to tell.
+  void AddToReport(const AnsiString& note);
   // Why the clip holds nothing of the source; empty when it does.
   AnsiString EmptyClipProblem() const;
   bool SetUpEncoder();
@@ -271,8 +287,10 @@ class TConvertJob {
   // The GivenPath the last run started from.
   AnsiString LastGivenPath;
   // The name the last run's output took: the first free name from LastGivenPath, chosen
-  // when the run starts, or the partial name a failed run's output was kept under. Empty
-  // until a run has chosen one.
+  // when the run starts and again when its output is finished and a file took that name
+  // meanwhile; the partial name a failed run's output was kept under; or the unfinished
+  // name a finished output stays under when it cannot be renamed. Empty until a run has
+  // chosen one.
   AnsiString ChosenPath;
   // The file this run writes: ChosenPath's unfinished name; empty outside a run.
   AnsiString WritingPath;

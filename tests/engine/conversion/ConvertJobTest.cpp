@@ -8,6 +8,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "classlib/runtime/FileUtils.h"
@@ -120,6 +121,7 @@ class TFactoryScope {
  public:
   TFactoryScope(std::uint8_t code, TEncoderFactory factory) : code_(code), previous_(SetEncoderFactory(code, factory)) {}
   ~TFactoryScope() { SetEncoderFactory(code_, previous_); }
+  TEncoderFactory Previous() const { return previous_; }
 
  private:
   std::uint8_t code_;
@@ -271,6 +273,115 @@ TEST(ConvertJob, AnOutputThatCannotBeFinishedFailsTheJob) {
                                                    " could not be finished");
   EXPECT_FALSE(FileExists(job->OutputFile())) << "the unfinished file was left";
   ExpectTornDown(*job);
+}
+
+// The real encoder of the reference profile, watched: once it has finished and closed its
+// file, AfterClose is called with the name it wrote (on the decoding thread, before the job
+// gives the output its name).
+class TWatchedEncoder : public TEncoderObject {
+ public:
+  TWatchedEncoder(const TVideoProfile& profile, const TEncoderObjectArgs& args)
+      : TEncoderObject(args), real_(Real(profile, args)) {}
+  static std::unique_ptr<TEncoderObject> Make(const TVideoProfile& profile, const TEncoderObjectArgs& args) {
+    return std::make_unique<TWatchedEncoder>(profile, args);
+  }
+  bool Open() override { return real_->Open(); }
+  bool Close() override {
+    const bool finished = real_->Close();
+    if (finished && AfterClose) AfterClose(OutputPath);
+    return finished;
+  }
+  bool EncodeVideoFrame(const void* pixels, double start, double end) override {
+    return real_->EncodeVideoFrame(pixels, start, end);
+  }
+  bool EncodeAudioSamples(const void* samples, std::int32_t bytes, double start, double end) override {
+    return real_->EncodeAudioSamples(samples, bytes, start, end);
+  }
+  std::int64_t GetOutputSize() override { return real_->GetOutputSize(); }
+
+  static inline TEncoderFactory Real = nullptr;
+  static inline std::function<void(const AnsiString& written)> AfterClose;
+
+ private:
+  std::unique_ptr<TEncoderObject> real_;
+};
+
+// Puts the watched encoder in charge of the reference profile for its scope.
+class TWatchedEncoderScope {
+ public:
+  explicit TWatchedEncoderScope(std::function<void(const AnsiString& written)> afterClose)
+      : factory_(ShippedProfileCode("AVI MPEG-4 640x480"), &TWatchedEncoder::Make) {
+    TWatchedEncoder::Real = factory_.Previous();
+    TWatchedEncoder::AfterClose = std::move(afterClose);
+  }
+  ~TWatchedEncoderScope() { TWatchedEncoder::AfterClose = nullptr; }
+
+ private:
+  TFactoryScope factory_;
+};
+
+// A file's bytes.
+std::string ContentsOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The length a probe reads from a written file; -1 when it cannot read it.
+double ProbedLength(const AnsiString& path) {
+  TVideoInfoReader written(path);
+  return written.Probe() ? written.GetDuration() : -1.0;
+}
+
+// Another program takes the output's name while the job runs: the finished output is
+// neither lost nor called partial; it takes the next free name, and the report says where.
+TEST(ConvertJob, AFinishedOutputWhoseNameWasTakenMeanwhileTakesTheNextFreeName) {
+  const std::string folder = testsupport::FreshTempFolder("convert-taken");
+  const std::string taken = folder + "\\clip.avi";
+  const TWatchedEncoderScope watched(
+      [&](const AnsiString&) { std::ofstream(taken, std::ios::binary) << "another program's file"; });
+  auto job = ReferenceJob(folder);
+  job->ClipStart = 0.0;
+  job->ClipEnd = 1.0;
+  job->Convert();
+  ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
+  const std::string output = folder + "\\clip_1.avi";
+  EXPECT_EQ(std::string(job->OutputFile().c_str()), output);
+  EXPECT_NEAR(ProbedLength(output.c_str()), 1.0, 0.1) << "the output is not whole";
+  EXPECT_EQ(ContentsOf(taken), "another program's file");
+  EXPECT_EQ(std::string(job->Report.c_str()),
+            "The name " + taken + " was taken when the output was finished: it is named " + output);
+  for (const char* left : {"\\clip.unfinished.avi", "\\clip_1.unfinished.avi", "\\clip.partial.avi"})
+    EXPECT_FALSE(FileExists((folder + left).c_str())) << left;
+  ExpectTornDown(*job);
+}
+
+// A handle without delete sharing (a scanner's) on the finished output: it cannot be
+// renamed. It stays whole under its unfinished name, which the failed job's report names.
+TEST(ConvertJob, AFinishedOutputThatCannotBeRenamedStaysUnderItsUnfinishedNameAndTheReportSaysSo) {
+  const std::string folder = testsupport::FreshTempFolder("convert-held");
+  HANDLE held = INVALID_HANDLE_VALUE;
+  const TWatchedEncoderScope watched([&](const AnsiString& written) {
+    held = CreateFileA(written.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+  });
+  auto job = ReferenceJob(folder);
+  job->ClipStart = 0.0;
+  job->ClipEnd = 1.0;
+  job->Convert();
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  CloseHandle(held);
+  const std::string unfinished = folder + "\\clip.unfinished.avi";
+  EXPECT_EQ(job->State.load(), jsFailed);
+  EXPECT_EQ(std::string(job->OutputFile().c_str()), unfinished);
+  const std::string report = job->Report.c_str();
+  EXPECT_EQ(report.rfind("The finished output stays under its unfinished name " + unfinished +
+                             ": it cannot be named " + folder + "\\clip.avi (",
+                         0),
+            0u)
+      << report;
+  EXPECT_NEAR(ProbedLength(unfinished.c_str()), 1.0, 0.1) << "the output is not whole";
+  EXPECT_FALSE(FileExists((folder + "\\clip.avi").c_str()));
+  EXPECT_FALSE(FileExists((folder + "\\clip.partial.avi").c_str()));
 }
 
 // Runs `tick` from a thread timer of the window thread every `ms` while it is armed.
