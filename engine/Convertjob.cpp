@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 #include <utility>
 
 #include "classlib/runtime/FileUtils.h"
@@ -69,6 +70,16 @@ class TFileHandle {
  private:
   HANDLE handle_;
 };
+
+// Answers the window thread's messages until `done` holds, waking for input, for `event`
+// and at least every kRunLoopWaitMs.
+template <typename Done>
+void AnswerMessagesUntil(HANDLE event, Done done) {
+  while (!done()) {
+    MsgWaitForMultipleObjectsEx(1, &event, kRunLoopWaitMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+    Application->ProcessMessages();
+  }
+}
 
 // The decoders deliver 16-bit samples of at most two channels.
 constexpr std::int32_t kDeliveredBits = 16;
@@ -274,10 +285,25 @@ void TConvertJob::TellWhereTheOutputEnded() {
 
 double TConvertJob::WrittenOutputEnd() const {
   TVideoInfoReader written(WritingPath);
+  if (Profile != nullptr) return written.ProbeWithDecoder(dkBuiltIn) ? written.GetDuration() : 0.0;
   // The header of an audio file cut short may hold the length it was to have, one guessed
-  // from its first frames or none: its audio read through tells where it ends.
-  if (Profile == nullptr) return written.ReadAudioToTheEnd();
-  return written.ProbeWithDecoder(dkBuiltIn) ? written.GetDuration() : 0.0;
+  // from its first frames or none: its audio read through tells where it ends. That read
+  // takes as long as decoding the file: it runs on a thread of its own while the window
+  // thread goes on answering.
+  std::atomic<double> end{0.0};
+  std::atomic<bool> read{false};
+  const TJobEvent done;
+  std::thread reader([&] {
+    try {
+      end = written.ReadAudioToTheEnd();
+    } catch (...) {  // no room to read it: where the output ends stays unknown
+    }
+    read = true;
+    done.Signal();
+  });
+  AnswerMessagesUntil(done.Handle(), [&read] { return read.load(); });
+  reader.join();
+  return end;
 }
 
 void TConvertJob::FailUnfinishedOutput() {
@@ -591,11 +617,7 @@ bool TConvertJob::SetUpAudioPlugin() {
 }
 
 void TConvertJob::RunLoop() {
-  const HANDLE event = Event.Handle();
-  while (State != jsCompleted && State != jsFailed && !StopFlag) {
-    MsgWaitForMultipleObjectsEx(1, &event, kRunLoopWaitMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
-    Application->ProcessMessages();
-  }
+  AnswerMessagesUntil(Event.Handle(), [this] { return State == jsCompleted || State == jsFailed || StopFlag; });
 }
 
 void TConvertJob::TearDown() {

@@ -240,7 +240,8 @@ class TConvertJob {
   // ends, when that is before where the encoder failed; when it is an output left
   // unfinished on a full disk, adds where the output ends.
   void TellWhereTheOutputEnded();
-  // Where the output the written file holds ends (seconds); 0 when unknown.
+  // Where the output the written file holds ends (seconds); 0 when unknown. An audio file
+  // is read through on a thread of its own, the window thread answering its messages.
   double WrittenOutputEnd() const;
   // After an encode call of what starts at `at` (seconds of the output): something reached
   // the output, or the job fails.
