@@ -29,9 +29,12 @@
 //   --no-plugins                   the resource holder keeps neither the WMV nor the
 //                                  RealMedia plug-in (a preset's job never loads them)
 //   --time                         also prints "seconds=S", the time the conversion
-//                                  itself took (the job's Convert, without probing)
+//                                  itself took (the job's Convert, without probing), and
+//                                  "unanswered=S", the longest the window thread went
+//                                  without serving its messages meanwhile
 // Exit code 0 when the job completed (state 3), 1 when it failed or was stopped, 2 for
 // bad arguments.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +42,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,35 @@ class TAtPosition {
   TConvertJob& job_;
   const double seconds_;
   const TAction action_;
+};
+
+// The longest the window thread goes without serving its messages while the object lives:
+// a thread timer notes each time it is served. One at a time.
+class TAnswerWatch {
+ public:
+  TAnswerWatch() : timer_(SetTimer(nullptr, 0, kTickMs, &Tick)) {
+    last_ = Clock::now();
+    longest_ = Clock::duration::zero();
+  }
+  ~TAnswerWatch() { KillTimer(nullptr, timer_); }
+  TAnswerWatch(const TAnswerWatch&) = delete;
+  TAnswerWatch& operator=(const TAnswerWatch&) = delete;
+  // In seconds, up to now.
+  double Longest() const {
+    return std::chrono::duration<double>(std::max(longest_, Clock::now() - last_)).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr UINT kTickMs = 10;
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    const Clock::time_point now = Clock::now();
+    longest_ = std::max(longest_, now - last_);
+    last_ = now;
+  }
+  static inline Clock::time_point last_;
+  static inline Clock::duration longest_;
+  UINT_PTR timer_;
 };
 
 // A handle closed with the object.
@@ -311,14 +344,17 @@ int RunJob(const std::vector<std::string>& command) {
   const bool ending = options.EndProcessAt >= 0.0;
   const TAtPosition at(job, ending ? options.EndProcessAt : options.StopAt,
                        ending ? TAtPosition::aEndProcess : TAtPosition::aStop);
+  std::optional<TAnswerWatch> answers;
+  if (options.Time) answers.emplace();
   const auto start = std::chrono::steady_clock::now();
   job.Convert();
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  const double unanswered = answers ? answers->Longest() : 0.0;
   std::printf("probe=%s decoder=%s\nstate=%d\nframes=%u\noutput=%s\n", readable ? "ok" : "failed",
               job.Reader.GetDecoderKind() == dkDirectShow ? "directshow" : "builtin", int{job.State.load()},
               job.GetFrameCount(), job.OutputFile().c_str());
   if (!job.Report.IsEmpty()) std::printf("report=%s\n", job.Report.c_str());
-  if (options.Time) std::printf("seconds=%.3f\n", took.count());
+  if (options.Time) std::printf("seconds=%.3f\nunanswered=%.3f\n", took.count(), unanswered);
   return job.State == jsCompleted ? 0 : 1;
 }
 
