@@ -5,8 +5,11 @@
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/IniFiles.h"
 #include "classlib/runtime/SysUtils.h"
+#include "engine/Codectables.h"
 
 namespace {
+
+using codectables::ChoicesOf;
 
 constexpr TProfileKind k3GPKind{0, "3GPP", "3GPProfile", ".3gp"};
 constexpr TProfileKind kAVIKind{1, "AVI", "AVIProfile", ".avi"};
@@ -60,10 +63,10 @@ TProfileFields T3GPProfile::Fields() {
       .Integer("Height", Height, 144)
       .Index("3GPFormat", Format3GP, 0, 2)
       .Real("FrameRate", FrameRate, 15.0)
-      .Index("VideoCodec", VideoCodec, 1, 3)
+      .Index("VideoCodec", VideoCodec, 1, ChoicesOf(codectables::k3GPVideoCodecs))
       .Integer("VideoBitrate", VideoBitrate, 120000)
       .Integer("VideoBitrateTolerance", VideoBitrateTolerance, 60000)
-      .Index("AudioCodec", AudioCodec, 2, 3)
+      .Index("AudioCodec", AudioCodec, 2, ChoicesOf(codectables::k3GPAudioCodecs))
       .Integer("AudioFrequency", AudioFrequency, 16000)
       .Integer("AudioChannels", AudioChannels, 1)
       .Integer("AudioBitrate", AudioBitrate, 48000);
@@ -89,13 +92,13 @@ TProfileFields TAVIProfile::Fields() {
   TProfileFields fields;
   fields.Integer("Width", Width, 320)
       .Integer("Height", Height, 240)
-      .Index("AVIVideoCodec", AVIVideoCodec, 0, 10)
+      .Index("AVIVideoCodec", AVIVideoCodec, 0, ChoicesOf(codectables::kAVIVideoCodecs))
       .Real("FrameRate", FrameRate, 23.97)
       .Integer("VideoBitrate", VideoBitrate, 768000)
       .Flag("UseVBR", UseVBR, false)
       .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 768000)
       .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0)
-      .Index("AVIAudioCodec", AVIAudioCodec, 0, 9)
+      .Index("AVIAudioCodec", AVIAudioCodec, 0, ChoicesOf(codectables::kAVIAudioCodecs))
       .Integer("AudioFrequency", AudioFrequency, 44100)
       .Integer("AudioChannels", AudioChannels, 2)
       .Integer("AudioBitrate", AudioBitrate, 96000);
@@ -127,7 +130,7 @@ TProfileFields TMPEGProfile::Fields() {
       .Flag("UseVBR", UseVBR, false)
       .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 1150000)
       .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0)
-      .Index("MPEGAudioType", MPEGAudioType, 0, 3)
+      .Index("MPEGAudioType", MPEGAudioType, 0, ChoicesOf(codectables::kMPEGAudioCodecs))
       .Integer("AudioFrequency", AudioFrequency, 48000)
       .Integer("AudioChannels", AudioChannels, 2)
       .Integer("AudioBitrate", AudioBitrate, 224000);
@@ -140,9 +143,12 @@ std::unique_ptr<TVideoProfile> TMPEGProfile::NewOfKind(const AnsiString& name, c
 
 // --- MP4 and MOV ---
 
-TIsoMediaProfile::TIsoMediaProfile(const TProfileKind& kind, const char* videoCodecKey, TFieldUse rateControlUse,
-                                   const AnsiString& name, const AnsiString& filePath)
-    : TVideoProfile(kind, name, filePath), videoCodecKey_(videoCodecKey), rateControlUse_(rateControlUse) {
+TIsoMediaProfile::TIsoMediaProfile(const TProfileKind& kind, const char* videoCodecKey, int32_t videoCodecChoices,
+                                   TFieldUse rateControlUse, const AnsiString& name, const AnsiString& filePath)
+    : TVideoProfile(kind, name, filePath),
+      videoCodecKey_(videoCodecKey),
+      videoCodecChoices_(videoCodecChoices),
+      rateControlUse_(rateControlUse) {
   SetDefaults();
 }
 
@@ -154,7 +160,7 @@ TProfileFields TIsoMediaProfile::Fields() {
   TProfileFields fields;
   fields.Integer("Width", Width, 320)
       .Integer("Height", Height, 240)
-      .Index(videoCodecKey_, VideoCodec, 0, 6)
+      .Index(videoCodecKey_, VideoCodec, 0, videoCodecChoices_)
       .Real("FrameRate", FrameRate, 23.97)
       .Integer("VideoBitrate", VideoBitrate, 768000)
       .Flag("UseVBR", UseVBR, false, rateControlUse_)
@@ -167,14 +173,15 @@ TProfileFields TIsoMediaProfile::Fields() {
 }
 
 TMP4Profile::TMP4Profile(const AnsiString& name, const AnsiString& filePath)
-    : TIsoMediaProfile(kMP4Kind, "MP4VideoCodec", fuFull, name, filePath) {}
+    : TIsoMediaProfile(kMP4Kind, "MP4VideoCodec", ChoicesOf(codectables::kMP4VideoCodecs), fuFull, name, filePath) {}
 
 std::unique_ptr<TVideoProfile> TMP4Profile::NewOfKind(const AnsiString& name, const AnsiString& filePath) const {
   return Make<TMP4Profile>(name, filePath);
 }
 
 TMOVProfile::TMOVProfile(const AnsiString& name, const AnsiString& filePath)
-    : TIsoMediaProfile(kMOVKind, "MOVVideoCodec", fuStoredOnly, name, filePath) {}
+    : TIsoMediaProfile(kMOVKind, "MOVVideoCodec", ChoicesOf(codectables::kMOVVideoCodecs), fuStoredOnly, name,
+                       filePath) {}
 
 std::unique_ptr<TVideoProfile> TMOVProfile::NewOfKind(const AnsiString& name, const AnsiString& filePath) const {
   return Make<TMOVProfile>(name, filePath);

@@ -92,13 +92,15 @@ class TIsoMediaProfile : public TVideoProfile {
   int32_t AudioBitrate = 0;
 
  protected:
-  // `rateControlUse` says whether the three rate-control settings are compared and copied.
-  TIsoMediaProfile(const TProfileKind& kind, const char* videoCodecKey, TFieldUse rateControlUse,
-                   const AnsiString& name, const AnsiString& filePath);
+  // The video codec key knows `videoCodecChoices` indexes; `rateControlUse` says whether
+  // the three rate-control settings are compared and copied.
+  TIsoMediaProfile(const TProfileKind& kind, const char* videoCodecKey, int32_t videoCodecChoices,
+                   TFieldUse rateControlUse, const AnsiString& name, const AnsiString& filePath);
   TProfileFields Fields() override;
 
  private:
   const char* videoCodecKey_;
+  int32_t videoCodecChoices_;
   TFieldUse rateControlUse_;
 };
 
