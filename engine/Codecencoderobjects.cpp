@@ -4,24 +4,17 @@
 #include <cstring>
 
 #include "classlib/runtime/SysUtils.h"
+#include "engine/Codectables.h"
 #include "engine/Videoprofilekinds.h"
 
 namespace {
+
+using namespace codectables;
 
 template <std::size_t N>
 const char* NameAt(const std::array<const char*, N>& names, int index, const char* fallback) {
   return index >= 0 && index < static_cast<int>(N) ? names[index] : fallback;
 }
-
-constexpr std::array<const char*, 10> kAVIVideoCodecs{"mpeg4",     "xvid",      "xvid",    "msmpeg4v1", "msmpeg4v2",
-                                                      "msmpeg4",   "mjpeg",     "h264",    "zlib",      "rawvideo"};
-constexpr std::array<const char*, 6> kMP4VideoCodecs{"mpeg4", "xvid", "xvid", "h264", "mpeg4", "mpeg4"};
-constexpr std::array<const char*, 6> kMOVVideoCodecs{"mpeg4", "xvid", "xvid", "h264", "mjpeg", "svq1"};
-constexpr std::array<const char*, 3> k3GPVideoCodecs{"h263", "mpeg4", "xvid"};
-constexpr std::array<const char*, 9> kAVIAudioCodecs{"mp3",       "pcm_s16le", "adpcm_ms", "pcm_alaw", "pcm_mulaw",
-                                                     "ac3",       "mp2",       "vorbis",   "aac"};
-constexpr std::array<const char*, 3> kMPEGAudioCodecs{"mp2", "ac3", "pcm_s16le"};
-constexpr std::array<const char*, 2> k3GPAudioCodecs{"amr_nb", "amr_wb"};
 
 // Index 1 of the AVI, MP4 and MOV codec lists is Xvid written with the DivX tag.
 constexpr int kDivxTaggedIndex = 1;

@@ -355,9 +355,8 @@ AnsiString TConvertJob::StartProblem() const {
     return "No decoder can read the source file " + source + " (not a media file, damaged or cut short)";
   if (!UnreadableProfile.IsEmpty()) return UnreadableProfile;
   if (Profile == nullptr && Scheme == nullptr) return "The job has no output profile or audio preset";
-  if (Profile != nullptr && !Profile->UnknownValue().IsEmpty())
-    return "The profile " + Profile->ProfileName + " (" + Profile->FilePath() + ") holds " + Profile->UnknownValue() +
-           ", a value the encoder does not know";
+  if (Profile != nullptr)
+    if (const AnsiString problem = Profile->SettingsProblem(); !problem.IsEmpty()) return problem;
   if (Profile == nullptr && !Reader.HasAudio())
     return "The source file " + source + " has no audio stream for the audio output";
   return EmptyClipProblem();

@@ -113,9 +113,9 @@ class TConvertJob {
   // the unfinished name it stays under.
   // Fails at once (state 4) for a source or output path the program cannot open, a
   // missing source, a source the probe could not read, a job without a profile or scheme,
-  // a profile that could not be read or holds a value the encoder does not know, an
-  // audio-only job of a source without audio, an empty clip, or a folder in the output's
-  // place; leaves no decoder and CurrentConvertJob null on every path. Every failure
+  // a profile that could not be read or whose settings cannot go to its encoder as they
+  // are (TVideoProfile::SettingsProblem), an audio-only job of a source without audio, an
+  // empty clip, or a folder in the output's place; leaves no decoder and CurrentConvertJob null on every path. Every failure
   // leaves its reason in Report (the first one met: what failed, on which file or stream).
   // A stopped run removes what it wrote, and so does a failed one, except a failure after
   // frames (or audio) were written and the output finished (a source that ended early):

@@ -228,7 +228,7 @@ void TWMVEncoderObject::ApplyProfile(const TWMVProfile& profile) {
 bool TWMVEncoderObject::Open() {
   WM9EncoderDllWarper* plugin = Plugin();
   if (plugin == nullptr || Converter == nullptr) return false;
-  plugin->SetVideoTag(Title.c_str(), Author.c_str(), Copyright.c_str(), Comment.c_str(), "");
+  plugin->SetVideoTag(Title.c_str(), Author.c_str(), Copyright.c_str(), Comment.c_str(), Year.c_str());
   return plugin->BeginEncoding() != 0;
 }
 

@@ -61,14 +61,18 @@ TProfileFields& TProfileFields::Bind(const char* key, T& field, T fallback, TFie
   return *this;
 }
 
-TProfileFields& TProfileFields::Integer(const char* key, int32_t& field, int32_t fallback, TFieldUse use) {
-  return Bind(key, field, fallback, use);
+TProfileFields& TProfileFields::Integer(const char* key, int32_t& field, int32_t fallback, const TValueRange& range,
+                                        TFieldUse use) {
+  Bind(key, field, fallback, use);
+  entries_.back().range = range;
+  return *this;
 }
 
 TProfileFields& TProfileFields::Index(const char* key, uint8_t& field, uint8_t fallback, int32_t choices,
                                       TFieldUse use) {
   Bind(key, field, fallback, use);
   entries_.back().choices = choices;
+  entries_.back().required = true;
   return *this;
 }
 
@@ -76,8 +80,11 @@ TProfileFields& TProfileFields::Flag(const char* key, bool& field, bool fallback
   return Bind(key, field, fallback, use);
 }
 
-TProfileFields& TProfileFields::Real(const char* key, double& field, double fallback, TFieldUse use) {
-  return Bind(key, field, fallback, use);
+TProfileFields& TProfileFields::Real(const char* key, double& field, double fallback, const TValueRange& range,
+                                     TFieldUse use) {
+  Bind(key, field, fallback, use);
+  entries_.back().range = range;
+  return *this;
 }
 
 TProfileFields& TProfileFields::Text(const char* key, AnsiString& field, const char* fallback, TFieldUse use) {
@@ -139,4 +146,20 @@ bool FieldTakesText(const TProfileField& entry, const AnsiString& text) {
   if (value != ProfileIntegerFromText(text, 1)) return false;
   if (!std::holds_alternative<TFieldBinding<uint8_t>>(entry.binding)) return true;
   return value >= 0 && value < (entry.choices > 0 ? entry.choices : 256);
+}
+
+bool FieldInRange(const TProfileField& entry) {
+  const TValueRange& range = entry.range;
+  const auto inside = [&](double value) {
+    return (range.aboveLowest ? value > range.lowest : value >= range.lowest) && value <= range.highest;
+  };
+  if (const auto* integer = std::get_if<TFieldBinding<int32_t>>(&entry.binding)) return inside(*integer->field);
+  if (const auto* real = std::get_if<TFieldBinding<double>>(&entry.binding)) return inside(*real->field);
+  return true;
+}
+
+AnsiString FieldRangeText(const TProfileField& entry) {
+  const TValueRange& range = entry.range;
+  return (range.aboveLowest ? "above " : "") + ProfileRealToText(range.lowest) + " to " +
+         ProfileRealToText(range.highest);
 }

@@ -14,6 +14,13 @@
 // is read, written and defaulted; an entry left out of copies keeps its default there.
 enum TFieldUse : uint8_t { fuStoredOnly = 0, fuCompared = 1, fuCopied = 2, fuFull = fuCompared | fuCopied };
 
+// The values a number key takes, ends included unless `aboveLowest`.
+struct TValueRange {
+  double lowest;
+  double highest;
+  bool aboveLowest = false;
+};
+
 template <class T>
 struct TFieldBinding {
   T* field;
@@ -29,19 +36,28 @@ struct TProfileField {
   TFieldUse use;
   // For an index: how many values (0 to choices - 1) the encoder knows; 0 for any.
   int32_t choices = 0;
+  // An index picks the encoder, its version or its container: a stored profile must give
+  // it, and its default is only what a new profile starts with.
+  bool required = false;
+  // For an integer or a real: the values the encoder is given.
+  TValueRange range{0.0, 0.0};
 };
 
 class TProfileFields {
  public:
-  // 32-bit integers: decimal, or hexadecimal after "0x"; anything else reads as the default.
-  TProfileFields& Integer(const char* key, int32_t& field, int32_t fallback, TFieldUse use = fuFull);
-  // Codec and version indexes: read as integers, only the low 8 bits kept; the encoder
-  // knows `choices` values, 0 to choices - 1.
+  // 32-bit integers: decimal, or hexadecimal after "0x"; anything else reads as the
+  // default. The encoder takes the values of `range`.
+  TProfileFields& Integer(const char* key, int32_t& field, int32_t fallback, const TValueRange& range,
+                          TFieldUse use = fuFull);
+  // Codec, version and container indexes: read as integers, only the low 8 bits kept; the
+  // encoder knows `choices` values, 0 to choices - 1. A stored profile must give them.
   TProfileFields& Index(const char* key, uint8_t& field, uint8_t fallback, int32_t choices, TFieldUse use = fuFull);
   // Switches: written 0 or 1, any nonzero integer reads as set.
   TProfileFields& Flag(const char* key, bool& field, bool fallback, TFieldUse use = fuFull);
-  // Reals: written with "." whatever the locale; "." and "," are accepted when read.
-  TProfileFields& Real(const char* key, double& field, double fallback, TFieldUse use = fuFull);
+  // Reals: written with "." whatever the locale; "." and "," are accepted when read. The
+  // encoder takes the values of `range`.
+  TProfileFields& Real(const char* key, double& field, double fallback, const TValueRange& range,
+                       TFieldUse use = fuFull);
   // Texts, stored as they are.
   TProfileFields& Text(const char* key, AnsiString& field, const char* fallback,
                        TFieldUse use = fuFull);
@@ -70,3 +86,7 @@ void SetFieldFromText(const TProfileField& entry, const AnsiString& text);
 // Whether the entry holds `text` as it is written: an empty text (the default), a number
 // where one is asked for, an index the encoder knows.
 bool FieldTakesText(const TProfileField& entry, const AnsiString& text);
+// Whether the number the entry holds lies in its range (true for entries of no range).
+bool FieldInRange(const TProfileField& entry);
+// The entry's range as a reader is told it: "0 to 16384", "above 0 to 1000".
+AnsiString FieldRangeText(const TProfileField& entry);

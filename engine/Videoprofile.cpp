@@ -54,6 +54,14 @@ class TReplacementFile {
   AnsiString path_;
 };
 
+// What keeps the text stored under the entry's key from being the setting, or empty.
+AnsiString StoredValueProblem(const TProfileField& entry, const AnsiString& text, const char* section) {
+  if (entry.required && Trim(text).IsEmpty()) return "gives no " + AnsiString(entry.key) + " in [" + section + "]";
+  if (!FieldTakesText(entry, text))
+    return "holds " + AnsiString(entry.key) + "=" + text + ", a value the encoder does not know";
+  return AnsiString();
+}
+
 bool SameFile(const AnsiString& a, const AnsiString& b) { return SameText(ExpandFileName(a), ExpandFileName(b)); }
 
 }  // namespace
@@ -80,12 +88,14 @@ bool TVideoProfile::LoadFrom(TCustomIniFile& ini) {
   try {
     ProfileName = ini.ReadString(kCommonSection, kNameKey, kUnnamed);
     if (UpperCase(ini.ReadString(kCommonSection, kFormatKey, "")) != kind_.formatName) return false;
+    const AnsiString section = kind_.section;
+    storedProblem_ = ini.SectionExists(section) ? AnsiString() : "has no [" + section + "] section";
     const TProfileFields fields = Fields();
-    unknownValue_ = AnsiString();
     for (const TProfileField& entry : fields.Entries()) {
-      const AnsiString text = ini.ReadString(kind_.section, entry.key, FieldDefaultText(entry));
-      if (unknownValue_.IsEmpty() && !FieldTakesText(entry, text)) unknownValue_ = AnsiString(entry.key) + "=" + text;
-      SetFieldFromText(entry, text);
+      // A key the file does not give reads as the default.
+      const AnsiString stored = ini.ValueExists(section, entry.key) ? ini.ReadString(section, entry.key, "") : AnsiString();
+      if (storedProblem_.IsEmpty()) storedProblem_ = StoredValueProblem(entry, stored, kind_.section);
+      SetFieldFromText(entry, ini.ReadString(section, entry.key, FieldDefaultText(entry)));
     }
     paramNames_->Clear();
     paramValues_->Clear();
@@ -107,7 +117,7 @@ bool TVideoProfile::SaveToFile(const AnsiString& target) {
     replacement.Replace(path);
     if (!filePath_.IsEmpty() && !SameFile(filePath_, path)) ::DeleteFileA(filePath_.c_str());
     filePath_ = path;
-    unknownValue_ = AnsiString();  // the file holds what the fields hold
+    storedProblem_ = AnsiString();  // the file holds what the fields hold
     return true;
   } catch (const Exception&) {
     return false;
@@ -129,6 +139,21 @@ void TVideoProfile::WriteTo(const AnsiString& path) const {
   ini.UpdateFile();
 }
 
+AnsiString TVideoProfile::SettingsProblem() const {
+  AnsiString problem = storedProblem_;
+  if (problem.IsEmpty()) {
+    const TProfileFields fields = ReadOnlyFields();
+    for (const TProfileField& entry : fields.Entries()) {
+      if (FieldInRange(entry)) continue;
+      problem =
+          "holds " + AnsiString(entry.key) + "=" + FieldText(entry) + ", out of its range " + FieldRangeText(entry);
+      break;
+    }
+  }
+  if (problem.IsEmpty()) return problem;
+  return "The profile " + ProfileName + (filePath_.IsEmpty() ? AnsiString() : " (" + filePath_ + ")") + " " + problem;
+}
+
 bool TVideoProfile::SameKindAndName(const TVideoProfile* other) const {
   return other != nullptr && other->FormatCode() == FormatCode() && other->ProfileName == ProfileName;
 }
@@ -142,7 +167,7 @@ std::unique_ptr<TVideoProfile> TVideoProfile::Clone() const {
   ReadOnlyFields().CopyTo(copy->Fields());
   copy->paramNames_->AddStrings(paramNames_.get());
   copy->paramValues_->AddStrings(paramValues_.get());
-  copy->unknownValue_ = unknownValue_;
+  copy->storedProblem_ = storedProblem_;
   return copy;
 }
 

@@ -32,13 +32,21 @@ class TVideoProfile {
   // Reads the file at FilePath(). False when the file is not of this kind (the name has
   // been read already) or reading failed; the fields keep what was read so far. A value
   // the field cannot hold as written (a malformed number, an index the encoder does not
-  // know) reads as the default and is kept in UnknownValue.
+  // know) reads as the default, and so does an index the file does not give; the first
+  // such fault is kept in StoredProblem.
   bool LoadFromFile();
   // The same from the text of FilePath() already read into `ini`.
   bool LoadFrom(TCustomIniFile& ini);
-  // The first value the last LoadFromFile could not take as written, as "key=value";
-  // empty when it took every value (copies keep it; a save clears it).
-  const AnsiString& UnknownValue() const { return unknownValue_; }
+  // What the last LoadFromFile found in the file that keeps the profile from converting
+  // as the file says, as it ends a sentence naming the profile: "has no [MP4Profile]
+  // section", "gives no MP4VideoCodec in [MP4Profile]", "holds MP4VideoCodec=99, a value
+  // the encoder does not know". Empty when the file gave every index and took every value
+  // (copies keep it; a save clears it).
+  const AnsiString& StoredProblem() const { return storedProblem_; }
+  // Why the profile cannot be handed to its encoder, naming the profile, its file, the
+  // key and the value: the stored problem, or else the first setting out of its range
+  // ("The profile P (X) holds Width=-640, out of its range 0 to 16384"). Empty when none.
+  AnsiString SettingsProblem() const;
   // Writes the profile to `target`, or to MakeProfileFileName when `target` is empty.
   // The file is written beside the target first and then put in its place, so a failed
   // save leaves the old file (and FilePath()) as they were. After success FilePath() is
@@ -95,7 +103,7 @@ class TVideoProfile {
 
   const TProfileKind& kind_;
   AnsiString filePath_;
-  AnsiString unknownValue_;
+  AnsiString storedProblem_;
   std::unique_ptr<TStringList> paramNames_;
   std::unique_ptr<TStringList> paramValues_;
 };

@@ -5,8 +5,11 @@
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/IniFiles.h"
 #include "classlib/runtime/SysUtils.h"
+#include "engine/Codectables.h"
 
 namespace {
+
+using codectables::ChoicesOf;
 
 constexpr TProfileKind k3GPKind{0, "3GPP", "3GPProfile", ".3gp"};
 constexpr TProfileKind kAVIKind{1, "AVI", "AVIProfile", ".avi"};
@@ -16,6 +19,16 @@ constexpr TProfileKind kWMVKind{4, "WMV", "WMVProfile", ".wmv"};
 constexpr TProfileKind kRealKind{5, "REAL", "RealProfile", ".rm"};
 constexpr TProfileKind kMOVKind{6, "MOV", "MOVProfile", ".mov"};
 constexpr TProfileKind kFLVKind{7, "FLV", "FLVProfile", ".flv"};
+
+// What the encoders are given. A size of 0 takes the source's size less the crop; an audio
+// frequency or channel count of 0 the source's, an audio bit rate of 0 the encoder's own.
+constexpr TValueRange kSizeRange{0, 16384};
+constexpr TValueRange kFrameRateRange{0, 1000, true};
+constexpr TValueRange kVideoBitrateRange{1, 1e9};
+constexpr TValueRange kBitrateRange{0, 1e9};
+constexpr TValueRange kAudioFrequencyRange{0, 384000};
+constexpr TValueRange kAudioChannelsRange{0, 8};
+constexpr TValueRange kQualityRange{0, 100};
 
 template <class Kind>
 std::unique_ptr<TVideoProfile> Make(const AnsiString& name, const AnsiString& filePath) {
@@ -56,17 +69,17 @@ int32_t T3GPProfile::EstimateOutputSize(double seconds) const {
 
 TProfileFields T3GPProfile::Fields() {
   TProfileFields fields;
-  fields.Integer("Width", Width, 176)
-      .Integer("Height", Height, 144)
+  fields.Integer("Width", Width, 176, kSizeRange)
+      .Integer("Height", Height, 144, kSizeRange)
       .Index("3GPFormat", Format3GP, 0, 2)
-      .Real("FrameRate", FrameRate, 15.0)
-      .Index("VideoCodec", VideoCodec, 1, 3)
-      .Integer("VideoBitrate", VideoBitrate, 120000)
-      .Integer("VideoBitrateTolerance", VideoBitrateTolerance, 60000)
-      .Index("AudioCodec", AudioCodec, 2, 3)
-      .Integer("AudioFrequency", AudioFrequency, 16000)
-      .Integer("AudioChannels", AudioChannels, 1)
-      .Integer("AudioBitrate", AudioBitrate, 48000);
+      .Real("FrameRate", FrameRate, 15.0, kFrameRateRange)
+      .Index("VideoCodec", VideoCodec, 1, ChoicesOf(codectables::k3GPVideoCodecs))
+      .Integer("VideoBitrate", VideoBitrate, 120000, kVideoBitrateRange)
+      .Integer("VideoBitrateTolerance", VideoBitrateTolerance, 60000, kBitrateRange)
+      .Index("AudioCodec", AudioCodec, 2, ChoicesOf(codectables::k3GPAudioCodecs))
+      .Integer("AudioFrequency", AudioFrequency, 16000, kAudioFrequencyRange)
+      .Integer("AudioChannels", AudioChannels, 1, kAudioChannelsRange)
+      .Integer("AudioBitrate", AudioBitrate, 48000, kBitrateRange);
   return fields;
 }
 
@@ -87,18 +100,18 @@ int32_t TAVIProfile::EstimateOutputSize(double seconds) const {
 
 TProfileFields TAVIProfile::Fields() {
   TProfileFields fields;
-  fields.Integer("Width", Width, 320)
-      .Integer("Height", Height, 240)
-      .Index("AVIVideoCodec", AVIVideoCodec, 0, 10)
-      .Real("FrameRate", FrameRate, 23.97)
-      .Integer("VideoBitrate", VideoBitrate, 768000)
+  fields.Integer("Width", Width, 320, kSizeRange)
+      .Integer("Height", Height, 240, kSizeRange)
+      .Index("AVIVideoCodec", AVIVideoCodec, 0, ChoicesOf(codectables::kAVIVideoCodecs))
+      .Real("FrameRate", FrameRate, 23.97, kFrameRateRange)
+      .Integer("VideoBitrate", VideoBitrate, 768000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false)
-      .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 768000)
-      .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0)
-      .Index("AVIAudioCodec", AVIAudioCodec, 0, 9)
-      .Integer("AudioFrequency", AudioFrequency, 44100)
-      .Integer("AudioChannels", AudioChannels, 2)
-      .Integer("AudioBitrate", AudioBitrate, 96000);
+      .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 768000, kBitrateRange)
+      .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0, kBitrateRange)
+      .Index("AVIAudioCodec", AVIAudioCodec, 0, ChoicesOf(codectables::kAVIAudioCodecs))
+      .Integer("AudioFrequency", AudioFrequency, 44100, kAudioFrequencyRange)
+      .Integer("AudioChannels", AudioChannels, 2, kAudioChannelsRange)
+      .Integer("AudioBitrate", AudioBitrate, 96000, kBitrateRange);
   return fields;
 }
 
@@ -120,17 +133,17 @@ int32_t TMPEGProfile::EstimateOutputSize(double seconds) const {
 TProfileFields TMPEGProfile::Fields() {
   TProfileFields fields;
   fields.Index("MPEGVersion", MPEGVersion, 1, 2)
-      .Integer("Width", Width, 320)
-      .Integer("Height", Height, 240)
-      .Real("FrameRate", FrameRate, 23.97)
-      .Integer("VideoBitrate", VideoBitrate, 1150000)
+      .Integer("Width", Width, 320, kSizeRange)
+      .Integer("Height", Height, 240, kSizeRange)
+      .Real("FrameRate", FrameRate, 23.97, kFrameRateRange)
+      .Integer("VideoBitrate", VideoBitrate, 1150000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false)
-      .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 1150000)
-      .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0)
-      .Index("MPEGAudioType", MPEGAudioType, 0, 3)
-      .Integer("AudioFrequency", AudioFrequency, 48000)
-      .Integer("AudioChannels", AudioChannels, 2)
-      .Integer("AudioBitrate", AudioBitrate, 224000);
+      .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 1150000, kBitrateRange)
+      .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0, kBitrateRange)
+      .Index("MPEGAudioType", MPEGAudioType, 0, ChoicesOf(codectables::kMPEGAudioCodecs))
+      .Integer("AudioFrequency", AudioFrequency, 48000, kAudioFrequencyRange)
+      .Integer("AudioChannels", AudioChannels, 2, kAudioChannelsRange)
+      .Integer("AudioBitrate", AudioBitrate, 224000, kBitrateRange);
   return fields;
 }
 
@@ -140,9 +153,12 @@ std::unique_ptr<TVideoProfile> TMPEGProfile::NewOfKind(const AnsiString& name, c
 
 // --- MP4 and MOV ---
 
-TIsoMediaProfile::TIsoMediaProfile(const TProfileKind& kind, const char* videoCodecKey, TFieldUse rateControlUse,
-                                   const AnsiString& name, const AnsiString& filePath)
-    : TVideoProfile(kind, name, filePath), videoCodecKey_(videoCodecKey), rateControlUse_(rateControlUse) {
+TIsoMediaProfile::TIsoMediaProfile(const TProfileKind& kind, const char* videoCodecKey, int32_t videoCodecChoices,
+                                   TFieldUse rateControlUse, const AnsiString& name, const AnsiString& filePath)
+    : TVideoProfile(kind, name, filePath),
+      videoCodecKey_(videoCodecKey),
+      videoCodecChoices_(videoCodecChoices),
+      rateControlUse_(rateControlUse) {
   SetDefaults();
 }
 
@@ -152,29 +168,30 @@ int32_t TIsoMediaProfile::EstimateOutputSize(double seconds) const {
 
 TProfileFields TIsoMediaProfile::Fields() {
   TProfileFields fields;
-  fields.Integer("Width", Width, 320)
-      .Integer("Height", Height, 240)
-      .Index(videoCodecKey_, VideoCodec, 0, 6)
-      .Real("FrameRate", FrameRate, 23.97)
-      .Integer("VideoBitrate", VideoBitrate, 768000)
+  fields.Integer("Width", Width, 320, kSizeRange)
+      .Integer("Height", Height, 240, kSizeRange)
+      .Index(videoCodecKey_, VideoCodec, 0, videoCodecChoices_)
+      .Real("FrameRate", FrameRate, 23.97, kFrameRateRange)
+      .Integer("VideoBitrate", VideoBitrate, 768000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false, rateControlUse_)
-      .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 768000, rateControlUse_)
-      .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0, rateControlUse_)
-      .Integer("AudioFrequency", AudioFrequency, 48000)
-      .Integer("AudioChannels", AudioChannels, 2)
-      .Integer("AudioBitrate", AudioBitrate, 96000);
+      .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 768000, kBitrateRange, rateControlUse_)
+      .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0, kBitrateRange, rateControlUse_)
+      .Integer("AudioFrequency", AudioFrequency, 48000, kAudioFrequencyRange)
+      .Integer("AudioChannels", AudioChannels, 2, kAudioChannelsRange)
+      .Integer("AudioBitrate", AudioBitrate, 96000, kBitrateRange);
   return fields;
 }
 
 TMP4Profile::TMP4Profile(const AnsiString& name, const AnsiString& filePath)
-    : TIsoMediaProfile(kMP4Kind, "MP4VideoCodec", fuFull, name, filePath) {}
+    : TIsoMediaProfile(kMP4Kind, "MP4VideoCodec", ChoicesOf(codectables::kMP4VideoCodecs), fuFull, name, filePath) {}
 
 std::unique_ptr<TVideoProfile> TMP4Profile::NewOfKind(const AnsiString& name, const AnsiString& filePath) const {
   return Make<TMP4Profile>(name, filePath);
 }
 
 TMOVProfile::TMOVProfile(const AnsiString& name, const AnsiString& filePath)
-    : TIsoMediaProfile(kMOVKind, "MOVVideoCodec", fuStoredOnly, name, filePath) {}
+    : TIsoMediaProfile(kMOVKind, "MOVVideoCodec", ChoicesOf(codectables::kMOVVideoCodecs), fuStoredOnly, name,
+                       filePath) {}
 
 std::unique_ptr<TVideoProfile> TMOVProfile::NewOfKind(const AnsiString& name, const AnsiString& filePath) const {
   return Make<TMOVProfile>(name, filePath);
@@ -193,13 +210,13 @@ int32_t TFLVProfile::EstimateOutputSize(double seconds) const {
 
 TProfileFields TFLVProfile::Fields() {
   TProfileFields fields;
-  fields.Integer("Width", Width, 320)
-      .Integer("Height", Height, 240)
-      .Real("FrameRate", FrameRate, 24.0)
-      .Integer("VideoBitrate", VideoBitrate, 768000)
-      .Integer("AudioFrequency", AudioFrequency, 44100)
-      .Integer("AudioChannels", AudioChannels, 2)
-      .Integer("AudioBitrate", AudioBitrate, 96000);
+  fields.Integer("Width", Width, 320, kSizeRange)
+      .Integer("Height", Height, 240, kSizeRange)
+      .Real("FrameRate", FrameRate, 24.0, kFrameRateRange)
+      .Integer("VideoBitrate", VideoBitrate, 768000, kVideoBitrateRange)
+      .Integer("AudioFrequency", AudioFrequency, 44100, kAudioFrequencyRange)
+      .Integer("AudioChannels", AudioChannels, 2, kAudioChannelsRange)
+      .Integer("AudioBitrate", AudioBitrate, 96000, kBitrateRange);
   return fields;
 }
 
@@ -229,13 +246,13 @@ TProfileFields TWMVProfile::Fields() {
   TProfileFields fields;
   fields.Flag("UseSystemProfile", UseSystemProfile, false)
       .Text("SystemProfileName", SystemProfileName, "", fuCopied)
-      .Integer("Width", Width, 320)
-      .Integer("Height", Height, 240)
+      .Integer("Width", Width, 320, kSizeRange)
+      .Integer("Height", Height, 240, kSizeRange)
       .Index("WMV_Version", WMVVersion, 1, 3)
-      .Real("FrameRate", FrameRate, 23.97)
-      .Integer("VideoBitrate", VideoBitrate, 768000)
+      .Real("FrameRate", FrameRate, 23.97, kFrameRateRange)
+      .Integer("VideoBitrate", VideoBitrate, 768000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false)
-      .Integer("VBRVideoQuality", VBRVideoQuality, 90)
+      .Integer("VBRVideoQuality", VBRVideoQuality, 90, kQualityRange)
       .Text("AudioFormatName", AudioFormatName, "64 kbps, 44 kHz, stereo CBR");
   return fields;
 }
@@ -257,13 +274,13 @@ int32_t TRealProfile::EstimateOutputSize(double seconds) const {
 
 TProfileFields TRealProfile::Fields() {
   TProfileFields fields;
-  fields.Integer("Width", Width, 176)
-      .Integer("Height", Height, 144)
+  fields.Integer("Width", Width, 176, kSizeRange)
+      .Integer("Height", Height, 144, kSizeRange)
       .Index("RealVersion", RealVersion, 0, 3)
-      .Real("FrameRate", FrameRate, 15.0)
-      .Integer("VideoBitrate", VideoBitrate, 120000)
+      .Real("FrameRate", FrameRate, 15.0, kFrameRateRange)
+      .Integer("VideoBitrate", VideoBitrate, 120000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false)
-      .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 120000)
+      .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 120000, kBitrateRange)
       .Flag("VideoNoiseReduction", VideoNoiseReduction, false)
       .Text("AudioFormatName", AudioFormatName, "44 Kbps Music - RealAudio");
   return fields;

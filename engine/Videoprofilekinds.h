@@ -92,13 +92,15 @@ class TIsoMediaProfile : public TVideoProfile {
   int32_t AudioBitrate = 0;
 
  protected:
-  // `rateControlUse` says whether the three rate-control settings are compared and copied.
-  TIsoMediaProfile(const TProfileKind& kind, const char* videoCodecKey, TFieldUse rateControlUse,
-                   const AnsiString& name, const AnsiString& filePath);
+  // The video codec key knows `videoCodecChoices` indexes; `rateControlUse` says whether
+  // the three rate-control settings are compared and copied.
+  TIsoMediaProfile(const TProfileKind& kind, const char* videoCodecKey, int32_t videoCodecChoices,
+                   TFieldUse rateControlUse, const AnsiString& name, const AnsiString& filePath);
   TProfileFields Fields() override;
 
  private:
   const char* videoCodecKey_;
+  int32_t videoCodecChoices_;
   TFieldUse rateControlUse_;
 };
 
@@ -190,5 +192,6 @@ std::unique_ptr<TVideoProfile> CreateProfileOfFormat(const AnsiString& formatNam
 
 // The profile kept in the ".pf" file at `path`, read; null when it cannot be read, with
 // `problem` saying why (no such file, no format or one no kind has, a file that does not
-// read). A profile holding values it could not take says so in its UnknownValue.
+// read). A profile whose file lacks an index or holds a value it could not take says so
+// in its StoredProblem.
 std::unique_ptr<TVideoProfile> ReadProfileFile(const AnsiString& path, AnsiString& problem);

@@ -133,6 +133,63 @@ foreach(row "Garbage it names no VideoFormat in [ProfileCommon]"
   engine_conversion_check(DamagedProfile_${file} bars_mpeg4_mp3.avi ${damaged_dir}/${file}.pf failed removed
     "reported=${file}.pf cannot be read: ${reason}" --)
 endforeach()
+# A shipped profile damaged as a file is damaged by hand or on a disk: the job fails before
+# the encoder opens, naming the profile file and the key it lacks, or the key and the value
+# out of its range. damaged_shipped_profile(NAME SHIPPED REPORT REGEX TEXT) writes the
+# shipped profile with each match of REGEX replaced by TEXT (with its lines ended by line
+# feeds, which the profile reader takes as it takes the shipped files' CR LF).
+set(damaged_shipped_dir ${CMAKE_CURRENT_BINARY_DIR}/damaged_profiles)
+function(damaged_shipped_profile name shipped report regex text)
+  set(source "${CMAKE_SOURCE_DIR}/data/profiles/${shipped}")
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
+  file(READ "${source}" content)
+  string(REGEX REPLACE "${regex}" "${text}" content "${content}")
+  file(WRITE ${damaged_shipped_dir}/${name}.pf "${content}")
+  engine_conversion_check(DamagedShipped_${name} bars_mpeg4_mp3.avi ${damaged_shipped_dir}/${name}.pf failed
+    removed "reported=${name}.pf) ${report}" --)
+endfunction()
+set(no_line "[^\n]*\n")
+damaged_shipped_profile(MP4CutEmptyCodec "MP4 H.264 640x480.pf" "gives no MP4VideoCodec in [MP4Profile]"
+  "MP4VideoCodec=.*" "MP4VideoCodec=")
+damaged_shipped_profile(MP4NoCodecLine "MP4 H.264 640x480.pf" "gives no MP4VideoCodec in [MP4Profile]"
+  "MP4VideoCodec=${no_line}" "")
+damaged_shipped_profile(MP4NoSection "MP4 MPEG-4 320x240.pf" "has no [MP4Profile] section"
+  "\\[MP4Profile\\].*" "")
+damaged_shipped_profile(MOVNoCodecLine "MOV H.264 640x480.pf" "gives no MOVVideoCodec in [MOVProfile]"
+  "MOVVideoCodec=${no_line}" "")
+damaged_shipped_profile(MOVNoSection "MOV MPEG-4 320x240.pf" "has no [MOVProfile] section"
+  "\\[MOVProfile\\].*" "")
+damaged_shipped_profile(3GPNoCodecLine "3GP H.263 176x144 AMR.pf" "gives no VideoCodec in [3GPProfile]"
+  "\nVideoCodec=${no_line}" "\n")
+damaged_shipped_profile(3GPEmptyAudioCodec "3GP H.263 176x144 AMR.pf" "gives no AudioCodec in [3GPProfile]"
+  "AudioCodec=0" "AudioCodec=")
+damaged_shipped_profile(AVINoCodecLine "AVI MPEG-4 640x480.pf" "gives no AVIVideoCodec in [AVIProfile]"
+  "AVIVideoCodec=${no_line}" "")
+damaged_shipped_profile(MPEGNoSection "MPEG-2 DVD PAL 720x576.pf" "has no [MPEGProfile] section"
+  "\\[MPEGProfile\\].*" "")
+damaged_shipped_profile(WMVNoVersionLine "WMV 320x240 768 kbps.pf" "gives no WMV_Version in [WMVProfile]"
+  "WMV_Version=${no_line}" "")
+damaged_shipped_profile(RealNoSection "RealMedia 176x144 120 kbps.pf" "has no [RealProfile] section"
+  "\\[RealProfile\\].*" "")
+foreach(shipped "AVI MPEG-4 640x480" "MPEG-1 VCD PAL 352x288" "MP4 H.264 640x480" "MOV MPEG-4 320x240"
+                "3GP MPEG-4 320x240 AAC" "FLV 320x240" "WMV 320x240 768 kbps" "RealMedia 320x240 450 kbps")
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "_" id "${shipped}")
+  damaged_shipped_profile(NegativeWidth_${id} "${shipped}.pf" "holds Width=-640, out of its range 0 to 16384"
+    "\nWidth=[0-9]+" "\nWidth=-640")
+endforeach()
+foreach(shipped "MP4 H.264 640x480" "FLV 320x240" "WMV 320x240 768 kbps" "RealMedia 176x144 120 kbps")
+  string(REGEX REPLACE "[^A-Za-z0-9]+" "_" id "${shipped}")
+  damaged_shipped_profile(ZeroFrameRate_${id} "${shipped}.pf" "holds FrameRate=0, out of its range above 0 to 1000"
+    "FrameRate=[0-9.]+" "FrameRate=0")
+endforeach()
+damaged_shipped_profile(AbsurdFrameRate "AVI MPEG-4 640x480.pf"
+  "holds FrameRate=250000, out of its range above 0 to 1000" "FrameRate=[0-9.]+" "FrameRate=250000")
+damaged_shipped_profile(ZeroVideoBitrate "MPEG-1 VCD PAL 352x288.pf"
+  "holds VideoBitrate=0, out of its range 1 to 1000000000" "\nVideoBitrate=[0-9]+" "\nVideoBitrate=0")
+damaged_shipped_profile(NegativeAudioBitrate "MP4 MPEG-4 320x240.pf"
+  "holds AudioBitrate=-128000, out of its range 0 to 1000000000" "AudioBitrate=" "AudioBitrate=-")
+damaged_shipped_profile(HugeHeight "FLV 640x480.pf" "holds Height=48000, out of its range 0 to 16384"
+  "Height=480" "Height=48000")
 foreach(row "UnknownVideoCodec MP4VideoCodec=99" "WrappedVideoCodec MP4VideoCodec=259"
             "MalformedWidth Width=wide" "UnknownAviAudioCodec AVIAudioCodec=12")
   string(REPLACE " " ";" row "${row}")

@@ -48,6 +48,8 @@ endif()
 set(tagged --title "Plug-in title" --author "An author" --copyright "(c) Someone" --comment "A comment")
 engine_conversion_check(WmvTagged bars_mpeg4_mp3.avi "WMV 320x240 768 kbps.pf" -- ${tagged})
 engine_conversion_check(RealTagged bars_mpeg4_mp3.avi "RealMedia 320x240 450 kbps.pf" -- ${tagged} --decoder directshow)
+# The year reaches a WMV file as it reaches a WMA file.
+engine_conversion_check(WmvYear bars_mpeg4_mp3.avi "WMV 320x240 768 kbps.pf" -- --year 2024)
 engine_conversion_check(WmvAccentedTags bars_mpeg4_mp3.avi "WMV 320x240 768 kbps.pf" -- ${accented_tags})
 engine_conversion_check(RealAccentedTags bars_mpeg4_mp3.avi "RealMedia 320x240 450 kbps.pf" -- ${accented_tags})
 foreach(profile WmvVersion0 WmvVersion2 WmvSystemProfile WmvQualityVbr RealWidth350 RealVbrMono)

@@ -121,10 +121,11 @@ Bool8 MC_CALL Real_SetupAudiences(RealEncoderHandle handle, std::int32_t index) 
   });
 }
 
+// RealMedia files hold no year: the fifth text is not kept.
 Bool8 MC_CALL Real_SetupTag(RealEncoderHandle handle, const char* title, const char* author, const char* copyright,
                             const char* comment, const char*) {
   return WithHandle<Bool8>(handle, 0, [&](EncoderState& encoder) {
-    encoder.settings.tags = videoplugin::TagsOf(title, author, copyright, comment);
+    encoder.settings.tags = videoplugin::TagsOf(title, author, copyright, comment, nullptr);
     return Flag(true);
   });
 }

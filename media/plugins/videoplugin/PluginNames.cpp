@@ -22,8 +22,8 @@ Bool8 CopyName(const char* text, int index, char* buffer) {
   return 1;
 }
 
-TagTexts TagsOf(const char* title, const char* author, const char* copyright, const char* comment) {
-  return TagTexts{Text(title), Text(author), Text(copyright), Text(comment), ""};
+TagTexts TagsOf(const char* title, const char* author, const char* copyright, const char* comment, const char* year) {
+  return TagTexts{Text(title), Text(author), Text(copyright), Text(comment), Text(year)};
 }
 
 }  // namespace videoplugin

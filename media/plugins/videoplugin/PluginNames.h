@@ -20,6 +20,6 @@ Bool8 CopyNameAt(const Table& table, int index, char* buffer) {
 }
 
 // Tag texts from the caller's, a missing one empty.
-TagTexts TagsOf(const char* title, const char* author, const char* copyright, const char* comment);
+TagTexts TagsOf(const char* title, const char* author, const char* copyright, const char* comment, const char* year);
 
 }  // namespace videoplugin

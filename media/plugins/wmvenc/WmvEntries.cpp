@@ -233,14 +233,15 @@ void MC_CALL WMV_SetUseSystemProfile(Bool8 use, std::int32_t index) {
   });
 }
 
-// The title, artist and comment of an audio file's tag become the content description's.
-void MC_CALL WMV_SetId3Tag(const char* title, const char* artist, const char*, const char*, const char* comment) {
-  Update([&](WmvSettings& settings) { settings.tags = videoplugin::TagsOf(title, artist, nullptr, comment); });
+// The title, artist, year and comment of an audio file's tag become the file's tags.
+void MC_CALL WMV_SetId3Tag(const char* title, const char* artist, const char*, const char* year, const char* comment) {
+  Update([&](WmvSettings& settings) { settings.tags = videoplugin::TagsOf(title, artist, nullptr, comment, year); });
 }
 
+// The fifth text is the year, written as the WMA files' is.
 void MC_CALL WMV_SetVideoTag(const char* title, const char* author, const char* copyright, const char* comment,
-                             const char*) {
-  Update([&](WmvSettings& settings) { settings.tags = videoplugin::TagsOf(title, author, copyright, comment); });
+                             const char* year) {
+  Update([&](WmvSettings& settings) { settings.tags = videoplugin::TagsOf(title, author, copyright, comment, year); });
 }
 
 }  // extern "C"

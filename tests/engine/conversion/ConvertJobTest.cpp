@@ -189,6 +189,14 @@ const TFailureCase kFailures[] = {
        return job;
      },
      "The profile Unknown codec ("},
+    {"profile edited to a size out of its range", [](const std::string& folder) {
+       auto job = ReferenceJob(folder);
+       auto profile = LoadShippedProfile("AVI MPEG-4 640x480");
+       profile->Width = -640;
+       job->SetProfile(std::move(profile));
+       return job;
+     },
+     "The profile AVI MPEG-4 640x480 ("},
     {"no profile", [](const std::string& folder) {
        auto job = ReferenceJob(folder);
        job->SetProfile(nullptr);

@@ -24,7 +24,7 @@ index has no empty audio chunk and whose header gives the audio the length it de
 within one frame), name=NAME (the output file's name without its extension, in place of
 "out"). A --author, --copyright or --comment among the driver options is checked in the
 file's tags as the title is, and a --year as the date tag's year, where the profile's kind
-carries them (RealMedia and WMV files carry no year).
+carries them (RealMedia files carry no year).
 """
 import configparser
 import json
@@ -293,7 +293,7 @@ def verify_output(table, name, args, reports, check):
                 # ASF readers call the author the artist.
                 found = tags.get(tag, tags.get("artist") if tag == "author" else None)
                 check(found == wanted, f"{tag} {found!r}, not {wanted!r}")
-        if "--year" in options and kind not in ("REAL", "WMV"):
+        if "--year" in options and kind != "REAL":
             wanted = options[options.index("--year") + 1]
             check(tags.get("date", "").startswith(wanted), f"date {tags.get('date')!r}, not of {wanted!r}")
 

@@ -408,7 +408,7 @@ TEST_F(PluginEncoderObject, AWmvObjectTagsOpensAndHandsFramesWithoutTheirEnd) {
   EXPECT_TRUE(encoder->EncodeAudioSamples(frame.data(), 4, 1.5, 1.6));
   converter.convertAnswer = 0;
   EXPECT_FALSE(encoder->EncodeVideoFrame(frame.data(), 1.54, 1.58));
-  EXPECT_EQ((std::vector<std::string>{"SetVideoTag 'Title' 'Author' '' 'Comment' ''", "BeginEncoding",
+  EXPECT_EQ((std::vector<std::string>{"SetVideoTag 'Title' 'Author' '' 'Comment' '1999'", "BeginEncoding",
                                       "EncodeVideoSample data 1.5", "EncodeAudioSample data 4 1.5"}),
             Wmv.Take());
   EXPECT_TRUE(encoder->Close());

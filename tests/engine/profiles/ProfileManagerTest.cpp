@@ -265,6 +265,30 @@ TEST(ShippedProfiles, EveryFileLoadsInDisplayOrder) {
   }
 }
 
+// A shipped profile gives every index of its kind and holds each value in its range, and so
+// does its copy saved and read back.
+TEST(ShippedProfiles, EveryOneConvertsAsItsFileSays) {
+  Shipped shipped;
+  ASSERT_GT(shipped.manager.GetCount(), 0);
+  const std::string folder = testsupport::FreshTempFolder("profiles-shipped-resaved") + "\\";
+  for (int i = 0; i < shipped.manager.GetCount(); ++i) {
+    const TVideoProfile& p = *shipped.manager.GetProfile(i);
+    SCOPED_TRACE(p.ProfileName.str());
+    EXPECT_EQ(p.SettingsProblem(), "");
+    // Saving moves a profile's file: the copy saved is read from a copy of the file.
+    const std::string copied = folder + std::to_string(i) + ".pf";
+    ASSERT_TRUE(CopyFileA(p.FilePath().c_str(), copied.c_str(), TRUE));
+    AnsiString problem;
+    auto copy = ReadProfileFile(copied.c_str(), problem);
+    ASSERT_NE(copy, nullptr) << problem;
+    ASSERT_TRUE(copy->SaveToFile((folder + std::to_string(i) + "-saved.pf").c_str()));
+    auto resaved = ReadProfileFile(copy->FilePath(), problem);
+    ASSERT_NE(resaved, nullptr) << problem;
+    EXPECT_EQ(resaved->SettingsProblem(), "");
+    EXPECT_TRUE(resaved->IsEqual(&p));
+  }
+}
+
 // What our encoders accept: sizes aligned as the kind aligns them (multiples of 16 for
 // H.264, of 4 for RealMedia, even otherwise), H.263 at its standard sizes, AMR-NB at
 // 8000 Hz mono, FLV audio at 44100 Hz or its halves, MPEG at standard rates.

@@ -199,7 +199,114 @@ TEST_P(ProfileKinds, CloneIsAnIndependentCopy) {
   EXPECT_EQ(original->AdditionalParamValues()->CommaText(), "250,2,avi");
 }
 
+// What the program writes reads back complete and in range: a new profile and one with
+// every setting changed.
+TEST_P(ProfileKinds, SavedProfilesReadBackWithoutAProblem) {
+  const KindCase& kind = GetParam();
+  auto fresh = NewProfile(kind, "Fresh");
+  auto changed = NewProfile(kind, "Changed");
+  kind.changeEverySetting(*changed);
+  for (TVideoProfile* written : {fresh.get(), changed.get()}) {
+    SCOPED_TRACE(written->ProfileName.str());
+    EXPECT_EQ(written->SettingsProblem(), "");
+    ASSERT_TRUE(written->SaveToFile(PathOf(written->ProfileName.str() + ".pf").c_str()));
+    AnsiString problem;
+    auto read = ReadProfileFile(written->FilePath(), problem);
+    ASSERT_NE(read, nullptr) << problem;
+    EXPECT_EQ(read->StoredProblem(), "");
+    EXPECT_EQ(read->SettingsProblem(), "");
+    EXPECT_TRUE(read->IsEqual(written));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ProfileKinds, ::testing::ValuesIn(Kinds()), KindName);
+
+// --- files that cannot convert as they say ---
+
+struct DamagedCase {
+  const char* title;
+  const char* format;
+  std::string kindSection;  // what follows [ProfileCommon]
+  std::string problem;      // after "The profile D (path) "; empty for none
+};
+
+std::string DamagedName(const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.title; }
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.title; }
+
+const std::vector<DamagedCase>& DamagedFiles() {
+  static const std::vector<DamagedCase> cases = {
+      {"MP4CodecEmptyInACutFile", "MP4", "[MP4Profile]\r\nWidth=640\r\nHeight=480\r\nMP4VideoCodec=",
+       "gives no MP4VideoCodec in [MP4Profile]"},
+      {"MOVCodecLineDeleted", "MOV", "[MOVProfile]\nWidth=640\nHeight=480\nFrameRate=25\nVideoBitrate=900000\n",
+       "gives no MOVVideoCodec in [MOVProfile]"},
+      {"ThreeGPCodecLineDeleted", "3GPP", "[3GPProfile]\n3GPFormat=0\nFrameRate=15\nAudioCodec=0\n",
+       "gives no VideoCodec in [3GPProfile]"},
+      {"AVIAudioCodecBlank", "AVI", "[AVIProfile]\nAVIVideoCodec=7\nAVIAudioCodec=  \n",
+       "gives no AVIAudioCodec in [AVIProfile]"},
+      {"MPEGAudioTypeDeleted", "MPEG", "[MPEGProfile]\nMPEGVersion=1\n", "gives no MPEGAudioType in [MPEGProfile]"},
+      {"WMVVersionDeleted", "WMV", "[WMVProfile]\nWidth=320\nFrameRate=25\n", "gives no WMV_Version in [WMVProfile]"},
+      {"MP4SectionDeleted", "MP4", "", "has no [MP4Profile] section"},
+      {"RealSectionEmpty", "REAL", "[RealProfile]\n", "has no [RealProfile] section"},
+      {"MissingKeyBeforeOutOfRange", "MP4", "[MP4Profile]\nWidth=-640\n", "gives no MP4VideoCodec in [MP4Profile]"},
+      {"NegativeWidth", "AVI", "[AVIProfile]\nWidth=-640\nAVIVideoCodec=0\nAVIAudioCodec=0\n",
+       "holds Width=-640, out of its range 0 to 16384"},
+      {"HeightPastTheLargestPicture", "MP4", "[MP4Profile]\nMP4VideoCodec=3\nHeight=16385\n",
+       "holds Height=16385, out of its range 0 to 16384"},
+      {"ZeroFrameRate", "WMV", "[WMVProfile]\nWMV_Version=1\nFrameRate=0\n",
+       "holds FrameRate=0, out of its range above 0 to 1000"},
+      {"NegativeFrameRate", "REAL", "[RealProfile]\nRealVersion=0\nFrameRate=-25\n",
+       "holds FrameRate=-25, out of its range above 0 to 1000"},
+      {"AbsurdFrameRate", "FLV", "[FLVProfile]\nFrameRate=1e9\n",
+       "holds FrameRate=1000000000, out of its range above 0 to 1000"},
+      {"ZeroVideoBitrate", "REAL", "[RealProfile]\nRealVersion=0\nVideoBitrate=0\n",
+       "holds VideoBitrate=0, out of its range 1 to 1000000000"},
+      {"NegativeVBRMaximum", "MP4", "[MP4Profile]\nMP4VideoCodec=0\nVideoVBRMaxBitrate=-1\n",
+       "holds VideoVBRMaxBitrate=-1, out of its range 0 to 1000000000"},
+      {"HugeAudioBitrate", "3GPP", "[3GPProfile]\n3GPFormat=0\nVideoCodec=1\nAudioCodec=2\nAudioBitrate=2000000000\n",
+       "holds AudioBitrate=2000000000, out of its range 0 to 1000000000"},
+      {"NineAudioChannels", "FLV", "[FLVProfile]\nAudioChannels=9\n", "holds AudioChannels=9, out of its range 0 to 8"},
+      {"NegativeAudioFrequency", "AVI", "[AVIProfile]\nAVIVideoCodec=0\nAVIAudioCodec=0\nAudioFrequency=-44100\n",
+       "holds AudioFrequency=-44100, out of its range 0 to 384000"},
+      {"QualityPastAHundred", "WMV", "[WMVProfile]\nWMV_Version=2\nVBRVideoQuality=101\n",
+       "holds VBRVideoQuality=101, out of its range 0 to 100"},
+      // Keys with a documented default keep it: the indexes alone make a whole profile.
+      {"OnlyTheIndexes", "MPEG", "[MPEGProfile]\nMPEGVersion=0\nMPEGAudioType=1\n", ""},
+      {"FLVWithNoIndex", "FLV", "[FLVProfile]\nWidth=480\n", ""},
+      {"SourceSizeAndSourceAudio", "AVI",
+       "[AVIProfile]\nWidth=0\nHeight=0\nAVIVideoCodec=0\nAVIAudioCodec=1\nAudioFrequency=0\nAudioChannels=0\n"
+       "AudioBitrate=0\n",
+       ""},
+  };
+  return cases;
+}
+
+class DamagedFile : public ProfileFolderTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedFile, NamesTheProfileTheKeyAndTheValue) {
+  const DamagedCase& c = GetParam();
+  const std::string path = PathOf("damaged.pf");
+  WriteTextFile(path, std::string("[ProfileCommon]\r\nProfileName=\"D\"\r\nVideoFormat=") + c.format + "\r\n" +
+                          c.kindSection);
+  AnsiString problem;
+  auto profile = ReadProfileFile(path.c_str(), problem);
+  ASSERT_NE(profile, nullptr) << problem;
+  EXPECT_EQ(profile->SettingsProblem().str(), c.problem.empty() ? "" : "The profile D (" + path + ") " + c.problem);
+  EXPECT_EQ(profile->Clone()->SettingsProblem(), profile->SettingsProblem()) << "a job's copy keeps it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::ValuesIn(DamagedFiles()), DamagedName);
+
+// A profile changed after it was read (as the editor and the windows change a job's copy)
+// is checked as it is when the job starts.
+TEST(ProfileSettings, ValuesChangedInMemoryAreChecked) {
+  TMP4Profile profile("Edited", "");
+  EXPECT_EQ(profile.SettingsProblem(), "");
+  profile.FrameRate = 0.0;
+  EXPECT_EQ(profile.SettingsProblem(), "The profile Edited holds FrameRate=0, out of its range above 0 to 1000");
+  profile.FrameRate = 29.97;
+  profile.AudioChannels = -2;
+  EXPECT_EQ(profile.SettingsProblem(), "The profile Edited holds AudioChannels=-2, out of its range 0 to 8");
+}
 
 TEST(ProfileKindNames, FormatNamesAreFoundInAnyCaseAndOthersNot) {
   EXPECT_EQ(CreateProfileOfFormat("mpeg", "a", "")->FormatCode(), 2);
@@ -224,10 +331,12 @@ void PrintTo(const HandWrittenCase& c, std::ostream* out) { *out << c.title; }
 
 const std::vector<HandWrittenCase>& HandWrittenFiles() {
   static const std::vector<HandWrittenCase> cases = {
-      {"HexWidth", "AVI", "[ProfileCommon]\nProfileName=\"A\"\nVideoFormat=AVI\n[AVIProfile]\nWidth=0x140\nHeight=0X0F0\n",
+      {"HexWidth", "AVI",
+       "[ProfileCommon]\nProfileName=\"A\"\nVideoFormat=AVI\n[AVIProfile]\nWidth=0x140\nHeight=0X0F0\nAVIVideoCodec=0\n"
+       "AVIAudioCodec=0\n",
        true, [](TVideoProfile& p) { EXPECT_EQ(p.Width, 320);
          EXPECT_EQ(p.Height, 240);
-         EXPECT_EQ(p.UnknownValue(), ""); }},
+         EXPECT_EQ(p.StoredProblem(), ""); }},
       {"UnquotedName", "AVI", "[ProfileCommon]\nProfileName=News\nVideoFormat=AVI\n", true,
        [](TVideoProfile& p) { EXPECT_EQ(p.ProfileName, "News"); }},
       {"LowerCaseFormat", "MPEG", "[ProfileCommon]\nProfileName=\"m\"\nVideoFormat=mpeg\n[MPEGProfile]\nMPEGVersion=0\n",
@@ -244,6 +353,7 @@ const std::vector<HandWrittenCase>& HandWrittenFiles() {
        [](TVideoProfile& p) {
          EXPECT_TRUE(p.IsEqual(CreateProfileOfFormat("MPEG", "d", "").get()));
          EXPECT_EQ(p.AdditionalParamNames()->Count(), 0);
+         EXPECT_EQ(p.StoredProblem(), "has no [MPEGProfile] section") << "its indexes are not given";
        }},
       {"MalformedNumbersGiveDefaults", "AVI",
        "[ProfileCommon]\nProfileName=\"a\"\nVideoFormat=AVI\n[AVIProfile]\nWidth=abc\nHeight=\nFrameRate=\n"
@@ -257,30 +367,33 @@ const std::vector<HandWrittenCase>& HandWrittenFiles() {
          EXPECT_EQ(k.VideoBitrate, 768000);
          EXPECT_EQ(k.AudioBitrate, 96000);
          // Empty values are the defaults; the first malformed one is kept as written.
-         EXPECT_EQ(p.UnknownValue(), "Width=abc");
+         EXPECT_EQ(p.StoredProblem(), "holds Width=abc, a value the encoder does not know");
        }},
       {"ThreeGPP2Extension", "3GPP", "[ProfileCommon]\nProfileName=\"t\"\nVideoFormat=3GPP\n[3GPProfile]\n3GPFormat=1\n",
        true, [](TVideoProfile& p) { EXPECT_EQ(p.Extension(), ".3g2"); }},
-      {"CommaFrameRate", "MP4", "[ProfileCommon]\nProfileName=\"c\"\nVideoFormat=MP4\n[MP4Profile]\nFrameRate=23,97\n",
+      {"CommaFrameRate", "MP4",
+       "[ProfileCommon]\nProfileName=\"c\"\nVideoFormat=MP4\n[MP4Profile]\nMP4VideoCodec=0\nFrameRate=23,97\n",
        true, [](TVideoProfile& p) {
          EXPECT_EQ(As<TMP4Profile>(p).FrameRate, 23.97);
-         EXPECT_EQ(p.UnknownValue(), "");
+         EXPECT_EQ(p.StoredProblem(), "");
        }},
       {"IndexKeepsLowByteFlagAnyNonzero", "AVI",
        "[ProfileCommon]\nProfileName=\"i\"\nVideoFormat=AVI\n[AVIProfile]\nAVIVideoCodec=263\nUseVBR=5\n", true,
        [](TVideoProfile& p) {
          EXPECT_EQ(As<TAVIProfile>(p).AVIVideoCodec, 7);
          EXPECT_TRUE(As<TAVIProfile>(p).UseVBR);
-         EXPECT_EQ(p.UnknownValue(), "AVIVideoCodec=263") << "a codec the encoder does not know read as another";
+         EXPECT_EQ(p.StoredProblem(), "holds AVIVideoCodec=263, a value the encoder does not know")
+             << "a codec the encoder does not know read as another";
        }},
       {"IndexesTheEncoderKnows", "MP4",
        "[ProfileCommon]\nProfileName=\"k\"\nVideoFormat=MP4\n[MP4Profile]\nMP4VideoCodec=5\n", true,
-       [](TVideoProfile& p) { EXPECT_EQ(p.UnknownValue(), ""); }},
+       [](TVideoProfile& p) { EXPECT_EQ(p.StoredProblem(), ""); }},
       {"IndexPastTheEncodersCodecs", "MP4",
        "[ProfileCommon]\nProfileName=\"u\"\nVideoFormat=MP4\n[MP4Profile]\nMP4VideoCodec=6\nWidth=x\n", true,
        [](TVideoProfile& p) {
-         EXPECT_EQ(p.UnknownValue(), "Width=x") << "the first in the file's key order";
-         EXPECT_EQ(p.Clone()->UnknownValue(), "Width=x");
+         EXPECT_EQ(p.StoredProblem(), "holds Width=x, a value the encoder does not know")
+             << "the first in the file's key order";
+         EXPECT_EQ(p.Clone()->StoredProblem(), "holds Width=x, a value the encoder does not know");
        }},
       {"ParametersInFileOrder", "FLV",
        "[ProfileCommon]\nProfileName=\"p\"\nVideoFormat=FLV\n[AdditionalParam]\ng=250\nf=avi\nqmin=\n", true,
