@@ -166,8 +166,17 @@ TEST_F(WindowTells, ALongPathTypedIntoAddFilesIsRefusedByNameAndTheProgramGoesOn
   ASSERT_TRUE(PumpUntil([&] { return Shown(dialog = run_->WaitWindow("#32770", "", 0)); }, kWindowTimeoutMs))
       << "the file dialog";
   PumpMessages(500);  // the dialog lists its folder before it takes keys
-  run_->Keys(dialog, path + "\n");
-  Step("typed the long path");
+  run_->Keys(dialog, path);
+  // Enter once the name box holds the whole path, as a person presses it after typing.
+  const auto typed = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus != nullptr &&
+           SendMessageA(info.hwndFocus, WM_GETTEXTLENGTH, 0, 0) == static_cast<LRESULT>(path.size());
+  };
+  ASSERT_TRUE(PumpUntil(typed, kWindowTimeoutMs)) << "the name box took the path";
+  run_->Key(dialog, VK_RETURN);
+  Step("typed the long path and Enter");
   HWND box = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return Ended() || Shown(box = run_->WaitWindow("TspMessageForm", "", 0)); },
                         kWindowTimeoutMs));
