@@ -16,6 +16,10 @@ void SearchCallBackImp::FileFound(const SearchResultItem& item) {
   if (dialog_ != nullptr) dialog_->AddFoundFile(item.FullPath);
 }
 
+void SearchCallBackImp::LeftOut(const AnsiString& path, const AnsiString& reason) {
+  if (dialog_ != nullptr) dialog_->AddLeftOut(path + ": " + reason);
+}
+
 void SearchCallBackImp::FolderChanged(const AnsiString& folder) {
   if (dialog_ != nullptr) dialog_->ShowSearchedFolder(folder);
 }

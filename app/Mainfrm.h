@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -196,6 +197,8 @@ class TMainForm : public TForm {
   void FileListWindowProc(TMessage& message);
   // Files dropped on the list (the drop handle in WParam) become new jobs.
   void DropFiles(TMessage& message);
+  // The list's hint after the row at the list's client point (x, y).
+  void ShowRowHint(int x, int y);
   void lvFileListData(TObject* sender, TListItem* item);
   void lvFileListDrawItem(TCustomListView* sender, TListItem* item, TRect rect, TOwnerDrawState state);
   void lvFileListDrawHeaderSection(TCanvas* canvas, TListColumn* column, bool pressed, TRect rect);
@@ -286,6 +289,8 @@ class TMainForm : public TForm {
 
  protected:
   void CreateParams(TCreateParams& params) override;
+  // Takes the running job's news (its start, its first progress) posted to the window.
+  void WndProc(TMessage& message) override;
 
  private:
   void PlaceClipMarks();
@@ -303,6 +308,8 @@ class TMainForm : public TForm {
   std::vector<int> SelectedRows();
   void SetSelectHandler(bool attached);
   void ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& job);
+  // Names what the folder search left out and why, in one notice; nothing when nothing.
+  void TellLeftOut(const std::vector<AnsiString>& leftOut);
   // The output extension of the job's profile or audio scheme, with its dot.
   static AnsiString OutputExtension(const TConvertJob& job);
   void MoveSelectedJob(int step);
@@ -377,6 +384,8 @@ class TMainForm : public TForm {
   void actStopExecute(TObject* sender);
   // One progress tick of the running job.
   void ConvertInfoTimerTimer(TObject* sender);
+  // Empties the progress panel's texts, the gauge and the message line.
+  void ClearProgressTexts();
   void chkPreviewMovieClick(TObject* sender);
   // The running job's frame hook (on the decoding thread; user data: the window).
   static bool ConvertPreviewHook(void* userData, const void* pixels, std::int32_t width, std::int32_t height,
@@ -404,7 +413,15 @@ class TMainForm : public TForm {
   struct TColourConverterRelease {
     void operator()(ColourConverter* converter) const { ReleaseColourConverter(converter); }
   };
+  using TClock = std::chrono::steady_clock;
   void ConvertJobAt(int index);
+  // The running job's progress hook (on the decoding thread; user data: the window): its
+  // first progress of a run asks the window thread for a tick.
+  static void JobProgressHook(void* userData, double delivered);
+  // A tick for the job of that serial, when it is still the one converting.
+  void TakeJobNews(WPARAM serial);
+  // Seconds the running job has converted, its stop prompts left out.
+  double JobSeconds() const;
   // One run of the job's Convert; a failure is told.
   void RunJob(TConvertJob& job);
   // A failed job's reason in the window's message line and in the program's log.
@@ -433,6 +450,13 @@ class TMainForm : public TForm {
   // What failed in this batch: "file: Failed: reason", in the order of the jobs.
   std::vector<AnsiString> batchFailures_;
   unsigned tickCount_ = 0;
+  // The running job: when it started (moved on by the time its stop prompts were open),
+  // its serial in the posted news, whether its progress was reported, and whether its
+  // run has begun (its output's name is then the one it writes).
+  TClock::time_point jobStart_{};
+  std::atomic<WPARAM> jobSerial_{0};
+  std::atomic<bool> jobProgressTold_{false};
+  bool jobRunBegun_ = false;
   std::uint32_t lastFrameCount_ = 0;
   bool closingDuringBatch_ = false;
   int fittedJobCount_ = -1;

@@ -3,16 +3,22 @@
 #include "app/Addfolderfrm.h"
 #include "app/Analysisvideoinfofrm.h"
 #include "app/Detachedevent.h"
+#include "app/Joblog.h"
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/SysUtils.h"
 #include "classlib/stdctrls/FolderBrowser.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Profilemanager.h"
 
+#include <commctrl.h>
 #include <shellapi.h>
+#include <windowsx.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +37,8 @@ constexpr const char* kVideoFileFilter =
     "|Flash Video Files(*.flv)|*.flv"
     "|All Files(*.*)|*.*";
 constexpr const char* kNothingFound = "Has not found Video Files!";
+// The most left-out files and folders one notice names.
+constexpr size_t kMostLeftOutShown = 10;
 constexpr const char* kNothingReadable = "These file formats are not supported. There is no video file to be added.";
 
 using TJobs = std::vector<std::unique_ptr<TConvertJob>>;
@@ -44,6 +52,7 @@ void FocusIfPossible(TWinControl* control) {
 void TMainForm::PrepareFileList() {
   fileListWindowProc_ = lvFileList->WindowProc;
   lvFileList->WindowProc = TWndMethod(this, &TMainForm::FileListWindowProc);
+  lvFileList->SetShowHint(true);  // a failed row's reason (ShowRowHint)
   lvFileList->OnDrawHeaderSection = TspDrawHeaderSectionEvent(this, &TMainForm::lvFileListDrawHeaderSection);
   DragAcceptFiles(lvFileList->Handle(), TRUE);
   AddFileGlyph();
@@ -109,7 +118,14 @@ void TMainForm::AddJobs(TJobs jobs) {
 void TMainForm::actAddFilesExecute(TObject*) {
   if (!BatchIdle()) return;
   StopPreview();
-  if (!OpenDialog->Execute()) return;
+  if (!OpenDialog->Execute()) {
+    // A name too long for the system: the dialog closed without it, and it is refused here.
+    const AnsiString refused = OpenDialog->RefusedPath();
+    if (!refused.IsEmpty())
+      ResourceForm->ShowNotice("The file " + refused + " cannot be added: its path " + PathProblem(refused) + ".",
+                               MB_ICONSTOP);
+    return;
+  }
   TJobs added;
   for (int i = 0; i < OpenDialog->Files()->Count(); ++i) {
     added.push_back(std::make_unique<TConvertJob>(OpenDialog->Files()->Strings(i)));
@@ -123,12 +139,15 @@ void TMainForm::actAddFolderExecute(TObject*) {
   if (!BatchIdle()) return;
   StopPreview();
   std::vector<AnsiString> found;
+  std::vector<AnsiString> leftOut;
   {
     std::unique_ptr<TAddFolderForm> dialog(NewForm<TAddFolderForm>(this));
     dialog->ShowModal();
     if (!dialog->IsSearchStarted()) return;
     found = dialog->GetFoundFiles();
+    leftOut = dialog->GetLeftOut();
   }
+  TellLeftOut(leftOut);
   if (found.empty()) {
     ShowMessageBox(kNothingFound, EnvLoader.ApplicationName, MB_ICONINFORMATION);
     return;
@@ -139,12 +158,38 @@ void TMainForm::actAddFolderExecute(TObject*) {
   UpdateControls();
 }
 
+// One notice after the search names what it could not take and why; a long list ends
+// with how many more there were.
+void TMainForm::TellLeftOut(const std::vector<AnsiString>& leftOut) {
+  if (leftOut.empty()) return;
+  AnsiString text = "The search left out " + IntToStr(static_cast<std::int64_t>(leftOut.size())) +
+                    (leftOut.size() == 1 ? " file or folder:" : " files or folders:");
+  const size_t shown = std::min(leftOut.size(), kMostLeftOutShown);
+  for (size_t i = 0; i < shown; ++i) text += "\n" + leftOut[i];
+  if (shown < leftOut.size()) text += "\n... and " + IntToStr(static_cast<std::int64_t>(leftOut.size() - shown)) + " more";
+  ShowMessageBox(text, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+}
+
 void TMainForm::FileListWindowProc(TMessage& message) {
   if (message.Msg == WM_DROPFILES) {
     DropFiles(message);
     return;
   }
+  if (message.Msg == WM_MOUSEMOVE) ShowRowHint(GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam));
   fileListWindowProc_(message);
+}
+
+// The row under the pointer gives the list its hint: a failed job's reason, read in the
+// message line and the hint window however often the line has told other things since.
+void TMainForm::ShowRowHint(int x, int y) {
+  LVHITTESTINFO hit{};
+  hit.pt = POINT{x, y};
+  const int row = static_cast<int>(SendMessageA(lvFileList->Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
+  const bool failed = row >= 0 && row < JobCount() && Job(row)->State == jsFailed;
+  const AnsiString hint = failed ? JobFailureText(*Job(row)) : AnsiString();
+  if (hint == lvFileList->Hint()) return;
+  lvFileList->SetHint(hint);
+  Application->HintChanged(lvFileList);
 }
 
 void TMainForm::DropFiles(TMessage& message) {

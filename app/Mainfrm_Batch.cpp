@@ -36,6 +36,12 @@ unsigned ClipSeconds(const TConvertJob& job) {
 }
 
 
+// Posted to the window with a job's serial: the job has begun its run, or reported its
+// first progress.
+constexpr UINT kJobNewsMessage = WM_APP + 41;
+// How long a job runs before its remaining time is told.
+constexpr double kLeastSecondsToTell = 1.0;
+
 AnsiString ProgressHint(double position, unsigned secondsUsed, double percent) {
   char text[160];
   std::snprintf(text, sizeof text, "Current Time: %s   Time Used: %s   Percent: %.2f%%",
@@ -87,6 +93,7 @@ bool TMainForm::OutputFolderUsable() {
 
 void TMainForm::ConvertJobAt(int index) {
   TConvertJob& job = *Job(index);
+  jobRunBegun_ = false;
   UpdateControls();
   job.State = jsConverting;
   RefreshJobList();
@@ -122,10 +129,40 @@ void TMainForm::ConvertJobAt(int index) {
 }
 
 void TMainForm::RunJob(TConvertJob& job) {
-  // The engine chooses the output's name afresh at every run and removes what a stopped
-  // run wrote.
+  const WPARAM serial = jobSerial_ + 1;
+  jobSerial_ = serial;
+  jobProgressTold_ = false;
+  jobStart_ = TClock::now();
+  job.SetProgressCallback(&TMainForm::JobProgressHook, this);
+  // The engine chooses the output's name afresh as the run begins (and removes what a
+  // stopped run wrote): the first message the run serves ticks with the name it writes.
+  jobRunBegun_ = true;
+  PostMessageA(Handle(), kJobNewsMessage, serial, 0);
   job.Convert();
+  job.SetProgressCallback(nullptr, nullptr);
+  jobSerial_ = serial + 1;  // news of this run still on its way is let go
   if (job.State == jsFailed) TellFailure(job);
+}
+
+void TMainForm::JobProgressHook(void* userData, double) {
+  auto* form = static_cast<TMainForm*>(userData);
+  if (!form->jobProgressTold_.exchange(true)) PostMessageA(form->Handle(), kJobNewsMessage, form->jobSerial_, 0);
+}
+
+void TMainForm::WndProc(TMessage& message) {
+  if (message.Msg == kJobNewsMessage) {
+    TakeJobNews(message.WParam);
+    return;
+  }
+  TForm::WndProc(message);
+}
+
+void TMainForm::TakeJobNews(WPARAM serial) {
+  if (converting_ && serial == jobSerial_) ConvertInfoTimerTimer(this);
+}
+
+double TMainForm::JobSeconds() const {
+  return std::chrono::duration<double>(TClock::now() - jobStart_).count();
 }
 
 void TMainForm::TellFailure(const TConvertJob& job) {
@@ -159,24 +196,40 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   const double position = completed ? ClipEnd(job) : job.GetPosition();
   const double done = progress < 0 ? 0.0 : progress;
   ShowMessageLine(ProgressHint(position, tickCount_, done * 100));
-  lblRemainTime->SetCaption(done != 0 ? FormatTime(WholeSeconds(tickCount_ / progress - tickCount_)) : AnsiString("-"));
+  // The job's own time and progress tell what is left of it, once it has run a while.
+  const double seconds = JobSeconds();
+  const bool canTell = jobRunBegun_ && done > 0 && (completed || seconds >= kLeastSecondsToTell);
+  lblRemainTime->SetCaption(canTell ? FormatTime(WholeSeconds(seconds / done - seconds)) : AnsiString("-"));
   tbPreview->SetMinValue(0);
   tbPreview->SetMaxValue(static_cast<int>(std::trunc(job.Reader.GetDuration() * 100)));
   tbPreview->SetValue(static_cast<int>(std::trunc(position * 100)));
-  lblTargetFile->SetCaption(job.OutputFile());
-  lblTargetFile->SetHint(job.OutputFile());
+  // Before its run begins the job has not chosen the name it writes (name_1 beside a file
+  // of its name): none is shown rather than one it may not write.
+  const AnsiString target = jobRunBegun_ ? job.OutputFile() : AnsiString();
+  lblTargetFile->SetCaption(target);
+  lblTargetFile->SetHint(target);
   lvFileList->UpdateItems(currentJobIndex_, currentJobIndex_);
   if (chkPreviewMovie->Checked() && job.State == jsConverting) ArmConvertFrames(job);
+}
+
+void TMainForm::ClearProgressTexts() {
+  Gauge->SetValue(0);
+  for (TspSkinStdLabel* label : {lblTargetFile, lblTotalTime, lblRemainTime, lblFPS}) label->SetCaption("");
+  lblTargetFile->SetHint("");
+  ShowMessageLine("");
 }
 
 void TMainForm::actStopExecute(TObject*) {
   if (!converting_ || currentJobIndex_ >= JobCount()) return;
   TConvertJob& job = *Job(currentJobIndex_);
   job.Pause();
+  const TClock::time_point asked = TClock::now();
   if (AskStopConversion()) {
     StopBatch();
   } else {
     job.Resume();
+    // The time the prompt was open is none of the job's.
+    jobStart_ += TClock::now() - asked;
   }
 }
 

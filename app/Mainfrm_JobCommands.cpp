@@ -86,6 +86,8 @@ void TMainForm::actClearTasksExecute(TObject*) {
   if (ShowMessageBox(kClearQuestion, kClearCaption, MB_YESNO | MB_ICONINFORMATION) != IDYES) return;
   StopPreview();
   ClearJobs();
+  // The last batch's progress went with its jobs.
+  ClearProgressTexts();
   SetSelectHandler(false);
   RefreshJobList();
   SetSelectHandler(true);

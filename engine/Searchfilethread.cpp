@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Quorinvccommon.h"
@@ -26,6 +27,11 @@ class DirectoryHandle {
 };
 
 bool IsDotEntry(const AnsiString& name) { return name == "." || name == ".."; }
+
+// The longest path the system's file functions take.
+constexpr int kLongestPath = MAX_PATH - 1;
+// What listing a folder asks for beyond its path.
+const AnsiString kEveryEntry = "*.*";
 
 }  // namespace
 
@@ -69,14 +75,36 @@ void TSearchFileThread::Execute() {
     walkList_.pop_back();
     if (!FirstVisit(currentFolder_)) continue;
     Synchronize(TThreadMethod(this, &TSearchFileThread::DoFolderChanged));
+    if (!Listable(currentFolder_)) continue;
     if (includeSubfolders_) CollectSubfolders(currentFolder_);
     for (const AnsiString& mask : masks_) ReportFiles(currentFolder_, mask);
   }
 }
 
+bool TSearchFileThread::Listable(const AnsiString& folder) {
+  const int length = folder.Length();
+  if (length + kEveryEntry.Length() > kLongestPath) {
+    LeaveOut(folder, "the folder's path is too long to search in (" + IntToStr(length) +
+                         " characters; with a file's name the system allows at most " + IntToStr(kLongestPath) + ")");
+    return false;
+  }
+  TSearchRec rec;
+  const int found = FindFirst(folder + kEveryEntry, faAnyFile, rec);
+  FindClose(rec);
+  if (found == 0 || found == ERROR_FILE_NOT_FOUND || found == ERROR_NO_MORE_FILES) return true;
+  LeaveOut(folder, "the folder cannot be read (" + SysErrorMessage(static_cast<unsigned long>(found)).Trim() + ")");
+  return false;
+}
+
+void TSearchFileThread::LeaveOut(const AnsiString& path, const AnsiString& reason) {
+  leftOutPath_ = path;
+  leftOutReason_ = reason;
+  Synchronize(TThreadMethod(this, &TSearchFileThread::DoLeftOut));
+}
+
 void TSearchFileThread::CollectSubfolders(const AnsiString& folder) {
   TSearchRec rec;
-  for (int found = FindFirst(folder + "*.*", faAnyFile, rec); found == 0; found = FindNext(rec)) {
+  for (int found = FindFirst(folder + kEveryEntry, faAnyFile, rec); found == 0; found = FindNext(rec)) {
     const bool directory = (rec.Attr & faDirectory) != 0;
     const bool link = (rec.FindData.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if (directory && !link && !IsDotEntry(rec.Name)) Push(folder + rec.Name + "\\");
@@ -90,7 +118,14 @@ void TSearchFileThread::ReportFiles(const AnsiString& folder, const AnsiString& 
   for (int found = FindFirst(folder + mask, faAnyFile, rec); found == 0; found = FindNext(rec)) {
     if ((rec.Attr & faDirectory) != 0 || LowerCase(ExtractFileExt(rec.Name)) != extension) continue;
     record_ = SearchResultItem{folder + rec.Name, rec.Name, rec.Size, rec.Time, rec.Attr};
-    if (MatchSearchLimits(limits_, record_)) Synchronize(TThreadMethod(this, &TSearchFileThread::DoFileFound));
+    if (!MatchSearchLimits(limits_, record_)) continue;
+    const int length = record_.FullPath.Length();
+    if (length > kLongestPath) {
+      LeaveOut(record_.FullPath, "its path is longer than the system allows (" + IntToStr(length) +
+                                     " characters, at most " + IntToStr(kLongestPath) + ")");
+      continue;
+    }
+    Synchronize(TThreadMethod(this, &TSearchFileThread::DoFileFound));
   }
   FindClose(rec);
 }
@@ -103,4 +138,8 @@ void TSearchFileThread::DoFileFound() {
 
 void TSearchFileThread::DoFolderChanged() {
   if (receiver_ != nullptr) receiver_->FolderChanged(currentFolder_);
+}
+
+void TSearchFileThread::DoLeftOut() {
+  if (receiver_ != nullptr) receiver_->LeftOut(leftOutPath_, leftOutReason_);
 }

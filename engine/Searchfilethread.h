@@ -37,6 +37,9 @@ class SearchCallBackBase {
   virtual ~SearchCallBackBase() = default;
   virtual void FileFound(const SearchResultItem& item) = 0;
   virtual void FolderChanged(const AnsiString& folder) = 0;
+  // A file or folder the search could not take, and why (a path longer than the system
+  // allows, a folder that cannot be read).
+  virtual void LeftOut(const AnsiString& /*path*/, const AnsiString& /*reason*/) {}
 };
 
 // Searches folders (optionally with all their subfolders) for files whose extension is
@@ -44,7 +47,9 @@ class SearchCallBackBase {
 // first, subfolders depth first, the last found first; a folder's subfolders are
 // collected before its files are reported. Each folder entered and each new file found
 // is reported through the window thread; found files are appended to `results`
-// there, each once. Terminate stops the walk before the next folder. Directories that
+// there, each once. A file whose path is longer than the system allows and a folder that
+// cannot be listed (its path too long for its files' names, or unreadable) are reported
+// as left out, with the reason. Terminate stops the walk before the next folder. Directories that
 // are links (reparse points) are never entered, nor is a directory walked twice, so
 // link loops cannot trap the search.
 class TSearchFileThread : public TThread {
@@ -64,12 +69,17 @@ class TSearchFileThread : public TThread {
   void DoFileFound();
   // On the window thread: reports the folder being searched.
   void DoFolderChanged();
+  // On the window thread: reports what was left out.
+  void DoLeftOut();
 
  private:
   using DirectoryIdentity = std::tuple<unsigned long, unsigned long, unsigned long>;
 
   void Push(const AnsiString& folder);
   bool FirstVisit(const AnsiString& folder);
+  // Whether the folder can be listed; when not, it is reported as left out.
+  bool Listable(const AnsiString& folder);
+  void LeaveOut(const AnsiString& path, const AnsiString& reason);
   void CollectSubfolders(const AnsiString& folder);
   void ReportFiles(const AnsiString& folder, const AnsiString& mask);
 
@@ -82,4 +92,6 @@ class TSearchFileThread : public TThread {
   std::set<DirectoryIdentity> walked_;
   SearchResultItem record_;
   AnsiString currentFolder_;
+  AnsiString leftOutPath_;
+  AnsiString leftOutReason_;
 };

@@ -1,5 +1,7 @@
 #include "classlib/stdctrls/FileDialogs.h"
 
+#include <commctrl.h>
+
 #include <vector>
 
 #include "classlib/runtime/Exceptions.h"
@@ -36,6 +38,63 @@ constexpr TFlag kFlags[] = {
     {ofNoDereferenceLinks, OFN_NODEREFERENCELINKS}, {ofEnableSizing, OFN_ENABLESIZING},
 };
 
+// The text a message of the system dialog answers (CDM_GETSPEC, CDM_GETFOLDERPATH): the
+// first call asks for its size with the NUL.
+AnsiString DialogText(HWND dialog, UINT message) {
+  const LRESULT size = SendMessageA(dialog, message, 0, 0);
+  if (size <= 1) return AnsiString();
+  std::vector<char> text(static_cast<size_t>(size) + 1, '\0');
+  SendMessageA(dialog, message, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data()));
+  return AnsiString(text.data());
+}
+
+// The names of the name box: the quoted ones of a list ("a.avi" "b.avi"), else its text.
+std::vector<AnsiString> NamesOf(const AnsiString& text) {
+  std::vector<AnsiString> names;
+  if (text.Pos("\"") == 0) {
+    if (!text.Trim().IsEmpty()) names.push_back(text);
+    return names;
+  }
+  int open = 0;
+  for (int i = 1; i <= text.Length(); ++i) {
+    if (text[i] != '"') continue;
+    if (open == 0) {
+      open = i;
+    } else {
+      names.push_back(text.SubString(open + 1, i - open - 1));
+      open = 0;
+    }
+  }
+  return names;
+}
+
+// The path the dialog makes of a name of the box in `folder`, as it builds it.
+AnsiString DialogPath(const AnsiString& folder, const AnsiString& name) {
+  const bool drive = name.Length() >= 2 && name[2] == ':';
+  if (drive || name.SubString(1, 2) == "\\\\") return name;
+  if (name.SubString(1, 1) == "\\") return folder.SubString(1, 2) + name;
+  return IncludeTrailingPathDelimiter(folder) + name;
+}
+
+// Sees the Open asked of the system dialog before the dialog does: it builds the path of
+// the name box in a buffer of MAX_PATH characters, and a longer one overruns it (Wine's
+// dialog faults). A name refused there closes the dialog as cancelled.
+LRESULT CALLBACK GuardOpen(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR data) {
+  if (message == WM_COMMAND && LOWORD(wParam) == IDOK && !reinterpret_cast<TOpenDialog*>(data)->AcceptNameBox(dialog))
+    return DefSubclassProc(dialog, WM_COMMAND, IDCANCEL, 0);
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(dialog, &GuardOpen, id);
+  return DefSubclassProc(dialog, message, wParam, lParam);
+}
+
+// The hook's own dialog is a child of the system's: the guard goes on that one.
+UINT_PTR CALLBACK FileDialogHook(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    const auto* request = reinterpret_cast<const OPENFILENAMEA*>(lParam);
+    SetWindowSubclass(GetParent(hook), &GuardOpen, 0, static_cast<DWORD_PTR>(request->lCustData));
+  }
+  return 0;
+}
+
 // "Text|*.txt|All|*.*" as the system wants it: parts ended by NUL, one more NUL at the end.
 std::vector<char> FilterBuffer(const AnsiString& filter) {
   std::vector<char> buffer;
@@ -62,6 +121,18 @@ DWORD TOpenDialog::Flags() const {
     if (options_.Contains(entry.option)) flags |= entry.flag;
   }
   return flags;
+}
+
+bool TOpenDialog::AcceptNameBox(HWND dialog) {
+  const AnsiString folder = DialogText(dialog, CDM_GETFOLDERPATH);
+  for (const AnsiString& name : NamesOf(DialogText(dialog, CDM_GETSPEC))) {
+    const AnsiString path = DialogPath(folder, name);
+    if (path.Length() >= MAX_PATH) {
+      refusedPath_ = path;
+      return false;
+    }
+  }
+  return true;
 }
 
 void TOpenDialog::TakeAnswer(const char* buffer, bool multiSelect) {
@@ -92,7 +163,10 @@ bool TOpenDialog::Run(bool save) {
   request.lpstrInitialDir = initialDir_.IsEmpty() ? nullptr : initialDir_.c_str();
   request.lpstrTitle = title_.IsEmpty() ? nullptr : title_.c_str();
   request.lpstrDefExt = defaultExt_.IsEmpty() ? nullptr : defaultExt_.c_str();
-  request.Flags = Flags();
+  request.Flags = Flags() | OFN_ENABLEHOOK;
+  request.lpfnHook = &FileDialogHook;
+  request.lCustData = reinterpret_cast<LPARAM>(this);
+  refusedPath_ = AnsiString();
   if (!Handler()(request, save)) return false;
   filterIndex_ = static_cast<int>(request.nFilterIndex);
   if ((request.Flags & OFN_READONLY) != 0) options_.Include(ofReadOnly);

@@ -56,6 +56,13 @@ class TOpenDialog : public TComponent {
 
   // Shows the dialog; true when a file was chosen.
   virtual bool Execute();
+  // The path a name typed into the system dialog's name box would make when the last
+  // Execute refused it as longer than the system allows (MAX_PATH - 1 characters): the
+  // dialog then closed as cancelled. Empty otherwise.
+  AnsiString RefusedPath() const { return refusedPath_; }
+  // The dialog's check of an Open asked for (its window; it runs inside the system's
+  // dialog): false, with RefusedPath set, for a name too long.
+  bool AcceptNameBox(HWND dialog);
 
  protected:
   bool Run(bool save);
@@ -72,6 +79,7 @@ class TOpenDialog : public TComponent {
   AnsiString title_;
   AnsiString defaultExt_;
   TOpenOptions options_{ofHideReadOnly, ofEnableSizing};
+  AnsiString refusedPath_;
 };
 
 // The system dialog that picks a file to save.

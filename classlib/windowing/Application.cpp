@@ -389,6 +389,13 @@ void TApplication::UpdateMouseControl() {
   HintControlChanged(mouseControl_);
 }
 
+void TApplication::HintChanged(TControl* control) {
+  if (control == nullptr || control != mouseControl_) return;
+  CancelHint();
+  hintControl_ = nullptr;
+  HintControlChanged(control);
+}
+
 void TApplication::HintControlChanged(TControl* control) {
   TControl* owner = control;
   while (owner != nullptr && owner->Hint().IsEmpty()) owner = owner->Parent();

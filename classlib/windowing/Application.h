@@ -112,6 +112,9 @@ class TApplication : public TComponent {
   THintWindow* HintWindow() const { return hintWindow_; }
   // The control under the pointer as last seen.
   TControl* MouseControl() const { return mouseControl_; }
+  // The control's hint changed while the pointer rests on it (a hint that depends on the
+  // place inside it): the new one is told and shown as a newly entered control's is.
+  void HintChanged(TControl* control);
 
   // Frees the control after the current message (CM_RELEASE to the application window),
   // or, while it or a part of it is handling a message (ReleaseMustWait), once that

@@ -252,6 +252,47 @@ TEST_F(AddFolder, NothingFoundIsReportedAndClosingBeforeASearchSaysNothing) {
   }
 }
 
+// Made through the system's long-path prefix: the program's own file functions take no
+// path this long.
+void MakeLongPathFile(const std::string& path) {
+  const std::wstring wide = L"\\\\?\\" + std::wstring(path.begin(), path.end());
+  HANDLE file = CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, file) << path;
+  CloseHandle(file);
+}
+
+// A clip whose path is longer than the system allows, and a folder too long to search in,
+// are named with why in one box after the search, before its other news.
+TEST_F(AddFolder, WhatTheSearchLeavesOutIsNamedWithWhyInOneBoxAfterTheSearch) {
+  const AnsiString folder = CasesFolder() + "too-long\\";
+  ForceDirectories(folder);
+  const std::string longName = std::string(240, 'n') + ".avi";
+  const std::string longFolder = std::string(230, 'f');
+  ASSERT_NO_FATAL_FAILURE(MakeLongPathFile(folder.c_str() + longName));
+  const std::wstring wideFolder = L"\\\\?\\" + std::wstring(folder.c_str(), folder.c_str() + folder.Length()) +
+                                  std::wstring(longFolder.begin(), longFolder.end());
+  ASSERT_TRUE(CreateDirectoryW(wideFolder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  ASSERT_NO_FATAL_FAILURE(MakeLongPathFile(folder.c_str() + longFolder + "\\inside.avi"));
+  testsupport::TRecordedActions actions;
+  {
+    Sequence answers({StartSearch(folder, 0, true)});
+    Form()->actAddFolder->Execute();
+  }
+  EXPECT_EQ(0, Form()->JobCount());
+  const std::vector<std::vector<std::string>> boxes = actions.Lines();
+  ASSERT_EQ(2u, boxes.size());
+  ASSERT_GE(boxes[0].size(), 2u);
+  const std::string& told = boxes[0][1];
+  const std::string searched = ShortForm(ExcludeTrailingPathDelimiter(folder)) + "\\";
+  EXPECT_EQ(0u, told.find("The search left out 2 files or folders:")) << told;
+  EXPECT_NE(std::string::npos, told.find(searched + longName + ": its path is longer than the system allows (" +
+                                         std::to_string(searched.size() + longName.size()) + " characters, at most 259)"))
+      << told;
+  EXPECT_NE(std::string::npos, told.find(searched + longFolder + "\\: the folder's path is too long to search in"))
+      << told;
+  EXPECT_EQ("Has not found Video Files!", boxes[1][1]);
+}
+
 // Enter presses "Add Folder" (the dialog's default button) from the folder tree and the
 // boxes: the chosen folder is searched and the dialog closes by itself at the end.
 TEST_F(AddFolder, EnterStartsTheSearchFromTheTreeAndTheBoxes) {

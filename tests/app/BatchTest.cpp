@@ -473,10 +473,29 @@ TEST_F(Batch, TheProgressPanelPlacesItsControlsAndATickShowsTheJobsTimesAndOutpu
   EXPECT_EQ("0", std::string(Form()->lblFPS->Caption().c_str()));
   EXPECT_EQ("Current Time: 00:00:00    Time Used: 00:00:01    Percent: 0.00%",
             std::string(Form()->lblHintMessage->Caption().c_str()));
-  EXPECT_EQ(job->OutputFile(), Form()->lblTargetFile->Caption());
-  EXPECT_EQ(job->OutputFile(), Form()->lblTargetFile->Hint());
+  // Before its run begins the job has not chosen the name it writes: none is shown.
+  EXPECT_EQ(AnsiString(), Form()->lblTargetFile->Caption());
+  EXPECT_EQ(AnsiString(), Form()->lblTargetFile->Hint());
   EXPECT_EQ(static_cast<int>(std::trunc(job->Reader.GetDuration() * 100)), Form()->tbPreview->MaxValue());
   EXPECT_GT(Form()->tbPreview->MaxValue(), 5999);
+}
+
+TEST_F(Batch, ClearJobsTakesTheLastBatchsProgressTextsAlong) {
+  UseFolder("clear");
+  Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+  {
+    TRecordedActions actions;
+    Form()->actGoExecute(nullptr);
+  }
+  ASSERT_EQ(100, Form()->Gauge->Value());
+  ASSERT_NE(std::string::npos, std::string(Form()->lblHintMessage->Caption().c_str()).find("Percent: 100.00%"));
+  TRecordedActions answers({IDYES});
+  Form()->actClearTasksExecute(nullptr);
+  ASSERT_EQ(0, Form()->JobCount());
+  EXPECT_EQ(0, Form()->Gauge->Value());
+  for (TControl* label : std::initializer_list<TControl*>{Form()->lblTargetFile, Form()->lblTotalTime,
+                                                          Form()->lblRemainTime, Form()->lblFPS, Form()->lblHintMessage})
+    EXPECT_EQ(AnsiString(), label->Caption()) << label->Name().c_str();
 }
 
 TEST_F(Batch, TheFrameRateOfANewJobStartingLowerIsNeverNegative) {

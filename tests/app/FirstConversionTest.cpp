@@ -14,44 +14,20 @@
 #include <string>
 #include <vector>
 
-#include "program_driver.h"
-#include "test_support.h"
-#include "window_support.h"
+#include "DrivenMainWindow.h"
 
 namespace {
 
-using testsupport::kWindowTimeoutMs;
-using testsupport::PumpMessages;
-using testsupport::PumpUntil;
+using namespace drivenwindow;
 using testsupport::StageProgram;
 using testsupport::TControlState;
-using testsupport::TProgramRun;
 using Clock = std::chrono::steady_clock;
 
-constexpr const char* kProgram = "converter.exe";
-constexpr const char* kBars = "bars_mpeg4_mp3.avi";
-constexpr const char* kMoving = "moving_640x480_60s.avi";
-constexpr const char* kMp4Profile = "MP4 H.264 640x480";
-constexpr const char* kAviProfile = "AVI MPEG-4 640x480";
-constexpr size_t kStatusColumn = 4;
-// How long one arrow key in a list may take to show its effect.
-constexpr unsigned kStepTimeoutMs = 15000;
-// The two short jobs and the start of the long one, on a slow machine.
-constexpr unsigned kBatchTimeoutMs = 120000;
 // How long the running job may be watched before the watch counts as hung: the long
 // clip's length.
 constexpr auto kWatchLimit = std::chrono::seconds(60);
 constexpr auto kSampleInterval = std::chrono::milliseconds(100);
 constexpr auto kReadInterval = std::chrono::milliseconds(1000);
-
-std::string BinFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const std::string file = path;
-  return file.substr(0, file.find_last_of('\\') + 1);
-}
-
-std::string Media(const char* name) { return BinFolder() + "test-media\\" + name; }
 
 // The folder of this run's outputs, emptied.
 std::string OutputFolder() {
@@ -59,16 +35,6 @@ std::string OutputFolder() {
   CreateDirectoryA(folder.c_str(), nullptr);
   testsupport::DeleteFilesIn(folder);
   return folder;
-}
-
-bool Shown(HWND window) { return IsWindow(window) && IsWindowVisible(window); }
-
-// Notes a step of the case and when it was reached, so that a case ended at its time
-// limit shows where its time went.
-void Step(const std::string& what) {
-  static const DWORD start = GetTickCount();
-  std::printf("  step %.1f s: %s\n", (GetTickCount() - start) / 1000.0, what.c_str());
-  std::fflush(stdout);
 }
 
 // A picture of a part of a window, as its pixels.
@@ -93,86 +59,7 @@ size_t DistinctColours(std::vector<COLORREF> pixels) {
   return static_cast<size_t>(std::unique(pixels.begin(), pixels.end()) - pixels.begin());
 }
 
-class FirstConversion : public ::testing::Test {
- protected:
-  // The job list's rows, read by the list's name.
-  std::vector<std::vector<std::string>> Rows() { return run_->ListRows(main_, "lvFileList"); }
-  // The job list's rows, the status cells only.
-  std::vector<std::string> Statuses() {
-    std::vector<std::string> statuses;
-    for (const auto& row : Rows()) statuses.push_back(row.size() > kStatusColumn ? row[kStatusColumn] : "");
-    return statuses;
-  }
-  bool StatusesAre(const std::vector<std::string>& wanted) { return Statuses() == wanted; }
-  // Drops the file on the job list and answers the output settings dialog: the category's
-  // radio box clicked, the profile picked in the list with the arrow keys, OK.
-  void AddJob(const std::string& file, const char* category, const char* profile) {
-    SCOPED_TRACE(file + " as " + profile);
-    const size_t rows = Rows().size();
-    const HWND list = run_->Control(main_, "lvFileList").Window;
-    ASSERT_NE(nullptr, list);
-    ASSERT_TRUE(run_->Drop(list, {file}));
-    Step("dropped " + file);
-    // The analysis dialog probes the file and closes itself; then the settings ask.
-    HWND settings = nullptr;
-    ASSERT_TRUE(PumpUntil([&] { return (settings = ShownSettings()) != nullptr; }, kWindowTimeoutMs));
-    // A dialog still coming up may show no category yet, miss a click or be given a window
-    // anew: a few tries, each with the dialog's window as it is then.
-    bool chosen = false;
-    for (int attempt = 0; attempt < 5 && !chosen; ++attempt) {
-      settings = ShownSettings();
-      chosen = settings != nullptr && run_->ClickControl(settings, category) &&
-               PumpUntil([&] { return run_->Control(settings, category).Checked; }, 2000);
-      if (!chosen) PumpMessages(300);
-    }
-    if (!chosen) {
-      std::string seen;
-      for (const std::string& window : run_->Appeared()) seen += "\n  " + window;
-      FAIL() << category << " not chosen; the dialog " << (ShownSettings() != nullptr ? "shows" : "is gone")
-             << "; the windows shown:" << seen;
-    }
-    Step(std::string("chose ") + category);
-    ASSERT_TRUE(run_->ClickControl(settings, "cbProfiles"));
-    PickProfile(settings, profile);
-    Step(std::string("picked ") + profile);
-    ASSERT_EQ(profile, run_->Control(settings, "cbProfiles").Caption);
-    run_->Key(settings, VK_RETURN);  // closes the drop-down list, keeping the pick
-    // OK is clicked once the list has gone, as a person sees it go.
-    ASSERT_TRUE(PumpUntil([&] { return !Shown(run_->WaitWindow("TspPopupListBox", "", 0)); }, kWindowTimeoutMs))
-        << "the drop-down list closed";
-    ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
-    ASSERT_TRUE(PumpUntil([&] { return !Shown(settings); }, kWindowTimeoutMs)) << "the settings dialog closed";
-    ASSERT_TRUE(PumpUntil([&] { return Rows().size() == rows + 1; }, kWindowTimeoutMs));
-    Step("the job is listed");
-    EXPECT_EQ(profile, Rows().back().back()) << "the new row's profile";
-  }
-
-  // The output settings dialog when it shows, else null.
-  HWND ShownSettings() {
-    const HWND settings = run_->WaitWindow("TOutputSettingsForm", "Output Settings", 0);
-    return Shown(settings) ? settings : nullptr;
-  }
-
-  // Steps through the profile list with Down, then Up, until it shows `profile`. Each key
-  // is pressed once the box shows what the last one chose: keys sent ahead of a busy
-  // program would carry the choice past the profile between two readings. A key that
-  // changes nothing has reached the list's end.
-  void PickProfile(HWND settings, const char* profile) {
-    const auto shown = [&] { return run_->Control(settings, "cbProfiles").Caption; };
-    std::string current = shown();
-    for (WORD key : {VK_DOWN, VK_UP}) {
-      while (current != profile) {
-        run_->Key(settings, key);
-        std::string next;
-        if (!PumpUntil([&] { return (next = shown()) != current; }, kStepTimeoutMs)) break;
-        current = next;
-      }
-    }
-  }
-
-  std::unique_ptr<TProgramRun> run_;
-  HWND main_ = nullptr;
-};
+using FirstConversion = DrivenMainWindow;
 
 // What the driver saw of the running job once a second.
 struct TProgressReading {

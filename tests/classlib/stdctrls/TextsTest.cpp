@@ -115,8 +115,10 @@ TEST(FileDialogTest, TheHandlerSeesTheDialogsFlagsFilterAndTexts) {
   dialog.SetOptions({ofHideReadOnly, ofEnableSizing, ofFileMustExist});
   ASSERT_TRUE(dialog.Execute());
   EXPECT_FALSE(answer.seenSave);
-  const DWORD wanted = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_FILEMUSTEXIST;
+  // The hook guards the name box against names longer than the system takes.
+  const DWORD wanted = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_ENABLESIZING | OFN_FILEMUSTEXIST | OFN_ENABLEHOOK;
   EXPECT_EQ(wanted, answer.seen.Flags);
+  EXPECT_NE(nullptr, answer.seen.lpfnHook);
   EXPECT_EQ("", answer.seenFile);
   EXPECT_EQ("Add files", answer.seenTitle);
   EXPECT_EQ("avi", answer.seenDefaultExt);

@@ -1,0 +1,239 @@
+// What converter.exe's main window tells, driven from outside as a person uses it: the
+// progress panel of a batch's second job (its remaining time from its own time and
+// progress, the numbered file it writes), a path typed into Add Files' name box that is
+// longer than the system takes, and a failed job's reason read again after the message
+// line has told other things.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "DrivenMainWindow.h"
+
+namespace {
+
+using namespace drivenwindow;
+using testsupport::StageProgram;
+using testsupport::TControlState;
+using Clock = std::chrono::steady_clock;
+
+constexpr unsigned kReadIntervalMs = 100;
+// How long a changed hint or message line may take to show on a busy machine.
+constexpr unsigned kShowTimeoutMs = 15000;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+// "hh:mm:ss " as whole seconds; -1 for anything else ("-").
+int ShownSeconds(const std::string& text) {
+  int hours = 0, minutes = 0, seconds = 0;
+  return std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) == 3 ? hours * 3600 + minutes * 60 + seconds
+                                                                                  : -1;
+}
+
+// The percentage of the progress line; -1 when the line shows none.
+double ShownPercent(const std::string& line) {
+  std::smatch match;
+  static const std::regex percent(R"(Percent: (\d+\.\d\d)%)");
+  return std::regex_search(line, match, percent) ? std::stod(match[1]) : -1.0;
+}
+
+// The pointer away from every control, so that no hint takes the message line.
+void PointerAway() {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+}
+
+// The pointer moved onto a point of the screen in a few steps, as a hand moves it.
+void PointerTo(int x, int y) {
+  for (int step = 3; step >= 0; --step) {
+    SetCursorPos(x + step * 4, y + step);
+    PumpMessages(30);
+  }
+}
+
+POINT Centre(const RECT& bounds) { return POINT{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2}; }
+
+class WindowTells : public DrivenMainWindow {
+ protected:
+  // The program staged and started with its output folder, its crashes recorded.
+  void Start(const std::string& outputs) {
+    const std::string folder = StageProgram(kProgram);
+    run_ = std::make_unique<TProgramRun>(folder, kProgram,
+                                         std::vector<std::string>{"PreviewMovie=0", "OutputFolder=" + outputs});
+    main_ = run_->WaitWindow("TMainForm");
+    ASSERT_NE(nullptr, main_);
+    ASSERT_TRUE(run_->RecordCrashes());
+  }
+  bool Ended() { return run_->ExitCode(0) != STILL_ACTIVE; }
+  std::string MessageLine() { return run_->Control(main_, "lblHintMessage").Caption; }
+  void Close() {
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
+  }
+};
+
+// What a reading of the panel saw while the second job ran.
+struct TPanelReading {
+  double from;  // seconds since the second job was first seen running, when the reading began
+  double to;    // ... and when it returned
+  std::string remain;
+  std::string line;
+  std::string target;
+};
+
+// Two jobs of the long clip with one profile: the second writes name_1 beside the first's
+// output. While it runs, its remaining time is what its own time and progress tell (the
+// first job's minutes are none of it), and Target File names the numbered file from its
+// start.
+TEST_F(WindowTells, TheSecondJobsRemainingTimeIsItsOwnAndTargetFileNamesTheNumberedOutput) {
+  const std::string outputs = testsupport::FreshTempFolder("window-tells-panel") + "\\";
+  ASSERT_NO_FATAL_FAILURE(Start(outputs));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbAVI", kAviProfile));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbAVI", kAviProfile));
+  run_->Key(main_, VK_F9);
+  PointerAway();
+  Step("started the batch");
+  // When the second job started lies between the last look that saw it queued and the
+  // first that saw it running.
+  Clock::time_point lastQueued = Clock::now();
+  ASSERT_TRUE(PumpUntil(
+      [&] {
+        const std::vector<std::string> statuses = Statuses();
+        if (statuses.size() == 2 && statuses[1] == "Processing") return true;
+        lastQueued = Clock::now();
+        return false;
+      },
+      kBatchTimeoutMs * 2))
+      << Statuses().size() << " rows, the program " << (Ended() ? "ended" : "runs");
+  const Clock::time_point seenRunning = Clock::now();
+  const double unseen = std::chrono::duration<double>(seenRunning - lastQueued).count();
+  Step("the second job runs");
+
+  std::vector<TPanelReading> readings;
+  int told = 0;  // readings with a remaining time over a percentage of 2 to 95
+  while (told < 3 && SecondsSince(seenRunning) < 60 && Statuses() == std::vector<std::string>{"Completed", "Processing"}) {
+    const double from = SecondsSince(seenRunning);
+    const std::vector<TControlState> read = run_->Controls(main_, {"lblRemainTime", "lblHintMessage", "lblTargetFile"});
+    readings.push_back({from, SecondsSince(seenRunning), read[0].Caption, read[1].Caption, read[2].Caption});
+    const double percent = ShownPercent(read[1].Caption);
+    if (ShownSeconds(read[0].Caption) >= 0 && percent >= 2.0 && percent <= 95.0) ++told;
+    PumpMessages(kReadIntervalMs);
+  }
+  EXPECT_FALSE(run_->Screenshot(main_, "window_tells_second_job").empty());
+  run_->Key(main_, VK_F10);
+  HWND prompt = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return Shown(prompt = run_->WaitWindow("TStopPromptForm", "", 0)); }, kWindowTimeoutMs));
+  ASSERT_TRUE(run_->ClickControl(prompt, "btnCancel"));
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Queue"}); }, kWindowTimeoutMs));
+
+  const std::string numbered = outputs + "moving_640x480_60s_1.avi";
+  bool named = false;
+  for (const TPanelReading& reading : readings) {
+    SCOPED_TRACE(std::to_string(reading.from) + " s: \"" + reading.remain + "\", \"" + reading.line + "\"");
+    // Before its run begins a job names no file; from then on the one it writes.
+    if (!reading.target.empty()) {
+      EXPECT_EQ(numbered, reading.target);
+    }
+    named = named || reading.target == numbered;
+    const int remain = ShownSeconds(reading.remain);
+    const double done = ShownPercent(reading.line) / 100.0;
+    if (remain < 0 || done < 0.02 || done > 0.95) continue;
+    // The job time the shown remaining time stands for: remain = time x (1 - p) / p, the
+    // shown seconds cut to whole ones. The shown values are of the last tick, at most a
+    // second or so before the reading.
+    const double jobTime = remain * done / (1.0 - done);
+    EXPECT_LE(jobTime, reading.to + unseen + done / (1.0 - done) + 0.5) << "more than the job has run";
+    EXPECT_GE(jobTime, reading.from - 3.0) << "less than the job has run";
+  }
+  EXPECT_TRUE(named) << "Target File named the numbered output";
+  EXPECT_GE(told, 2) << readings.size() << " readings";
+  Close();
+}
+
+// A path of 325 characters typed into Add Files' name box and Enter: the program stays,
+// a message names the path and why it cannot be added, and the list is as it was.
+TEST_F(WindowTells, ALongPathTypedIntoAddFilesIsRefusedByNameAndTheProgramGoesOn) {
+  const std::string outputs = testsupport::FreshTempFolder("window-tells-long-path") + "\\";
+  ASSERT_NO_FATAL_FAILURE(Start(outputs));
+  std::string path = "C:\\";
+  while (path.size() < 321) path += std::string(49, 'p') + "\\";
+  path = path.substr(0, 321) + ".avi";
+  ASSERT_EQ(325u, path.size());
+  run_->Key(main_, VK_F2);
+  HWND dialog = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return Shown(dialog = run_->WaitWindow("#32770", "", 0)); }, kWindowTimeoutMs))
+      << "the file dialog";
+  PumpMessages(500);  // the dialog lists its folder before it takes keys
+  run_->Keys(dialog, path);
+  // Enter once the name box holds the whole path, as a person presses it after typing.
+  const auto typed = [&] {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus != nullptr &&
+           SendMessageA(info.hwndFocus, WM_GETTEXTLENGTH, 0, 0) == static_cast<LRESULT>(path.size());
+  };
+  ASSERT_TRUE(PumpUntil(typed, kWindowTimeoutMs)) << "the name box took the path";
+  run_->Key(dialog, VK_RETURN);
+  Step("typed the long path and Enter");
+  HWND box = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return Ended() || Shown(box = run_->WaitWindow("TspMessageForm", "", 0)); },
+                        kWindowTimeoutMs));
+  ASSERT_FALSE(Ended()) << run_->CrashReport();
+  const std::string message = run_->Control(box, "Message").Caption;
+  EXPECT_NE(std::string::npos, message.find(path)) << message;
+  EXPECT_NE(std::string::npos, message.find("longer than the system allows")) << message;
+  ASSERT_TRUE(run_->ClickControl(box, "OK"));
+  ASSERT_TRUE(PumpUntil([&] { return !Shown(box); }, kWindowTimeoutMs));
+  EXPECT_FALSE(Shown(dialog)) << "the file dialog closed with the refusal";
+  EXPECT_TRUE(run_->Answers(main_));
+  EXPECT_TRUE(Rows().empty());
+  Close();
+  EXPECT_EQ("", run_->CrashReport());
+}
+
+// A job whose source went before the batch fails. The message line moves on as the pointer
+// passes over other controls; resting on the failed row tells the reason again.
+TEST_F(WindowTells, AFailedJobsReasonIsToldAgainOverItsRowAfterTheMessageLineMovedOn) {
+  const std::string outputs = testsupport::FreshTempFolder("window-tells-failed") + "\\";
+  const std::string source = testsupport::FreshTempFolder("window-tells-source") + "\\vanishing.avi";
+  ASSERT_TRUE(CopyFileA(Media(kBars).c_str(), source.c_str(), FALSE));
+  ASSERT_NO_FATAL_FAILURE(Start(outputs));
+  ASSERT_NO_FATAL_FAILURE(AddJob(source, "rbAVI", kAviProfile));
+  ASSERT_TRUE(DeleteFileA(source.c_str()));
+  run_->Key(main_, VK_F9);
+  PointerAway();
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Failed"}); }, kBatchTimeoutMs));
+  ASSERT_TRUE(run_->WaitAction(kWindowTimeoutMs)) << "the end step opened the output folder";
+  const std::string reason = "Failed: The source file " + source;
+  ASSERT_TRUE(PumpUntil([&] { return MessageLine().find("vanishing.avi: Failed: The source file") == 0; },
+                        kShowTimeoutMs))
+      << MessageLine();
+
+  // Over the output folder box and the profile box the line tells other things.
+  for (const char* control : {"edtOutputFolder", "cbOutputProfile", "edtOutputFolder"}) {
+    const POINT at = Centre(run_->Control(main_, control).Bounds);
+    PointerTo(at.x, at.y);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return MessageLine().find("Failed") == std::string::npos; }, kShowTimeoutMs))
+      << "the line moved on: " << MessageLine();
+
+  // The first row lies under the list's header.
+  const HWND list = run_->Control(main_, "lvFileList").Window;
+  ASSERT_NE(nullptr, list);
+  RECT rows{};
+  ASSERT_TRUE(GetWindowRect(list, &rows));
+  const HWND header = FindWindowExA(list, nullptr, "SysHeader32", nullptr);
+  RECT headerBounds{};
+  if (header != nullptr && IsWindowVisible(header) && GetWindowRect(header, &headerBounds)) rows.top = headerBounds.bottom;
+  PointerTo(rows.left + 60, rows.top + 8);
+  std::string line;
+  EXPECT_TRUE(PumpUntil([&] { return (line = MessageLine()).find(reason.substr(0, 40)) == 0; }, kShowTimeoutMs))
+      << line;
+  EXPECT_FALSE(run_->Screenshot(main_, "window_tells_failed_row").empty());
+  PointerAway();
+  Close();
+}
+
+}  // namespace
