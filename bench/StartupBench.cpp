@@ -2,9 +2,11 @@
 // painted (no window of it has an update region left) and its thread is serving its
 // queue. Five starts of converter.exe, beside the same for an empty form skinned with the
 // main skin, started from this program itself as the reference; medians count. Target:
-// under 0.5 s, or within 0.2 s of the reference where the machine is slower than that.
+// under 0.5 s. The ratio to the reference is printed beside it: Wine's own start, which
+// both pay, moves with the machine, so the ratio compares across machines where the time
+// does not.
 //
-//   startup_bench <converter.exe> <main skin .ini>   prints both times and their ratio
+//   startup_bench <converter.exe> <main skin .ini>   prints both times, the target and the ratio
 //   startup_bench --reference <main skin .ini>       the reference program itself
 #include <windows.h>
 
@@ -29,8 +31,6 @@ namespace {
 constexpr int kStarts = 5;
 constexpr DWORD kStartTimeoutMs = 30000;
 constexpr double kTargetSeconds = 0.5;
-// Beyond the reference, where the reference itself leaves no room for the target.
-constexpr double kTargetOverReference = 0.2;
 constexpr const char* kReferenceClass = "TStartupReferenceForm";
 
 // ---- the reference program
@@ -136,11 +136,11 @@ int main(int argc, char** argv) {
   }
   const double median = benchsupport::Median(program);
   const double referenceMedian = benchsupport::Median(reference);
-  const double target = std::max(kTargetSeconds, referenceMedian + kTargetOverReference);
   std::printf("start-up to a painted, idle window (median of %d): converter.exe %.3f s (best %.3f s), empty skinned "
-              "form %.3f s (best %.3f s), ratio %.2f  target %.3f s: %s\n",
+              "form %.3f s (best %.3f s)\n",
               kStarts, median, *std::min_element(program.begin(), program.end()), referenceMedian,
-              *std::min_element(reference.begin(), reference.end()), median / referenceMedian, target,
-              median < target ? "PASS" : "MISS");
+              *std::min_element(reference.begin(), reference.end()));
+  std::printf("  target %.1f s: %s   ratio to the empty skinned form %.2f (the figure that compares across machines)\n",
+              kTargetSeconds, median < kTargetSeconds ? "PASS" : "MISS", median / referenceMedian);
   return 0;
 }

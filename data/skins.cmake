@@ -10,7 +10,7 @@ file(GLOB SHIPPED_SKIN_SOURCES CONFIGURE_DEPENDS
 set(SHIPPED_SKIN_ENV_FILE ${CMAKE_CURRENT_SOURCE_DIR}/env/ZediruVeze.ini)
 set(SHIPPED_SKIN_FOLDER ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Skin/Quorin)
 set(SHIPPED_SKIN_STAMP ${CMAKE_CURRENT_BINARY_DIR}/shipped_skins.stamp)
-# The two descriptions are also built into the program (app/Defaultskins.h), which falls
+# The two descriptions are also built into the program (app/Shippedskins.h), which falls
 # back to them when the folder's copy is missing or damaged.
 set(SHIPPED_SKIN_DESCRIPTIONS_SOURCE ${CMAKE_CURRENT_BINARY_DIR}/ShippedSkinDescriptions.cpp)
 add_custom_command(OUTPUT ${SHIPPED_SKIN_STAMP} ${SHIPPED_SKIN_DESCRIPTIONS_SOURCE}

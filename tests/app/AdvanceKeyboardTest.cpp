@@ -13,6 +13,7 @@
 
 #include "AdvanceFixture.h"
 #include "TabWalk.h"
+#include "wait_limits.h"
 #include "window_support.h"
 
 using namespace testsupport;
@@ -21,9 +22,6 @@ using tabwalk::FocusedName;
 namespace {
 
 using A = TAdvanceForm;
-
-// A wait longer than this is a hang; a busy machine only makes the dialog slower.
-constexpr unsigned kHangLimitMs = 30000;
 
 class AdvanceKeyboard : public AdvanceSettings {
  protected:

@@ -19,6 +19,7 @@
 #include "classlib/runtime/Threads.h"
 #include "imaging/Bitmap32.h"
 #include "skin/shell/Spskinshellctrls.h"
+#include "wait_limits.h"
 
 using namespace testsupport;
 using namespace previewpictures;
@@ -26,9 +27,6 @@ using namespace previewpictures;
 namespace {
 
 AnsiString Media(const char* name) { return ExecutableFolder() + "test-media\\" + name; }
-
-// A wait longer than this is a hang; a busy machine only makes the preview slower.
-constexpr unsigned kHangLimitMs = 30000;
 
 // Notes the frame of each picture the dialog shows (the frame it was given last).
 struct TDialogPictures {

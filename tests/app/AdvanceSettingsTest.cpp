@@ -13,6 +13,7 @@
 
 #include "AdvanceFixture.h"
 #include "import_hook.h"
+#include "scratch_folder.h"
 #include "app/Advancesettingsfrm.h"
 #include "app/Dropshadow.h"
 #include "app/Jobreport.h"
@@ -774,7 +775,8 @@ TEST_F(JobReport, AProfileChangedOnTheEmbeddedPageIsMarkedOnTheDetailPage) {
 }
 
 TEST_F(JobReport, TheFileSizeIsInWholeMegabytesRoundedUpAndAnUnreadSourceHasNoStreamSections) {
-  const std::string path = MediaPath("report-size.bin");
+  const testsupport::TScratchFolder scratch("report-size");
+  const std::string path = scratch.Path("report-size.bin");
   {
     std::ofstream out(path, std::ios::binary);
     out << std::string(2 * 1048576 + 524288, 'x');
@@ -785,7 +787,6 @@ TEST_F(JobReport, TheFileSizeIsInWholeMegabytesRoundedUpAndAnUnreadSourceHasNoSt
   scheme.Extension = "ogg";
   unread.SetAudioScheme(&scheme);
   const TLines lines = Strings(JobReportLines(unread, View("x"), nullptr));
-  DeleteFileA(path.c_str());
   const TLines expected = {" =======================   File Information     ============================== ",
                            " Source File           : " + path,
                            " File Size             : 3 MB",

@@ -22,17 +22,17 @@
 #include "engine/Convertjob.h"
 #include "import_hook.h"
 #include "imaging/Bitmap32_Colors.h"
+#include "wait_limits.h"
 
 namespace {
 
 using namespace previewpictures;
+using testsupport::kHangLimitMs;
 
 AnsiString Media(const char* name) { return ExecutableFolder() + "test-media\\" + name; }
 
 constexpr const char* kColours = kColoursClip;
 constexpr unsigned kActionLimitMs = 5000;
-// A command that takes longer than this hangs; a busy machine only makes commands slower.
-constexpr unsigned kHangLimitMs = 30000;
 
 // The threads of this process (Wine lists them through the tool help snapshot).
 int ProcessThreadCount() {

@@ -2,6 +2,7 @@
 
 #include "media/contracts/CodecLibrary.h"
 #include "media/contracts/DecoderLibrary.h"
+#include "tests/support/wait_limits.h"
 
 namespace decodingtest {
 
@@ -23,7 +24,7 @@ DeliveryRecord RunDecoderLibrary(const std::string& path, double clipStart, doub
   if (OpenDecoderHandle(handle, &block) && RunDecoder(handle)) {
     recorder.WaitFor([&](const DeliveryRecord& r) {
       return r.ends > 0 || GetDecoderState(handle) == DecoderStopped;
-    }, kRunTimeoutMs);
+    }, testsupport::kHangLimitMs);
   }
   DestroyDecoderHandle(handle);
   return recorder.Snapshot();

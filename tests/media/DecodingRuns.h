@@ -6,8 +6,6 @@
 
 namespace decodingtest {
 
-constexpr unsigned kRunTimeoutMs = 30000;
-
 // mcdecode.dll: a conversion run (pixel format 5, audio delivered) from start to end.
 DeliveryRecord RunDecoderLibrary(const std::string& path, double clipStart = -1.0,
                                  double clipEnd = -1.0);

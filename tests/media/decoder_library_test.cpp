@@ -9,15 +9,15 @@
 
 #include "media/contracts/DecoderLibrary.h"
 #include "tests/media/DecodingRecorder.h"
+#include "wait_limits.h"
 
 namespace {
 
 using decodingtest::DecodingRecorder;
 using decodingtest::DeliveryRecord;
+using testsupport::kHangLimitMs;
 
 const std::string kBars = "test-media/bars_mpeg4_mp3.avi";  // 3 s, 25 fps, 320 x 240
-// How long an awaited delivery may take before the library counts as hung.
-constexpr unsigned kHangLimitMs = 30000;
 
 // A handle opened on a file; destroyed with the fixture.
 class OpenHandle {

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "media/contracts/CodecLibrary.h"
+#include "scratch_folder.h"
 #include "tests/media/DecodingRecorder.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST_F(DecoderObjectTest, MediaInfoListsEveryStream) {
 }
 
 TEST_F(DecoderObjectTest, FailedOpenStillAnswersAnInvalidRecord) {
-  const std::string text = "test-media/object_text.avi";
+  const testsupport::TScratchFolder scratch("object-text");
+  const std::string text = scratch.Path("object_text.avi");
   FILE* file = std::fopen(text.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   std::fputs("Plain text named like a video.\r\n", file);
@@ -91,7 +93,6 @@ TEST_F(DecoderObjectTest, FailedOpenStillAnswersAnInvalidRecord) {
     EXPECT_EQ(object->GetState(), DecoderObjectStopped);
     EXPECT_EQ(object->Close(), kCallOk);
   }
-  std::remove(text.c_str());
 }
 
 TEST_F(DecoderObjectTest, ChosenStreamsAreDecoded) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "scratch_folder.h"
 #include "tests/media/DecodingRuns.h"
 
 namespace {
@@ -97,7 +98,8 @@ TEST(DecodingDelivery, RangeKeepsOneSecondOfFramesAndAudio) {
 }
 
 TEST(DecodingDelivery, UnreadableFilesDeliverNothing) {
-  const std::string text = MediaPath("decoding_text.avi");
+  const testsupport::TScratchFolder scratch("decoding-text");
+  const std::string text = scratch.Path("decoding_text.avi");
   FILE* file = std::fopen(text.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   std::fputs("This is a text file, not a video.\r\n", file);
@@ -112,7 +114,6 @@ TEST(DecodingDelivery, UnreadableFilesDeliverNothing) {
       EXPECT_TRUE(r.frameStarts.empty());
     }
   }
-  std::remove(text.c_str());
 }
 
 TEST(DecodingDelivery, TruncatedFileEndsOnceWithoutHanging) {

@@ -19,6 +19,7 @@
 #include "media/contracts/LibraryAbi.h"
 #include "media/core/MediaDecoder.h"
 #include "media/core/MediaFile.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -162,19 +163,19 @@ TEST(MediaFileProbe, AgreedNamesRatesAndAspects) {
 
 TEST(MediaFileProbe, OpensPathsInTheSystemCodePage) {
   // "caf\xe9" is "café" in the Western code pages; FFmpeg itself wants UTF-8.
-  const std::string accented = MediaPath("caf\xe9.avi");
+  const testsupport::TScratchFolder scratch("accented-name");
+  const std::string accented = scratch.Path("caf\xe9.avi");
   ASSERT_TRUE(CopyFileA(MediaPath("video_only.avi").c_str(), accented.c_str(), FALSE));
   const auto file = MediaFile::Open(accented);
   EXPECT_TRUE(file);
-  DeleteFileA(accented.c_str());
 }
 
 TEST(MediaFileProbe, UnreadableFilesDoNotOpen) {
-  const std::string junk = MediaPath("not_media.avi");
+  const testsupport::TScratchFolder scratch("not-media");
+  const std::string junk = scratch.Path("not_media.avi");
   std::ofstream(junk, std::ios::binary) << std::string(4096, 'x');
   EXPECT_FALSE(MediaFile::Open(junk));
   EXPECT_FALSE(MediaFile::Open(MediaPath("no_such_file.avi")));
-  std::remove(junk.c_str());
 }
 
 // Records what a decoder delivers.

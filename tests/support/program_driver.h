@@ -11,15 +11,9 @@
 #include <thread>
 #include <vector>
 
-namespace testsupport {
+#include "wait_limits.h"
 
-// How long a test waits for a window of the driven program to show or to go: a limit only a
-// hang reaches. The waits end at the event (PumpUntil looks every few milliseconds while it
-// serves the test's messages), so the limit costs time only to a hang. On a quiet machine a
-// dialog comes and goes within a second or two (how fast is the benchmarks' business); on an
-// 8-core machine at a load average of 47, the longest of 431 such waits of the walks and
-// the first conversions took 34 s (the program serving each step in turn).
-constexpr unsigned kWindowTimeoutMs = 60000;
+namespace testsupport {
 
 // A control of a form of the driven program as driverhook.dll read it there.
 struct TControlState {

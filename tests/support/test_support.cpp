@@ -33,16 +33,20 @@ COLORREF ScreenPixel(int x, int y) {
   return c;
 }
 
-std::string FreshTempFolder(const std::string& name) {
-  char temp[MAX_PATH];
-  GetTempPathA(MAX_PATH, temp);
-  std::string path = std::string(temp) + "converter-tests\\" + name;
+void DeleteTree(const std::string& path) {
   std::string from = path + '\0';  // double-null terminated for the shell
   SHFILEOPSTRUCTA op{};
   op.wFunc = FO_DELETE;
   op.pFrom = from.c_str();
   op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
   SHFileOperationA(&op);
+}
+
+std::string FreshTempFolder(const std::string& name) {
+  char temp[MAX_PATH];
+  GetTempPathA(MAX_PATH, temp);
+  std::string path = std::string(temp) + "converter-tests\\" + name;
+  DeleteTree(path);
   CreateDirectoryA((std::string(temp) + "converter-tests").c_str(), nullptr);
   CreateDirectoryA(path.c_str(), nullptr);
   return path;

@@ -18,6 +18,9 @@ COLORREF ScreenPixel(int x, int y);
 // A folder for the test's files, made empty below the system temporary folder.
 std::string FreshTempFolder(const std::string& name);
 
+// Deletes `path` with all it holds; a path that does not exist is no fault.
+void DeleteTree(const std::string& path);
+
 // Deletes the files directly in `folder` (given with its trailing backslash), leaving its
 // subfolders.
 void DeleteFilesIn(const std::string& folder);

@@ -14,6 +14,7 @@ namespace {
 
 using audioplugin::AudioOutput;
 using audioplugin::OutputRequest;
+using audioplugin::Require;
 
 enum AacParam : std::int32_t {
   kBitRate = 0,
@@ -79,22 +80,22 @@ class AacOutput final : public audioplugin::ContextOutput {
                                     Channels());
 
     EncoderContext& context = Context();
-    Check(context.SetFormat("adts"));
-    Check(context.SetAudioCodec("aac"));
-    Check(context.SetAudioParams(Rate(), Channels(), static_cast<std::int32_t>(bitRate), Rate(), Channels()));
+    Require(context.SetFormat("adts"));
+    Require(context.SetAudioCodec("aac"));
+    Require(context.SetAudioParams(Rate(), Channels(), static_cast<std::int32_t>(bitRate), Rate(), Channels()));
     if (quality >= 0) {
-      Check(context.SetOption("flags", "+qscale"));
-      Check(context.SetOption("global_quality", LambdaOf(quality).c_str()));
+      Require(context.SetOption("flags", "+qscale"));
+      Require(context.SetOption("global_quality", LambdaOf(quality).c_str()));
     }
     if (const std::int32_t bandwidth = params.Get(kBandwidth, 0); bandwidth > 0)
-      Check(context.SetOption("cutoff", std::to_string(std::min(bandwidth, Rate() / 2)).c_str()));
-    Check(context.SetOption("profile", std::to_string(objectType).c_str()));
+      Require(context.SetOption("cutoff", std::to_string(std::min(bandwidth, Rate() / 2)).c_str()));
+    Require(context.SetOption("profile", std::to_string(objectType).c_str()));
     // The encoder marks its LTP coding as experimental.
-    if (objectType == kLtpObjectType) Check(context.SetOption("strict", "experimental"));
-    Check(context.SetOption("aac_ms", Switch(params.Get(kMidSide, 1)).c_str()));
-    Check(context.SetOption("aac_tns", Switch(params.Get(kTns, 1)).c_str()));
-    Check(context.SetOption("write_mpeg2", Switch(params.Get(kMpegVersion, 0)).c_str()));
-    Check(context.SetOption("write_id3v2", "1"));
+    if (objectType == kLtpObjectType) Require(context.SetOption("strict", "experimental"));
+    Require(context.SetOption("aac_ms", Switch(params.Get(kMidSide, 1)).c_str()));
+    Require(context.SetOption("aac_tns", Switch(params.Get(kTns, 1)).c_str()));
+    Require(context.SetOption("write_mpeg2", Switch(params.Get(kMpegVersion, 0)).c_str()));
+    Require(context.SetOption("write_id3v2", "1"));
     Open(request.tags, buffer);
   }
 

@@ -4,24 +4,15 @@
 #include <stdexcept>
 
 namespace audioplugin {
-namespace {
-
-void Require(std::int32_t answer) {
-  if (answer != kCallOk) throw std::runtime_error("the codec library refused a setting");
-}
-
-}  // namespace
 
 ContextOutput::ContextOutput(const std::string& path, int rate, int channels)
     : context_(CreateEncoderContext(path.c_str())), rate_(rate), channels_(channels) {
   if (!context_) throw std::bad_alloc();
 }
 
-void ContextOutput::Check(std::int32_t answer) { Require(answer); }
-
 void ContextOutput::Open(const TagTexts& tags, AudioSampleBuffer& buffer) {
   SetTags(*context_, tags);
-  Check(context_->Open());
+  Require(context_->Open());
   buffer.outputBits = 16;
   buffer.outputLayout = kSampleLayoutInterleaved;
   buffer.outputRate = rate_;
@@ -30,14 +21,18 @@ void ContextOutput::Open(const TagTexts& tags, AudioSampleBuffer& buffer) {
 
 void ContextOutput::Encode(const std::int16_t* samples, int count) {
   const double time = static_cast<double>(written_) / rate_;
-  Check(context_->EncodeAudio(samples, count * channels_ * 2, time));
+  Require(context_->EncodeAudio(samples, count * channels_ * 2, time));
   written_ += count;
 }
 
 void ContextOutput::Finish() {
   const std::int32_t closed = context_->Close();
   context_.reset();
-  Check(closed);
+  Require(closed);
+}
+
+void Require(std::int32_t answer) {
+  if (answer != kCallOk) throw std::runtime_error("the codec library refused a setting");
 }
 
 void SetTags(EncoderContext& context, const TagTexts& tags) {

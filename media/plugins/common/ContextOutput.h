@@ -26,8 +26,6 @@ class ContextOutput : public AudioOutput {
   // Tags the output, opens the context and asks the host for 16-bit interleaved samples at
   // the rate and channel count.
   void Open(const TagTexts& tags, AudioSampleBuffer& buffer);
-  // Throws when the codec library refused a call.
-  static void Check(std::int32_t answer);
 
  private:
   struct ContextReleaser {
@@ -39,6 +37,9 @@ class ContextOutput : public AudioOutput {
   int channels_;
   std::int64_t written_ = 0;
 };
+
+// Throws when the codec library refused a call.
+void Require(std::int32_t answer);
 
 // Gives the context the texts of its output's tags; throws when it refuses one.
 void SetTags(EncoderContext& context, const TagTexts& tags);

@@ -8,14 +8,12 @@
 namespace videoplugin {
 namespace {
 
+using audioplugin::Require;
+
 // The codec library's scale between a quantizer and the quality it is asked for.
 constexpr int kLambdaPerQuantizer = 118;
 constexpr int kStereoBitRate = 128000;
 constexpr int kMonoBitRate = 64000;
-
-void Require(std::int32_t answer) {
-  if (answer != kCallOk) throw std::runtime_error("the codec library refused a setting");
-}
 
 void SetNumber(EncoderContext& context, const char* name, std::int64_t value) {
   Require(context.SetOption(name, std::to_string(value).c_str()));

@@ -11,6 +11,7 @@ namespace {
 
 using audioplugin::AudioOutput;
 using audioplugin::OutputRequest;
+using audioplugin::Require;
 
 enum WavParam : std::int32_t { kCompression = 0, kRate = 1, kChannels = 2 };
 
@@ -33,9 +34,9 @@ class WavOutput final : public audioplugin::ContextOutput {
                       request.params.Get(kRate, -1) > 0 ? request.params.Get(kRate, -1) : request.inputRate,
                       audioplugin::OutputChannels(request.params.Get(kChannels, -1), request.inputChannels)) {
     EncoderContext& context = Context();
-    Check(context.SetFormat("wav"));
-    Check(context.SetAudioCodec(CodecOf(request.params.Get(kCompression, 2))));
-    Check(context.SetAudioParams(Rate(), Channels(), 0, Rate(), Channels()));
+    Require(context.SetFormat("wav"));
+    Require(context.SetAudioCodec(CodecOf(request.params.Get(kCompression, 2))));
+    Require(context.SetAudioParams(Rate(), Channels(), 0, Rate(), Channels()));
     Open(request.tags, buffer);
   }
 };

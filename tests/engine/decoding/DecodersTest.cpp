@@ -11,12 +11,15 @@
 #include "engine/Decderwarpper.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
+#include "scratch_folder.h"
 #include "tests/media/DecodingRuns.h"
+#include "wait_limits.h"
 
 namespace {
 
 using decodingtest::DecodingRecorder;
 using decodingtest::DeliveryRecord;
+using testsupport::kHangLimitMs;
 
 const AnsiString kBars = "test-media/bars_mpeg4_mp3.avi";  // 3 s, 25 fps, 320 x 240
 
@@ -56,7 +59,7 @@ TEST_F(Decoders, ConversionDeliversEveryFrameAndTheFormat) {
     auto decoder = Prepared(kind, "test-media/bars_h264_aac.mp4");
     EXPECT_EQ(decoder->GetState(), dsStopped);
     ASSERT_TRUE(decoder->Start());
-    ASSERT_TRUE(recorder.WaitForEnd(decodingtest::kRunTimeoutMs));
+    ASSERT_TRUE(recorder.WaitForEnd(kHangLimitMs));
     const DeliveryRecord r = recorder.Snapshot();
     EXPECT_EQ(r.formats, 1);
     EXPECT_TRUE(r.formatFirst);
@@ -85,7 +88,7 @@ TEST_F(Decoders, RangeGivesOneSecond) {
     auto decoder = Prepared(kind, kBars);
     decoder->SetRange(1.0, 2.0);
     ASSERT_TRUE(decoder->Start());
-    ASSERT_TRUE(recorder.WaitForEnd(decodingtest::kRunTimeoutMs));
+    ASSERT_TRUE(recorder.WaitForEnd(kHangLimitMs));
     const DeliveryRecord r = recorder.Snapshot();
     ASSERT_EQ(r.frameStarts.size(), 25u);
     EXPECT_GE(r.frameStarts.front(), 1.0 - 1e-9);
@@ -172,7 +175,7 @@ TEST_F(Decoders, BuiltInStreamChoiceReachesTheFormat) {
     EXPECT_TRUE(decoder.SetVideoStream(c.video));  // no object yet: only kept
     EXPECT_TRUE(decoder.SetAudioStream(c.audio));
     ASSERT_TRUE(decoder.Start());
-    ASSERT_TRUE(recorder.WaitForEnd(decodingtest::kRunTimeoutMs));
+    ASSERT_TRUE(recorder.WaitForEnd(kHangLimitMs));
     const StreamFormatInfo format = LastFormat();
     EXPECT_EQ(format.Width, c.width);
     EXPECT_EQ(format.SampleRate, c.sampleRate);
@@ -217,7 +220,7 @@ TEST_F(Decoders, DirectShowStopAfterTheEndKeepsTheHandle) {
   DirectShowDecoder decoder("test-media/video_only.avi");
   decoder.SetCallbacks(nullptr, &DecodingRecorder::Video, nullptr, &DecodingRecorder::End);
   ASSERT_TRUE(decoder.Start());
-  ASSERT_TRUE(recorder.WaitForEnd(decodingtest::kRunTimeoutMs));
+  ASSERT_TRUE(recorder.WaitForEnd(kHangLimitMs));
   recorder.WaitFor([&](const DeliveryRecord&) { return decoder.GetState() == dsStopped; }, 2000);
   EXPECT_FALSE(decoder.Stop());
   double position = 0;
@@ -245,7 +248,7 @@ TEST_F(Decoders, PreviewsArePacedAndAFailedDirectShowPreviewSaysSo) {
     // Paced at 25 frames a second: never more frames than the time since the start
     // holds (a frame each 40 ms, and a few at once); a slow machine gives fewer.
     ASSERT_TRUE(recorder.WaitFor([](const DeliveryRecord& r) { return r.frameStarts.size() >= 5; },
-                                 decodingtest::kRunTimeoutMs));
+                                 kHangLimitMs));
     EXPECT_EQ(decoder->GetState(), dsPreviewing);
     const int frames = recorder.Frames();
     EXPECT_LE(frames, int((GetTickCount() - begin) / 40) + 3);
@@ -259,7 +262,8 @@ TEST_F(Decoders, PreviewsArePacedAndAFailedDirectShowPreviewSaysSo) {
   }
 
   SetMessageBoxPresenter(&RecordBox);
-  const std::string text = "test-media/preview_text.avi";
+  const testsupport::TScratchFolder scratch("preview-text");
+  const std::string text = scratch.Path("preview_text.avi");
   FILE* file = std::fopen(text.c_str(), "wb");
   ASSERT_NE(file, nullptr);
   std::fputs("not a video\r\n", file);
@@ -267,7 +271,6 @@ TEST_F(Decoders, PreviewsArePacedAndAFailedDirectShowPreviewSaysSo) {
   DirectShowDecoder decoder(text.c_str());
   EXPECT_FALSE(decoder.StartPreview(nullptr));
   SetMessageBoxPresenter(nullptr);
-  std::remove(text.c_str());
   EXPECT_EQ(shownText, AnsiString("Can not preview this video!"));
   EXPECT_EQ(shownCaption, EnvLoader.ApplicationName);
   EXPECT_EQ(shownFlags, 64u);

@@ -12,6 +12,7 @@
 #include "engine/Decderwarpper.h"
 #include "engine/Decodermodemap.h"
 #include "engine/Videoinforeader.h"
+#include "scratch_folder.h"
 
 namespace {
 
@@ -135,7 +136,8 @@ TEST_F(VideoInfoReaderTest, PlayerClipReadsBackAsTheDeviceCheckNeedsIt) {
 }
 
 TEST_F(VideoInfoReaderTest, AFailedProbeAfterAGoodOneClearsOnlyValid) {
-  const std::string copy = MediaPath("probe_copy.mkv");
+  const testsupport::TScratchFolder scratch("probe-copy");
+  const std::string copy = scratch.Path("probe_copy.mkv");
   for (int mode = dmBuiltInFirst; mode <= dmDirectShowOnly; ++mode) {
     SCOPED_TRACE(mode);
     DecoderModeMap.SetDefaultMode(mode);
@@ -152,11 +154,11 @@ TEST_F(VideoInfoReaderTest, AFailedProbeAfterAGoodOneClearsOnlyValid) {
     EXPECT_EQ(reader.GetVideoStreamCount(), videos);
     EXPECT_EQ(reader.GetDuration(), duration);
   }
-  std::remove(copy.c_str());
 }
 
 TEST_F(VideoInfoReaderTest, UnreadableFilesFailWithoutHanging) {
-  const std::string text = MediaPath("probe_text.avi");
+  const testsupport::TScratchFolder scratch("probe-text");
+  const std::string text = scratch.Path("probe_text.avi");
   std::ofstream(text, std::ios::binary) << "Just some text with a video extension.\r\n";
   for (int mode = dmBuiltInFirst; mode <= dmDirectShowOnly; ++mode) {
     SCOPED_TRACE(mode);
@@ -171,7 +173,6 @@ TEST_F(VideoInfoReaderTest, UnreadableFilesFailWithoutHanging) {
     TVideoInfoReader truncated(MediaPath("truncated.avi").c_str());
     if (truncated.Probe()) EXPECT_TRUE(truncated.HasVideo());
   }
-  std::remove(text.c_str());
 }
 
 TEST_F(VideoInfoReaderTest, ProbeWithDecoderSwitchesKindOrFallsBack) {

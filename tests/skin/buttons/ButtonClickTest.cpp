@@ -1,6 +1,7 @@
 // Clicking the push button with the real mouse: once on release, repeating while held,
 // nothing when released outside, and the pressed state of groups.
 #include "ButtonFixture.h"
+#include "wait_limits.h"
 #include "window_support.h"
 
 using namespace skinbuttons;
@@ -28,7 +29,7 @@ TEST_F(ButtonTest, AHeldButtonRepeatsAfterHalfASecondAtItsInterval) {
   EXPECT_EQ(500u, button->RepeatTimer()->Interval());
   // Timers never come early and may come late on a busy machine: the clicks are awaited
   // with a hang limit, and each comes no sooner than its time (600, 700, 800 ms).
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return button->clicks >= 3; }, 30000));
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return button->clicks >= 3; }, testsupport::kHangLimitMs));
   const int held = button->clicks;
   EXPECT_EQ(100u, button->RepeatTimer()->Interval());
   ReleaseButton();

@@ -4,6 +4,7 @@
 
 #include "RangesFixtures.h"
 #include "SkinControlsFixtures.h"
+#include "wait_limits.h"
 #include "window_support.h"
 
 using namespace rangetest;
@@ -169,14 +170,13 @@ TEST_F(ScrollBar, AHeldButtonStepsAtOnceThenRepeatsWhileThePointerIsOnIt) {
 // only makes it late, so the waits have a hang limit and no upper bound). Each time is
 // counted from the press: a repeat seen late would make the next ones look early.
 TEST_F(ScrollBar, TheRealTimerRepeatsAfterHalfASecond) {
-  constexpr unsigned kHangLimitMs = 30000;
   auto* real = Place<TspSkinScrollBar>(10, 60, 200, 19);
   testsupport::ServeApplication(30);
   const DWORD pressed = GetTickCount();  // before the press: the timer starts after it
   PressLeft(real, 190, 9);
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 2; }, kHangLimitMs));
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 2; }, testsupport::kHangLimitMs));
   const DWORD firstRepeat = GetTickCount() - pressed;
-  ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 6; }, kHangLimitMs));
+  ASSERT_TRUE(testsupport::ServeUntil([&] { return real->Position() >= 6; }, testsupport::kHangLimitMs));
   const DWORD fifthRepeat = GetTickCount() - pressed;
   ReleaseLeft();
   EXPECT_GE(firstRepeat, 450u);  // 500 ms, less the tick count's coarseness
