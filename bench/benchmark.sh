@@ -9,6 +9,7 @@
 # prints each throughput ratio (ours / FFmpeg's; above 1.0 ours is faster), then the speed
 # of our APE encoder at each level. The best of RUNS (default 5) alternating runs counts for
 # each side, which keeps out most of what other work on the machine costs.
+# BENCH_ROWS, an extended regular expression, keeps only the rows whose labels it matches.
 set -eu
 bin=$(realpath "$1")
 wine_run=$(realpath "$2")
@@ -33,6 +34,9 @@ timed() {
   echo "$end - $start" | bc -l
 }
 
+# Whether the row of a label is run.
+wanted() { printf '%s\n' "$1" | grep -Eq -- "${BENCH_ROWS:-.}"; }
+
 # The better of two times.
 best() { echo "if ($1 < $2) $1 else $2" | bc -l; }
 
@@ -41,6 +45,7 @@ best() { echo "if ($1 < $2) $1 else $2" | bc -l; }
 # counts.
 run_pair() {
   label=$1; source=$2; setting=$3; extension=$4; shift 4
+  wanted "$label" || return 0
   case $setting in
     *:*) ;;
     *) setting=$(winpath "$bin/profiles/$setting.pf") ;;
@@ -92,6 +97,7 @@ run_pair "AAC 128 kbit/s" "$music" "aac:128 kbit/s" .aac -c:a aac -b:a 128k -aac
 # Our APE encoder at each level, in times real time (FFmpeg has no APE encoder).
 for level in "Fast Compression Level" "Normal Compression Level" "High Compression Level" \
              "Extra High Compression Level"; do
+  wanted "APE $level" || continue
   ours=999999; run=0
   while [ $run -lt "$runs" ]; do
     rm -f "$work"/ours*
