@@ -63,7 +63,7 @@ run_pair() {
       "$(winpath "$work")\\theirs$extension")")
     run=$((run + 1))
   done
-  printf '%-26s ours %6.2f s  FFmpeg %6.2f s  throughput ratio %.3f\n' "$label" "$ours" "$theirs" \
+  printf '%-30s ours %6.2f s  FFmpeg %6.2f s  throughput ratio %.3f\n' "$label" "$ours" "$theirs" \
     "$(echo "$theirs / $ours" | bc -l)"
 }
 
@@ -113,7 +113,7 @@ run_pair "MP3 CBR 192, 16-bit input" "$music" "mp3:CBR 192 kbit/s" .mp3 -c:a lib
 # What 16-bit input costs LAME by itself, on FFmpeg's side: its time with them over its time
 # with float samples.
 [ "$float_input" = 999999 ] || [ "$theirs" = 999999 ] ||
-  printf '%-26s FFmpeg %6.2f s from 16-bit, %6.2f s from float samples: %.3f\n' "  16-bit input costs LAME" \
+  printf '%-30s FFmpeg %6.2f s from 16-bit, %6.2f s from float samples: %.3f\n' "  16-bit input costs LAME" \
     "$theirs" "$float_input" "$(echo "$theirs / $float_input" | bc -l)"
 run_pair "Ogg Vorbis quality 4" "$music" "ogg:VBR Quality-4(128 kbit/s)" .ogg -c:a libvorbis -q:a 4
 run_pair "WAV 22,050 Hz stereo" "$music" "wav:Standard 22,050Hz Stereo" .wav -c:a pcm_s16le -ar 22050 -ac 2
