@@ -5,7 +5,6 @@
 #include <cstring>
 
 namespace testsupport {
-namespace {
 
 bool IsCode(std::uintptr_t value) {
   MEMORY_BASIC_INFORMATION region{};
@@ -13,6 +12,8 @@ bool IsCode(std::uintptr_t value) {
   const DWORD executable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
   return region.State == MEM_COMMIT && region.Type == MEM_IMAGE && (region.Protect & executable) != 0;
 }
+
+namespace {
 
 // The general registers of a thread in that context ("rax=0x... rbx=0x..."), so a fault
 // shows the addresses it was working on.

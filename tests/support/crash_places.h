@@ -17,6 +17,9 @@ namespace testsupport {
 // caught as it is raised. Faults in system libraries are left to them: some probe memory
 // and catch their own faults on purpose.
 bool IsProgramFault(const EXCEPTION_RECORD& record);
+// Whether the value is an address in a module's code. Asks the system about the memory
+// only: no allocation, no lock of the process heap or of the loader.
+bool IsCode(std::uintptr_t value);
 // "module+0xOFFSET" of a code address.
 std::string CodePlace(const void* address);
 // The code addresses found on the faulting thread's stack, nearest first: the likely
