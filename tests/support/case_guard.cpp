@@ -72,7 +72,18 @@ DWORD g_caseThreadId = 0;
   std::abort();
 }
 
+// The thread reporting a crash. A fault inside the report (the process's state may be
+// damaged) ends the process at once instead of recursing until the system ends the thread
+// for its stack, which would leave the locks it holds held for good; another thread's fault
+// meanwhile waits for the report to end the process.
+std::atomic<DWORD> g_crashReporter{0};
+
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
+  DWORD reporter = 0;
+  if (!g_crashReporter.compare_exchange_strong(reporter, GetCurrentThreadId())) {
+    if (reporter == GetCurrentThreadId()) TerminateProcess(GetCurrentProcess(), kCrashExitCode);
+    Sleep(INFINITE);
+  }
   char detail[MAX_PATH + 96];
   std::snprintf(detail, sizeof detail, "ended the process with exception 0x%08lx at %s",
                 static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),

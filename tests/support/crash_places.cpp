@@ -56,10 +56,13 @@ bool IsProgramFault(const EXCEPTION_RECORD& record) {
     default:
       return false;
   }
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     static_cast<LPCSTR>(record.ExceptionAddress), &module);
-  return module == nullptr || module == GetModuleHandleA(nullptr);
+  // The module is found by asking about the memory, not the loader: this runs for every
+  // thread's faults as they are raised, also for a fault the system takes inside itself while
+  // holding a lock (a heap's), and the loader's lock may be held by a thread that waits for
+  // that one (a thread starting or ending allocates under it).
+  MEMORY_BASIC_INFORMATION region{};
+  if (VirtualQuery(record.ExceptionAddress, &region, sizeof region) == 0 || region.Type != MEM_IMAGE) return true;
+  return region.AllocationBase == GetModuleHandleA(nullptr);
 }
 
 std::string CodePlace(const void* address) {
