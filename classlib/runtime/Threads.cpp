@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/ThreadName.h"
 #include "classlib/runtime/UtilityWindow.h"
 
 namespace {
@@ -214,6 +215,7 @@ TThread::~TThread() {
 void TThread::Start() {
   if (started_) return;
   started_ = true;
+  NameThread(handle_, ClassName().c_str());
   ResumeThread(handle_);
 }
 

@@ -17,7 +17,7 @@ constexpr std::size_t kQueuedDeliveries = 4;
 }  // namespace
 
 OutputSession::OutputSession(const EncoderSettings& settings, const std::string& path)
-    : writer_(settings.Muxer()), worker_(kQueuedDeliveries) {
+    : writer_(settings.Muxer()), worker_(kQueuedDeliveries, "output encoder") {
   if (settings.VideoCodec() != nullptr) video_ = std::make_unique<VideoTrack>(settings, writer_);
   if (settings.AudioCodec() != nullptr) audio_ = std::make_unique<AudioTrack>(settings, writer_);
   if (!video_ && !audio_) throw std::runtime_error("an output without streams");

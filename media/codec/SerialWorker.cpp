@@ -2,10 +2,15 @@
 
 #include <utility>
 
+#include "classlib/runtime/ThreadName.h"
+
 namespace mccodec {
 
-SerialWorker::SerialWorker(std::size_t capacity)
-    : capacity_(capacity > 0 ? capacity : 1), thread_([this] { Run(); }) {}
+SerialWorker::SerialWorker(std::size_t capacity, const char* threadName)
+    : capacity_(capacity > 0 ? capacity : 1), thread_([this, threadName] {
+        NameThread(GetCurrentThread(), threadName);
+        Run();
+      }) {}
 
 SerialWorker::~SerialWorker() {
   {

@@ -14,7 +14,8 @@ namespace mccodec {
 
 class SerialWorker {
  public:
-  explicit SerialWorker(std::size_t capacity);
+  // `threadName` names the thread (for debuggers and hang reports).
+  SerialWorker(std::size_t capacity, const char* threadName);
   // Drops what is still queued and waits for the running task.
   ~SerialWorker();
   SerialWorker(const SerialWorker&) = delete;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "classlib/runtime/ThreadName.h"
+
 namespace mediacore {
 
 namespace {
@@ -105,7 +107,8 @@ bool Playback::Start(std::shared_ptr<PlaybackReceiver> receiver, bool paced) {
   if (thread_.joinable()) thread_.join();
   BeginRun(lock, paced);
   ownThreadRun_ = true;
-  thread_ = std::thread([self = shared_from_this(), receiver = std::move(receiver)] {
+  thread_ = std::thread([self = shared_from_this(), receiver = std::move(receiver), paced] {
+    NameThread(GetCurrentThread(), paced ? "preview playback" : "decoding playback");
     self->RunLoop(*receiver);
   });
   runner_ = thread_.get_id();

@@ -18,7 +18,7 @@ TEST(SerialWorker, RunsTasksOneAtATimeInPostingOrder) {
   std::vector<int> order;
   std::atomic<int> running{0};
   std::atomic<bool> overlapped{false};
-  mccodec::SerialWorker worker(3);
+  mccodec::SerialWorker worker(3, "test worker");
   for (int i = 0; i < 200; ++i) {
     worker.Post([&, i] {
       if (++running > 1) overlapped = true;
@@ -35,7 +35,7 @@ TEST(SerialWorker, RunsTasksOneAtATimeInPostingOrder) {
 TEST(SerialWorker, AFullQueueHoldsThePosterBack) {
   std::atomic<bool> release{false};
   std::atomic<int> posted{0};
-  mccodec::SerialWorker worker(2);
+  mccodec::SerialWorker worker(2, "test worker");
   worker.Post([&] {
     while (!release) std::this_thread::sleep_for(1ms);
   });
@@ -58,7 +58,7 @@ TEST(SerialWorker, AFullQueueHoldsThePosterBack) {
 TEST(SerialWorker, AFailedTaskDropsTheRestAndLaterPostsThrow) {
   std::atomic<bool> release{false};
   std::atomic<bool> ranAfterFailure{false};
-  mccodec::SerialWorker worker(4);
+  mccodec::SerialWorker worker(4, "test worker");
   worker.Post([&] {
     while (!release) std::this_thread::sleep_for(1ms);
     throw std::runtime_error("encoding failed");
@@ -77,7 +77,7 @@ TEST(SerialWorker, EndsWithoutRunningWhatIsStillQueued) {
   std::atomic<int> ran{0};
   std::thread releaser;
   {
-    mccodec::SerialWorker worker(4);
+    mccodec::SerialWorker worker(4, "test worker");
     worker.Post([&] {
       started = true;
       while (!release) std::this_thread::sleep_for(1ms);

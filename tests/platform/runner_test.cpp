@@ -1,10 +1,14 @@
 // Switchable checks that the test runner reports failures and kills hanging tests:
 // CONVERTER_FAIL_ON_PURPOSE=1 makes one test fail, CONVERTER_HANG_ON_PURPOSE=1 makes one hang
-// and CONVERTER_CRASH_ON_PURPOSE=1 makes two crash their process: one on a thread of its own,
+// (=heap: one that hangs while another thread holds every heap's lock) and
+// CONVERTER_CRASH_ON_PURPOSE=1 makes two crash their process: one on a thread of its own,
 // one in a window procedure that the system calls (whose caller would swallow the fault).
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <iterator>
+
+#include "classlib/runtime/ThreadName.h"
 #include "test_support.h"
 
 TEST(Runner, FailsOnPurposeWhenAsked) {
@@ -14,6 +18,31 @@ TEST(Runner, FailsOnPurposeWhenAsked) {
 
 TEST(Runner, HangsOnPurposeWhenAsked) {
   while (testsupport::EnvironmentValue("CONVERTER_HANG_ON_PURPOSE") == "1") Sleep(1000);
+  SUCCEED();
+}
+
+// Takes the lock of every heap of the process (the process heap, the C runtime's) and keeps
+// it, as a thread ended while holding one leaves it.
+static DWORD WINAPI HoldTheHeaps(void* locked) {
+  NameThread(GetCurrentThread(), "heap holder");
+  HANDLE heaps[64];
+  const DWORD count = GetProcessHeaps(static_cast<DWORD>(std::size(heaps)), heaps);
+  for (DWORD i = 0; i < count && i < std::size(heaps); ++i) HeapLock(heaps[i]);
+  SetEvent(static_cast<HANDLE>(locked));
+  Sleep(INFINITE);
+  return 0;
+}
+
+// The case then waits for the process heap for good: the case guard must still end it and
+// report every thread.
+TEST(Runner, HangsWithTheHeapsLockedOnPurposeWhenAsked) {
+  if (testsupport::EnvironmentValue("CONVERTER_HANG_ON_PURPOSE") == "heap") {
+    HANDLE locked = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE holder = CreateThread(nullptr, 0, HoldTheHeaps, locked, 0, nullptr);
+    WaitForSingleObject(locked, INFINITE);
+    HeapFree(GetProcessHeap(), 0, HeapAlloc(GetProcessHeap(), 0, 64));
+    CloseHandle(holder);
+  }
   SUCCEED();
 }
 

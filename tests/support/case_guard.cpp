@@ -1,21 +1,17 @@
 #include "case_guard.h"
 
 #include "crash_places.h"
+#include "thread_report.h"
+#include "classlib/runtime/ThreadName.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>
-#include <tlhelp32.h>
 
-#include <algorithm>
+#include <atomic>
 #include <csignal>
-#include <iterator>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <mutex>
-#include <string>
-#include <vector>
+#include <initializer_list>
 
 namespace testsupport {
 namespace {
@@ -27,111 +23,74 @@ constexpr UINT kCrashExitCode = 125;
 // The exit gets a minute: the program has nothing left to do but free what it holds.
 constexpr ULONGLONG kExitTimeoutMs = 60000;
 
-// The case running now and its time limit, readable from the watchdog thread and the
-// crash handlers.
+// The case running now and its time limit, read by the watchdog thread and the crash
+// handlers without a lock: a hang may hold any lock of the process, so the name is kept in
+// a fixed buffer and the times in atomics.
 class RunningCase {
  public:
-  void Start(const std::string& name, ULONGLONG limitMs) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    name_ = name;
-    started_ = GetTickCount64();
-    limit_ = limitMs;
+  void Start(const char* suite, const char* name, ULONGLONG limitMs) {
+    running_.store(false);
+    std::size_t length = 0;
+    for (const char* part : {suite, suite[0] != '\0' ? "." : "", name})
+      for (; *part != '\0' && length + 1 < sizeof name_; ++part) name_[length++] = *part;
+    name_[length] = '\0';
+    started_.store(GetTickCount64());
+    limit_.store(limitMs);
+    running_.store(true);
   }
-  void Stop() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    name_.clear();
-  }
+  void Stop() { running_.store(false); }
   // The running case's limit when it has run longer, in milliseconds; 0 while it has not.
-  ULONGLONG Overrun() {
-    std::lock_guard<std::mutex> lock(mutex_);
-    return !name_.empty() && GetTickCount64() - started_ > limit_ ? limit_ : 0;
+  ULONGLONG Overrun() const {
+    const ULONGLONG limit = limit_.load();
+    return running_.load() && GetTickCount64() - started_.load() > limit ? limit : 0;
   }
-  // Without locking: for crash handlers, which may run while the lock is held.
-  const char* NameUnlocked() const { return name_.empty() ? "(between cases)" : name_.c_str(); }
+  const char* Name() const { return running_.load() ? name_ : "(between cases)"; }
 
  private:
-  std::mutex mutex_;
-  std::string name_;
-  ULONGLONG started_ = 0;
-  ULONGLONG limit_ = 0;
+  char name_[1024] = {};
+  std::atomic<ULONGLONG> started_{0};
+  std::atomic<ULONGLONG> limit_{0};
+  std::atomic<bool> running_{false};
 };
 
-// Never destroyed: the watchdog thread still reads it while the program's exit destroys
+// Trivially destroyed: the watchdog thread still reads it while the program's exit destroys
 // its static objects.
-RunningCase& Running() {
-  static RunningCase* running = new RunningCase;
-  return *running;
-}
+RunningCase g_running;
 
 ULONGLONG g_caseLimitMs = 0;
 
 // The thread that runs the cases, so a timeout can say where it waits.
-HANDLE g_caseThread = nullptr;
 DWORD g_caseThreadId = 0;
 
-// Where a thread is: the code addresses on its stack, or which step of reading them failed
-// and the system's error. The stack is copied while the thread is stopped and read after it
-// goes on, since a stopped thread may hold a lock (the heap's, the output's) that the
-// reading needs.
-std::string ThreadPlaces(HANDLE thread) {
-  static std::uintptr_t copy[4096];
-  if (SuspendThread(thread) == static_cast<DWORD>(-1))
-    return "(not stopped: error " + std::to_string(GetLastError()) + ")";
-  CONTEXT context{};
-  context.ContextFlags = CONTEXT_FULL;
-  const bool read = GetThreadContext(thread, &context) != FALSE;
-  const DWORD error = read ? 0 : GetLastError();
-  size_t copied = 0;
-  if (read) {
-    const std::uintptr_t* words = nullptr;
-    copied = std::min(StackWords(context, words), std::size(copy));
-    std::memcpy(copy, words, copied * sizeof(std::uintptr_t));
-  }
-  ResumeThread(thread);
-  if (!read) return "(registers not readable: error " + std::to_string(error) + ")";
-  return copied == 0 ? "(stack not readable)" : CodePlacesIn(copy, copied);
-}
-
-// The places of the process's other threads, one line each: all but the case thread and
-// the calling one.
-std::string OtherThreadsPlaces() {
-  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (snapshot == INVALID_HANDLE_VALUE) return "";
-  std::vector<DWORD> ids;
-  THREADENTRY32 entry{};
-  entry.dwSize = sizeof entry;
-  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
-    if (entry.th32OwnerProcessID == GetCurrentProcessId() && entry.th32ThreadID != GetCurrentThreadId() &&
-        entry.th32ThreadID != g_caseThreadId)
-      ids.push_back(entry.th32ThreadID);
-  }
-  CloseHandle(snapshot);
-  std::string lines;
-  for (const DWORD id : ids) {
-    const HANDLE thread = OpenThread(THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, id);
-    if (thread == nullptr) continue;
-    lines += "stack of thread " + std::to_string(id) + ": " + ThreadPlaces(thread) + "\n";
-    CloseHandle(thread);
-  }
-  return lines;
-}
-
-[[noreturn]] void EndProcess(const char* verdict, const char* detail, UINT code) {
-  std::fflush(stdout);
-  std::fprintf(stdout, "\n[ %s ] %s %s\n", verdict, Running().NameUnlocked(), detail);
+// A crash is reported by the crashing thread itself, with the C runtime's streams: what it
+// printed before comes first.
+[[noreturn]] void EndCrashedProcess(const char* detail) {
+  std::fprintf(stdout, "\n[  CRASHED  ] %s %s\n", g_running.Name(), detail);
   std::fflush(stdout);
   std::fflush(stderr);
-  TerminateProcess(GetCurrentProcess(), code);
+  TerminateProcess(GetCurrentProcess(), kCrashExitCode);
   std::abort();
 }
 
+// The thread reporting a crash. A fault inside the report (the process's state may be
+// damaged) ends the process at once instead of recursing until the system ends the thread
+// for its stack, which would leave the locks it holds held for good; another thread's fault
+// meanwhile waits for the report to end the process.
+std::atomic<DWORD> g_crashReporter{0};
+
 LONG WINAPI OnUnhandledException(EXCEPTION_POINTERS* info) {
+  DWORD reporter = 0;
+  if (!g_crashReporter.compare_exchange_strong(reporter, GetCurrentThreadId())) {
+    if (reporter == GetCurrentThreadId()) TerminateProcess(GetCurrentProcess(), kCrashExitCode);
+    Sleep(INFINITE);
+  }
   char detail[MAX_PATH + 96];
   std::snprintf(detail, sizeof detail, "ended the process with exception 0x%08lx at %s",
                 static_cast<unsigned long>(info->ExceptionRecord->ExceptionCode),
                 CodePlace(info->ExceptionRecord->ExceptionAddress).c_str());
+  std::fflush(stdout);
   std::fprintf(stdout, "\n%s\n", FaultState(*info->ContextRecord).c_str());
-  EndProcess(" CRASHED ", detail, kCrashExitCode);
+  EndCrashedProcess(detail);
 }
 
 // The program's own faults end the case as they are raised, before a window procedure's
@@ -140,7 +99,10 @@ LONG WINAPI OnProgramFault(EXCEPTION_POINTERS* info) {
   return IsProgramFault(*info->ExceptionRecord) ? OnUnhandledException(info) : EXCEPTION_CONTINUE_SEARCH;
 }
 
-void OnAbort(int) { EndProcess(" CRASHED ", "aborted the process", kCrashExitCode); }
+void OnAbort(int) {
+  std::fflush(stdout);
+  EndCrashedProcess("aborted the process");
+}
 
 int CaseTimeoutSeconds() {
   const char* value = std::getenv("CONVERTER_CASE_TIMEOUT");
@@ -148,31 +110,45 @@ int CaseTimeoutSeconds() {
   return seconds > 0 ? seconds : kDefaultCaseTimeoutSeconds;
 }
 
-DWORD WINAPI WatchCases(void*) {
+// Ends an overrun case whatever locks the process holds (a thread may hold the process
+// heap's lock for good): the report is written with what ThreadReport prepared, without
+// allocating or touching the C runtime's streams, and the process ended. What the case
+// printed into a stream's buffer and did not flush is lost with it.
+[[noreturn]] void EndOverrunCase(ULONGLONG limitMs) {
+  ThreadReport::Add("\nthreads of the process (where each stands, then the code addresses found on its stack):\n");
+  ThreadReport::AddThreads(g_caseThreadId, "the case's");
+  ThreadReport::Add("\n[  TIMEOUT  ] ");
+  ThreadReport::Add(g_running.Name());
+  ThreadReport::Add(" did not finish within ");
+  ThreadReport::AddNumber(limitMs / 1000);
+  ThreadReport::Add(" s; the process is ended\n");
+  ThreadReport::Write();
+  TerminateProcess(GetCurrentProcess(), kTimeoutExitCode);
+  std::abort();
+}
+
+// `started` is set once the thread runs: a new thread's start needs the process heap (the
+// system gives it its thread-local data), so the guard must be under way before a case can
+// hold that heap's lock.
+DWORD WINAPI WatchCases(void* started) {
+  NameThread(GetCurrentThread(), "case guard");
+  SetEvent(static_cast<HANDLE>(started));
   for (;;) {
     Sleep(250);
-    if (const ULONGLONG limit = Running().Overrun(); limit != 0) {
-      const std::string caseThread = g_caseThread != nullptr ? ThreadPlaces(g_caseThread) : "(unknown)";
-      std::fprintf(stdout, "\nstack of the case's thread (code addresses found on it): %s\n%s", caseThread.c_str(),
-                   OtherThreadsPlaces().c_str());
-      char detail[96];
-      std::snprintf(detail, sizeof detail, "did not finish within %llu s; the process is ended",
-                    limit / 1000);
-      EndProcess(" TIMEOUT ", detail, kTimeoutExitCode);
-    }
+    if (const ULONGLONG limit = g_running.Overrun(); limit != 0) EndOverrunCase(limit);
   }
 }
 
 class CaseListener : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo& info) override {
-    Running().Start(std::string(info.test_suite_name()) + "." + info.name(), g_caseLimitMs);
+    g_running.Start(info.test_suite_name(), info.name(), g_caseLimitMs);
   }
-  void OnTestEnd(const testing::TestInfo&) override { Running().Stop(); }
+  void OnTestEnd(const testing::TestInfo&) override { g_running.Stop(); }
 };
 
 }  // namespace
 
-void GuardExit() { Running().Start("(the program's exit, after its last case)", kExitTimeoutMs); }
+void GuardExit() { g_running.Start("", "(the program's exit, after its last case)", kExitTimeoutMs); }
 
 void InstallCaseGuards() {
   testing::UnitTest::GetInstance()->listeners().Append(new CaseListener);
@@ -180,12 +156,16 @@ void InstallCaseGuards() {
   AddVectoredExceptionHandler(1, OnProgramFault);
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
   std::signal(SIGABRT, OnAbort);
-  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &g_caseThread,
-                  THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT, FALSE, 0);
+  ThreadReport::Prepare();
   g_caseThreadId = GetCurrentThreadId();
   g_caseLimitMs = static_cast<ULONGLONG>(CaseTimeoutSeconds()) * 1000;
-  HANDLE watchdog = CreateThread(nullptr, 0, WatchCases, nullptr, 0, nullptr);
-  if (watchdog != nullptr) CloseHandle(watchdog);
+  const HANDLE started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  const HANDLE watchdog = CreateThread(nullptr, 0, WatchCases, started, 0, nullptr);
+  if (watchdog != nullptr) {
+    WaitForSingleObject(started, INFINITE);
+    CloseHandle(watchdog);
+  }
+  CloseHandle(started);
 }
 
 }  // namespace testsupport

@@ -5,7 +5,6 @@
 #include <cstring>
 
 namespace testsupport {
-namespace {
 
 bool IsCode(std::uintptr_t value) {
   MEMORY_BASIC_INFORMATION region{};
@@ -13,6 +12,8 @@ bool IsCode(std::uintptr_t value) {
   const DWORD executable = PAGE_EXECUTE | PAGE_EXECUTE_READ | PAGE_EXECUTE_READWRITE | PAGE_EXECUTE_WRITECOPY;
   return region.State == MEM_COMMIT && region.Type == MEM_IMAGE && (region.Protect & executable) != 0;
 }
+
+namespace {
 
 // The general registers of a thread in that context ("rax=0x... rbx=0x..."), so a fault
 // shows the addresses it was working on.
@@ -55,10 +56,13 @@ bool IsProgramFault(const EXCEPTION_RECORD& record) {
     default:
       return false;
   }
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     static_cast<LPCSTR>(record.ExceptionAddress), &module);
-  return module == nullptr || module == GetModuleHandleA(nullptr);
+  // The module is found by asking about the memory, not the loader: this runs for every
+  // thread's faults as they are raised, also for a fault the system takes inside itself while
+  // holding a lock (a heap's), and the loader's lock may be held by a thread that waits for
+  // that one (a thread starting or ending allocates under it).
+  MEMORY_BASIC_INFORMATION region{};
+  if (VirtualQuery(record.ExceptionAddress, &region, sizeof region) == 0 || region.Type != MEM_IMAGE) return true;
+  return region.AllocationBase == GetModuleHandleA(nullptr);
 }
 
 std::string CodePlace(const void* address) {

@@ -15,8 +15,11 @@ namespace testsupport {
 // module (a call through a freed object). Where the system calls a window procedure it
 // swallows such a fault and the program runs on with whatever it left half done, so it is
 // caught as it is raised. Faults in system libraries are left to them: some probe memory
-// and catch their own faults on purpose.
+// and catch their own faults on purpose. Takes no lock (neither the loader's nor a heap's).
 bool IsProgramFault(const EXCEPTION_RECORD& record);
+// Whether the value is an address in a module's code. Asks the system about the memory
+// only: no allocation, no lock of the process heap or of the loader.
+bool IsCode(std::uintptr_t value);
 // "module+0xOFFSET" of a code address.
 std::string CodePlace(const void* address);
 // The code addresses found on the faulting thread's stack, nearest first: the likely

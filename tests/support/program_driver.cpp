@@ -1,5 +1,6 @@
 #include "program_driver.h"
 
+#include <gtest/gtest.h>
 #include <tlhelp32.h>
 
 #include <algorithm>
@@ -324,13 +325,22 @@ bool TProgramRun::Front(HWND window) {
         return GetForegroundWindow() == root && GetGUIThreadInfo(GetWindowThreadProcessId(root, nullptr), &info) &&
                info.hwndActive == root && (info.hwndFocus == nullptr || GetAncestor(info.hwndFocus, GA_ROOT) == root);
       },
-      kWindowTimeoutMs);
+      frontTimeoutMs_);
+}
+
+bool TProgramRun::FrontForKeys(HWND window) {
+  if (Front(window)) return true;
+  char className[256] = "";
+  GetClassNameA(window, className, sizeof className);
+  ADD_FAILURE() << "the window " << className << " did not come to the front within " << frontTimeoutMs_
+                << " ms; no key was sent to it";
+  return false;
 }
 
 void TProgramRun::Press(WORD key, bool shift) { PressOnce(key, shift); }
 
 void TProgramRun::Keys(HWND window, const std::string& text) {
-  Front(window);
+  if (!FrontForKeys(window)) return;
   for (char c : text) {
     const SHORT scan = VkKeyScanA(c);
     if (scan != -1) PressOnce(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0);
@@ -338,8 +348,7 @@ void TProgramRun::Keys(HWND window, const std::string& text) {
 }
 
 void TProgramRun::Key(HWND window, WORD key, bool shift) {
-  Front(window);
-  PressOnce(key, shift);
+  if (FrontForKeys(window)) PressOnce(key, shift);
 }
 
 std::string TProgramRun::Screenshot(HWND window, const std::string& name) { return SaveScreenshot(window, name); }

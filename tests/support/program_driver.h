@@ -66,14 +66,18 @@ class TProgramRun {
 
   // Real input: a left click at a point of the window's client area; text typed (with
   // "\n" as Enter) or a key (with Shift when `shift`), the window brought to the front first.
+  // A window that does not come to the front fails the case and gets no key: a key sent
+  // elsewhere would pass a check that the key changed nothing.
   void Click(HWND window, int x, int y);
   void Keys(HWND window, const std::string& text);
   void Key(HWND window, WORD key, bool shift = false);
   // The two steps of Key apart, for a caller that times what the key sets off: the window
   // brought to the front, then a key to the window in front. Front answers whether the
-  // window became its thread's active one with the focus inside it (false only after
-  // kWindowTimeoutMs).
+  // window became its thread's active one with the focus inside it (false only after the
+  // front timeout).
   bool Front(HWND window);
+  // How long Front waits: kWindowTimeoutMs unless a check of the driver itself shortens it.
+  void SetFrontTimeout(unsigned timeoutMs) { frontTimeoutMs_ = timeoutMs; }
   void Press(WORD key, bool shift = false);
   // Saves what the window shows as the build tree's test-output/<name>.png.
   std::string Screenshot(HWND window, const std::string& name);
@@ -132,6 +136,8 @@ class TProgramRun {
   void NoteWindows();
   void LoadHook();
   DWORD CallHook(const char* entry, const void* block, size_t bytes);
+  // Front for Key and Keys: a window that does not come to the front fails the case.
+  bool FrontForKeys(HWND window);
 
   std::string folder_;
   PROCESS_INFORMATION process_{};
@@ -144,6 +150,7 @@ class TProgramRun {
   HANDLE calls_ = nullptr;
   bool hookLoaded_ = false;
   std::uint32_t callsMade_ = 0;
+  unsigned frontTimeoutMs_ = kWindowTimeoutMs;
 };
 
 }  // namespace testsupport

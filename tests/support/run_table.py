@@ -23,6 +23,9 @@ named ([  TIMEOUT  ]), its process ended and the rows after it run in a new one;
 whose job ends its process is named ([  CRASHED  ]) and the rows after it run in a new one
 too. Neither runs again. A process that ends before its first job (Wine failing to start)
 is started once more, counted as a restart; when that one too ends so, the rows left fail.
+A process that ends between two rows, or after its last row with another status than its
+jobs' answers give (0 when every job answered 0, else 1: a fault at its exit), fails the
+table, saying so, and runs no row again.
 Every row's result is printed by its full name (TEST.ROW); the failures are named
 again at the end. GoogleTest-style XML (TEST.xml) and the counts for scripts/test
 (TEST.cases, with the restarts) go to the report folder. Exit code 0 when every row passed.
@@ -208,6 +211,7 @@ class Runner:
         threading.Thread(target=self.read_lines, args=(process.stdout, lines), daemon=True).start()
         current, text, started, deadline = None, [], 0.0, None
         began = False
+        job_exits = []
         done_rows = set()
         while True:
             timeout = None if deadline is None else max(0.0, deadline - time.monotonic())
@@ -229,7 +233,8 @@ class Runner:
                 continue
             if line.startswith("@done ") and current is not None:
                 row = jobs[current - 1][0]
-                row.reports.append(Report(int(line.split("exit=")[1]), "".join(text)))
+                job_exits.append(int(line.split("exit=")[1]))
+                row.reports.append(Report(job_exits[-1], "".join(text)))
                 row.job_text += "".join(text)
                 row.seconds += time.monotonic() - started
                 current, deadline = None, None
@@ -250,12 +255,18 @@ class Runner:
             self.fail_unfinished(broken, "CRASHED", f"the program ended (exit code {process.returncode}) during the row")
             done_rows.add(broken.name)
         elif len(done_rows) < len(rows):
-            fault = f"the program ended (exit code {process.returncode}) between two rows' jobs"
-            with self.print_lock:
-                self.faults.append(fault)
-            self.say(f"run_table: {self.options.test}: {fault}; the rows left run in a new process. Its output:\n"
-                     + "".join(text))
+            self.note_fault(f"the program ended (exit code {process.returncode}) between two rows' jobs",
+                            "the rows left run in a new process", text)
+        elif process.returncode != (0 if all(code == 0 for code in job_exits) else 1):
+            self.note_fault(f"the program exited with status {process.returncode} after its last row, its jobs "
+                            f"having answered {sorted(set(job_exits))}", "its exit failed", text)
         return self.left_over(rows, done_rows), None, ""
+
+    def note_fault(self, fault, outcome, text):
+        """A process that ended badly with no row to blame: it fails the table."""
+        with self.print_lock:
+            self.faults.append(fault)
+        self.say(f"run_table: {self.options.test}: {fault}; {outcome}. Its output:\n" + "".join(text))
 
     @staticmethod
     def left_over(rows, done_rows):

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <tlhelp32.h>
@@ -47,6 +48,24 @@ TEST(ProgramDriver, ADrivenProgramGetsAClickKeysAndATwoFileDrop) {
   EXPECT_EQ(std::vector<std::string>{"DrivenWindow|Driven"}, run.Appeared());
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(5u, run.ExitCode()) << "one row per event";
+}
+
+// Keys for a window that never comes to the front (one gone before its keys, as a dialog
+// closed meanwhile) fail the case and are not sent: else they would reach the window in
+// front, and a check that they changed nothing there could not see it.
+TEST(ProgramDriver, KeysForAWindowThatDoesNotComeToTheFrontFailTheCase) {
+  const std::string folder = StageProgram(kProgram);
+  TProgramRun run(folder, kProgram);
+  HWND window = run.WaitWindow("DrivenWindow", "Driven");
+  ASSERT_NE(nullptr, window);
+  ASSERT_TRUE(run.Front(window));
+  HWND gone = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  DestroyWindow(gone);
+  run.SetFrontTimeout(2000);
+  EXPECT_NONFATAL_FAILURE(run.Keys(gone, "x"), "did not come to the front within 2000 ms");
+  EXPECT_NONFATAL_FAILURE(run.Key(gone, 'Y'), "did not come to the front within 2000 ms");
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, run.ExitCode()) << "a key reached the program in front";
 }
 
 TEST(ProgramDriver, TheDrivenProgramsSystemActionsAreRecordedAndItsBoxAnswered) {

@@ -8,7 +8,7 @@ namespace audioplugin {
 BackgroundOutput::BackgroundOutput(std::unique_ptr<AudioOutput> inner, int channels)
     : inner_(std::move(inner)),
       channels_(static_cast<std::size_t>(std::max(channels, 1))),
-      worker_(kMostQueuedBlocks) {
+      worker_(kMostQueuedBlocks, "audio plugin encoder") {
   filling_.reserve(kBlockSamples * channels_);
 }
 

@@ -7,6 +7,7 @@ fake_job_program.py --jobs LIST: each line's first argument says what the job do
   hang NAME        never ends                          crash NAME  ends the process
   crash-once NAME  ends the process the first time (a file NAME.crashed remembers it)
   end-after NAME   passes, then ends the process (status 3) before the next job
+The program exits with 0 when every job answered 0, else with 1, as a job list does.
 A listing with a start-fail job ends before its first job every time, one with a
 start-fail-once job only the first time (a file NAME.started remembers it); the job itself
 then passes. Every job started is logged as a line "NAME" in ran.log in the current folder.
@@ -37,12 +38,15 @@ def main():
             open(name + ".started", "w").close()
             print("wine: could not start the program", flush=True)
             sys.exit(1)
+    status = 0
     for number, (action, name) in enumerate(jobs, 1):
         print(f"@job {number}", flush=True)
         code = run(action, name)
         print(f"@done {number} exit={code}", flush=True)
+        status = status or (1 if code else 0)
         if action == "end-after":
             os._exit(3)
+    sys.exit(status)
 
 
 if __name__ == "__main__":

@@ -3,7 +3,8 @@
 each row is reported by its name and counts by its first run, a hanging job is ended and
 named within the row timeout, a crash is named and not run again, the rows after a hang or
 crash still run, a program that ends before its first job is started once more and counted
-as restarted, and the counts and XML report say what ran.
+as restarted, a program whose exit fails after its last row fails the table, and the counts
+and XML report say what ran.
 
 table_runner_test.py RUNNER_DIR
 """
@@ -102,6 +103,26 @@ class TableRunnerTest(unittest.TestCase):
         self.assertIn("between two rows' jobs; the rows left run in a new process", output)
         self.assertEqual(self.ran(), ["alpha", "beta"])
         self.assertRegex(output, r"\[ *OK *\] tests\.Fake\.beta\b")
+
+    def test_a_program_that_ends_badly_after_its_last_row_fails_the_table(self):
+        exit_failed = ("the program exited with status 3 after its last row, its jobs having answered [0]; "
+                       "its exit failed")
+        cases = [  # rows, expected exit code, whether the exit is named as failed
+            ([("alpha", "ok"), ("beta", "end-after")], 1, True),  # status 3 after jobs that answered 0
+            ([("alpha", "ok"), ("beta", "fail")], 1, False),  # status 1 after a job that answered 1
+            ([("alpha", "ok"), ("beta", "ok")], 0, False),
+        ]
+        for rows, expected_code, named in cases:
+            with self.subTest(rows=rows):
+                if os.path.exists(os.path.join(self.dir, "ran.log")):
+                    os.unlink(os.path.join(self.dir, "ran.log"))
+                code, output = self.run_table(rows)
+                self.assertEqual(code, expected_code, output)
+                self.assertEqual("after its last row" in output, named, output)
+                if named:
+                    self.assertIn(exit_failed, output)
+                self.assertRegex(output, r"\[ *OK *\] tests\.Fake\.alpha\b")
+                self.assertEqual(self.ran(), ["alpha", "beta"])  # no row runs again
 
     def test_workers_share_the_rows_and_each_runs_once(self):
         names = [f"row{i}" for i in range(7)]
