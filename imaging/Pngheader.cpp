@@ -267,7 +267,8 @@ bool TChunkIHDR::AdoptPreviousStorage() {
 
 bool TChunkIHDR::LoadFromStream(TStream* stream, const char* name, uint32_t length) {
   TChunk::LoadFromStream(stream, name, length);
-  if (DataSize() < 13) RaiseError<EPngInvalidIHDR>(EPNGInvalidIHDRText);
+  // The header has one layout: other lengths are a damaged chunk, not a longer header.
+  if (DataSize() != 13) RaiseError<EPngInvalidIHDR>(EPNGInvalidIHDRText);
   const uint8_t* data = Data();
   IHDRData.Width = ReadBigEndian32(data);
   IHDRData.Height = ReadBigEndian32(data + 4);

@@ -50,7 +50,7 @@ class TChunkIHDR : public TChunk {
 
   // A copy of the header and of the whole image; EPngError from another kind.
   void Assign(TChunk* source) override;
-  // EPngInvalidIHDR for short data, a pair the standard forbids or a zero size;
+  // EPngInvalidIHDR for data not 13 bytes long, a pair the standard forbids or a zero size;
   // EPNGSizeExceeds, EPNGUnknownCompression (for the compression or the filter method),
   // EPNGUnknownInterlace; then builds the storage (EPNGOutMemory when the system cannot).
   bool LoadFromStream(TStream* stream, const char* name, uint32_t length) override;
