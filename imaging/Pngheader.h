@@ -85,7 +85,8 @@ class TChunkIHDR : public TChunk {
   int BytesPerRow() const { return bytesPerRow_; }
   int StorageBits() const { return bitmapInfo_.bmiHeader.biBitCount; }
 
-  // New storage of that size keeping the top-left content: new pixels 0, new alpha 255.
+  // New storage of that size keeping the top-left content: new pixels 0 (also those the
+  // old rows' padding held), new alpha 255.
   void ResizeStorage(uint32_t width, uint32_t height);
   // Turns a 1, 2 or 4-bit grey image into an 8-bit one with the same levels.
   void ConvertGrayTo8Bit();
