@@ -47,12 +47,12 @@ class TChunktRNS : public TChunk {
   // file's own samples (all their bits, before gamma) while its image data is read: one
   // byte per pixel, rows top-down, 1 where transparent. Null when no mask was read for an
   // image of that size (a picture made, resized or given another transparent colour in
-  // code): the pixels' colours decide then.
+  // code): the pixels' samples decide then, as the picture would write them.
   const uint8_t* PixelMask(uint32_t width, uint32_t height) const;
   uint8_t* PixelMask(uint32_t width, uint32_t height);
   // A mask of that size with no pixel transparent, for the image data to mark.
   void StartPixelMask(uint32_t width, uint32_t height);
-  // No mask: the pixels' colours decide.
+  // No mask: the pixels' samples decide.
   void DropPixelMask();
 
   bool BitTransparency = false;
