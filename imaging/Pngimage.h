@@ -44,9 +44,11 @@ class TPNGObject : public TGraphic {
   bool Transparent() const override { return HeaderPresent() && GetTransparencyMode() != ptmNone; }
   // A stream is read whole: signature, then chunks up to IEND. A failure raises the
   // exception of its kind and leaves the chunks read before it. An ancillary chunk
-  // without usable data (TChunk::IsUsable) is left out.
+  // without usable data (TChunk::IsUsable) is left out. Memory that cannot be had raises
+  // EPNGOutMemory and leaves no chunk.
   void LoadFromStream(TStream* stream) override;
-  // The file is read whole first: its chunks are read in pieces of a few bytes.
+  // A file with the PNG signature is read whole first (its chunks are read in pieces of a
+  // few bytes), up to 64 MiB; one without is refused before that (EPNGInvalidFileHeader).
   void LoadFromFile(const AnsiString& fileName) override;
   void SaveToStream(TStream* stream) override;
   void Assign(TPersistent* source) override;
