@@ -352,7 +352,8 @@ bool TChunkzTXt::LoadFromStream(TStream* stream, const char* name, uint32_t leng
   Keyword = AnsiString(reinterpret_cast<const char*>(Data()), keywordLength);
   if (Data()[keywordLength + 1] != 0) return true;  // unknown compression method
   const uint32_t start = static_cast<uint32_t>(keywordLength) + 2;
-  const TZlibResult text = ZlibInflate(Data() + start, DataSize() - start);
+  const TZlibResult text = ZlibInflate(Data() + start, DataSize() - start, MaxTextSize);
+  tooLong_ = text.tooLarge;
   if (text.ok) Text = AnsiString(reinterpret_cast<const char*>(text.output.data()), static_cast<int>(text.output.size()));
   return true;
 }

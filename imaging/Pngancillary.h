@@ -1,5 +1,6 @@
 #pragma once
 // The palette, transparency, gamma, time, text, compressed text and physical size chunks.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -47,12 +48,12 @@ class TChunktRNS : public TChunk {
   // file's own samples (all their bits, before gamma) while its image data is read: one
   // byte per pixel, rows top-down, 1 where transparent. Null when no mask was read for an
   // image of that size (a picture made, resized or given another transparent colour in
-  // code): the pixels' colours decide then.
+  // code): the pixels' samples decide then, as the picture would write them.
   const uint8_t* PixelMask(uint32_t width, uint32_t height) const;
   uint8_t* PixelMask(uint32_t width, uint32_t height);
   // A mask of that size with no pixel transparent, for the image data to mark.
   void StartPixelMask(uint32_t width, uint32_t height);
-  // No mask: the pixels' colours decide.
+  // No mask: the pixels' samples decide.
   void DropPixelMask();
 
   bool BitTransparency = false;
@@ -113,13 +114,22 @@ class TChunktEXt : public TChunk {
 class TChunkzTXt : public TChunktEXt {
   PNG_CHUNK_CLASS(TChunkzTXt, "zTXt")
  public:
+  // The most a text may inflate to. A few bytes of a file can inflate to gigabytes; a
+  // text beyond this is no text a picture carries.
+  static constexpr size_t MaxTextSize = size_t{4} << 20;
+
   using TChunktEXt::TChunktEXt;
-  // A text that cannot be inflated loads empty.
+  // A text that cannot be inflated loads empty; inflating stops at MaxTextSize, and a
+  // text longer than that leaves the chunk unusable.
   bool LoadFromStream(TStream* stream, const char* name, uint32_t length) override;
   // An empty text is written as " "; a text that cannot be deflated is not written.
   bool SaveToStream(TStream* stream) override;
-  // At least four bytes, starting with a keyword and its zero.
-  bool IsUsable() const override { return DataSize() >= 4 && KeywordLength() > 0; }
+  // At least four bytes, starting with a keyword and its zero, and a text within
+  // MaxTextSize.
+  bool IsUsable() const override { return !tooLong_ && DataSize() >= 4 && KeywordLength() > 0; }
+
+ private:
+  bool tooLong_ = false;
 };
 
 enum TUnitType : uint8_t { utUnknown = 0, utMeter = 1 };

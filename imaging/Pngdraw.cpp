@@ -64,6 +64,27 @@ HBITMAP CreateMaskBitmap(const uint8_t* mask, int width, int height) {
   return CreateBitmap(width, height, 1, 1, bits.data());
 }
 
+// Whether pixel x of a grey or colour storage row (`low` its low bytes, null below 16 bits)
+// holds the transparent samples as the picture would write them: all 16 bits of a 16-bit
+// sample, a colour's samples before the gamma (through the inverse table), a grey's stored
+// level.
+bool HoldsTransparentSamples(const TChunkIHDR& header, const uint8_t* inverse, const uint8_t* row,
+                             const uint8_t* low, int x, const TChunktRNS& transparency) {
+  if (header.ColorType() == COLOR_GRAYSCALE) {
+    const int level = IndexAt(row, x, header.StorageBits());
+    const int sample = low != nullptr ? level << 8 | low[x] : level;
+    // The storage holds a 2-bit grey s as the 4-bit level 5s.
+    const int key = transparency.Sample(0);
+    return header.BitDepth() == 2 ? key <= 3 && sample == 5 * key : sample == key;
+  }
+  for (int channel = 0; channel < 3; ++channel) {
+    const int at = 3 * x + 2 - channel;  // stored blue, green, red
+    const int sample = low != nullptr ? inverse[row[at]] << 8 | inverse[low[at]] : inverse[row[at]];
+    if (sample != transparency.Sample(channel)) return false;
+  }
+  return true;
+}
+
 uint8_t Blend(int alpha, int picture, int target) {
   return static_cast<uint8_t>((alpha * picture + (255 - alpha) * target + 255) >> 8);
 }
@@ -78,7 +99,7 @@ void TPNGObject::Draw(TCanvas* canvas, const TRect& rect) {
   HDC dc = canvas->Handle();
   switch (GetTransparencyMode()) {
     case ptmBit:
-      DrawMasked(dc, rect, static_cast<COLORREF>(ColorToRGB(GetTransparentColor())));
+      DrawMasked(dc, rect);
       break;
     case ptmPartial:
       DrawPartialTrans(dc, rect);
@@ -102,19 +123,19 @@ std::vector<uint8_t> TPNGObject::BitTransparentPixels() const {
   }
   std::vector<uint8_t> pixels(size_t(width) * height);
   const bool indexed = header->ColorType() == COLOR_PALETTE;
-  const TColor transparent = GetTransparentColor();
   for (int y = 0; y < height; ++y) {
     const uint8_t* row = GetScanline(y);
+    const uint8_t* low = GetExtraScanline(y);
     for (int x = 0; x < width; ++x) {
       const bool leftOut = indexed ? transparency->PaletteValues[IndexAt(row, x, header->StorageBits())] == 0
-                                   : GetPixels(x, y) == transparent;
+                                   : HoldsTransparentSamples(*header, InverseTable, row, low, x, *transparency);
       pixels[size_t(y) * width + x] = leftOut ? 1 : 0;
     }
   }
   return pixels;
 }
 
-void TPNGObject::DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor) {
+void TPNGObject::DrawMasked(HDC dc, const TRect& rect) {
   const TChunkIHDR* header = RequireHeader();
   const int width = rect.Width();
   const int height = rect.Height();
@@ -126,19 +147,11 @@ void TPNGObject::DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor
   TMemoryBitmap inverse(dc, CreateBitmap(width, height, 1, 1, nullptr));
   TMemoryBitmap colour(dc, CreateCompatibleBitmap(dc, width, height));
   // Transparent pixels become white in the mask, all others black: those of a palette
-  // entry of alpha 0, those the file marked when it has a mask, otherwise those of the
-  // transparent colour (gamma may give other entries and samples that colour too).
-  const auto* transparency = chunks_.FindChunk<TChunktRNS>();
-  const bool marked = header->ColorType() == COLOR_PALETTE ||
-                      (transparency != nullptr && transparency->PixelMask(header->Width(), header->Height()) != nullptr);
-  if (marked) {
-    TMemoryBitmap marks(dc, CreateMaskBitmap(BitTransparentPixels().data(), sourceWidth, sourceHeight));
-    StretchBlt(mask.dc(), 0, 0, width, height, marks.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
-  } else {
-    const COLORREF background = SetBkColor(source.dc(), transparentColor);
-    StretchBlt(mask.dc(), 0, 0, width, height, source.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
-    SetBkColor(source.dc(), background);
-  }
+  // entry of alpha 0, those the file marked when it has a mask, otherwise those holding the
+  // transparent samples (gamma may give other entries and samples the transparent colour
+  // too, and a 16-bit sample shows its high byte only).
+  TMemoryBitmap marks(dc, CreateMaskBitmap(BitTransparentPixels().data(), sourceWidth, sourceHeight));
+  StretchBlt(mask.dc(), 0, 0, width, height, marks.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
   BitBlt(inverse.dc(), 0, 0, width, height, mask.dc(), 0, 0, NOTSRCCOPY);
   // The target stays where the picture is transparent and turns black elsewhere; the
   // picture turns black where it is transparent; the two are then combined.
@@ -308,7 +321,7 @@ void TPNGObject::SetPixels(int x, int y, TColor color) {
   }
 }
 
-// A picture of another size has no pixel mask: its pixels' colours decide (a mask kept would
+// A picture of another size has no pixel mask: its pixels' samples decide (a mask kept would
 // hold for the old pixels again once the picture is back at the size it was read at).
 void TPNGObject::Resize(int width, int height) {
   if (width < 1 || height < 1) RaiseError<EPNGInvalidNewSize>(EPNGInvalidNewSizeText);

@@ -267,7 +267,8 @@ bool TChunkIHDR::AdoptPreviousStorage() {
 
 bool TChunkIHDR::LoadFromStream(TStream* stream, const char* name, uint32_t length) {
   TChunk::LoadFromStream(stream, name, length);
-  if (DataSize() < 13) RaiseError<EPngInvalidIHDR>(EPNGInvalidIHDRText);
+  // The header has one layout: other lengths are a damaged chunk, not a longer header.
+  if (DataSize() != 13) RaiseError<EPngInvalidIHDR>(EPNGInvalidIHDRText);
   const uint8_t* data = Data();
   IHDRData.Width = ReadBigEndian32(data);
   IHDRData.Height = ReadBigEndian32(data + 4);
@@ -381,10 +382,17 @@ void TChunkIHDR::ResizeStorage(uint32_t width, uint32_t height) {
   auto* rows = static_cast<uint8_t*>(bits32);
   std::memset(rows, 0, size_t(newBytesPerRow) * height);
   const uint32_t keptRows = std::min(height, Height());
-  const size_t keptBytes = static_cast<size_t>(std::min(newBytesPerRow, bytesPerRow_));
+  // Only the bits of the kept pixels: a row's padding may still hold pixels cut off by an
+  // earlier resize, which would come back as the new pixels.
+  const uint64_t keptBits = uint64_t{std::min(width, Width())} * bits;
+  const size_t keptBytes = static_cast<size_t>(keptBits / 8);
+  const auto lastByteMask = static_cast<uint8_t>(0xFF00 >> (keptBits % 8));
   const auto copyRows = [&](uint8_t* to, const uint8_t* from) {
     for (uint32_t y = 0; y < keptRows; ++y) {
-      std::memcpy(to + size_t(newBytesPerRow) * (height - 1 - y), from + size_t(bytesPerRow_) * (Height() - 1 - y), keptBytes);
+      uint8_t* target = to + size_t(newBytesPerRow) * (height - 1 - y);
+      const uint8_t* source = from + size_t(bytesPerRow_) * (Height() - 1 - y);
+      std::memcpy(target, source, keptBytes);
+      if (lastByteMask != 0) target[keptBytes] = source[keptBytes] & lastByteMask;
     }
   };
   copyRows(rows, imageData_);

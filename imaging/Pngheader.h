@@ -50,7 +50,7 @@ class TChunkIHDR : public TChunk {
 
   // A copy of the header and of the whole image; EPngError from another kind.
   void Assign(TChunk* source) override;
-  // EPngInvalidIHDR for short data, a pair the standard forbids or a zero size;
+  // EPngInvalidIHDR for data not 13 bytes long, a pair the standard forbids or a zero size;
   // EPNGSizeExceeds, EPNGUnknownCompression (for the compression or the filter method),
   // EPNGUnknownInterlace; then builds the storage (EPNGOutMemory when the system cannot).
   bool LoadFromStream(TStream* stream, const char* name, uint32_t length) override;
@@ -85,7 +85,8 @@ class TChunkIHDR : public TChunk {
   int BytesPerRow() const { return bytesPerRow_; }
   int StorageBits() const { return bitmapInfo_.bmiHeader.biBitCount; }
 
-  // New storage of that size keeping the top-left content: new pixels 0, new alpha 255.
+  // New storage of that size keeping the top-left content: new pixels 0 (also those the
+  // old rows' padding held), new alpha 255.
   void ResizeStorage(uint32_t width, uint32_t height);
   // Turns a 1, 2 or 4-bit grey image into an 8-bit one with the same levels.
   void ConvertGrayTo8Bit();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <typeinfo>
 #include <vector>
 
@@ -13,6 +14,12 @@
 namespace {
 
 constexpr uint8_t kSignature[8] = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
+
+// Whether the stream's next eight bytes are the PNG signature.
+bool ReadSignature(TStream* stream) {
+  uint8_t signature[8];
+  return stream->Read(signature, 8) == 8 && std::memcmp(signature, kSignature, 8) == 0;
+}
 
 // A chunk's name is four ASCII letters; anything else is a damaged stream.
 bool IsChunkName(const uint8_t* name) {
@@ -112,21 +119,40 @@ void TPNGObject::LoadFromStream(TStream* stream) {
   } catch (const EPNGOutMemory&) {
     ClearChunks();  // no half-built image stays behind
     throw;
+  } catch (const std::bad_alloc&) {
+    ClearChunks();
+    RaiseError<EPNGOutMemory>(EPNGOutMemoryText);
   }
   Changed();
 }
 
+// The signature is checked on the file itself, so that a file of another kind is not read
+// into memory. A PNG file up to kWholeFileSize is then read whole, as its size says; a
+// larger one is read from the file itself, so that what it takes is what its chunks need.
 void TPNGObject::LoadFromFile(const AnsiString& fileName) {
-  TMemoryStream file;
-  file.LoadFromFile(fileName);
-  LoadFromStream(&file);
+  constexpr int64_t kWholeFileSize = int64_t{64} << 20;
+  TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
+  if (!ReadSignature(&file)) {
+    ClearChunks();
+    RaiseError<EPNGInvalidFileHeader>(EPNGInvalidFileHeaderText);
+  }
+  if (file.Size() > kWholeFileSize) {
+    file.SetPosition(0);
+    LoadFromStream(&file);
+    return;
+  }
+  TMemoryStream whole;
+  try {
+    whole.LoadFromStream(&file);
+  } catch (const std::bad_alloc&) {
+    ClearChunks();
+    RaiseError<EPNGOutMemory>(EPNGOutMemoryText);
+  }
+  LoadFromStream(&whole);
 }
 
 void TPNGObject::ReadChunks(TStream* stream) {
-  uint8_t signature[8];
-  if (stream->Read(signature, 8) != 8 || std::memcmp(signature, kSignature, 8) != 0) {
-    RaiseError<EPNGInvalidFileHeader>(EPNGInvalidFileHeaderText);
-  }
+  if (!ReadSignature(stream)) RaiseError<EPNGInvalidFileHeader>(EPNGInvalidFileHeaderText);
   bool imageDataSeen = false;
   while (ReadChunk(stream, imageDataSeen)) {
   }

@@ -44,9 +44,11 @@ class TPNGObject : public TGraphic {
   bool Transparent() const override { return HeaderPresent() && GetTransparencyMode() != ptmNone; }
   // A stream is read whole: signature, then chunks up to IEND. A failure raises the
   // exception of its kind and leaves the chunks read before it. An ancillary chunk
-  // without usable data (TChunk::IsUsable) is left out.
+  // without usable data (TChunk::IsUsable) is left out. Memory that cannot be had raises
+  // EPNGOutMemory and leaves no chunk.
   void LoadFromStream(TStream* stream) override;
-  // The file is read whole first: its chunks are read in pieces of a few bytes.
+  // A file with the PNG signature is read whole first (its chunks are read in pieces of a
+  // few bytes), up to 64 MiB; one without is refused before that (EPNGInvalidFileHeader).
   void LoadFromFile(const AnsiString& fileName) override;
   void SaveToStream(TStream* stream) override;
   void Assign(TPersistent* source) override;
@@ -119,7 +121,8 @@ class TPNGObject : public TGraphic {
   virtual TColor GetPixels(int x, int y) const;
   // Nothing outside the image.
   virtual void SetPixels(int x, int y, TColor color);
-  // Keeps the top-left content; new pixels are 0 and opaque. EPNGInvalidNewSize below 1.
+  // Keeps the top-left content; new pixels are 0 and opaque. The transparency chunk's
+  // pixel mask goes: the pixels' samples decide then. EPNGInvalidNewSize below 1.
   void Resize(int width, int height);
 
  protected:
@@ -133,10 +136,10 @@ class TPNGObject : public TGraphic {
   TChunkIHDR* RequireHeader() const;
   // The header, which must hold its storage (EPNGHeaderNotPresent otherwise).
   TChunkIHDR* RequireImage() const;
-  void DrawMasked(HDC dc, const TRect& rect, COLORREF transparentColor);
+  void DrawMasked(HDC dc, const TRect& rect);
   // One byte per pixel, rows top-down, 1 where the transparency chunk leaves the pixel
   // out: a palette entry's alpha of 0; for grey and colour images the chunk's pixel mask,
-  // or the pixels of the transparent colour. Empty without a transparency chunk.
+  // or the pixels holding the transparent samples. Empty without a transparency chunk.
   std::vector<uint8_t> BitTransparentPixels() const;
   void ConvertGrayTo8Bit();
 

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <cstdint>
 #include <new>
 
 namespace {
@@ -9,9 +10,9 @@ namespace {
 constexpr unsigned kStep = 256;
 
 // Runs `step` (inflate or deflate with its flush mode) until the stream ends, appending
-// each step's output.
+// each step's output; stops without it once the output would pass `limit` bytes.
 template <class Step>
-void Run(z_stream& stream, const uint8_t* input, size_t count, TZlibResult& result, Step step) {
+void Run(z_stream& stream, const uint8_t* input, size_t count, size_t limit, TZlibResult& result, Step step) {
   stream.next_in = const_cast<Bytef*>(input);
   stream.avail_in = static_cast<uInt>(count);
   uint8_t buffer[kStep];
@@ -19,6 +20,11 @@ void Run(z_stream& stream, const uint8_t* input, size_t count, TZlibResult& resu
     stream.next_out = buffer;
     stream.avail_out = kStep;
     const int code = step(stream);
+    if (kStep - stream.avail_out > limit - result.output.size()) {
+      result.tooLarge = true;
+      result.error = zError(Z_BUF_ERROR);
+      return;
+    }
     try {
       result.output.insert(result.output.end(), buffer, buffer + (kStep - stream.avail_out));
     } catch (const std::bad_alloc&) {
@@ -40,14 +46,14 @@ void Run(z_stream& stream, const uint8_t* input, size_t count, TZlibResult& resu
 
 }  // namespace
 
-TZlibResult ZlibInflate(const uint8_t* input, size_t count) {
+TZlibResult ZlibInflate(const uint8_t* input, size_t count, size_t limit) {
   TZlibResult result;
   z_stream stream{};
   if (inflateInit(&stream) != Z_OK) {
     result.error = zError(Z_MEM_ERROR);
     return result;
   }
-  Run(stream, input, count, result, [](z_stream& s) { return inflate(&s, Z_NO_FLUSH); });
+  Run(stream, input, count, limit, result, [](z_stream& s) { return inflate(&s, Z_NO_FLUSH); });
   inflateEnd(&stream);
   return result;
 }
@@ -59,7 +65,7 @@ TZlibResult ZlibDeflate(const uint8_t* input, size_t count, int level) {
     result.error = zError(Z_STREAM_ERROR);
     return result;
   }
-  Run(stream, input, count, result, [](z_stream& s) { return deflate(&s, Z_FINISH); });
+  Run(stream, input, count, SIZE_MAX, result, [](z_stream& s) { return deflate(&s, Z_FINISH); });
   deflateEnd(&stream);
   return result;
 }

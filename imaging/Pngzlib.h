@@ -9,9 +9,11 @@
 
 struct TZlibResult {
   bool ok = false;
+  bool tooLarge = false;  // the output would pass the limit: inflating stopped there
   std::vector<uint8_t> output;
   AnsiString error;  // zlib's message when not ok
 };
 
-TZlibResult ZlibInflate(const uint8_t* input, size_t count);
+// At most `limit` bytes come out: a small input may inflate to far more than any text.
+TZlibResult ZlibInflate(const uint8_t* input, size_t count, size_t limit);
 TZlibResult ZlibDeflate(const uint8_t* input, size_t count, int level);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <new>
 
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/Format.h"
@@ -146,6 +147,9 @@ int TMemoryStream::Write(const void* buffer, int count) {
 }
 
 void TMemoryStream::SetSize(int64_t size) {
+  // A size this process cannot address is refused as memory that cannot be had, never cut
+  // down to what a size_t keeps of it.
+  if (size < 0 || static_cast<uint64_t>(size) > data_.max_size()) throw std::bad_alloc();
   const int64_t position = Position();
   data_.resize(static_cast<size_t>(size));
   SetPointer(data_.data(), size);
@@ -157,11 +161,17 @@ void TMemoryStream::Clear() {
   Seek(0, soBeginning);
 }
 
+// Read in pieces a count of int can hold: a stream may be larger than one read can move.
 void TMemoryStream::LoadFromStream(TStream* stream) {
+  constexpr int kPiece = 1 << 30;
   stream->SetPosition(0);
   const int64_t size = stream->Size();
   SetSize(size);
-  if (size > 0) stream->ReadBuffer(data_.data(), static_cast<int>(size));
+  for (int64_t done = 0; done < size;) {
+    const int count = static_cast<int>(std::min<int64_t>(size - done, kPiece));
+    stream->ReadBuffer(data_.data() + done, count);
+    done += count;
+  }
   Seek(0, soBeginning);
 }
 

@@ -313,6 +313,9 @@ def broken_pictures():
         "bad_unknown_critical": head + chunk(b"BLOB", b"xyz") + good[8 + 25:],
         "bad_flipped_byte": bytes(flipped),
         "bad_ihdr_12": SIGNATURE + chunk(b"IHDR", struct.pack(">IIBBBB", 33, 7, 8, 2, 0, 0)) + good[8 + 25:],
+        # A valid header followed by one or thirteen more bytes inside the chunk.
+        "bad_ihdr_14": SIGNATURE + chunk(b"IHDR", good[16:29] + b"\0") + good[8 + 25:],
+        "bad_ihdr_26": SIGNATURE + chunk(b"IHDR", good[16:29] * 2) + good[8 + 25:],
         "bad_width_65536": SIGNATURE + ihdr(65536, 7, 2, 8) + good[8 + 25:],
         "bad_interlace_2": SIGNATURE + ihdr(33, 7, 2, 8, 2) + good[8 + 25:],
         "bad_no_idat": head + end,

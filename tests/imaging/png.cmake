@@ -13,9 +13,10 @@ converter_test(imaging_png_tests imaging
     png_draw_test.cpp
     png_encode_test.cpp
     png_errors_test.cpp
+    png_limits_test.cpp
     png_object_test.cpp
     png_test_support.cpp
-  LIBS imaging
+  LIBS imaging psapi
   MAIN ${CMAKE_CURRENT_SOURCE_DIR}/imaging_test_main.cpp
   PROPERTIES FIXTURES_REQUIRED png_files)
 

@@ -2,6 +2,8 @@
 // blended per pixel; at the physical size of pHYs.
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include "classlib/graphics/Bitmap.h"
 #include "png_test_support.h"
 
@@ -156,25 +158,68 @@ TEST(PngDraw, SetPixelsDecidesTheTransparencyOfThePixel) {
   EXPECT_EQ(target.Rgb(0, 1), png->GetPixels(0, 1)) << "opaque, read as white";
 }
 
-// A picture resized away from the size it was read at and back has new pixels where it was
-// cut: its pixels of the transparent colour are the transparent ones, not the pixels the
-// file marked.
-TEST(PngDraw, ResizedAwayAndBackTheColoursDecideTheTransparency) {
-  for (const char* name : {"trns_grey8", "trns_rgb16_near"}) {
-    SCOPED_TRACE(name);
-    const auto png = LoadFixture(name);
-    const int width = png->Width(), height = png->Height();
-    png->Resize(1, 1);
-    png->Resize(width, height);
-    Target target(width, height, clRed);
-    png->Draw(target.Canvas(), Rect(0, 0, width, height));
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        const TColor expected = png->GetPixels(x, y) == png->GetTransparentColor() ? clRed : png->GetPixels(x, y);
-        ASSERT_EQ(target.Rgb(x, y), expected) << x << "," << y;
-      }
+// Draws the picture at its size over red and checks that exactly the pixels `leftOut`
+// names show the red.
+template <class LeftOut>
+void ExpectLeftOut(TPNGObject& png, LeftOut leftOut) {
+  const int width = png.Width(), height = png.Height();
+  Target target(width, height, clRed);
+  png.Draw(target.Canvas(), Rect(0, 0, width, height));
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      ASSERT_EQ(target.Rgb(x, y), leftOut(x, y) ? clRed : png.GetPixels(x, y)) << x << "," << y;
     }
   }
+}
+
+// A resize drops the file's pixel mask; the pixels' samples then decide as the file's
+// would: all 16 bits of a sample, not its high byte. The pixels a resize cut off come back
+// as samples 0.
+TEST(PngDraw, AfterAResizeTheSamplesDecideTheTransparency) {
+  for (const char* name : {"trns_grey8", "trns_grey16_near", "trns_rgb16_near"}) {
+    SCOPED_TRACE(name);
+    const auto png = LoadFixture(name);
+    const Expected e = ReadExpected(name);
+    const int channels = static_cast<int>(e.transparent.size());
+    // The file's samples of pixels within `kept`, 0 for the others.
+    const auto leftOutKeeping = [&](int keptWidth, int keptHeight) {
+      return [&e, channels, keptWidth, keptHeight](int x, int y) {
+        std::vector<int> samples(static_cast<size_t>(channels), 0);
+        if (x < keptWidth && y < keptHeight) {
+          samples.assign(e.rows[y].begin() + channels * x, e.rows[y].begin() + channels * (x + 1));
+        }
+        return samples == e.transparent;
+      };
+    };
+    png->Resize(e.width, e.height + 1);
+    ExpectLeftOut(*png, leftOutKeeping(e.width, e.height));
+    png->Resize(1, 1);
+    png->Resize(e.width, e.height);
+    ExpectLeftOut(*png, leftOutKeeping(1, 1));
+  }
+}
+
+// A grey picture whose gamma shows samples 254 and 255 as one level, 255 transparent: 254
+// stays opaque after a resize too, the key matching the samples before the gamma.
+TEST(PngDraw, AfterAResizeAGreyKeyMatchesTheSampleNotItsLevel) {
+  Bytes header(13, 0);
+  WriteBigEndian32(header.data(), 2);
+  WriteBigEndian32(header.data() + 4, 1);
+  header[8] = 8;  // 8-bit grey
+  Bytes gamma(4);
+  WriteBigEndian32(gamma.data(), 100000);
+  const Bytes row{0, 254, 255};  // filter type 0, then the two samples
+  Bytes packed(64);
+  uLongf size = static_cast<uLongf>(packed.size());
+  ASSERT_EQ(compress(packed.data(), &size, row.data(), static_cast<uLong>(row.size())), Z_OK);
+  packed.resize(size);
+  const auto png = LoadBytes(Concat({Signature(), Chunk("IHDR", header), Chunk("gAMA", gamma), Chunk("tRNS", {0, 255}),
+                                     Chunk("IDAT", packed), Chunk("IEND", {})}));
+  ASSERT_EQ(png->GetPixels(0, 0), png->GetPixels(1, 0)) << "the gamma shows one level";
+  const auto onlyTheSecond = [](int x, int y) { return x == 1 && y == 0; };
+  ExpectLeftOut(*png, onlyTheSecond);
+  png->Resize(2, 2);
+  ExpectLeftOut(*png, onlyTheSecond);
 }
 
 TEST(PngDraw, GreyWithAlphaIsDrawnThroughTheGamma) {

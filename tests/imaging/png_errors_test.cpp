@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad_unknown_critical", typeid(EPNGUnknownCriticalChunk), EPNGUnknownCriticalChunkText},
         BrokenCase{"bad_flipped_byte", typeid(EPngInvalidCRC), EPNGInvalidCRCText},
         BrokenCase{"bad_ihdr_12", typeid(EPngInvalidIHDR), EPNGInvalidIHDRText},
+        BrokenCase{"bad_ihdr_14", typeid(EPngInvalidIHDR), EPNGInvalidIHDRText},
+        BrokenCase{"bad_ihdr_26", typeid(EPngInvalidIHDR), EPNGInvalidIHDRText},
         BrokenCase{"bad_width_65536", typeid(EPNGSizeExceeds), EPNGSizeExceedsText},
         BrokenCase{"bad_interlace_2", typeid(EPNGUnknownInterlace), EPNGUnknownInterlaceText},
         BrokenCase{"bad_no_idat", typeid(EPNGNoImageData), EPNGNoImageDataText},

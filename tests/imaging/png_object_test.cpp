@@ -110,6 +110,45 @@ TEST(PngRows, AccessorsAnswerNoneWhereThereIsNoPlane) {
   EXPECT_EQ(rgba.GetScanline(0) - rgba.GetScanline(1), rgba.GetHeader()->BytesPerRow()) << "bottom-up rows";
 }
 
+// Resized to one pixel and back, every pixel but the first is 0: also those a row's padding
+// held after the first resize (up to 31 pixels of a 1-bit picture), in the rows and in the
+// low bytes of 16-bit pictures.
+class PngResizeBack : public testing::TestWithParam<std::string> {};
+
+TEST_P(PngResizeBack, CutPixelsComeBackAsZero) {
+  const auto png = LoadFixture(GetParam());
+  const int width = png->Width(), height = png->Height();
+  const int bits = png->GetHeader()->StorageBits();
+  const int firstBytes = (bits + 7) / 8;
+  // The bytes holding the first pixel, with its bits only.
+  const auto firstPixel = [&](const uint8_t* row) {
+    std::vector<uint8_t> bytes(row, row + firstBytes);
+    if (bits < 8) bytes[0] = static_cast<uint8_t>(bytes[0] & (0xFF00 >> bits));
+    return bytes;
+  };
+  const bool wide = png->GetExtraScanline(0) != nullptr;
+  const std::vector<uint8_t> firstImage = firstPixel(png->GetScanline(0));
+  const std::vector<uint8_t> firstLow = wide ? firstPixel(png->GetExtraScanline(0)) : std::vector<uint8_t>{};
+  png->Resize(1, 1);
+  png->Resize(width, height);
+  const int rowBytes = png->GetHeader()->BytesPerRow();
+  const auto expectRow = [&](const uint8_t* row, int y, const std::vector<uint8_t>& first, const char* plane) {
+    for (int i = 0; i < rowBytes; ++i) {
+      ASSERT_EQ(row[i], y == 0 && i < firstBytes ? first[i] : 0) << plane << " byte " << i << " of row " << y;
+    }
+  };
+  for (int y = 0; y < height; ++y) {
+    expectRow(png->GetScanline(y), y, firstImage, "image");
+    if (wide) expectRow(png->GetExtraScanline(y), y, firstLow, "low bytes");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, PngResizeBack,
+                         testing::Values("c0_d1_33x7_plain", "c0_d2_33x7_plain", "c0_d8_33x7_plain",
+                                         "c0_d16_33x7_plain", "c2_d8_33x7_plain", "c2_d16_33x7_plain",
+                                         "c3_d4_33x7_plain", "c4_d8_33x7_plain", "c6_d16_33x7_plain"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
 TEST(PngResize, KeepsTopLeftPadsBlackAndOpaque) {
   TPNGObject png(6, 8, 10, 10);
   for (int y = 0; y < 10; ++y) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <new>
 
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/Streams.h"
@@ -54,6 +55,19 @@ TEST(Streams, OpenAndCreateErrorsNameThePath) {
     FAIL();
   } catch (const EFCreateError& e) {
     EXPECT_EQ(e.Message().Pos("Cannot create file \"" + inMissingFolder + "\"."), 1) << e.Message();
+  }
+}
+
+// A size the process cannot address is memory that cannot be had, never a size cut down to
+// what a size_t keeps of it; the content stays.
+TEST(Streams, MemoryStreamRefusesSizesItCannotHold) {
+  TMemoryStream memory;
+  memory.WriteBuffer("abc", 3);
+  // Past 4 GiB where a size_t has 32 bits (kept 3 bytes before), below 0 everywhere.
+  const int64_t beyondSizeT = sizeof(size_t) < 8 ? (int64_t{1} << 32) + 3 : -2;
+  for (const int64_t size : {int64_t{-1}, beyondSizeT}) {
+    EXPECT_THROW(memory.SetSize(size), std::bad_alloc) << size;
+    EXPECT_EQ(ReadAll(memory), "abc") << size;
   }
 }
 
