@@ -31,14 +31,7 @@ constexpr unsigned kStepTimeoutMs = 15000;
 // The two short jobs and the start of the long one, on a slow machine.
 constexpr unsigned kBatchTimeoutMs = 120000;
 
-inline std::string BinFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const std::string file = path;
-  return file.substr(0, file.find_last_of('\\') + 1);
-}
-
-inline std::string Media(const char* name) { return BinFolder() + "test-media\\" + name; }
+inline std::string Media(const char* name) { return testsupport::ProgramFolder() + "test-media\\" + name; }
 
 inline bool Shown(HWND window) { return IsWindow(window) && IsWindowVisible(window); }
 

@@ -260,7 +260,7 @@ class TExplorer {
     } else {
       what << "drop the test clip on the job list";
       const HWND list = p.Run().Control(p.Main(), "lvFileList").Window;
-      if (list != nullptr) p.Run().Drop(list, {BinFolder() + "test-media\\bars_mpeg4_mp3.avi"});
+      if (list != nullptr) p.Run().Drop(list, {testsupport::ProgramFolder() + "test-media\\bars_mpeg4_mp3.avi"});
     }
     return what.str();
   }
@@ -410,7 +410,7 @@ TEST(Explore, SeededRandomWalksEndInNoCrashAndNoHang) {
   if (seeds.empty()) GTEST_SKIP() << "set CONVERTER_EXPLORE_SEEDS (and CONVERTER_EXPLORE_MINUTES) to explore";
   const int minutes = EnvironmentNumber("CONVERTER_EXPLORE_MINUTES", kDefaultMinutes);
   const int stepLimit = EnvironmentNumber("CONVERTER_EXPLORE_STEPS", 0);
-  std::ofstream file(BinFolder() + "explore.log", std::ios::app);
+  std::ofstream file(testsupport::ProgramFolder() + "explore.log", std::ios::app);
   for (unsigned seed : seeds) {
     const Clock::time_point started = Clock::now();
     TExplorer explorer(seed, file);

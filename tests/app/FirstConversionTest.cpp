@@ -31,7 +31,7 @@ constexpr auto kReadInterval = std::chrono::milliseconds(1000);
 
 // The folder of this run's outputs, emptied.
 std::string OutputFolder() {
-  const std::string folder = BinFolder() + "first-conversion\\";
+  const std::string folder = testsupport::ProgramFolder() + "first-conversion\\";
   CreateDirectoryA(folder.c_str(), nullptr);
   testsupport::DeleteFilesIn(folder);
   return folder;

@@ -238,7 +238,7 @@ std::vector<TUnderModalRow> UnderModalRows() {
           {"CtrlFOpensNoAddFolder", keys({VK_CONTROL, 'F'})},
           {"AddFilesButtonOpensNoFileDialog", [](TWalkedProgram& p) { p.ClickSkinObject("Add Files"); }},
           {"DropAddsNoJob", [](TWalkedProgram& p) {
-             p.Run().Drop(p.Run().Control(p.Main(), "lvFileList").Window, {BinFolder() + "test-media\\bars_mpeg4_mp3.avi"});
+             p.Run().Drop(p.Run().Control(p.Main(), "lvFileList").Window, {testsupport::ProgramFolder() + "test-media\\bars_mpeg4_mp3.avi"});
            }}};
 }
 

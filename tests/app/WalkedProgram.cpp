@@ -66,13 +66,6 @@ void ClickScreen(POINT at, int count) {
 
 }  // namespace
 
-std::string BinFolder() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  const std::string file = path;
-  return file.substr(0, file.find_last_of('\\') + 1);
-}
-
 void Chord(const std::vector<WORD>& keys) {
   std::vector<INPUT> inputs;
   const auto add = [&inputs](WORD key, DWORD flags) {
@@ -297,7 +290,7 @@ bool TWalkedProgram::AddJob(const std::string& clip) {
   WaitGone("TOutputSettingsForm", kWindowTimeoutMs);
   const size_t rows = Jobs();
   const HWND list = run_->Control(main_, "lvFileList").Window;
-  if (list == nullptr || !run_->Drop(list, {BinFolder() + "test-media\\" + clip})) return false;
+  if (list == nullptr || !run_->Drop(list, {testsupport::ProgramFolder() + "test-media\\" + clip})) return false;
   const HWND settings = WaitShown("TOutputSettingsForm", kWindowTimeoutMs);
   if (settings == nullptr) return false;
   bool chosen = false;

@@ -11,6 +11,7 @@
 
 #include "classlib/windowing/Control.h"
 #include "program_driver.h"
+#include "test_support.h"
 
 namespace walk {
 
@@ -22,7 +23,6 @@ constexpr size_t kJobs = 2;
 using testsupport::kWindowTimeoutMs;
 constexpr unsigned kAnswerTimeoutMs = 5000;
 
-std::string BinFolder();
 using testsupport::ProcessWindows;
 // Real keys: pressed in order, released in the opposite order (a shortcut with its
 // modifiers), to the window in front.

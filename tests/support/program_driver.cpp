@@ -32,13 +32,6 @@ constexpr DWORD kWatchIntervalMs = 20;
 constexpr DWORD kActionLookMs = 250;
 constexpr DWORD kHookCallTimeoutMs = 10000;
 
-std::string ExecutableFolderPath() {
-  char path[MAX_PATH] = {};
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string folder = path;
-  return folder.substr(0, folder.find_last_of('\\') + 1);
-}
-
 std::string LowerCase(std::string text) {
   for (char& c : text) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
   return text;
@@ -180,7 +173,7 @@ std::vector<HWND> ProcessWindows(DWORD processId, const std::string& className, 
 
 std::string StageProgram(const std::string& program, const std::vector<std::string>& omit) {
   const std::string folder = FreshTempFolder("staged-" + program) + "\\";
-  CopyFolder(ExecutableFolderPath(), folder, true, program, omit);
+  CopyFolder(ProgramFolder(), folder, true, program, omit);
   return folder;
 }
 

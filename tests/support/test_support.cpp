@@ -78,6 +78,13 @@ int WindowsOfThisThread() {
   return count;
 }
 
+std::string ProgramFolder() {
+  char path[MAX_PATH] = {};
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  const std::string file = path;
+  return file.substr(0, file.find_last_of('\\') + 1);
+}
+
 std::string EnvironmentValue(const char* name) {
   const char* v = std::getenv(name);
   return v ? v : "";

@@ -25,6 +25,9 @@ void DeleteTree(const std::string& path);
 // subfolders.
 void DeleteFilesIn(const std::string& folder);
 
+// The folder of the running program, with its trailing backslash.
+std::string ProgramFolder();
+
 // The value of an environment variable, or "" when it is not set.
 std::string EnvironmentValue(const char* name);
 
