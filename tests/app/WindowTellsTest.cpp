@@ -165,14 +165,19 @@ TEST_F(WindowTells, ALongPathTypedIntoAddFilesIsRefusedByNameAndTheProgramGoesOn
   HWND dialog = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return Shown(dialog = run_->WaitWindow("#32770", "", 0)); }, kWindowTimeoutMs))
       << "the file dialog";
-  PumpMessages(500);  // the dialog lists its folder before it takes keys
+  // The dialog's window thread holds the focus in a box of the dialog once it takes keys.
+  const auto focused = [&]() -> HWND {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) || info.hwndFocus == nullptr) return nullptr;
+    return IsChild(dialog, info.hwndFocus) ? info.hwndFocus : nullptr;
+  };
+  ASSERT_TRUE(PumpUntil([&] { return focused() != nullptr; }, kWindowTimeoutMs)) << "the name box took the focus";
   run_->Keys(dialog, path);
   // Enter once the name box holds the whole path, as a person presses it after typing.
   const auto typed = [&] {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info) && info.hwndFocus != nullptr &&
-           SendMessageA(info.hwndFocus, WM_GETTEXTLENGTH, 0, 0) == static_cast<LRESULT>(path.size());
+    const HWND box = focused();
+    return box != nullptr && SendMessageA(box, WM_GETTEXTLENGTH, 0, 0) == static_cast<LRESULT>(path.size());
   };
   ASSERT_TRUE(PumpUntil(typed, kWindowTimeoutMs)) << "the name box took the path";
   run_->Key(dialog, VK_RETURN);
