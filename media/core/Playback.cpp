@@ -1,6 +1,7 @@
 #include "media/core/Playback.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "classlib/runtime/ThreadName.h"
 
@@ -11,6 +12,18 @@ namespace {
 // The longest a paced run with a picture goes without delivering one: four pictures a
 // second when every frame comes too late.
 constexpr std::chrono::milliseconds kLongestWithoutPicture{250};
+
+// The threads handed to Playback::KeepEndingThread. Never freed: a thread still listed when
+// the process ends must not be destroyed joinable.
+struct EndingThreads {
+  std::mutex mutex;
+  std::vector<std::thread> threads;
+};
+
+EndingThreads& Ending() {
+  static EndingThreads* const ending = new EndingThreads;
+  return *ending;
+}
 
 }  // namespace
 
@@ -63,11 +76,30 @@ Playback::~Playback() {
   Stop();
   std::lock_guard<std::mutex> join(joinMutex_);
   if (!thread_.joinable()) return;
-  // The last owner may be the playing thread itself, leaving its run.
+  // The last owner may be the playing thread itself, leaving its run: the file and the
+  // decoder are freed on it after this body, and a later Start or Stop waits for that.
   if (thread_.get_id() == std::this_thread::get_id())
-    thread_.detach();
+    KeepEndingThread(std::move(thread_));
   else
     thread_.join();
+}
+
+void Playback::KeepEndingThread(std::thread thread) {
+  EndingThreads& ending = Ending();
+  std::lock_guard<std::mutex> lock(ending.mutex);
+  ending.threads.push_back(std::move(thread));
+}
+
+void Playback::AwaitEndingThreads() {
+  EndingThreads& ending = Ending();
+  // Held while joining: a second caller returns only once those threads have ended too.
+  // A listed thread takes this lock no more.
+  std::lock_guard<std::mutex> lock(ending.mutex);
+  auto& threads = ending.threads;
+  const auto self = std::this_thread::get_id();
+  for (std::thread& thread : threads)
+    if (thread.get_id() != self) thread.join();
+  std::erase_if(threads, [](const std::thread& thread) { return !thread.joinable(); });
 }
 
 bool Playback::BeginRun(std::unique_lock<std::mutex>&, bool paced) {
@@ -105,6 +137,7 @@ bool Playback::Start(std::shared_ptr<PlaybackReceiver> receiver, bool paced) {
   std::lock_guard<std::mutex> join(joinMutex_);
   // The thread of an earlier run has left it; let it end before the next one starts.
   if (thread_.joinable()) thread_.join();
+  AwaitEndingThreads();
   BeginRun(lock, paced);
   ownThreadRun_ = true;
   thread_ = std::thread([self = shared_from_this(), receiver = std::move(receiver), paced] {
@@ -230,6 +263,7 @@ bool Playback::Stop() {
     // A thread that has just left its run still ends before the answer.
     lock.unlock();
     JoinThread();
+    AwaitEndingThreads();
     return false;
   }
   stopRequested_ = true;
@@ -238,6 +272,7 @@ bool Playback::Stop() {
   changed_.wait(lock, [this] { return !running_; });
   lock.unlock();
   JoinThread();
+  AwaitEndingThreads();
   return true;
 }
 

@@ -51,8 +51,9 @@ class Playback : public std::enable_shared_from_this<Playback> {
   bool Pause();
   bool Resume();
   // Ends the run without its end callback. Called on another thread, it returns once the
-  // run has left its callbacks (and its own thread has ended); inside a callback it only
-  // asks. False when nothing runs.
+  // run has left its callbacks (and its own thread has ended), and once every playback
+  // whose own thread was its last owner has been freed; inside a callback it only asks.
+  // False when nothing runs.
   bool Stop();
   // Continues at `time`; at once when nothing runs. A paused paced run shows the frame
   // found there once.
@@ -77,6 +78,12 @@ class Playback : public std::enable_shared_from_this<Playback> {
   // Delivers the end of a natural end that no stop overtook, then marks the run over.
   Outcome EndRun(PlaybackReceiver& receiver, bool ended);
   void JoinThread();
+  // The threads of playbacks freed by their own thread (their owner let them go from inside
+  // a callback): kept until a later Start or Stop on another thread waits for their end,
+  // so that no such thread is still freeing a decoder when its caller goes on (or the
+  // process ends and cuts it off, heap locks held).
+  static void KeepEndingThread(std::thread thread);
+  static void AwaitEndingThreads();
   // Waits until the frame starting at `start` may be delivered; false when the run must
   // leave its decoding (stop or seek). `deliver` is false for a late frame, unless no
   // picture was delivered for kLongestWithoutPicture.

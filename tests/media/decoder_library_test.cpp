@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
 
@@ -140,6 +141,50 @@ TEST_F(DecoderLibrary, DestroyDuringASleepingCallbackWaitsForIt) {
   EXPECT_EQ(r.afterClose, 0);
   EXPECT_EQ(r.ends, 0);
   EXPECT_EQ(GetDecoderState(handle), DecoderStopped);
+}
+
+// A handle destroyed from inside its own callback: the library's thread frees the decoder
+// after the callback and ends; another handle opened meanwhile plays through, and its
+// destruction (which waits for such threads) comes back.
+namespace selfclosing {
+std::atomic<DecoderHandle> handle{0};
+std::atomic<HANDLE> thread{nullptr};
+
+Bool8 MC_CALL DestroyOnFirstFrame(double, double, const void*, std::int32_t) {
+  HANDLE own = nullptr;
+  if (thread.load() != nullptr ||
+      !DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &own, SYNCHRONIZE, FALSE, 0))
+    return 0;
+  DestroyDecoderHandle(handle.exchange(0));
+  thread = own;
+  return 0;
+}
+}  // namespace selfclosing
+
+TEST_F(DecoderLibrary, AHandleDestroyedInItsOwnCallbackEndsItsThread) {
+  DecoderOpenBlock block{};
+  block.deliverFrames = 1;
+  block.blockKind = 1;
+  block.fileName = kBars.c_str();
+  block.useVideo = 1;
+  block.pixelFormat = PixelFormatI420;
+  block.videoProc = &selfclosing::DestroyOnFirstFrame;
+  const DecoderHandle closing = CreateDecoderHandle();
+  selfclosing::handle = closing;
+  ASSERT_TRUE(OpenDecoderHandle(closing, &block));
+  ASSERT_TRUE(RunDecoder(closing));
+  for (unsigned waited = 0; selfclosing::thread.load() == nullptr && waited < kHangLimitMs; waited += 5) Sleep(5);
+  const HANDLE thread = selfclosing::thread.exchange(nullptr);
+  ASSERT_NE(thread, nullptr);
+  EXPECT_EQ(GetDecoderState(closing), DecoderStopped);  // the handle is gone
+  {
+    OpenHandle next(kBars);
+    ASSERT_TRUE(RunDecoder(next.get()));
+    ASSERT_TRUE(recorder.WaitForEnd(kHangLimitMs));
+  }
+  EXPECT_EQ(WaitForSingleObject(thread, kHangLimitMs), WAIT_OBJECT_0);
+  CloseHandle(thread);
+  EXPECT_EQ(recorder.Frames(), 75);
 }
 
 TEST_F(DecoderLibrary, RunAfterTheEndPlaysAgainFromASeek) {
