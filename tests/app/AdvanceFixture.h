@@ -73,8 +73,9 @@ class AdvanceSettings : public AppFixture {
   void SetUp() override {
     AppFixture::SetUp();
     UseProfileHolder(holder_);
-    EnvLoader.ConfigFile = "AdvanceSettingsTest.ini";
-    EnvLoader.LastVideoProfileFileName = "AdvanceSettingsTest.pf";
+    // Files of this program's own: programs that run at once share the folder.
+    EnvLoader.ConfigFile = ChangeFileExt(ProgramSettingsName(), ".advance.ini");
+    EnvLoader.LastVideoProfileFileName = ChangeFileExt(ProgramSettingsName(), ".advance.pf");
     for (OutputFormatEntry& entry : EnvLoader.FormatEntries) entry.Show = true;
     DeleteFileA(LastSettingsFile().c_str());
   }

@@ -233,7 +233,9 @@ class RealPluginBegin : public testing::TestWithParam<TPluginCase> {
 TEST_P(RealPluginBegin, FailedBeginsLeaveNothingAndUnknownIdentifiersAreIgnored) {
   const TPluginCase& c = GetParam();
   EncoderPlugin plugin(BinFile(c.plugin).c_str());
-  ASSERT_TRUE(plugin.IsUsable());
+  const DWORD loadError = GetLastError();
+  ASSERT_TRUE(plugin.IsUsable()) << c.plugin << " not loaded, system error " << loadError << ", the file "
+                                 << (Exists(BinFile(c.plugin)) ? "is there" : "is missing");
   MyID3TagImp tag;
   tag.SetTitle("Tone");
 
