@@ -17,3 +17,5 @@ converter_test(skin_shell_tests skin
   LIBS skin_shell window_test_support
   MAIN ${CMAKE_CURRENT_LIST_DIR}/shell/shell_main.cpp
   SERIAL)
+# The drive box is checked against the drive list: no drive comes or goes meanwhile.
+set_property(TEST skin.shell_tests APPEND PROPERTY RESOURCE_LOCK drives)
