@@ -12,6 +12,7 @@
 #include "app/Lastsettings.h"
 #include "app/Optionfrm.h"
 #include "app/Pspvideotransferfrm.h"
+#include "engine/Decodermodemap.h"
 #include "classlib/runtime/FileUtils.h"
 
 namespace {
@@ -38,11 +39,17 @@ class Remembered : public MainWindow, public testing::WithParamInterface<TRememb
     form_.reset();
     EnvLoader.ConfigFile = "RememberedTest.ini";
     DeleteFileA(LastSettingsFile().c_str());
+    // The options dialog saves its decoder table on OK: into a file of its own, as the other
+    // programs in the folder read the shipped one meanwhile.
+    DecoderModeFileName = "RememberedTest.cfg";
     form_.reset(testsupport::ShowForm<TMainForm>(nullptr));
   }
   void TearDown() override {
     MainWindow::TearDown();
     DeleteFileA((ExecutableFolder() + "RememberedTest.ini").c_str());
+    DeleteFileA(DecoderModeFile().c_str());
+    DecoderModeFileName = "DecoderMode.cfg";
+    DecoderModeMap.LoadFromFile(DecoderModeFile());
   }
 };
 
