@@ -145,8 +145,8 @@ void TspFormSkinner::UpDateActiveObjects() {
 // from its minimised state, kept its inactive faces); the captions change by themselves.
 void TspFormSkinner::InactiveFacesChangeActive() {
   for (const auto& object : ObjectList) {
-    if (!object->Visible || !object->HasInactiveFace()) continue;
-    if (dynamic_cast<TspSkinCaptionObject*>(object.get()) == nullptr) DrawSkinObject(object.get());
+    const bool caption = dynamic_cast<TspSkinCaptionObject*>(object.get()) != nullptr;
+    if (object->Visible && object->HasInactiveFace() && !caption) DrawSkinObject(object.get());
   }
 }
 
