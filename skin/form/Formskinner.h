@@ -656,6 +656,7 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   int ObjectAt(const TPoint& p) const;
   void ChooseDefaultCaption();
   void CaptionsChangeActive(bool update);
+  void InactiveFacesChangeActive();
   void DrawDefaultCaptionText(TCanvas* canvas, int left, int end);
   void ApplyLayered(bool layered);
   void StartFadeIn();

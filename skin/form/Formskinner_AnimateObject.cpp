@@ -132,6 +132,10 @@ void TspSkinAnimateObject::MouseLeave() {
   Parent->MouseLeaveEvent(IDName);
 }
 
+bool TspSkinAnimateObject::HasInactiveFace() const {
+  return TspActiveSkinObject::HasInactiveFace() || !IsNullRect(RestoreInActiveSkinRect);
+}
+
 // The system menu drops on the press; the other commands act on the release.
 void TspSkinAnimateObject::MouseDown(int x, int y, TMouseButton button) {
   TspActiveSkinObject::MouseDown(x, y, button);

@@ -47,6 +47,7 @@ class TspSkinAnimateObject : public TspActiveSkinObject {
   void MouseUp(int x, int y, TMouseButton button) override;
   void MouseEnter() override;
   void MouseLeave() override;
+  bool HasInactiveFace() const override;
 
  private:
   // Plays in the direction given from the frame reached.

@@ -207,6 +207,12 @@ bool TspSkinStdButtonObject::CanMorphing() {
   return !(ShowsIcon() && SkinRectInAPicture) && TspSkinButtonObject::CanMorphing();
 }
 
+// The built-in look and the form's icon are the same in both states.
+bool TspSkinStdButtonObject::HasInactiveFace() const {
+  if (!SkinSupport || (ShowsIcon() && SkinRectInAPicture)) return false;
+  return TspSkinButtonObject::HasInactiveFace() || !IsNullRect(RestoreInActiveSkinRect);
+}
+
 void TspSkinStdButtonObject::DefaultDraw(TCanvas* canvas) {
   if (ShowsIcon()) {
     Parent->DrawFormIcon(canvas, ObjectRect.Left, ObjectRect.Top);

@@ -164,6 +164,9 @@ bool TspFormSkinner::GetFormActive() const {
 
 void TspFormSkinner::FormChangeActive(bool update) {
   CaptionsChangeActive(update);
+  // The frame's repaint draws the objects of a non-client form in their new faces; the
+  // face of a client-mode form is not painted again.
+  if (update && !supportNCArea_) InactiveFacesChangeActive();
   if (GetFormActive()) {
     OnActivate(this);
   } else {

@@ -140,6 +140,16 @@ void TspFormSkinner::UpDateActiveObjects() {
   }
 }
 
+// The objects that look otherwise on an inactive form are drawn again in the present
+// state's face (a form shown without activation and activated later, as one restored
+// from its minimised state, kept its inactive faces); the captions change by themselves.
+void TspFormSkinner::InactiveFacesChangeActive() {
+  for (const auto& object : ObjectList) {
+    const bool caption = dynamic_cast<TspSkinCaptionObject*>(object.get()) != nullptr;
+    if (object->Visible && object->HasInactiveFace() && !caption) DrawSkinObject(object.get());
+  }
+}
+
 void TspFormSkinner::DrawSkinObject(TspActiveSkinObject* object) {
   if (!CanObjectTest(object->RollUp) || !OwnerForm->HandleAllocated()) return;
   if (!supportNCArea_) {

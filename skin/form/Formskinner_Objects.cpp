@@ -59,6 +59,8 @@ void TspActiveSkinObject::Redraw() {
 
 bool TspActiveSkinObject::CanMorphing() { return (Active && morphKf_ < 1) || (!Active && morphKf_ > 0); }
 
+bool TspActiveSkinObject::HasInactiveFace() const { return !IsNullRect(InActiveSkinRect); }
+
 void TspActiveSkinObject::DoMorphing() {
   SetMorphKf(Active ? morphKf_ + kMorphStep : morphKf_ - kMorphStep);
   Parent->DrawSkinObject(this);

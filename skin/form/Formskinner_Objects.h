@@ -47,6 +47,9 @@ class TspActiveSkinObject : public TObject {
   virtual void MouseEnter();
   virtual void MouseLeave();
   virtual bool CanMorphing();
+  // The object has a face of its own for an inactive form, so a change of the form's
+  // activation changes how it looks.
+  virtual bool HasInactiveFace() const;
 
   // Morphing: a morphing object walks between its normal and active faces in steps of
   // 0.2 on the form component's morph timer (when the skin's effects are on).
@@ -165,6 +168,7 @@ class TspSkinStdButtonObject : public TspSkinButtonObject {
   void MouseDown(int x, int y, TMouseButton button) override;
   void MouseUp(int x, int y, TMouseButton button) override;
   bool CanMorphing() override;
+  bool HasInactiveFace() const override;
 
   void DefaultDraw(TCanvas* canvas);
   void DoCommand();

@@ -1,5 +1,6 @@
 // The message box's form and the building of its contents: caption, label, icon, check
-// box and the row of buttons, laid out from the label's measured size.
+// box and the row of buttons, laid out from the label's measured size. A text too wide for
+// the box wraps into lines, as the system's message boxes do.
 #include <algorithm>
 #include <iterator>
 
@@ -9,6 +10,7 @@
 #include "skin/controls/Skinctrls_CheckRadio.h"
 #include "skin/controls/Skinctrls_StdLabel.h"
 #include "skin/data/Spconst.h"
+#include "skin/data/Sputils_System.h"
 #include "skin/form/Formskinner.h"
 #include "skin/form/Skinmessage.h"
 
@@ -19,6 +21,7 @@ constexpr int kButtonGap = 10;
 constexpr int kBuiltInButtonHeight = 25;
 constexpr int kLabelLeft = 50;
 constexpr int kLabelTop = 15;
+constexpr int kLabelRightGap = 40;
 constexpr int kIconLeft = 5;
 constexpr int kIconSize = 32;
 constexpr int kCheckBoxHeight = 30;
@@ -78,6 +81,37 @@ TMsgDlgBtn CancelKind(const TMsgDlgButtons& buttons) {
   return buttons.Contains(mbCancel) ? mbCancel : buttons.Contains(mbNo) ? mbNo : mbOK;
 }
 
+// The message label. Wrapped, it breaks a word longer than its line (a path) where the
+// line ends, instead of letting the word run past its edge.
+class TspMessageLabel : public TspSkinStdLabel {
+  CLASSLIB_CLASS(TspMessageLabel, TspSkinStdLabel)
+ public:
+  using TspSkinStdLabel::TspSkinStdLabel;
+
+ protected:
+  void DoDrawText(TRect& rect, UINT flags) override {
+    TspSkinStdLabel::DoDrawText(rect, (flags & DT_WORDBREAK) != 0 ? flags | DT_EDITCONTROL : flags);
+  }
+};
+
+// The widest a box grows: three quarters of the work area of the monitor it is on, and
+// no more than its form component allows.
+int MostBoxWidth(TspMessageForm& form) {
+  const int workWidth = GetMonitorWorkArea(form.Handle(), true).Width();
+  return std::min(form.FormSkinner()->GetMaxWidth(), workWidth * 3 / 4);
+}
+
+// A label wider than the box may hold takes the width left beside the icon and wraps its
+// text into as many lines as it needs; a shorter one stays on its one line.
+void WrapMessageLabel(TspMessageForm& form) {
+  TspSkinStdLabel* label = form.MessageLabel;
+  const int frame = form.Width() - form.ClientWidth();
+  const int most = MostBoxWidth(form) - frame - label->Left() - kLabelRightGap;
+  if (label->Width() <= most) return;
+  label->SetWidth(most);
+  label->SetWordWrap(true);
+}
+
 // The form's width within its form component's limits.
 void FitWidthLimits(TspMessageForm& form) {
   const TspFormSkinner* skinner = form.FormSkinner();
@@ -133,9 +167,10 @@ std::unique_ptr<TspMessageForm> TspSkinMessage::BuildDialog(const TspMessageRequ
     form->SetCaption(type.Key != nullptr ? MessageBoxText(ctrlSkinData_, type.Key, type.BuiltIn) : Application->Title());
   }
   PlaceMessageLabel(*form, request.Text);
+  WrapMessageLabel(*form);
   PlaceIcon(*form, request);
   const TspSkinStdLabel* label = form->MessageLabel;
-  form->SetClientSize(std::max(rowWidth, label->Left() + label->Width()) + 40,
+  form->SetClientSize(std::max(rowWidth, label->Left() + label->Width()) + kLabelRightGap,
                       buttonHeight + label->Height() + 50);
   if (ShowAgainFlag) PlaceCheckBox(*form, buttonHeight);
   FitWidthLimits(*form);
@@ -152,7 +187,7 @@ int TspSkinMessage::ButtonHeight() const {
 }
 
 void TspSkinMessage::PlaceMessageLabel(TspMessageForm& form, const AnsiString& text) {
-  auto* label = new TspSkinStdLabel(&form);
+  auto* label = new TspMessageLabel(&form);
   label->SetName("Message");
   label->SetParent(&form);
   label->SetFont(defaultFont_.get());

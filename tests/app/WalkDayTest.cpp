@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,15 +33,38 @@ std::ostream& operator<<(std::ostream& out, const TRestoreRow& row) { return out
 
 class MinimiseRestore : public ::testing::TestWithParam<TRestoreRow> {};
 
+// The pointer in the screen's bottom-right corner, away from the window and its buttons.
+void PointerAway() {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  PumpMessages(100);
+}
+
+// The main window's caption strip as drawn (the skin's caption is 31 pixels high).
+std::unique_ptr<TBitmap> CaptionStrip(HWND main) {
+  RECT r{};
+  GetWindowRect(main, &r);
+  return testsupport::CaptureWindow(main, TRect{0, 0, r.right - r.left, 31});
+}
+
 TEST_P(MinimiseRestore, TheMainWindowComesBackWithItsJobs) {
   TWalkedProgram program;
   ASSERT_TRUE(program.Start()) << program.Ending();
+  PointerAway();
+  const std::unique_ptr<TBitmap> caption = CaptionStrip(program.Main());
   ASSERT_TRUE(program.Minimise()) << "the skin's minimise button minimised the program";
   ASSERT_TRUE(program.Restore(GetParam().way)) << "the way back was not found on the minimised bar";
   const bool back = PumpUntil([&] { return IsWindowVisible(program.Main()) != FALSE; }, kWindowTimeoutMs);
   if (!back) program.Run().Screenshot(GetDesktopWindow(), "restore-" + GetParam().name);
   EXPECT_TRUE(back) << "the main window came back";
   EXPECT_EQ(nullptr, program.MinimisedBar()) << "the program stays minimised";
+  // Its caption's icon and buttons are drawn as before, without the pointer passing over them.
+  PointerAway();
+  int differing = 0;
+  const bool whole = PumpUntil(
+      [&] { return (differing = testsupport::DifferingPixels(*CaptionStrip(program.Main()), *caption)) == 0; },
+      kWindowTimeoutMs);
+  if (!whole) program.Run().Screenshot(program.Main(), "restore-caption-" + GetParam().name);
+  EXPECT_TRUE(whole) << differing << " pixels of the caption differ from before the minimise";
   ASSERT_TRUE(program.Alive()) << program.Ending();
   EXPECT_EQ(kJobs, program.Jobs());
   // It still takes input: a dialog opens from it and closes.

@@ -186,9 +186,21 @@ TEST_F(WindowTells, ALongPathTypedIntoAddFilesIsRefusedByNameAndTheProgramGoesOn
   ASSERT_TRUE(PumpUntil([&] { return Ended() || Shown(box = run_->WaitWindow("TspMessageForm", "", 0)); },
                         kWindowTimeoutMs));
   ASSERT_FALSE(Ended()) << run_->CrashReport();
-  const std::string message = run_->Control(box, "Message").Caption;
+  const TControlState label = run_->Control(box, "Message");
+  const std::string message = label.Caption;
   EXPECT_NE(std::string::npos, message.find(path)) << message;
   EXPECT_NE(std::string::npos, message.find("longer than the system allows")) << message;
+  // The whole text can be read: the box lies on the screen, its text within it.
+  RECT shown{};
+  ASSERT_TRUE(GetWindowRect(box, &shown));
+  RECT screen{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &screen, 0);
+  EXPECT_TRUE(shown.left >= screen.left && shown.top >= screen.top && shown.right <= screen.right &&
+              shown.bottom <= screen.bottom);
+  EXPECT_TRUE(label.Bounds.left >= shown.left && label.Bounds.right <= shown.right &&
+              label.Bounds.bottom <= shown.bottom)
+      << "the text within the box";
+  EXPECT_FALSE(run_->Screenshot(box, "window_tells_long_path").empty());
   ASSERT_TRUE(run_->ClickControl(box, "OK"));
   ASSERT_TRUE(PumpUntil([&] { return !Shown(box); }, kWindowTimeoutMs));
   EXPECT_FALSE(Shown(dialog)) << "the file dialog closed with the refusal";

@@ -264,6 +264,42 @@ TEST_F(SkinPointer, MinimisingAClientModeFormMinimisesTheApplication) {
   EXPECT_TRUE(IsWindowVisible(skinner->OwnerForm->Handle()));
 }
 
+// The application restored from its minimised bar shows the form without activating it
+// (it paints in its inactive faces) and brings it to the front afterwards. The caption
+// buttons follow every change of activation without the pointer passing over them.
+TEST_F(SkinPointer, AClientModeFormsCaptionButtonsFollowItsActivationAfterARestore) {
+  const TRect closeInactive{10, 20, 20, 30};
+  const TRect minInactive{20, 20, 30, 30};
+  std::vector<TObjectEntry> objects = {CaptionButton("CloseBtn", "cmclose", kCloseFace),
+                                       CaptionButton("MinBtn", "cmminimize", kMinFace)};
+  objects[0].keys["inactiveskinrect"] = RectText(closeInactive);
+  objects[1].keys["inactiveskinrect"] = RectText(minInactive);
+  // In client mode the buttons sit at their skin rectangles: close (0, 0), minimise (20, 0);
+  // the region cuts the close button's top-left 8 x 8 pixels.
+  ShowClientForm(100, 100, "formpointerinactive", objects);
+  TForm* form = forms_.back().get();
+  const auto shows = [&](const TRect& closeFace, const TRect& minFace) {
+    return WindowPixel(form, 8, 8) == FacePixel(1, closeFace, 8, 8) &&
+           WindowPixel(form, 28, 8) == FacePixel(1, minFace, 8, 8);
+  };
+  ASSERT_TRUE(shows(kCloseFace, kMinFace)) << "the active faces at the start";
+  ClickWindowPoint(form, 25, 5);
+  ASSERT_TRUE(Application->Minimized());
+  SetCursorPos(1200, 1000);
+  // What the restore button of the minimised bar sends.
+  SendMessageA(Application->Handle(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  testsupport::PumpMessages(100);
+  ASSERT_TRUE(IsWindowVisible(form->Handle()));
+  Activate(form);
+  EXPECT_TRUE(shows(kCloseFace, kMinFace)) << "the active faces after the restore";
+  forms_.push_back(MakeForm(600, 500, 200, 150));
+  forms_.back()->Show();
+  Activate(forms_.back().get());
+  EXPECT_TRUE(shows(closeInactive, minInactive)) << "the inactive faces while another form is active";
+  Activate(form);
+  EXPECT_TRUE(shows(kCloseFace, kMinFace)) << "the active faces again";
+}
+
 TEST_F(SkinPointer, ADraggableClientModeFormFollowsThePointerExactly) {
   TspFormSkinner* skinner = ShowClientForm(100, 100);
   skinner->DraggAble = true;

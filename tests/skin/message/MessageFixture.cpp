@@ -1,5 +1,7 @@
 #include "MessageFixture.h"
 
+#include <string>
+
 #include "classlib/runtime/FileUtils.h"
 #include "window_support.h"
 
@@ -33,6 +35,20 @@ std::unique_ptr<TCustomImageList> OneIconList(int size, LPCSTR standardIcon) {
   icon.SetHandle(CopyIcon(LoadIconA(nullptr, standardIcon)));
   images->AddIcon(&icon);
   return images;
+}
+
+TRect WorkArea() {
+  RECT r{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &r, 0);
+  return TRect{r.left, r.top, r.right, r.bottom};
+}
+
+AnsiString LongPathRefusal() {
+  std::string path = "C:\\";
+  while (path.size() < 321) path += std::string(49, 'p') + "\\";
+  path = path.substr(0, 321) + ".avi";
+  return AnsiString(("The file " + path + " cannot be added: its path is longer than the system allows (325 "
+                     "characters, at most 259).").c_str());
 }
 
 TspMessageRequest OverwriteRequest(const TMsgDlgButtons& buttons) {

@@ -27,6 +27,12 @@ std::vector<TColor> IconPixels(HICON icon);
 // An image list of `size` x `size` pictures holding one standard icon.
 std::unique_ptr<TCustomImageList> OneIconList(int size, LPCSTR standardIcon);
 
+// The work area of the primary monitor (the one the tests' boxes are on).
+TRect WorkArea();
+
+// The refusal of a typed path of 325 characters, one word without a blank.
+AnsiString LongPathRefusal();
+
 // A request of the warning type with the text the skin's file dialogs ask.
 TspMessageRequest OverwriteRequest(const TMsgDlgButtons& buttons);
 

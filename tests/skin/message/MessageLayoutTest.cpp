@@ -169,13 +169,69 @@ TEST_F(MessageTest, WithoutButtonsTheLabelSetsTheWidth) {
   EXPECT_EQ(nullptr, form->ActiveControl());
 }
 
-TEST_F(MessageTest, ALongTextWidensTheBoxUpToTheMaximumWidth) {
+namespace {
+
+// The height of one line of text in a font of that name and height.
+int LineHeightIn(const char* fontName, int fontHeight) {
+  TBitmap bitmap;
+  bitmap.SetSize(8, 8);
+  bitmap.Canvas()->Font()->SetName(fontName);
+  bitmap.Canvas()->Font()->SetHeight(fontHeight);
+  return bitmap.Canvas()->TextHeight("Wg");
+}
+
+AnsiString LongSentence() {
+  std::string text;
+  for (int i = 0; i < 12; ++i) text += "The output folder is on a disk that has no room left for the file. ";
+  return AnsiString(text.c_str());
+}
+
+AnsiString OneLongWord() { return AnsiString(std::string(600, 'W').c_str()); }
+
+struct LongTextCase {
+  const char* name;
+  AnsiString (*text)();
+};
+
+class MessageLongTextTest : public MessageTest, public ::testing::WithParamInterface<LongTextCase> {};
+
+}  // namespace
+
+// A text wider than three quarters of the work area wraps into lines there, breaking a
+// word longer than a line; the label is tall enough for every line, and the buttons stand
+// below it, centred in the box.
+TEST_P(MessageLongTextTest, ALongTextWrapsWithinThreeQuartersOfTheWorkArea) {
   TspMessageRequest request = OverwriteRequest(kOkCancel);
-  request.Text = AnsiString(std::string(600, 'W').c_str());
+  request.Text = GetParam().text();
   auto form = Build(request);
-  EXPECT_EQ(form->FormSkinner()->GetMaxWidth(), form->Width());
-  // The row is centred in what the limit leaves.
-  EXPECT_EQ((form->ClientWidth() - 150) / 2, ButtonOf(form.get(), "OK")->Left());
+  const TspSkinStdLabel* label = form->MessageLabel;
+  EXPECT_EQ(request.Text, label->Caption()) << "the text is kept whole; only its drawing wraps";
+  EXPECT_LE(form->Width(), WorkArea().Width() * 3 / 4);
+  EXPECT_LE(label->Left() + label->Width() + 40, form->ClientWidth()) << "the label lies within the box";
+  // The lines hold the one-line width between them: at least that many label widths.
+  const int oneLine = TextWidthIn(request.Text, "Arial", 14);
+  const int lines = (oneLine + label->Width() - 1) / label->Width();
+  EXPECT_GE(lines, 2);
+  EXPECT_GE(label->Height(), lines * LineHeightIn("Arial", 14)) << lines << " lines";
+  TspSkinButton* ok = ButtonOf(form.get(), "OK");
+  EXPECT_EQ(label->Height() + 40, ok->Top());
+  EXPECT_EQ(label->Height() + 25 + 50, form->ClientHeight());
+  EXPECT_EQ((form->ClientWidth() - 150) / 2, ok->Left());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MessageLongTextTest,
+                         ::testing::Values(LongTextCase{"UnbrokenPath", &LongPathRefusal},
+                                           LongTextCase{"Sentence", &LongSentence},
+                                           LongTextCase{"OneLongWord", &OneLongWord}),
+                         [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
+
+// A text that fits stays on one line as wide as the text.
+TEST_F(MessageTest, AShortTextKeepsOneLineOfItsOwnWidth) {
+  auto form = Build(OverwriteRequest(kOkCancel));
+  const TspSkinStdLabel* label = form->MessageLabel;
+  EXPECT_FALSE(label->WordWrap());
+  EXPECT_EQ(TextWidthIn(label->Caption(), "Arial", 14), label->Width());
+  EXPECT_EQ(LineHeightIn("Arial", 14), label->Height());
 }
 
 class MessageCheckBoxTest : public MessageTest, public ::testing::WithParamInterface<bool> {};

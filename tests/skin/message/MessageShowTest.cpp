@@ -255,3 +255,31 @@ TEST_F(MessageTest, TheShippedSkinDrawsTheBox) {
   EXPECT_TRUE(looksFound);
   EXPECT_EQ(25, buttonHeight);
 }
+
+// The refusal of a long typed path, shown as the program shows its notices: the box lies
+// on the screen and its label, every line of it, within the box above the button.
+TEST_F(MessageTest, ALongPathsRefusalShowsWholeOnTheScreen) {
+  std::unique_ptr<TspSkinData> skin = LoadShippedSkin();
+  message.SetSkinData(skin.get());
+  message.SetCtrlSkinData(skin.get());
+  RECT box{};
+  TRect label, ok;
+  int clientWidth = 0;
+  Answer([&] { return message.MessageDlg2(LongPathRefusal(), "Converter", mtError, {mbOK}, 0); },
+         [&](TspMessageForm* form) {
+           GetWindowRect(form->Handle(), &box);
+           label = form->MessageLabel->BoundsRect();
+           ok = ButtonOf(form, "OK")->BoundsRect();
+           clientWidth = form->ClientWidth();
+           testsupport::SaveScreenshot(form->Handle(), "message-box-long-path");
+           PressKey(VK_RETURN);
+         });
+  const TRect work = WorkArea();
+  EXPECT_GE(box.left, work.Left);
+  EXPECT_GE(box.top, work.Top);
+  EXPECT_LE(box.right, work.Right);
+  EXPECT_LE(box.bottom, work.Bottom);
+  EXPECT_LE(label.Right, clientWidth);
+  EXPECT_LT(label.Bottom, ok.Top);
+  EXPECT_GT(label.Height(), 2 * 14) << "the path takes several lines";
+}
