@@ -1,8 +1,6 @@
 #include "test_support.h"
 #include "thread_windows.h"
 
-#include <shellapi.h>
-
 #include <cstdlib>
 
 namespace testsupport {
@@ -33,13 +31,58 @@ COLORREF ScreenPixel(int x, int y) {
   return c;
 }
 
+namespace {
+
+// A folder's or file's path in the form that reaches past MAX_PATH ("\\?\C:\...").
+std::wstring LongForm(const std::string& path) {
+  char full[MAX_PATH * 4];
+  const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+  std::string absolute = length > 0 && length < sizeof full ? std::string(full, length) : path;
+  while (absolute.size() > 3 && absolute.back() == '\\') absolute.pop_back();
+  const int wide = MultiByteToWideChar(CP_ACP, 0, absolute.c_str(), -1, nullptr, 0);
+  std::wstring result(wide > 0 ? wide - 1 : 0, L'\0');
+  if (wide > 1) MultiByteToWideChar(CP_ACP, 0, absolute.c_str(), -1, result.data(), wide);
+  return L"\\\\?\\" + result;
+}
+
+// Deletes what the folder holds, then the folder. A link to a folder goes without what it
+// leads to.
+void DeleteFolderTree(const std::wstring& folder) {
+  WIN32_FIND_DATAW found;
+  const HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = found.cFileName;
+      if (name == L"." || name == L"..") continue;
+      const std::wstring child = folder + L"\\" + name;
+      const DWORD attributes = found.dwFileAttributes;
+      if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        DeleteFolderTree(child);
+      } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        RemoveDirectoryW(child.c_str());
+      } else {
+        SetFileAttributesW(child.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileW(child.c_str());
+      }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+  }
+  RemoveDirectoryW(folder.c_str());
+}
+
+}  // namespace
+
+// Walked by hand with long-form paths: the shell's delete, given a tree holding paths
+// longer than MAX_PATH, deleted files of the current folder instead.
 void DeleteTree(const std::string& path) {
-  std::string from = path + '\0';  // double-null terminated for the shell
-  SHFILEOPSTRUCTA op{};
-  op.wFunc = FO_DELETE;
-  op.pFrom = from.c_str();
-  op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-  SHFileOperationA(&op);
+  if (path.empty()) return;
+  const std::wstring target = LongForm(path);
+  const DWORD attributes = GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return;
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+    DeleteFolderTree(target);
+  else
+    DeleteFileW(target.c_str());
 }
 
 std::string FreshTempFolder(const std::string& name) {
