@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "app/Framehandoff.h"
@@ -420,7 +421,8 @@ class TMainForm : public TForm {
   static void JobProgressHook(void* userData, double delivered);
   // A tick for the job of that serial, when it is still the one converting.
   void TakeJobNews(WPARAM serial);
-  // Seconds the running job has converted, its stop prompts left out.
+  // Seconds the running job has converted, its stop prompts left out (while one is open the
+  // count holds).
   double JobSeconds() const;
   // One run of the job's Convert; a failure is told.
   void RunJob(TConvertJob& job);
@@ -451,9 +453,11 @@ class TMainForm : public TForm {
   std::vector<AnsiString> batchFailures_;
   unsigned tickCount_ = 0;
   // The running job: when it started (moved on by the time its stop prompts were open),
-  // its serial in the posted news, whether its progress was reported, and whether its
-  // run has begun (its output's name is then the one it writes).
+  // when the open stop prompt paused it (none while it runs), its serial in the posted
+  // news, whether its progress was reported, and whether its run has begun (its output's
+  // name is then the one it writes).
   TClock::time_point jobStart_{};
+  std::optional<TClock::time_point> jobPausedAt_;
   std::atomic<WPARAM> jobSerial_{0};
   std::atomic<bool> jobProgressTold_{false};
   bool jobRunBegun_ = false;

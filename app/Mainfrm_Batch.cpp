@@ -133,6 +133,7 @@ void TMainForm::RunJob(TConvertJob& job) {
   jobSerial_ = serial;
   jobProgressTold_ = false;
   jobStart_ = TClock::now();
+  jobPausedAt_.reset();
   job.SetProgressCallback(&TMainForm::JobProgressHook, this);
   // The engine chooses the output's name afresh as the run begins (and removes what a
   // stopped run wrote): the first message the run serves ticks with the name it writes.
@@ -162,7 +163,7 @@ void TMainForm::TakeJobNews(WPARAM serial) {
 }
 
 double TMainForm::JobSeconds() const {
-  return std::chrono::duration<double>(TClock::now() - jobStart_).count();
+  return std::chrono::duration<double>(jobPausedAt_.value_or(TClock::now()) - jobStart_).count();
 }
 
 void TMainForm::TellFailure(const TConvertJob& job) {
@@ -224,6 +225,7 @@ void TMainForm::actStopExecute(TObject*) {
   TConvertJob& job = *Job(currentJobIndex_);
   job.Pause();
   const TClock::time_point asked = TClock::now();
+  jobPausedAt_ = asked;
   if (AskStopConversion()) {
     StopBatch();
   } else {
@@ -231,6 +233,7 @@ void TMainForm::actStopExecute(TObject*) {
     // The time the prompt was open is none of the job's.
     jobStart_ += TClock::now() - asked;
   }
+  jobPausedAt_.reset();
 }
 
 void TMainForm::StopBatch() {

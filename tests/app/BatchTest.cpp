@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -291,6 +292,41 @@ TEST_F(Batch, TheStopPromptPausesTheJobYesQueuesItAgainAndNoAndClosingLetItCompl
   EXPECT_EQ(folder_ + "moving.avi", job->OutputFile());
   EXPECT_NEAR(3.0, DurationOf(job->OutputFile()), kLengthTolerance);
   EXPECT_FALSE(FileExists(folder_ + "moving_1.avi"));
+}
+
+// Seconds of a time caption ("HH:MM:SS"); -1 for any other text.
+int CaptionSeconds(const AnsiString& caption) {
+  int hours = 0, minutes = 0, seconds = 0;
+  return std::sscanf(caption.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) == 3
+             ? (hours * 60 + minutes) * 60 + seconds
+             : -1;
+}
+
+// While the stop prompt is open the job is paused: its remaining time holds however long
+// the prompt stays, though the panel goes on ticking.
+TEST_F(Batch, TheRemainingTimeHoldsWhileTheStopPromptIsOpen) {
+  UseFolder("remain");
+  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 60.0);
+  AnsiString asked, later;
+  {
+    TRecordedActions actions;
+    TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
+      Form()->ConvertInfoTimerTimer(nullptr);
+      asked = Form()->lblRemainTime->Caption();
+      Sleep(2500);
+      Form()->ConvertInfoTimerTimer(nullptr);
+      later = Form()->lblRemainTime->Caption();
+      prompt->btnCancel->ButtonClick();
+      return true;
+    })});
+    TWhen stop([this, job] { return Running(job) && CaptionSeconds(Form()->lblRemainTime->Caption()) >= 0; },
+               [this] { Form()->actStopExecute(nullptr); });
+    Form()->actGoExecute(nullptr);
+    ASSERT_TRUE(stop.Ran());
+  }
+  ASSERT_GE(CaptionSeconds(asked), 0) << asked.c_str();
+  EXPECT_LE(CaptionSeconds(later), CaptionSeconds(asked)) << asked.c_str() << " then " << later.c_str();
+  EXPECT_GE(CaptionSeconds(later), 0) << later.c_str();
 }
 
 // The engine writes beside a file already there (name_1, name_2, ...): a job converted
