@@ -59,7 +59,9 @@ class Playback::Gate final : public MediaSink {
       interrupted_ = true;
       return false;
     }
-    if (deliver) owner_.position_ = start;
+    // Pictures and sound come interleaved, each a little ahead by turns: the position is the
+    // furthest start delivered, so that a run's progress never goes back (a seek sets it).
+    if (deliver) owner_.position_ = std::max(owner_.position_, start);
     return deliver;
   }
   bool Interrupted() const { return interrupted_; }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "media/contracts/DecoderLibrary.h"
 #include "tests/media/DecodingRecorder.h"
@@ -185,6 +186,53 @@ TEST_F(DecoderLibrary, AHandleDestroyedInItsOwnCallbackEndsItsThread) {
   EXPECT_EQ(WaitForSingleObject(thread, kHangLimitMs), WAIT_OBJECT_0);
   CloseHandle(thread);
   EXPECT_EQ(recorder.Frames(), 75);
+}
+
+// The position a run tells at each delivery, taken inside the delivery's callback.
+struct PositionsSeen {
+  static inline DecoderHandle handle = 0;
+  static inline std::vector<double> seen;
+  static void Note() {
+    double position = -1;
+    if (GetDecoderPosition(handle, &position)) seen.push_back(position);
+  }
+  static Bool8 MC_CALL Video(double start, double end, const void* pixels, std::int32_t size) {
+    Note();
+    return DecodingRecorder::Video(start, end, pixels, size);
+  }
+  static std::int32_t MC_CALL Audio(double start, double end, const std::int16_t* samples, std::int32_t bytes) {
+    Note();
+    return DecodingRecorder::Audio(start, end, samples, bytes);
+  }
+};
+
+// Pictures and sound come interleaved, each a little ahead of the other by turns: the
+// position (a conversion's progress) still never goes back.
+TEST_F(DecoderLibrary, APositionNeverGoesBackWhilePicturesAndSoundInterleave) {
+  DecoderHandle handle = CreateDecoderHandle();
+  DecoderOpenBlock block{};
+  block.deliverFrames = 1;
+  block.blockKind = 1;
+  block.fileName = kBars.c_str();
+  block.useVideo = block.useAudio = block.deliverAudio = 1;
+  block.pixelFormat = PixelFormatI420;
+  block.videoProc = &PositionsSeen::Video;
+  block.audioProc = &PositionsSeen::Audio;
+  block.endProc = &DecodingRecorder::End;
+  PositionsSeen::handle = handle;
+  PositionsSeen::seen.clear();
+  ASSERT_TRUE(OpenDecoderHandle(handle, &block));
+  ASSERT_TRUE(RunDecoder(handle));
+  ASSERT_TRUE(recorder.WaitForEnd(kHangLimitMs));
+  DestroyDecoderHandle(handle);
+  const DeliveryRecord r = recorder.Snapshot();
+  ASSERT_EQ(r.frameStarts.size(), 75u);
+  ASSERT_GT(r.audioStarts.size(), 75u);
+  const std::vector<double>& seen = PositionsSeen::seen;
+  ASSERT_EQ(seen.size(), r.frameStarts.size() + r.audioStarts.size());
+  for (std::size_t i = 1; i < seen.size(); ++i)
+    ASSERT_GE(seen[i], seen[i - 1]) << "delivery " << i << " of " << seen.size();
+  EXPECT_GE(seen.back(), 2.9);
 }
 
 TEST_F(DecoderLibrary, RunAfterTheEndPlaysAgainFromASeek) {
