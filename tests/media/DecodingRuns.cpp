@@ -6,11 +6,7 @@
 
 namespace decodingtest {
 
-DeliveryRecord RunDecoderLibrary(const std::string& path, double clipStart, double clipEnd) {
-  DecodingRecorder& recorder = DecodingRecorder::Instance();
-  const DecoderHandle handle = CreateDecoderHandle();
-  if (handle == 0) return {};
-  SetDecoderRange(handle, clipStart, clipEnd);
+DecoderOpenBlock ConversionBlock(const std::string& path) {
   DecoderOpenBlock block{};
   block.deliverFrames = 1;
   block.blockKind = 1;
@@ -21,6 +17,15 @@ DeliveryRecord RunDecoderLibrary(const std::string& path, double clipStart, doub
   block.videoProc = &DecodingRecorder::Video;
   block.audioProc = &DecodingRecorder::Audio;
   block.endProc = &DecodingRecorder::End;
+  return block;
+}
+
+DeliveryRecord RunDecoderLibrary(const std::string& path, double clipStart, double clipEnd) {
+  DecodingRecorder& recorder = DecodingRecorder::Instance();
+  const DecoderHandle handle = CreateDecoderHandle();
+  if (handle == 0) return {};
+  SetDecoderRange(handle, clipStart, clipEnd);
+  const DecoderOpenBlock block = ConversionBlock(path);
   if (OpenDecoderHandle(handle, &block) && RunDecoder(handle)) {
     recorder.WaitFor([&](const DeliveryRecord& r) {
       return r.ends > 0 || GetDecoderState(handle) == DecoderStopped;

@@ -11,6 +11,7 @@
 
 #include "media/contracts/DecoderLibrary.h"
 #include "tests/media/DecodingRecorder.h"
+#include "tests/media/DecodingRuns.h"
 #include "wait_limits.h"
 
 namespace {
@@ -210,15 +211,9 @@ struct PositionsSeen {
 // position (a conversion's progress) still never goes back.
 TEST_F(DecoderLibrary, APositionNeverGoesBackWhilePicturesAndSoundInterleave) {
   DecoderHandle handle = CreateDecoderHandle();
-  DecoderOpenBlock block{};
-  block.deliverFrames = 1;
-  block.blockKind = 1;
-  block.fileName = kBars.c_str();
-  block.useVideo = block.useAudio = block.deliverAudio = 1;
-  block.pixelFormat = PixelFormatI420;
+  DecoderOpenBlock block = decodingtest::ConversionBlock(kBars);
   block.videoProc = &PositionsSeen::Video;
   block.audioProc = &PositionsSeen::Audio;
-  block.endProc = &DecodingRecorder::End;
   PositionsSeen::handle = handle;
   PositionsSeen::seen.clear();
   ASSERT_TRUE(OpenDecoderHandle(handle, &block));
