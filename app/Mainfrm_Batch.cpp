@@ -224,14 +224,13 @@ void TMainForm::actStopExecute(TObject*) {
   if (!converting_ || currentJobIndex_ >= JobCount()) return;
   TConvertJob& job = *Job(currentJobIndex_);
   job.Pause();
-  const TClock::time_point asked = TClock::now();
-  jobPausedAt_ = asked;
+  jobPausedAt_ = TClock::now();
   if (AskStopConversion()) {
     StopBatch();
   } else {
     job.Resume();
     // The time the prompt was open is none of the job's.
-    jobStart_ += TClock::now() - asked;
+    jobStart_ += TClock::now() - *jobPausedAt_;
   }
   jobPausedAt_.reset();
 }
