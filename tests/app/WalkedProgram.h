@@ -23,10 +23,8 @@ constexpr size_t kJobs = 2;
 using testsupport::kWindowTimeoutMs;
 constexpr unsigned kAnswerTimeoutMs = 5000;
 
+using testsupport::Chord;
 using testsupport::ProcessWindows;
-// Real keys: pressed in order, released in the opposite order (a shortcut with its
-// modifiers), to the window in front.
-void Chord(const std::vector<WORD>& keys);
 // The pointer brought to a point of the screen by real moves, and left there.
 void Hover(POINT screen);
 // A real click on the close button of a dialog skin's caption.
