@@ -255,8 +255,7 @@ class TExplorer {
     } else if (kind < 96) {
       const TKeys& keys = KeyChoices()[static_cast<size_t>(pick) % KeyChoices().size()];
       what << "press " << keys.name;
-      p.Run().Front(FrontWindow(p));
-      Chord(keys.keys);
+      p.Run().Chord(FrontWindow(p), keys.keys);
     } else {
       what << "drop the test clip on the job list";
       const HWND list = p.Run().Control(p.Main(), "lvFileList").Window;
@@ -294,8 +293,7 @@ class TExplorer {
       what << "answer the stop prompt by " << kAnswers[pick % 4];
       switch (pick % 4) {
         case 0:
-          p.Run().Front(prompt);
-          Chord({VK_ESCAPE});
+          p.Run().Chord(prompt, {VK_ESCAPE});
           break;
         case 1: ClickCaptionClose(prompt); break;
         case 2: p.Run().ClickControl(prompt, "btnCancel"); break;
@@ -318,8 +316,7 @@ class TExplorer {
     p.ClickJob(static_cast<int>(completed), mbLeft, 2);
     const HWND dialog = p.WaitShown("TAdvanceForm", kWindowTimeoutMs);
     if (dialog == nullptr) return what.str() + " (they did not open)";
-    p.Run().Front(dialog);
-    Chord({VK_ESCAPE});
+    p.Run().Chord(dialog, {VK_ESCAPE});
     p.WaitGone("TAdvanceForm", kWindowTimeoutMs);
     if (p.Status(completed) != "Completed") wrong_ = "the completed job became \"" + p.Status(completed) + "\"";
     return what.str();
@@ -336,8 +333,7 @@ class TExplorer {
       const bool byEsc = attempt % 2 == 0 || front == p.Main();  // a menu of the main window
       what << ", " << (byEsc ? "Esc to " : "its caption's x on ") << ClassOf(front);
       if (byEsc) {
-        p.Run().Front(front);
-        Chord({VK_ESCAPE});
+        p.Run().Chord(front, {VK_ESCAPE});
       } else {
         ClickCaptionClose(front);
       }

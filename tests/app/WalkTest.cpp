@@ -98,8 +98,7 @@ TWayOut Button(const char* name) {
 }
 TWayOut Key(std::vector<WORD> keys) {
   return [keys](TWalkedProgram& p, HWND dialog) {
-    p.Run().Front(dialog);
-    Chord(keys);
+    p.Run().Chord(dialog, keys);
   };
 }
 TWayOut CaptionClose() {
@@ -257,8 +256,7 @@ TEST_P(UnderModal, TheMainWindowTakesNoCommandWhileTheAdvancedSettingsAreOpen) {
     EXPECT_EQ(nullptr, program.ShownWindow(opened)) << opened << " opened";
   }
   EXPECT_EQ(kJobs, program.Jobs());
-  program.Run().Front(dialog);
-  Chord({VK_ESCAPE});
+  program.Run().Chord(dialog, {VK_ESCAPE});
   EXPECT_TRUE(program.WaitGone("TAdvanceForm", kWindowTimeoutMs));
   ASSERT_TRUE(program.Alive()) << program.Ending();
 }
