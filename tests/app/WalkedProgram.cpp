@@ -197,10 +197,7 @@ void TWalkedProgram::ClickJob(int row, TMouseButton button, int count) {
   ClickMain(at, button, count);
 }
 
-void TWalkedProgram::Keys(const std::vector<WORD>& keys) {
-  run_->Front(main_);
-  Chord(keys);
-}
+void TWalkedProgram::Keys(const std::vector<WORD>& keys) { run_->Chord(main_, keys); }
 
 bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std::string& caption) {
   open();

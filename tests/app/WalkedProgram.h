@@ -66,7 +66,7 @@ class TWalkedProgram {
   void ClickSkinObject(const std::string& idName);
   // A click on the job list's row (which selects that job alone).
   void ClickJob(int row, TMouseButton button = mbLeft, int count = 1);
-  // Keys to the main window in front.
+  // A chord to the main window brought to the front (see TProgramRun::Chord).
   void Keys(const std::vector<WORD>& keys);
   // Opens a skinned menu with `open` and clicks its item of that caption; false (see
   // Ending) when the menu or its item did not show.
