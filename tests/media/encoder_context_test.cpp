@@ -1,6 +1,7 @@
 // The codec library's encoder context in-process: refusals that leave no file, outputs
 // without audio, the constant output rate and silence over gaps, options handed on to
-// FFmpeg, the display aspect and the answers of Close and GetOutputSize. The files are
+// FFmpeg, the display aspect, the same file from each run and the answers of Close and
+// GetOutputSize. The files are
 // read back with the media core; ffprobe checks live in check_encoder_output.py.
 #include <windows.h>
 
@@ -8,6 +9,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -358,6 +361,47 @@ TEST(EncoderContext, OpenFailsWithoutAWritableFile) {
   EXPECT_NE(context->Open(), 0);
   ContextPtr unnamed = AviContext("", "mpeg4", "mp3");
   EXPECT_NE(unnamed->Open(), 0);
+}
+
+// Pictures and sound are encoded on threads of their own and meet in the muxer: however
+// the threads' turns fall, each run writes the same file, with every picture and sample.
+TEST(EncoderContext, WritesTheSameFileEachTimeFromPicturesAndSound) {
+  constexpr int kFrames = 75;
+  constexpr int kChunk = 1000;  // samples per channel a delivery, as a decoder hands them on
+  const auto writeOnce = [&](const std::string& path) {
+    ContextPtr context(CreateEncoderContext(path.c_str()));
+    EXPECT_EQ(context->SetFormat("mp4"), 0);
+    EXPECT_EQ(context->SetVideoParams(kWidth, kHeight, 800000, 25.0, kWidth, kHeight,
+                                      PixelFormatI420, 0, 0, 0, 0, 0, 0, 0, 0),
+              0);
+    EXPECT_EQ(context->SetVideoCodec("mpeg4"), 0);
+    EXPECT_EQ(context->SetAudioCodec("aac"), 0);
+    EXPECT_EQ(context->SetAudioParams(kRate, 2, 128000, kRate, 2), 0);
+    EXPECT_EQ(context->SetOption("bitexact", "1"), 0);
+    EXPECT_EQ(context->Open(), 0);
+    auto frame = GreyFrame();
+    int sent = 0;  // samples per channel delivered
+    for (int i = 0; i < kFrames; ++i) {
+      std::fill(frame.begin(), frame.begin() + kWidth * kHeight, static_cast<std::uint8_t>(30 + 2 * i));
+      EXPECT_EQ(context->EncodeVideo(frame.data(), i / 25.0), 0);
+      for (; sent < (i + 1) * kRate / 25; sent += kChunk) {
+        const auto tone = Tone(sent, kChunk);
+        EXPECT_EQ(context->EncodeAudio(tone.data(), kChunk * 4, static_cast<double>(sent) / kRate), 0);
+      }
+    }
+    EXPECT_EQ(context->Close(), 0);
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string path = OutputPath("twice_1.mp4");
+  const std::vector<char> first = writeOnce(path);
+  const std::vector<char> second = writeOnce(OutputPath("twice_2.mp4"));
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(first == second) << "the runs wrote " << first.size() << " and " << second.size() << " bytes";
+
+  const Tally tally = Decode(path);
+  EXPECT_EQ(tally.frameTimes.size(), static_cast<std::size_t>(kFrames));
+  EXPECT_NEAR(static_cast<double>(tally.samples) / kRate, kFrames / 25.0, 1024.0 / kRate);
 }
 
 }  // namespace
