@@ -48,12 +48,12 @@ std::string OutputPath(const std::string& name) {
   return path;
 }
 
-// The calls the AVI output makes before opening, with the given codecs.
-ContextPtr AviContext(const std::string& path, const char* videoCodec, const char* audioCodec,
-                      int width = kWidth, int height = kHeight) {
+// The calls an output of `format` makes before opening, with the given codecs.
+ContextPtr OutputContext(const char* format, const std::string& path, const char* videoCodec,
+                         const char* audioCodec, int width = kWidth, int height = kHeight) {
   ContextPtr context(CreateEncoderContext(path.c_str()));
   EXPECT_TRUE(context);
-  EXPECT_EQ(context->SetFormat("avi"), 0);
+  EXPECT_EQ(context->SetFormat(format), 0);
   EXPECT_EQ(context->SetVideoParams(width, height, 1000000, 25.0, kWidth, kHeight,
                                     PixelFormatI420, 0, 0, 0, 0, 0, 0, 0, 0),
             0);
@@ -61,6 +61,11 @@ ContextPtr AviContext(const std::string& path, const char* videoCodec, const cha
   if (audioCodec != nullptr) EXPECT_EQ(context->SetAudioCodec(audioCodec), 0);
   EXPECT_EQ(context->SetAudioParams(kRate, 2, 128000, kRate, 2), 0);
   return context;
+}
+
+ContextPtr AviContext(const std::string& path, const char* videoCodec, const char* audioCodec,
+                      int width = kWidth, int height = kHeight) {
+  return OutputContext("avi", path, videoCodec, audioCodec, width, height);
 }
 
 std::vector<std::uint8_t> GreyFrame() {
@@ -258,14 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Codecs, EncoderContextPictures, testing::Values("mpeg4"
 
 TEST(EncoderContext, HandsOtherOptionsToTheEncodersAndTheMuxer) {
   const std::string path = OutputPath("options.mp4");
-  ContextPtr context(CreateEncoderContext(path.c_str()));
-  ASSERT_EQ(context->SetFormat("mp4"), 0);
-  ASSERT_EQ(context->SetVideoParams(kWidth, kHeight, 800000, 25.0, kWidth, kHeight,
-                                    PixelFormatI420, 0, 0, 0, 0, 0, 0, 0, 0),
-            0);
-  ASSERT_EQ(context->SetVideoCodec("mpeg4"), 0);
-  ASSERT_EQ(context->SetAudioCodec("aac"), 0);
-  ASSERT_EQ(context->SetAudioParams(kRate, 2, 128000, kRate, 2), 0);
+  ContextPtr context = OutputContext("mp4", path, "mpeg4", "aac");
   EXPECT_EQ(context->SetOption("g", "5"), 0);              // generic codec option
   EXPECT_EQ(context->SetOption("mpeg_quant", "1"), 0);     // of the MPEG-4 encoder
   EXPECT_EQ(context->SetOption("aac_coder", "fast"), 0);   // of the AAC encoder
@@ -369,14 +367,7 @@ TEST(EncoderContext, WritesTheSameFileEachTimeFromPicturesAndSound) {
   constexpr int kFrames = 75;
   constexpr int kChunk = 1000;  // samples per channel a delivery, as a decoder hands them on
   const auto writeOnce = [&](const std::string& path) {
-    ContextPtr context(CreateEncoderContext(path.c_str()));
-    EXPECT_EQ(context->SetFormat("mp4"), 0);
-    EXPECT_EQ(context->SetVideoParams(kWidth, kHeight, 800000, 25.0, kWidth, kHeight,
-                                      PixelFormatI420, 0, 0, 0, 0, 0, 0, 0, 0),
-              0);
-    EXPECT_EQ(context->SetVideoCodec("mpeg4"), 0);
-    EXPECT_EQ(context->SetAudioCodec("aac"), 0);
-    EXPECT_EQ(context->SetAudioParams(kRate, 2, 128000, kRate, 2), 0);
+    ContextPtr context = OutputContext("mp4", path, "mpeg4", "aac");
     EXPECT_EQ(context->SetOption("bitexact", "1"), 0);
     EXPECT_EQ(context->Open(), 0);
     auto frame = GreyFrame();
