@@ -79,6 +79,7 @@ int MediaWriter::CloseNested(AVFormatContext*, AVIOContext* io) {
 }
 
 void MediaWriter::Write(AVPacket* packet) {
+  const std::lock_guard<SlimMutex> lock(writing_);
   if (av_interleaved_write_frame(format_, packet) < 0) throw std::runtime_error("write failed");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "media/codec/OutputFile.h"
+#include "media/codec/SlimLock.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -32,7 +33,8 @@ class MediaWriter {
   // Creates the file and writes the header with the tags; on failure the file is gone and
   // std::runtime_error is thrown.
   void Start(const std::string& path, const Tags& tags, bool bitexact);
-  // Throws std::runtime_error when the packet cannot be written.
+  // Throws std::runtime_error when the packet cannot be written. The streams' encoders may
+  // call it from threads of their own: one packet goes in at a time.
   void Write(AVPacket* packet);
   // Writes the trailer and closes the file; false when the file is not complete.
   bool Finish();
@@ -49,6 +51,7 @@ class MediaWriter {
   AVFormatContext* format_ = nullptr;
   std::unique_ptr<OutputFile> file_;
   std::int64_t finalSize_ = 0;
+  SlimMutex writing_;
 };
 
 }  // namespace mccodec

@@ -13,6 +13,8 @@ namespace {
 
 // Deliveries taken but not yet encoded: a few pictures, enough to keep the worker busy.
 constexpr std::size_t kQueuedDeliveries = 4;
+// Sound buffers taken but not yet encoded: they come about twice as often as pictures.
+constexpr std::size_t kQueuedSoundBuffers = 8;
 
 }  // namespace
 
@@ -21,6 +23,7 @@ OutputSession::OutputSession(const EncoderSettings& settings, const std::string&
   if (settings.VideoCodec() != nullptr) video_ = std::make_unique<VideoTrack>(settings, writer_);
   if (settings.AudioCodec() != nullptr) audio_ = std::make_unique<AudioTrack>(settings, writer_);
   if (!video_ && !audio_) throw std::runtime_error("an output without streams");
+  if (video_ && audio_) audioWorker_.emplace(kQueuedSoundBuffers, "output sound encoder");
   PassOptionsOn(settings);
   if (video_) video_->Open();
   if (audio_) audio_->Open();
@@ -65,27 +68,35 @@ void OutputSession::EncodeAudio(const std::int16_t* samples, int bytes, double s
   const double time = SinceStart(start);
   if (bytes <= 0) return;
   if (samples == nullptr) throw std::runtime_error("audio buffer");
-  // Without pictures to keep pace with, handing each buffer to the worker costs more than
+  // Without pictures to keep pace with, handing each buffer to a worker costs more than
   // encoding it here.
-  if (!video_) {
+  if (!audioWorker_) {
     audio_->Encode(samples, bytes, time);
     return;
   }
   std::vector<std::int16_t> copy(samples, samples + bytes / 2);
-  worker_.Post([this, copy = std::move(copy), bytes, time] { audio_->Encode(copy.data(), bytes, time); });
+  audioWorker_->Post([this, copy = std::move(copy), bytes, time] { audio_->Encode(copy.data(), bytes, time); });
+}
+
+bool OutputSession::PostFlush(SerialWorker& worker, std::function<void()> flush) {
+  try {
+    worker.Post(std::move(flush));
+    return true;
+  } catch (const std::exception&) {
+    return false;  // an earlier failure: the file gets its trailer all the same
+  }
 }
 
 bool OutputSession::Finish() {
-  bool flushed = false;
-  try {
-    worker_.Post([this] {
-      if (video_) video_->Finish();
-      if (audio_) audio_->Finish();
-    });
-    flushed = worker_.Drain();
-  } catch (const std::exception&) {
-    // an earlier failure: the file gets its trailer all the same
-  }
+  // Each worker flushes its own stream's encoder, both at once; the trailer waits for both.
+  const bool soundApart = audioWorker_.has_value();
+  bool flushed = PostFlush(worker_, [this, soundApart] {
+    if (video_) video_->Finish();
+    if (audio_ && !soundApart) audio_->Finish();
+  });
+  if (soundApart) flushed = PostFlush(*audioWorker_, [this] { audio_->Finish(); }) && flushed;
+  flushed = worker_.Drain() && flushed;
+  if (soundApart) flushed = audioWorker_->Drain() && flushed;
   const bool written = writer_.Finish();
   return flushed && written;
 }

@@ -2,9 +2,13 @@
 // An open output of an encoder context: the muxer with its video stream and audio stream
 // (either may be missing, not both), fed with times counted from the first frame or samples delivered. The caller's
 // thread only takes what is delivered (fits the picture, copies the samples); encoding and
-// writing run on the session's worker meanwhile, in delivery order, so decoding the next
-// frame overlaps encoding this one. A failure there makes a later call throw.
+// writing run on the session's workers meanwhile, each stream's in delivery order, so
+// decoding the next frame overlaps encoding this one. With both streams the sound has a
+// worker of its own: the thread that feeds the video encoder does that encoder's serial
+// share of each picture, and the sound's encoding beside it would hold up the encoder's
+// other threads. A failure there makes a later call throw.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,13 +43,17 @@ class OutputSession {
   // encoder and the muxer that has them.
   void PassOptionsOn(const EncoderSettings& settings);
   double SinceStart(double start);
+  // Queues a stream's last flush on its worker; false after an earlier failure there.
+  static bool PostFlush(SerialWorker& worker, std::function<void()> flush);
 
   MediaWriter writer_;
   std::unique_ptr<VideoTrack> video_;
   std::unique_ptr<AudioTrack> audio_;
   std::optional<double> origin_;
-  // Last, so it stops before the tracks and the writer its tasks use go.
+  // Last, so they stop before the tracks and the writer their tasks use go. The audio
+  // worker runs only beside a video stream.
   SerialWorker worker_;
+  std::optional<SerialWorker> audioWorker_;
 };
 
 }  // namespace mccodec

@@ -1,6 +1,7 @@
 // The codec library's encoder context in-process: refusals that leave no file, outputs
 // without audio, the constant output rate and silence over gaps, options handed on to
-// FFmpeg, the display aspect and the answers of Close and GetOutputSize. The files are
+// FFmpeg, the display aspect, the same file from each run and the answers of Close and
+// GetOutputSize. The files are
 // read back with the media core; ffprobe checks live in check_encoder_output.py.
 #include <windows.h>
 
@@ -8,6 +9,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -45,12 +48,12 @@ std::string OutputPath(const std::string& name) {
   return path;
 }
 
-// The calls the AVI output makes before opening, with the given codecs.
-ContextPtr AviContext(const std::string& path, const char* videoCodec, const char* audioCodec,
-                      int width = kWidth, int height = kHeight) {
+// The calls an output of `format` makes before opening, with the given codecs.
+ContextPtr OutputContext(const char* format, const std::string& path, const char* videoCodec,
+                         const char* audioCodec, int width = kWidth, int height = kHeight) {
   ContextPtr context(CreateEncoderContext(path.c_str()));
   EXPECT_TRUE(context);
-  EXPECT_EQ(context->SetFormat("avi"), 0);
+  EXPECT_EQ(context->SetFormat(format), 0);
   EXPECT_EQ(context->SetVideoParams(width, height, 1000000, 25.0, kWidth, kHeight,
                                     PixelFormatI420, 0, 0, 0, 0, 0, 0, 0, 0),
             0);
@@ -58,6 +61,11 @@ ContextPtr AviContext(const std::string& path, const char* videoCodec, const cha
   if (audioCodec != nullptr) EXPECT_EQ(context->SetAudioCodec(audioCodec), 0);
   EXPECT_EQ(context->SetAudioParams(kRate, 2, 128000, kRate, 2), 0);
   return context;
+}
+
+ContextPtr AviContext(const std::string& path, const char* videoCodec, const char* audioCodec,
+                      int width = kWidth, int height = kHeight) {
+  return OutputContext("avi", path, videoCodec, audioCodec, width, height);
 }
 
 std::vector<std::uint8_t> GreyFrame() {
@@ -255,14 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Codecs, EncoderContextPictures, testing::Values("mpeg4"
 
 TEST(EncoderContext, HandsOtherOptionsToTheEncodersAndTheMuxer) {
   const std::string path = OutputPath("options.mp4");
-  ContextPtr context(CreateEncoderContext(path.c_str()));
-  ASSERT_EQ(context->SetFormat("mp4"), 0);
-  ASSERT_EQ(context->SetVideoParams(kWidth, kHeight, 800000, 25.0, kWidth, kHeight,
-                                    PixelFormatI420, 0, 0, 0, 0, 0, 0, 0, 0),
-            0);
-  ASSERT_EQ(context->SetVideoCodec("mpeg4"), 0);
-  ASSERT_EQ(context->SetAudioCodec("aac"), 0);
-  ASSERT_EQ(context->SetAudioParams(kRate, 2, 128000, kRate, 2), 0);
+  ContextPtr context = OutputContext("mp4", path, "mpeg4", "aac");
   EXPECT_EQ(context->SetOption("g", "5"), 0);              // generic codec option
   EXPECT_EQ(context->SetOption("mpeg_quant", "1"), 0);     // of the MPEG-4 encoder
   EXPECT_EQ(context->SetOption("aac_coder", "fast"), 0);   // of the AAC encoder
@@ -358,6 +359,40 @@ TEST(EncoderContext, OpenFailsWithoutAWritableFile) {
   EXPECT_NE(context->Open(), 0);
   ContextPtr unnamed = AviContext("", "mpeg4", "mp3");
   EXPECT_NE(unnamed->Open(), 0);
+}
+
+// Pictures and sound are encoded on threads of their own and meet in the muxer: however
+// the threads' turns fall, each run writes the same file, with every picture and sample.
+TEST(EncoderContext, WritesTheSameFileEachTimeFromPicturesAndSound) {
+  constexpr int kFrames = 75;
+  constexpr int kChunk = 1000;  // samples per channel a delivery, as a decoder hands them on
+  const auto writeOnce = [&](const std::string& path) {
+    ContextPtr context = OutputContext("mp4", path, "mpeg4", "aac");
+    EXPECT_EQ(context->SetOption("bitexact", "1"), 0);
+    EXPECT_EQ(context->Open(), 0);
+    auto frame = GreyFrame();
+    int sent = 0;  // samples per channel delivered
+    for (int i = 0; i < kFrames; ++i) {
+      std::fill(frame.begin(), frame.begin() + kWidth * kHeight, static_cast<std::uint8_t>(30 + 2 * i));
+      EXPECT_EQ(context->EncodeVideo(frame.data(), i / 25.0), 0);
+      for (; sent < (i + 1) * kRate / 25; sent += kChunk) {
+        const auto tone = Tone(sent, kChunk);
+        EXPECT_EQ(context->EncodeAudio(tone.data(), kChunk * 4, static_cast<double>(sent) / kRate), 0);
+      }
+    }
+    EXPECT_EQ(context->Close(), 0);
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string path = OutputPath("twice_1.mp4");
+  const std::vector<char> first = writeOnce(path);
+  const std::vector<char> second = writeOnce(OutputPath("twice_2.mp4"));
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(first == second) << "the runs wrote " << first.size() << " and " << second.size() << " bytes";
+
+  const Tally tally = Decode(path);
+  EXPECT_EQ(tally.frameTimes.size(), static_cast<std::size_t>(kFrames));
+  EXPECT_NEAR(static_cast<double>(tally.samples) / kRate, kFrames / 25.0, 1024.0 / kRate);
 }
 
 }  // namespace

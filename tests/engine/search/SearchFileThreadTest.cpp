@@ -9,6 +9,7 @@
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Searchfilethread.h"
 #include "test_support.h"
+#include "wait_limits.h"
 
 namespace {
 
@@ -44,6 +45,20 @@ class Receiver : public SearchCallBackBase {
   }
   std::string root_;
 };
+
+// Drops what earlier cases left in this thread's message queue.
+void DropPostedMessages() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  }
+}
+
+// Waits until a message is posted to this thread: a thread's request to run something on
+// the window thread posts one to wake it.
+bool WaitForPostedMessage() {
+  return MsgWaitForMultipleObjectsEx(0, nullptr, testsupport::kHangLimitMs, QS_POSTMESSAGE, MWMO_INPUTAVAILABLE) ==
+         WAIT_OBJECT_0;
+}
 
 std::vector<std::string> Sorted(std::vector<std::string> v) {
   std::sort(v.begin(), v.end());
@@ -216,8 +231,10 @@ TEST_F(SearchFileThreadTest, TerminatingStopsBeforeTheNextFolderButReportsTheCur
 TEST_F(SearchFileThreadTest, WaitForReturnsWhileTheThreadWaitsInSynchronize) {
   Receiver receiver(root_);
   std::vector<SearchResultItem> results;
+  DropPostedMessages();
   TSearchFileThread thread(false, &receiver, true, Rooted("Other;Video"), "*.avi", &results, nullptr);
-  Sleep(300);  // nobody serves the window thread: the search waits in its first report
+  // Nobody serves the window thread: the search waits in its first report.
+  ASSERT_TRUE(WaitForPostedMessage()) << "the search asked nothing of the window thread";
   EXPECT_FALSE(thread.Finished());
   EXPECT_TRUE(receiver.folders.empty());
   thread.Terminate();
