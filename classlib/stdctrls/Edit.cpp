@@ -124,6 +124,14 @@ void TCustomEdit::DoEnter() {
   TWinControl::DoEnter();
 }
 
+void TCustomEdit::KeyDown(WORD& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  if (key == 'A' && shift == (TShiftState() << ssCtrl)) {
+    SelectAll();
+    key = 0;
+  }
+}
+
 void TCustomEdit::Dispatch(TMessage& message) {
   if (message.Msg == CN_COMMAND) {
     if (HIWORD(message.WParam) == EN_CHANGE) Change();

@@ -48,6 +48,8 @@ class TCustomEdit : public TWinControl {
 
   TNotifyEvent OnChange;
   void Dispatch(TMessage& message) override;
+  // Ctrl+A chooses the whole text (the system's box leaves that key to its owner).
+  void KeyDown(WORD& key, TShiftState shift) override;
 
  protected:
   void CreateParams(TCreateParams& params) override;

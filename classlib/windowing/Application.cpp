@@ -182,6 +182,26 @@ bool IsPopupMenuKey(TWinControl* control, const MSG& msg) {
   return false;
 }
 
+// Keys a text box edits its text with: deleting, moving to either end, selecting all, the
+// clipboard and undoing.
+bool IsTextEditingKey(TShortCut shortCut) {
+  static constexpr TShortCut kKeys[] = {
+      VK_DELETE,          scShift | VK_DELETE, VK_BACK,     scShift | VK_BACK,  scCtrl | VK_BACK,
+      VK_HOME,            scShift | VK_HOME,   VK_END,      scShift | VK_END,   scCtrl | 'A',
+      scCtrl | 'C',       scCtrl | 'V',        scCtrl | 'X', scCtrl | 'Z',      scCtrl | VK_INSERT,
+      scShift | VK_INSERT};
+  return std::find(std::begin(kKeys), std::end(kKeys), shortCut) != std::end(kKeys);
+}
+
+// A text box (a control that keeps a text selection, by its dialog code) in focus keeps
+// the keys that edit its text: a form's shortcut on one of them (Delete for removing the
+// chosen items, Ctrl+A for choosing them all) would act on something else behind the
+// text being typed.
+bool IsTextBoxKey(TWinControl* control, const MSG& msg) {
+  return IsTextEditingKey(ShortCutOfKey(static_cast<WORD>(msg.wParam))) &&
+         (control->Perform(WM_GETDLGCODE) & DLGC_HASSETSEL) != 0;
+}
+
 }  // namespace
 
 bool TApplication::IsKeyMsg(MSG& msg) {
@@ -197,6 +217,7 @@ bool TApplication::IsKeyMsg(MSG& msg) {
   if (form == nullptr) return false;
   if (msg.message == WM_SYSCHAR) return form->Perform(CM_DIALOGCHAR, msg.wParam, msg.lParam) != 0;
   CancelHint();
+  if (IsTextBoxKey(control, msg)) return false;
   if (form->IsShortCut(msg)) return true;
   // An MDI child's keys are the frame's shortcuts too.
   if (form->FormStyle() == fsMDIChild && mainForm_ != nullptr && mainForm_->IsShortCut(msg)) return true;

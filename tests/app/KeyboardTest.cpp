@@ -190,6 +190,32 @@ TEST_F(Keyboard, F2AndF3OpenTheFileAndTheFolderDialogsWhereverTheFocusIsInTheWin
   }
 }
 
+// In the output folder box, Delete and Ctrl+A edit the folder's name: the window's commands
+// on those keys (remove the chosen jobs, choose every job) are not run from it.
+TEST_F(Keyboard, DeleteAndCtrlAInTheOutputFolderBoxEditItsTextAndLeaveTheJobs) {
+  CountExecutions();
+  AddJob("first");
+  AddJob("second");
+  Select({0});
+  TspSkinEdit* box = Form()->edtOutputFolder;
+  const AnsiString folder = box->Text();
+  ASSERT_GT(folder.Length(), 1);
+  box->SetFocus();
+  ServeApplication(30);
+  ASSERT_EQ("edtOutputFolder", FocusedName(Form()));
+  box->SetSelStart(0);
+  box->SetSelLength(0);
+  PressKey(VK_DELETE);
+  EXPECT_EQ(folder.SubString(2, folder.Length() - 1), box->Text());
+  PressKey('A', TShiftState() << ssCtrl);
+  EXPECT_EQ(folder.Length() - 1, box->SelLength());
+  EXPECT_EQ(2, Form()->JobCount());
+  EXPECT_TRUE(Form()->lvFileList->IsSelected(0));
+  EXPECT_FALSE(Form()->lvFileList->IsSelected(1));
+  EXPECT_EQ(0, counts_["actDelete"]);
+  EXPECT_EQ(0, counts_["actSelectAll"]);
+}
+
 // Every dialog made on its own and shown (not modally), walked by Tab and Shift+Tab.
 struct TDialogCase {
   const char* name;

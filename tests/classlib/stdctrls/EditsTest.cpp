@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "../windowing/WindowingFixtures.h"
@@ -11,6 +13,8 @@
 #include "classlib/stdctrls/MaskEdit.h"
 #include "classlib/stdctrls/Memo.h"
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/windowing/Action.h"
+#include "classlib/windowing/Button.h"
 
 namespace {
 
@@ -187,6 +191,45 @@ TEST_F(EditsTest, MemoLinesChangedInAnUpdateReachTheTextAtItsEnd) {
   EXPECT_EQ(AnsiString("line 49"), lines->Strings(51));
   EXPECT_EQ(0, memo->Text().Pos("gone"));
   EXPECT_EQ(1, memo->Text().Pos("first\r\nkeep\r\nline 0\r\n"));
+}
+
+// An edit in focus keeps the keys that edit its text even where the form has a shortcut
+// on them (Delete and Ctrl+A would remove and choose the form's items, not the edit's
+// text); the form's other shortcuts still run from the edit, and the editing keys are the
+// form's again when the focus is elsewhere.
+TEST_F(EditsTest, AnEditKeepsItsEditingKeysFromTheFormsShortcuts) {
+  struct TActionLog : public TObject {
+    std::vector<std::string> names;
+    void Executed(TObject* sender) { names.push_back(static_cast<TComponent*>(sender)->Name().c_str()); }
+  } actions;
+  auto* list = new TActionList(form.get());
+  for (const auto& [name, shortCut] : {std::pair<const char*, TShortCut>{"RemoveItems", VK_DELETE},
+                                       {"ChooseAll", scCtrl | 'A'}, {"Save", scCtrl | 'S'}}) {
+    auto* action = new TAction(form.get());
+    action->SetName(name);
+    action->SetActionList(list);
+    action->SetShortCut(shortCut);
+    action->OnExecute = TNotifyEvent(&actions, &TActionLog::Executed);
+  }
+  auto* button = new TButton(form.get());
+  button->SetBounds(10, 60, 80, 25);
+  button->SetParent(form.get());
+  edit->SetText("folder");
+  Focus(edit);
+  edit->SetSelStart(0);
+  edit->SetSelLength(0);
+  Press(VK_DELETE);
+  EXPECT_EQ(AnsiString("older"), edit->Text());
+  Press('A', VK_CONTROL);
+  EXPECT_EQ(0, edit->SelStart());
+  EXPECT_EQ(5, edit->SelLength()) << "Ctrl+A chose the whole text";
+  Press('S', VK_CONTROL);
+  EXPECT_EQ(actions.names, std::vector<std::string>{"Save"});
+  Focus(button);
+  Press(VK_DELETE);
+  Press('A', VK_CONTROL);
+  EXPECT_EQ(actions.names, (std::vector<std::string>{"Save", "RemoveItems", "ChooseAll"}));
+  EXPECT_EQ(AnsiString("older"), edit->Text());
 }
 
 }  // namespace
