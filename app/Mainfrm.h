@@ -424,6 +424,8 @@ class TMainForm : public TForm {
   // Seconds the running job has converted, its stop prompts left out (while one is open the
   // count holds).
   double JobSeconds() const;
+  // Seconds the running batch has taken, its stop prompts left out (0 outside a batch).
+  double BatchSeconds() const;
   // One run of the job's Convert; a failure is told.
   void RunJob(TConvertJob& job);
   // A failed job's reason in the window's message line and in the program's log.
@@ -451,7 +453,8 @@ class TMainForm : public TForm {
 
   // What failed in this batch: "file: Failed: reason", in the order of the jobs.
   std::vector<AnsiString> batchFailures_;
-  unsigned tickCount_ = 0;
+  // When the running batch started, moved on by the time its stop prompts were open.
+  std::optional<TClock::time_point> batchStart_;
   // The running job: when it started (moved on by the time its stop prompts were open),
   // when the open stop prompt paused it (none while it runs), its serial in the posted
   // news, whether its progress was reported, and whether its run has begun (its output's

@@ -61,7 +61,7 @@ void TMainForm::actGoExecute(TObject*) {
   closingDuringBatch_ = false;
   batchFailures_.clear();
   currentJobIndex_ = 0;
-  tickCount_ = 0;
+  batchStart_ = TClock::now();
   lastFrameCount_ = 0;
   // During the batch the bar shows the running job's position, not a place to go to.
   const TNotifyEvent previewBarChange = tbPreview->OnChange;
@@ -72,6 +72,7 @@ void TMainForm::actGoExecute(TObject*) {
     if (Job(index)->State == jsQueued) ConvertJobAt(index);
   }
   converting_ = false;
+  batchStart_.reset();
   tbPreview->OnChange = previewBarChange;
   UpdateControls();
   ConvertInfoTimer->SetEnabled(false);
@@ -166,6 +167,11 @@ double TMainForm::JobSeconds() const {
   return std::chrono::duration<double>(jobPausedAt_.value_or(TClock::now()) - jobStart_).count();
 }
 
+double TMainForm::BatchSeconds() const {
+  if (!batchStart_) return 0.0;
+  return std::chrono::duration<double>(jobPausedAt_.value_or(TClock::now()) - *batchStart_).count();
+}
+
 void TMainForm::TellFailure(const TConvertJob& job) {
   LogJobFailure(job);
   batchFailures_.push_back(ExtractFileName(job.Reader.GetFileName()) + ": " + JobFailureText(job));
@@ -193,10 +199,9 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   const std::uint32_t frames = job.GetFrameCount();
   lblFPS->SetCaption(IntToStr(frames > lastFrameCount_ ? static_cast<std::int64_t>(frames - lastFrameCount_) : 0));
   lastFrameCount_ = frames;
-  ++tickCount_;
   const double position = completed ? ClipEnd(job) : job.GetPosition();
   const double done = progress < 0 ? 0.0 : progress;
-  ShowMessageLine(ProgressHint(position, tickCount_, done * 100));
+  ShowMessageLine(ProgressHint(position, WholeSeconds(BatchSeconds()), done * 100));
   // The job's own time and progress tell what is left of it, once it has run a while.
   const double seconds = JobSeconds();
   const bool canTell = jobRunBegun_ && done > 0 && (completed || seconds >= kLeastSecondsToTell);
@@ -225,14 +230,17 @@ void TMainForm::actStopExecute(TObject*) {
   TConvertJob& job = *Job(currentJobIndex_);
   job.Pause();
   jobPausedAt_ = TClock::now();
-  if (AskStopConversion()) {
+  const bool stop = AskStopConversion();
+  // The time the prompt was open is none of the job's, nor of the batch's.
+  const TClock::duration asked = TClock::now() - *jobPausedAt_;
+  jobStart_ += asked;
+  if (batchStart_) *batchStart_ += asked;
+  jobPausedAt_.reset();
+  if (stop) {
     StopBatch();
   } else {
     job.Resume();
-    // The time the prompt was open is none of the job's.
-    jobStart_ += TClock::now() - *jobPausedAt_;
   }
-  jobPausedAt_.reset();
 }
 
 void TMainForm::StopBatch() {

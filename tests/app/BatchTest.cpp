@@ -302,20 +302,29 @@ int CaptionSeconds(const AnsiString& caption) {
              : -1;
 }
 
-// While the stop prompt is open the job is paused: its remaining time holds however long
-// the prompt stays, though the panel goes on ticking.
-TEST_F(Batch, TheRemainingTimeHoldsWhileTheStopPromptIsOpen) {
+// Seconds of the time used that the progress line tells; -1 when it tells none.
+int TimeUsedSeconds(const AnsiString& hint) {
+  const std::string text = hint.c_str();
+  const size_t at = text.find("Time Used: ");
+  return at == std::string::npos ? -1 : CaptionSeconds(text.substr(at + std::strlen("Time Used: ")).c_str());
+}
+
+// While the stop prompt is open the job is paused: its remaining time and the batch's time
+// used hold however long the prompt stays, though the panel goes on ticking.
+TEST_F(Batch, TheRemainingTimeAndTheTimeUsedHoldWhileTheStopPromptIsOpen) {
   UseFolder("remain");
   TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 60.0);
-  AnsiString asked, later;
+  AnsiString asked, later, usedAsked, usedLater;
   {
     TRecordedActions actions;
     TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
       Form()->ConvertInfoTimerTimer(nullptr);
       asked = Form()->lblRemainTime->Caption();
+      usedAsked = Form()->lblHintMessage->Caption();
       Sleep(2500);
       Form()->ConvertInfoTimerTimer(nullptr);
       later = Form()->lblRemainTime->Caption();
+      usedLater = Form()->lblHintMessage->Caption();
       prompt->btnCancel->ButtonClick();
       return true;
     })});
@@ -327,6 +336,24 @@ TEST_F(Batch, TheRemainingTimeHoldsWhileTheStopPromptIsOpen) {
   ASSERT_GE(CaptionSeconds(asked), 0) << asked.c_str();
   EXPECT_LE(CaptionSeconds(later), CaptionSeconds(asked)) << asked.c_str() << " then " << later.c_str();
   EXPECT_GE(CaptionSeconds(later), 0) << later.c_str();
+  ASSERT_GE(TimeUsedSeconds(usedAsked), 0) << usedAsked.c_str();
+  EXPECT_EQ(TimeUsedSeconds(usedAsked), TimeUsedSeconds(usedLater)) << usedAsked.c_str() << " then " << usedLater.c_str();
+}
+
+// The time used is the batch's time on the clock: every job's start, end and first report
+// ticks the panel too, and none of those ticks adds a second.
+TEST_F(Batch, TheTimeUsedIsTheTimeTheBatchTook) {
+  UseFolder("used");
+  for (const char* name : {"a.avi", "b.avi", "c.avi", "d.avi"}) Queue(Media(kBars), name, 0.0, 0.5);
+  TRecordedActions actions;
+  const DWORD started = GetTickCount();
+  Form()->actGoExecute(nullptr);
+  const double took = (GetTickCount() - started) / 1000.0;
+  ASSERT_EQ((std::vector<std::string>{"Completed", "Completed", "Completed", "Completed"}), Statuses());
+  const AnsiString hint = Form()->lblHintMessage->Caption();
+  ASSERT_GE(TimeUsedSeconds(hint), 0) << hint.c_str();
+  EXPECT_LE(TimeUsedSeconds(hint), took) << hint.c_str() << " after a batch of " << took << " s";
+  EXPECT_GE(TimeUsedSeconds(hint), std::floor(took) - 1) << hint.c_str() << " after a batch of " << took << " s";
 }
 
 // The engine writes beside a file already there (name_1, name_2, ...): a job converted
@@ -507,7 +534,7 @@ TEST_F(Batch, TheProgressPanelPlacesItsControlsAndATickShowsTheJobsTimesAndOutpu
   EXPECT_EQ("00:01:00 ", std::string(Form()->lblTotalTime->Caption().c_str()));
   EXPECT_EQ("-", std::string(Form()->lblRemainTime->Caption().c_str()));
   EXPECT_EQ("0", std::string(Form()->lblFPS->Caption().c_str()));
-  EXPECT_EQ("Current Time: 00:00:00    Time Used: 00:00:01    Percent: 0.00%",
+  EXPECT_EQ("Current Time: 00:00:00    Time Used: 00:00:00    Percent: 0.00%",
             std::string(Form()->lblHintMessage->Caption().c_str()));
   // Before its run begins the job has not chosen the name it writes: none is shown.
   EXPECT_EQ(AnsiString(), Form()->lblTargetFile->Caption());
