@@ -89,9 +89,10 @@ class TMainForm : public TForm {
 
   // The job list (in list order, owned); row i of lvFileList shows job i.
   void AddJob(std::unique_ptr<TConvertJob> job);
-  // The common path of new jobs: the analysis probes them (the unreadable ones go), the
-  // output settings dialog gives them their output, and they join the list with the first
-  // of them selected. Jobs that do not join the list are deleted.
+  // The common path of new jobs: sources the system cannot open are refused by name, the
+  // analysis probes the others (the unreadable ones go), the output settings dialog gives
+  // them their output, and they join the list with the first of them selected. Jobs that
+  // do not join the list are deleted.
   void AddJobs(std::vector<std::unique_ptr<TConvertJob>> jobs);
   // The output folder, the source's name without its last extension and the output's
   // extension.
@@ -311,6 +312,9 @@ class TMainForm : public TForm {
   void ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& job);
   // Names what the folder search left out and why, in one notice; nothing when nothing.
   void TellLeftOut(const std::vector<AnsiString>& leftOut);
+  // Takes the jobs whose source path the system cannot open out of `jobs`, naming each
+  // and why in one notice.
+  void RefuseUnusableSources(std::vector<std::unique_ptr<TConvertJob>>& jobs);
   // The output extension of the job's profile or audio scheme, with its dot.
   static AnsiString OutputExtension(const TConvertJob& job);
   void MoveSelectedJob(int step);

@@ -87,7 +87,32 @@ void TMainForm::ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& jo
   job.FixAspectRatio = dialog.chkFixAspectRatio->Checked();
 }
 
+// Sources whose path the system cannot open (characters outside its code page, which the
+// system's names give as "?", or too long) are taken out of `jobs` and told in one notice:
+// the analysis would call them files of a format it does not know.
+void TMainForm::RefuseUnusableSources(TJobs& jobs) {
+  std::vector<AnsiString> refused;
+  const auto unusable = [&refused](const std::unique_ptr<TConvertJob>& job) {
+    const AnsiString path = job->Reader.GetFileName();
+    const AnsiString problem = PathProblem(path);
+    if (!problem.IsEmpty()) refused.push_back(path + ": its path " + problem);
+    return !problem.IsEmpty();
+  };
+  jobs.erase(std::remove_if(jobs.begin(), jobs.end(), unusable), jobs.end());
+  if (refused.empty()) return;
+  AnsiString text = refused.size() == 1 ? AnsiString("This file cannot be added:")
+                                        : IntToStr(static_cast<std::int64_t>(refused.size())) +
+                                              " files cannot be added:";
+  const size_t shown = std::min(refused.size(), kMostLeftOutShown);
+  for (size_t i = 0; i < shown; ++i) text += "\n" + refused[i] + ".";
+  if (shown < refused.size()) text += "\n... and " + IntToStr(static_cast<std::int64_t>(refused.size() - shown)) + " more";
+  ResourceForm->ShowNotice(text, MB_ICONSTOP);
+}
+
 void TMainForm::AddJobs(TJobs jobs) {
+  RefuseUnusableSources(jobs);
+  // Nothing is left when every source was refused: the notice has told why.
+  if (jobs.empty()) return;
   {
     std::unique_ptr<TAnalysisVideoInfoForm> analysis(NewForm<TAnalysisVideoInfoForm>(this, jobs));
     analysis->ShowModal();

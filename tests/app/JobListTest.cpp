@@ -25,6 +25,7 @@
 #include "engine/Profilemanager.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Videoprofilekinds.h"
+#include "skin/form/Skinmessage.h"
 #include "skin/shell/Spskinshellctrls.h"
 
 namespace {
@@ -190,6 +191,29 @@ TEST_F(JobList, ADropProbesTheFilesDropsTheUnreadableAndQueuesTheRestWithTheChos
   EXPECT_EQ(0, ScreenCursor());
   EXPECT_EQ(1, Form()->lvFileList->SelCount());
   EXPECT_TRUE(Form()->lvFileList->IsSelected(1));
+}
+
+// A name with characters outside the system's code page reaches the program with "?" in
+// their place: no file has that name. One notice names it and why before the analysis,
+// which would call it a format it does not know (with only readable files left, the
+// analysis closes by itself); the other files are added.
+TEST_F(JobList, ASourceNamedOutsideTheCodePageIsRefusedByNameAndTheOthersAreAdded) {
+  const AnsiString folder = CaseFolder("code-page");
+  const AnsiString unnamed = folder + "clip ??.avi";
+  std::string told;
+  {
+    TModalSequence answers({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
+                              told = box->MessageLabel->Caption().c_str();
+                              box->SetModalResult(mrOk);
+                              return true;
+                            }),
+                            AnalysisClosingItself(), ChooseMP4AndOk()});
+    DropOnList({unnamed, CopyOfClip(folder, "clip")});
+  }
+  EXPECT_NE(std::string::npos, told.find(unnamed.c_str())) << told;
+  EXPECT_NE(std::string::npos, told.find("outside the system's code page")) << told;
+  EXPECT_EQ((std::vector<std::string>{(folder + "clip").c_str()}), Sources());
+  EXPECT_TRUE(Form()->Enabled());
 }
 
 TEST_F(JobList, OnlyUnreadableFilesAreReportedAndAddNothing) {
