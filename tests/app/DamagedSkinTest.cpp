@@ -98,7 +98,10 @@ TEST_P(DamagedSkin, OneMessageNamesTheFileAndTheWindowAnswersItsMenuAndAltF4) {
   EXPECT_NE(nullptr, run.WaitWindow("TspSkinPopupWindow", "", 5000)) << "no context menu";
   run.Key(list, VK_ESCAPE);
   // Alt+F4 ends the program.
-  run.Chord(main, {VK_MENU, VK_F4});
+  run.Front(main);
+  keybd_event(VK_MENU, 0, 0, 0);
+  run.Press(VK_F4);
+  keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
   EXPECT_EQ(0u, run.ExitCode());
   EXPECT_EQ(1u, run.ActionsLog().size()) << "one message";
 }

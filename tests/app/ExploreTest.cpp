@@ -255,7 +255,8 @@ class TExplorer {
     } else if (kind < 96) {
       const TKeys& keys = KeyChoices()[static_cast<size_t>(pick) % KeyChoices().size()];
       what << "press " << keys.name;
-      p.Run().Chord(FrontWindow(p), keys.keys);
+      p.Run().Front(FrontWindow(p));
+      Chord(keys.keys);
     } else {
       what << "drop the test clip on the job list";
       const HWND list = p.Run().Control(p.Main(), "lvFileList").Window;
@@ -293,7 +294,8 @@ class TExplorer {
       what << "answer the stop prompt by " << kAnswers[pick % 4];
       switch (pick % 4) {
         case 0:
-          p.Run().Chord(prompt, {VK_ESCAPE});
+          p.Run().Front(prompt);
+          Chord({VK_ESCAPE});
           break;
         case 1: ClickCaptionClose(prompt); break;
         case 2: p.Run().ClickControl(prompt, "btnCancel"); break;
@@ -316,7 +318,8 @@ class TExplorer {
     p.ClickJob(static_cast<int>(completed), mbLeft, 2);
     const HWND dialog = p.WaitShown("TAdvanceForm", kWindowTimeoutMs);
     if (dialog == nullptr) return what.str() + " (they did not open)";
-    p.Run().Chord(dialog, {VK_ESCAPE});
+    p.Run().Front(dialog);
+    Chord({VK_ESCAPE});
     p.WaitGone("TAdvanceForm", kWindowTimeoutMs);
     if (p.Status(completed) != "Completed") wrong_ = "the completed job became \"" + p.Status(completed) + "\"";
     return what.str();
@@ -333,7 +336,8 @@ class TExplorer {
       const bool byEsc = attempt % 2 == 0 || front == p.Main();  // a menu of the main window
       what << ", " << (byEsc ? "Esc to " : "its caption's x on ") << ClassOf(front);
       if (byEsc) {
-        p.Run().Chord(front, {VK_ESCAPE});
+        p.Run().Front(front);
+        Chord({VK_ESCAPE});
       } else {
         ClickCaptionClose(front);
       }

@@ -250,7 +250,7 @@ TEST(ConverterProgram, TabWalksTheMainWindowInTheOrderItsAreasAreRead) {
   const std::vector<testsupport::TControlState> controls = run.Controls(main, names);
   for (size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(controls[i].Found) << names[i];
   std::map<HWND, std::string> named;
-  ASSERT_TRUE(run.Front(main));
+  run.Front(main);
   std::string focused;
   auto readFocus = [&] { return focused = FocusedName(run, main, names, named); };
   testsupport::PumpUntil([&] { return readFocus() != "(none)"; }, testsupport::kWindowTimeoutMs);

@@ -71,7 +71,8 @@ TEST_P(MinimiseRestore, TheMainWindowComesBackWithItsJobs) {
   program.ClickSkinObject("Option");
   const HWND option = program.WaitShown("TOptionForm", kWindowTimeoutMs);
   ASSERT_NE(nullptr, option);
-  program.Run().Chord(option, {VK_ESCAPE});
+  ASSERT_TRUE(program.Run().Front(option)) << "the dialog took the focus";
+  Chord({VK_ESCAPE});
   EXPECT_TRUE(program.WaitGone("TOptionForm", kWindowTimeoutMs));
 }
 
@@ -127,7 +128,8 @@ TEST_P(StopPrompt, LeavingItWithoutAnAnswerGoesOnConvertingAndYesStopsWithoutALe
 INSTANTIATE_TEST_SUITE_P(Ways, StopPrompt,
                          ::testing::Values(TPromptWay{"Esc",
                                                       [](TWalkedProgram& p, HWND prompt) {
-                                                        p.Run().Chord(prompt, {VK_ESCAPE});
+                                                        p.Run().Front(prompt);
+                                                        Chord({VK_ESCAPE});
                                                       }},
                                            TPromptWay{"CaptionX", [](TWalkedProgram&, HWND prompt) {
                                                         ClickCaptionClose(prompt);
@@ -162,7 +164,8 @@ std::ostream& operator<<(std::ostream& out, const TDialogWay& way) { return out 
 
 TDialogWay EscWay() {
   return {"Esc", [](TWalkedProgram& p, HWND dialog) {
-            p.Run().Chord(dialog, {VK_ESCAPE});
+            p.Run().Front(dialog);
+            Chord({VK_ESCAPE});
           }};
 }
 TDialogWay CancelWay() {

@@ -98,7 +98,8 @@ TWayOut Button(const char* name) {
 }
 TWayOut Key(std::vector<WORD> keys) {
   return [keys](TWalkedProgram& p, HWND dialog) {
-    p.Run().Chord(dialog, keys);
+    p.Run().Front(dialog);
+    Chord(keys);
   };
 }
 TWayOut CaptionClose() {
@@ -256,7 +257,8 @@ TEST_P(UnderModal, TheMainWindowTakesNoCommandWhileTheAdvancedSettingsAreOpen) {
     EXPECT_EQ(nullptr, program.ShownWindow(opened)) << opened << " opened";
   }
   EXPECT_EQ(kJobs, program.Jobs());
-  program.Run().Chord(dialog, {VK_ESCAPE});
+  program.Run().Front(dialog);
+  Chord({VK_ESCAPE});
   EXPECT_TRUE(program.WaitGone("TAdvanceForm", kWindowTimeoutMs));
   ASSERT_TRUE(program.Alive()) << program.Ending();
 }

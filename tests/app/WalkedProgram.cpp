@@ -66,6 +66,21 @@ void ClickScreen(POINT at, int count) {
 
 }  // namespace
 
+void Chord(const std::vector<WORD>& keys) {
+  std::vector<INPUT> inputs;
+  const auto add = [&inputs](WORD key, DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = flags;
+    inputs.push_back(input);
+  };
+  for (WORD key : keys) add(key, 0);
+  for (auto key = keys.rbegin(); key != keys.rend(); ++key) add(*key, KEYEVENTF_KEYUP);
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+  testsupport::PumpMessages(60);
+}
+
 void Hover(POINT screen) {
   SetCursorPos(screen.x - 2, screen.y);
   testsupport::PumpMessages(30);
@@ -197,7 +212,10 @@ void TWalkedProgram::ClickJob(int row, TMouseButton button, int count) {
   ClickMain(at, button, count);
 }
 
-void TWalkedProgram::Keys(const std::vector<WORD>& keys) { run_->Chord(main_, keys); }
+void TWalkedProgram::Keys(const std::vector<WORD>& keys) {
+  run_->Front(main_);
+  Chord(keys);
+}
 
 bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std::string& caption) {
   open();

@@ -23,8 +23,10 @@ constexpr size_t kJobs = 2;
 using testsupport::kWindowTimeoutMs;
 constexpr unsigned kAnswerTimeoutMs = 5000;
 
-using testsupport::Chord;
 using testsupport::ProcessWindows;
+// Real keys: pressed in order, released in the opposite order (a shortcut with its
+// modifiers), to the window in front.
+void Chord(const std::vector<WORD>& keys);
 // The pointer brought to a point of the screen by real moves, and left there.
 void Hover(POINT screen);
 // A real click on the close button of a dialog skin's caption.
@@ -66,7 +68,7 @@ class TWalkedProgram {
   void ClickSkinObject(const std::string& idName);
   // A click on the job list's row (which selects that job alone).
   void ClickJob(int row, TMouseButton button = mbLeft, int count = 1);
-  // A chord to the main window brought to the front (see TProgramRun::Chord).
+  // Keys to the main window in front.
   void Keys(const std::vector<WORD>& keys);
   // Opens a skinned menu with `open` and clicks its item of that caption; false (see
   // Ending) when the menu or its item did not show.

@@ -282,49 +282,6 @@ void TProgramRun::Click(HWND window, int x, int y) {
 
 namespace {
 
-// The display's key that THeldModifiers presses for a modifier (an X key name).
-const char* DisplayKeyName(WORD key) {
-  switch (key) {
-    case VK_SHIFT:
-      return "Shift_L";
-    case VK_CONTROL:
-      return "Control_L";
-    case VK_MENU:
-      return "Alt_L";
-    default:
-      return nullptr;
-  }
-}
-
-// Presses or lets go of the modifier on the display, and waits until the display has taken
-// it: xdotool sends it through the display's XTEST extension. Wine starts a host program as
-// one, with no process object to wait for, so the shell that runs it removes a file of this
-// process (Wine's drive Z: is the host's root folder) when it has ended; a tool that is
-// missing ends at once. False when the file is not removed within kWindowTimeoutMs.
-bool DisplayKey(WORD key, bool down) {
-  static unsigned runs = 0;
-  const std::string mark =
-      "/tmp/converter-display-key-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++runs);
-  std::string markFile = "Z:" + mark;
-  std::replace(markFile.begin(), markFile.end(), '/', '\\');
-  const HANDLE file = CreateFileA(markFile.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  CloseHandle(file);
-  std::string command = std::string("/bin/sh -c \"/usr/bin/xdotool ") + (down ? "keydown " : "keyup ") +
-                        DisplayKeyName(key) + "; rm -f " + mark + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION tool{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &tool)) {
-    DeleteFileA(markFile.c_str());
-    return false;
-  }
-  if (tool.hThread != nullptr) CloseHandle(tool.hThread);
-  if (tool.hProcess != nullptr) CloseHandle(tool.hProcess);
-  return PumpUntil([&markFile] { return GetFileAttributesA(markFile.c_str()) == INVALID_FILE_ATTRIBUTES; },
-                   kWindowTimeoutMs);
-}
-
 void SendKey(WORD key, bool down) {
   INPUT input{};
   input.type = INPUT_KEYBOARD;
@@ -333,64 +290,15 @@ void SendKey(WORD key, bool down) {
   SendInput(1, &input, sizeof input);
 }
 
-bool IsModifier(WORD key) { return DisplayKeyName(key) != nullptr; }
-
-}  // namespace
-
-THeldModifiers::THeldModifiers(const std::vector<WORD>& modifiers) {
-  for (WORD key : modifiers) {
-    if (!IsModifier(key) || !held_) {
-      held_ = false;
-      continue;
-    }
-    // The program whose window has the display's focus passes the key on when it serves
-    // its display's events; the key counts as held once the system's key state shows it.
-    pressed_.push_back(key);
-    held_ = DisplayKey(key, true) &&
-            PumpUntil([key] { return GetAsyncKeyState(key) < 0; }, kWindowTimeoutMs);
-  }
-}
-
-// Each modifier is let go on the display, then through the system's input queue: the
-// display's release reaches the system only through a window of a program that has the
-// display's focus, and the chord may have closed the last one (Alt+F4). When it does come,
-// it is a second release of a key already up, which changes nothing. The display has let
-// go first, so no later reading of its keys presses the modifier again.
-THeldModifiers::~THeldModifiers() {
-  for (auto key = pressed_.rbegin(); key != pressed_.rend(); ++key) {
-    DisplayKey(*key, false);
-    SendKey(*key, false);
-  }
-}
-
-bool Chord(const std::vector<WORD>& keys) {
-  const auto firstKey = std::find_if_not(keys.begin(), keys.end(), IsModifier);
-  const THeldModifiers modifiers(std::vector<WORD>(keys.begin(), firstKey));
-  if (!modifiers.Held()) {
-    ADD_FAILURE() << "a modifier of the chord did not reach the system within " << kWindowTimeoutMs
-                  << " ms (is xdotool installed?); no other key was sent";
-    return false;
-  }
-  std::vector<INPUT> inputs;
-  const auto add = [&inputs](WORD key, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
-  };
-  for (auto key = firstKey; key != keys.end(); ++key) add(*key, 0);
-  for (auto key = keys.rbegin(); key.base() != firstKey; ++key) add(*key, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-  PumpMessages(60);
-  return true;
-}
-
-namespace {
-
+// A key pressed and released through the system's input queue. Only this process's queue
+// is served afterwards, never the class library's idle handling: that looks for the
+// control under the mouse, which is the driven program's.
 void PressOnce(WORD key, bool shift) {
-  if (shift) Chord({VK_SHIFT, key});
-  else Chord({key});
+  if (shift) SendKey(VK_SHIFT, true);
+  SendKey(key, true);
+  SendKey(key, false);
+  if (shift) SendKey(VK_SHIFT, false);
+  PumpMessages(30);
 }
 
 }  // namespace
@@ -434,10 +342,6 @@ void TProgramRun::Keys(HWND window, const std::string& text) {
 
 void TProgramRun::Key(HWND window, WORD key, bool shift) {
   if (FrontForKeys(window)) PressOnce(key, shift);
-}
-
-void TProgramRun::Chord(HWND window, const std::vector<WORD>& keys) {
-  if (FrontForKeys(window)) testsupport::Chord(keys);
 }
 
 std::string TProgramRun::Screenshot(HWND window, const std::string& name) { return SaveScreenshot(window, name); }

@@ -44,36 +44,6 @@ struct TMenuItemState {
   RECT Bounds{};  // on the screen
 };
 
-// Modifier keys (VK_SHIFT, VK_CONTROL, VK_MENU) held down on the display's own keyboard
-// while the object lives, as a person holds them, and let go in the opposite order when it
-// goes. Each counts as held once the system's key state shows it (waited for up to
-// kWindowTimeoutMs). Wine sets its key state to the display's whenever one of its windows
-// takes the display's focus or the pointer, when that window's program serves the change,
-// at its own pace: a modifier pressed through SendInput alone, which the display does not
-// know, is let go then, and a chord sent while such a change waited to be served lost it
-// (Alt+F4 came as a bare F4). A modifier the display holds is one it reports as held.
-class THeldModifiers {
- public:
-  explicit THeldModifiers(const std::vector<WORD>& modifiers);
-  ~THeldModifiers();
-  THeldModifiers(const THeldModifiers&) = delete;
-  THeldModifiers& operator=(const THeldModifiers&) = delete;
-  // True when every modifier reached the system's key state.
-  bool Held() const { return held_; }
-
- private:
-  std::vector<WORD> pressed_;
-  bool held_ = true;
-};
-
-// Real keys to the window in front, as a person presses a shortcut: its modifiers (first in
-// `keys`) held by THeldModifiers, then the other keys pressed in order and released in the
-// opposite order through the system's input queue. Only this process's queue is served
-// afterwards, never the class library's idle handling: that looks for the control under the
-// mouse, which is the driven program's. A modifier that does not reach the system fails the
-// case, and no other key is sent: the bare key would be taken for the chord.
-bool Chord(const std::vector<WORD>& keys);
-
 // One run of a staged program. The program finds its settings file "LastSettings.ini"
 // written from `settings` (lines of its [LastSettings] section, "Key=Value") and records
 // its system actions in the folder's "actions.log", boxes answering from `boxAnswers`
@@ -95,13 +65,12 @@ class TProgramRun {
   std::vector<std::string> Appeared() const;
 
   // Real input: a left click at a point of the window's client area; text typed (with
-  // "\n" as Enter), a key (with Shift when `shift`) or a chord (see Chord), the window
-  // brought to the front first. A window that does not come to the front fails the case and
-  // gets no key: a key sent elsewhere would pass a check that the key changed nothing.
+  // "\n" as Enter) or a key (with Shift when `shift`), the window brought to the front first.
+  // A window that does not come to the front fails the case and gets no key: a key sent
+  // elsewhere would pass a check that the key changed nothing.
   void Click(HWND window, int x, int y);
   void Keys(HWND window, const std::string& text);
   void Key(HWND window, WORD key, bool shift = false);
-  void Chord(HWND window, const std::vector<WORD>& keys);
   // The two steps of Key apart, for a caller that times what the key sets off: the window
   // brought to the front, then a key to the window in front. Front answers whether the
   // window became its thread's active one with the focus inside it (false only after the

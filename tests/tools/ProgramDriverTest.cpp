@@ -68,34 +68,6 @@ TEST(ProgramDriver, KeysForAWindowThatDoesNotComeToTheFrontFailTheCase) {
   EXPECT_EQ(0u, run.ExitCode()) << "a key reached the program in front";
 }
 
-// Wine sets its key state to the display's whenever one of its windows takes the display's
-// focus (or the pointer), when that window's program serves the change. A chord's modifier
-// held by the driver is held on the display, so it stays held then, and Alt+F4 still closes
-// the program. Ctrl, pressed through SendInput alone (which the display does not know), shows
-// that the change was served: it is let go then.
-TEST(ProgramDriver, AChordsModifierStaysHeldWhenAWindowTakesTheDisplaysFocus) {
-  const std::string folder = StageProgram(kProgram);
-  TProgramRun run(folder, kProgram);
-  HWND window = run.WaitWindow("DrivenWindow", "Driven");
-  ASSERT_NE(nullptr, window);
-  ASSERT_TRUE(run.Front(window));
-  {
-    const testsupport::THeldModifiers alt({VK_MENU});
-    ASSERT_TRUE(alt.Held());
-    keybd_event(VK_CONTROL, 0, 0, 0);
-    HWND own = CreateWindowA("STATIC", "", WS_POPUP | WS_VISIBLE, 600, 600, 40, 40, nullptr, nullptr, nullptr, nullptr);
-    SetForegroundWindow(own);
-    const bool served =
-        testsupport::PumpUntil([] { return GetAsyncKeyState(VK_CONTROL) >= 0; }, testsupport::kWindowTimeoutMs);
-    keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
-    DestroyWindow(own);
-    ASSERT_TRUE(served) << "the key state was set to the display's when this process's window took its focus";
-    EXPECT_LT(GetAsyncKeyState(VK_MENU), 0) << "Alt was let go";
-    run.Chord(window, {VK_F4});
-  }
-  EXPECT_EQ(0u, run.ExitCode()) << "Alt+F4 closed the program";
-}
-
 TEST(ProgramDriver, TheDrivenProgramsSystemActionsAreRecordedAndItsBoxAnswered) {
   const std::string folder = StageProgram(kProgram);
   TProgramRun run(folder, kProgram, {}, "7");
