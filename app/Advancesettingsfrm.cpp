@@ -18,6 +18,7 @@
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Format.h"
 #include "classlib/windowing/Application.h"
+#include "engine/Pathnames.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
 
@@ -428,6 +429,11 @@ void TAdvanceForm::BuildReport() {
 void TAdvanceForm::btnOkClick(TObject*) {
   if (!IsAspectRatioValid()) {
     ShowMessageBox(kInvalidAspect, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+    return;
+  }
+  const AnsiString name = edtName->Text();
+  if (const AnsiString problem = OutputNameProblem(name); !problem.IsEmpty()) {
+    ShowMessageBox("The output file \"" + name + "\" " + problem + ".", EnvLoader.ApplicationName, MB_ICONINFORMATION);
     return;
   }
   // A box ticked on the output settings page counts without another page switch.

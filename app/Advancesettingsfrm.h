@@ -35,9 +35,11 @@
 //
 // The job and the preview decoder belong to the opener; the decoder may be null (no
 // preview could start), and then nothing here drives one. OK writes the dialog into the
-// job; Cancel, Esc and closing leave the job as it was, its profile or scheme included
-// (the embedded page replaces them while the dialog is open, so the ones of the opening
-// are kept and put back).
+// job, unless its aspect text is no ratio or its output name no file can have
+// (OutputNameProblem): a message tells which, and the dialog stays open. Cancel, Esc and
+// closing leave the job as it was, its profile or scheme included (the embedded page
+// replaces them while the dialog is open, so the ones of the opening are kept and put
+// back).
 class TAdvanceForm : public TForm {
   CLASSLIB_CLASS(TAdvanceForm, TForm)
  public:

@@ -12,6 +12,7 @@
 #include "classlib/windowing/Forms.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Myid3tagimp.h"
+#include "engine/Pathnames.h"
 #include "engine/Quorinvcenvloader.h"
 
 std::atomic<TConvertJob*> CurrentConvertJob{nullptr};
@@ -350,6 +351,7 @@ AnsiString TConvertJob::StartProblem() const {
   if (const AnsiString problem = PathProblem(source); !problem.IsEmpty()) return "The source path " + problem;
   if (DirectoryExists(source)) return "The source " + source + " is a folder, not a file";
   if (!FileExists(source)) return "The source file " + source + " does not exist";
+  if (const AnsiString problem = OutputNameProblem(GivenPath); !problem.IsEmpty()) return "The output path " + problem;
   // Without a readable probe there is no decoder to choose; an audio-only job needs audio.
   if (!Reader.IsValid())
     return "No decoder can read the source file " + source + " (not a media file, damaged or cut short)";

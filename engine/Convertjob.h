@@ -111,7 +111,8 @@ class TConvertJob {
   // removed: when its name was taken meanwhile it takes the next free name_N and the
   // report says so; when it cannot be renamed at all, the job fails and the report names
   // the unfinished name it stays under.
-  // Fails at once (state 4) for a source or output path the program cannot open, a
+  // Fails at once (state 4) for a source or output path the program cannot open, an
+  // output path no file can have (OutputNameProblem: nothing is made for it), a
   // missing source, a source the probe could not read, a job without a profile or scheme,
   // a profile that could not be read or whose settings cannot go to its encoder as they
   // are (TVideoProfile::SettingsProblem), an audio-only job of a source without audio, an

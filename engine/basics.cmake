@@ -1,7 +1,8 @@
-# Engine basics: shared routines, the environment, the decoder-mode table and the
-# folder search thread.
+# Engine basics: shared routines, the environment, the decoder-mode table, the checks of
+# path names and the folder search thread.
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Decodermodemap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Pathnames.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Quorinvccommon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Quorinvcenvloader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Searchfilethread.cpp)

@@ -131,6 +131,69 @@ TEST_F(AdvanceSettings, OkRefusesAnInvalidAspectTextAndStoresAValidOne) {
   }
 }
 
+// ---- the output name
+
+TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
+  struct TNameCase {
+    std::string Typed;
+    // What the message says is wrong; null for a name OK takes.
+    const char* Problem;
+  };
+  // The refused ones first: the dialog stays open through them.
+  const TNameCase cases[] = {
+      {"Z:\\tmp\\explore\\gui2\\base.aviZ:\\tmp\\explore\\gui3\\trim crop \xFC.avi",
+       "holds \":\" at character 30; a colon may only follow the drive letter at the start"},
+      {":clip.avi", "holds \":\" at character 1; a colon may only follow the drive letter at the start"},
+      {"1:\\out\\clip.avi", "holds \":\" at character 2; a colon may only follow the drive letter at the start"},
+      {"C:\\out\\clip.avi:stream",
+       "holds \":\" at character 16; a colon may only follow the drive letter at the start"},
+      {"C:\\out\\a*b.avi", "holds \"*\", which no file name may hold"},
+      {"C:\\out\\what?.avi", "holds \"?\", which no file name may hold"},
+      {"C:\\out\\\"quoted\".avi", "holds \"\"\", which no file name may hold"},
+      {"C:\\out\\<clip>.avi", "holds \"<\", which no file name may hold"},
+      {"C:\\out>\\clip.avi", "holds \">\", which no file name may hold"},
+      {"C:\\out\\a|b.avi", "holds \"|\", which no file name may hold"},
+      {"C:\\out\\clip\t.avi", "holds a tab, which no file name may hold"},
+      {"", "is empty"},
+      {"   ", "is empty"},
+      {"C:\\out\\", "ends in \"\\\": it names a folder, not a file"},
+      {"\\\\server\\share\\clips/", "ends in \"/\": it names a folder, not a file"},
+      {"C:", "has no file name"},
+      {"C:\\out\\..", "has no file name"},
+      {"C:\\out\\ . ", "has no file name"},
+      {"C:\\out\\trim crop \xFC.avi", nullptr},
+      {"\\\\server\\share\\clips\\clip.avi", nullptr},
+      {"\\\\?\\C:\\out\\long form.avi", nullptr},
+      {"D:/forward/slashes.mp4", nullptr},
+      {"clip.mp4", nullptr},
+      {"sub folder\\clip.mp4", nullptr},
+      {"C:clip.mp4", nullptr},
+  };
+  auto job = ProbedJob();
+  TJobSnapshot before(*job);
+  A* dialog = Open(*job);
+  dialog->edtCropLeft->SetValue(12);
+  for (const TNameCase& c : cases) {
+    SCOPED_TRACE("\"" + c.Typed + "\"");
+    dialog->SetModalResult(mrNone);
+    dialog->edtName->SetText(c.Typed.c_str());
+    TRecordedActions actions;
+    dialog->btnOk->ButtonClick();
+    if (c.Problem == nullptr) {
+      EXPECT_TRUE(actions.Lines().empty());
+      EXPECT_EQ(mrOk, dialog->ModalResult());
+      EXPECT_EQ(c.Typed, job->GivenPath.c_str());
+      EXPECT_EQ(12, job->CropLeft);
+      continue;
+    }
+    const std::string message = "The output file \"" + c.Typed + "\" " + c.Problem + ".";
+    EXPECT_EQ((std::vector<std::vector<std::string>>{{"box", message, EnvLoader.ApplicationName.c_str(), "64", "1"}}),
+              actions.Lines());
+    EXPECT_EQ(mrNone, dialog->ModalResult());
+    before.ExpectEqual(*job);
+  }
+}
+
 TEST_F(AdvanceSettings, TheAspectBoxOnlyEnablesTheTextWhichOkTakesAnyway) {
   auto job = ProbedJob();
   A* dialog = Open(*job);

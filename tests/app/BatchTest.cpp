@@ -201,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, BadOutputFolder,
     testing::Values(TBadFolderCase{"TabAtTheEnd", "<cases>out\t", "holds a tab"},
                     TBadFolderCase{"ReservedCharacter", "<cases>a|b\\", "holds \"|\""},
+                    TBadFolderCase{"SecondDrive", "<cases>a\\Z:\\b\\", "a colon may only follow the drive letter"},
                     TBadFolderCase{"FileInItsPlace", "<cases>a-file\\", "is a file, not a folder"},
                     TBadFolderCase{"FileOnTheWay", "<cases>a-file\\inner\\", "is a file, not a folder"}),
     [](const testing::TestParamInfo<TBadFolderCase>& info) { return std::string(info.param.name); });

@@ -254,6 +254,9 @@ const TPathCase kPathCases[] = {
      [](const std::string& folder) { return folder + "\\" + std::string(MAX_PATH, 'b') + ".avi"; },
      [](const std::string& folder) { return folder + "\\out\\clip.avi"; },
      "The source path is longer than the system allows"},
+    {"output with a second drive in its middle", [](const std::string&) { return MediaPath("bars_mpeg4_mp3.avi"); },
+     [](const std::string& folder) { return folder + "\\base.avi" + folder + "\\out\\clip.avi"; },
+     "The output path holds \":\" at character "},
 };
 
 TEST(ConvertJob, APathTheProgramCannotOpenFailsAtOnceNamingTheReason) {
@@ -264,6 +267,7 @@ TEST(ConvertJob, APathTheProgramCannotOpenFailsAtOnceNamingTheReason) {
     job->Convert();
     EXPECT_EQ(job->State.load(), jsFailed);
     EXPECT_EQ(std::string(job->Report.c_str()).rfind(path.reason, 0), 0u) << job->Report.c_str();
+    EXPECT_FALSE(FileExists(job->OutputFile())) << "the job wrote its output";
     EXPECT_FALSE(DirectoryExists((folder + "\\out").c_str())) << "the output's folder was made";
     ExpectTornDown(*job);
   }
