@@ -11,6 +11,7 @@
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/stdctrls/FolderBrowser.h"
 #include "classlib/windowing/Application.h"
+#include "engine/Pathnames.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Profilemanager.h"
 

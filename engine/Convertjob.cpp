@@ -762,21 +762,6 @@ AnsiString PartialOutputName(const AnsiString& outputPath) {
   return candidate;
 }
 
-AnsiString PathProblem(const AnsiString& path) {
-  // The system's own prefixes of device and long paths are the only places a question
-  // mark may stand.
-  static const AnsiString kPrefixes[] = {"\\\\?\\", "\\\\.\\"};
-  int from = 1;
-  for (const AnsiString& prefix : kPrefixes)
-    if (path.SubString(1, prefix.Length()) == prefix) from = prefix.Length() + 1;
-  const AnsiString rest = path.SubString(from, path.Length());
-  if (rest.Pos("?") > 0) return "has characters outside the system's code page";
-  if (path.Length() >= MAX_PATH)
-    return "is longer than the system allows (" + IntToStr(path.Length()) + " characters, at most " +
-           IntToStr(MAX_PATH - 1) + ")";
-  return AnsiString();
-}
-
 Bool8 MC_CALL TConvertJob::FormatProc(const StreamFormatInfo*) { return 1; }
 
 Bool8 MC_CALL TConvertJob::VideoFrameProc(double start, double end, const void* pixels, std::int32_t) {

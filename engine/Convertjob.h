@@ -343,9 +343,6 @@ AnsiString UnfinishedOutputName(const AnsiString& outputPath);
 // first free "name.partial_N.ext".
 AnsiString PartialOutputName(const AnsiString& outputPath);
 
-// Why the program cannot open `path` (characters outside the system's code page, which
-// reach it as question marks; longer than the system allows); empty when it can.
-AnsiString PathProblem(const AnsiString& path);
 
 // The job whose Convert is running; the static callbacks forward to it.
 extern std::atomic<TConvertJob*> CurrentConvertJob;

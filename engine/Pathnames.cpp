@@ -1,6 +1,7 @@
 #include "engine/Pathnames.h"
 
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/runtime/WinApi.h"
 
 namespace {
 
@@ -42,6 +43,21 @@ bool NamesNoFile(const AnsiString& name) {
 
 }  // namespace
 
+AnsiString PathProblem(const AnsiString& path) {
+  // The system's own prefixes of device and long paths are the only places a question
+  // mark may stand.
+  static const AnsiString kPrefixes[] = {"\\\\?\\", "\\\\.\\"};
+  int from = 1;
+  for (const AnsiString& prefix : kPrefixes)
+    if (path.SubString(1, prefix.Length()) == prefix) from = prefix.Length() + 1;
+  const AnsiString rest = path.SubString(from, path.Length());
+  if (rest.Pos("?") > 0) return "has characters outside the system's code page";
+  if (path.Length() >= MAX_PATH)
+    return "is longer than the system allows (" + IntToStr(path.Length()) + " characters, at most " +
+           IntToStr(MAX_PATH - 1) + ")";
+  return AnsiString();
+}
+
 AnsiString ReservedCharacterProblem(const AnsiString& path, const char* kind) {
   for (int i = FirstNameCharacter(path); i <= path.Length(); ++i) {
     const auto c = static_cast<unsigned char>(path[i]);
@@ -55,6 +71,7 @@ AnsiString ReservedCharacterProblem(const AnsiString& path, const char* kind) {
 
 AnsiString OutputNameProblem(const AnsiString& path) {
   if (Trim(path).IsEmpty()) return "is empty";
+  if (AnsiString problem = PathProblem(path); !problem.IsEmpty()) return problem;
   if (AnsiString problem = ReservedCharacterProblem(path, "file"); !problem.IsEmpty()) return problem;
   if (IsSeparator(path[path.Length()]))
     return AnsiString("ends in \"") + path[path.Length()] + "\": it names a folder, not a file";

@@ -148,7 +148,7 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
       {"C:\\out\\clip.avi:stream",
        "holds \":\" at character 16; a colon may only follow the drive letter at the start"},
       {"C:\\out\\a*b.avi", "holds \"*\", which no file name may hold"},
-      {"C:\\out\\what?.avi", "holds \"?\", which no file name may hold"},
+      {"C:\\out\\what?.avi", "has characters outside the system's code page"},
       {"C:\\out\\\"quoted\".avi", "holds \"\"\", which no file name may hold"},
       {"C:\\out\\<clip>.avi", "holds \"<\", which no file name may hold"},
       {"C:\\out>\\clip.avi", "holds \">\", which no file name may hold"},
