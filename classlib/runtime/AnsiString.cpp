@@ -1,5 +1,7 @@
 #include "classlib/runtime/AnsiString.h"
 
+#include "classlib/runtime/AnsiCodePage.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -150,10 +152,26 @@ AnsiString operator+(const char* a, const AnsiString& b) { return AnsiString(a) 
 
 AnsiString operator+(const AnsiString& a, char b) { return a + AnsiString(b); }
 
+TMbcsByteType AnsiString::ByteType(int index) const {
+  if (index < 1 || index > Length()) return mbSingleByte;
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  const size_t start = page.CharStart(view(), static_cast<size_t>(index - 1));
+  if (start + 1 < static_cast<size_t>(index)) return mbTrailByte;
+  return page.CharLength(view(), start) == 2 ? mbLeadByte : mbSingleByte;
+}
+
+int AnsiString::CharLength(int index) const {
+  if (index < 1 || index > Length()) return 1;
+  return TAnsiCodePage::Current().CharLength(view(), static_cast<size_t>(index - 1));
+}
+
 int AnsiString::Pos(const AnsiString& sub) const {
   if (sub.IsEmpty() || sub.Length() > Length()) return 0;
-  const size_t at = view().find(sub.view());
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  const std::string_view text = view();
+  for (size_t at = 0; at + sub.view().size() <= text.size(); at += static_cast<size_t>(page.CharLength(text, at)))
+    if (text.compare(at, sub.view().size(), sub.view()) == 0) return static_cast<int>(at) + 1;
+  return 0;
 }
 
 AnsiString AnsiString::SubString(int index, int count) const {
@@ -177,32 +195,42 @@ AnsiString& AnsiString::Insert(const AnsiString& text, int index) {
 }
 
 int AnsiString::LastDelimiter(const AnsiString& delimiters) const {
-  const size_t at = view().find_last_of(delimiters.view());
-  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  const std::string_view text = view();
+  int last = 0;
+  for (size_t at = 0; at < text.size();) {
+    const int length = page.CharLength(text, at);
+    if (length == 1 && delimiters.view().find(text[at]) != std::string_view::npos) last = static_cast<int>(at) + 1;
+    at += static_cast<size_t>(length);
+  }
+  return last;
 }
 
 bool AnsiString::IsDelimiter(const AnsiString& delimiters, int index) const {
-  if (index < 1 || index > Length()) return false;
+  if (index < 1 || index > Length() || ByteType(index) != mbSingleByte) return false;
   return delimiters.view().find((*this)[index]) != std::string_view::npos;
 }
 
-AnsiString AnsiString::UpperCase() const {
-  AnsiString result(*this);
-  for (int i = 1; i <= result.Length(); ++i) {
-    const char c = result.c_str()[i - 1];
-    if (c >= 'a' && c <= 'z') result[i] = static_cast<char>(c - 'a' + 'A');
+namespace {
+// `text` with each single-byte character from `from` to `to` moved by `to - from` onto
+// the other case.
+AnsiString ChangeCase(const AnsiString& text, char from, char to, char onto) {
+  AnsiString result(text);
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  const std::string_view bytes = text.view();
+  for (size_t at = 0; at < bytes.size();) {
+    const int length = page.CharLength(bytes, at);
+    const char c = bytes[at];
+    if (length == 1 && c >= from && c <= to) result[static_cast<int>(at) + 1] = static_cast<char>(c - from + onto);
+    at += static_cast<size_t>(length);
   }
   return result;
 }
+}  // namespace
 
-AnsiString AnsiString::LowerCase() const {
-  AnsiString result(*this);
-  for (int i = 1; i <= result.Length(); ++i) {
-    const char c = result.c_str()[i - 1];
-    if (c >= 'A' && c <= 'Z') result[i] = static_cast<char>(c - 'A' + 'a');
-  }
-  return result;
-}
+AnsiString AnsiString::UpperCase() const { return ChangeCase(*this, 'a', 'z', 'A'); }
+
+AnsiString AnsiString::LowerCase() const { return ChangeCase(*this, 'A', 'Z', 'a'); }
 
 AnsiString AnsiString::TrimLeft() const {
   int first = 1;
@@ -226,14 +254,22 @@ int AnsiString::Compare(const AnsiString& other) const noexcept {
 }
 
 int AnsiString::CompareIC(const AnsiString& other) const noexcept {
+  // Both texts agree up to `i`, so a character starts at `i` in both or in neither.
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
   const int common = std::min(Length(), other.Length());
-  for (int i = 0; i < common; ++i) {
-    auto fold = [](char c) {
-      const auto b = static_cast<unsigned char>(c);
-      return (b >= 'a' && b <= 'z') ? b - 'a' + 'A' : b;
-    };
-    const int diff = fold(c_str()[i]) - fold(other.c_str()[i]);
-    if (diff != 0) return diff;
+  const auto fold = [](char c) {
+    const auto b = static_cast<unsigned char>(c);
+    return (b >= 'a' && b <= 'z') ? b - 'a' + 'A' : b;
+  };
+  for (int i = 0; i < common;) {
+    const int length = page.CharLength(view(), static_cast<size_t>(i));
+    for (int k = i; k < i + length && k < common; ++k) {
+      const char a = c_str()[k];
+      const char b = other.c_str()[k];
+      const int diff = length == 1 ? fold(a) - fold(b) : static_cast<unsigned char>(a) - static_cast<unsigned char>(b);
+      if (diff != 0) return diff;
+    }
+    i += length;
   }
   return Length() - other.Length();
 }

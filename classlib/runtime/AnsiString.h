@@ -6,9 +6,14 @@
 #include <string>
 #include <string_view>
 
+// What a byte is within the characters of a text (AnsiString::ByteType).
+enum TMbcsByteType { mbSingleByte, mbLeadByte, mbTrailByte };
+
 // Counted, shared 8-bit text. Copies share one buffer until one of them is written
 // (copy on write); the empty text holds no buffer. Positions are 1-based, comparison is
-// byte-wise (unsigned bytes), and the text may hold zero bytes.
+// byte-wise (unsigned bytes), and the text may hold zero bytes. The searches and the
+// case rules read the text by characters of the ANSI code page (TAnsiCodePage): a trail
+// byte of a double-byte character is never found as a byte of its own, nor changed.
 class AnsiString {
  public:
   AnsiString() noexcept = default;
@@ -47,7 +52,14 @@ class AnsiString {
   AnsiString& operator+=(const char* other);
   AnsiString& operator+=(char c);
 
-  // 1-based position of the first occurrence of `sub`, 0 when absent (or `sub` empty).
+  // Whether the byte at 1-based `index` is a character of its own, the lead byte of a
+  // double-byte character or its trail byte (mbSingleByte outside the text).
+  TMbcsByteType ByteType(int index) const;
+  // Bytes of the character that starts at 1-based `index`: 1 or 2.
+  int CharLength(int index) const;
+
+  // 1-based position of the first occurrence of `sub` that starts a character, 0 when
+  // absent (or `sub` empty).
   int Pos(const AnsiString& sub) const;
   // `count` bytes from 1-based `index`, clipped to the text.
   AnsiString SubString(int index, int count) const;
@@ -55,19 +67,21 @@ class AnsiString {
   AnsiString& Delete(int index, int count);
   // Inserts `text` before 1-based `index` (clipped to 1..Length()+1).
   AnsiString& Insert(const AnsiString& text, int index);
-  // 1-based position of the last byte that is one of `delimiters`, 0 when none.
+  // 1-based position of the last single-byte character that is one of `delimiters`, 0
+  // when none.
   int LastDelimiter(const AnsiString& delimiters) const;
+  // Whether the byte at `index` is a single-byte character among `delimiters`.
   bool IsDelimiter(const AnsiString& delimiters, int index) const;
 
-  AnsiString UpperCase() const;  // A-Z only
-  AnsiString LowerCase() const;  // a-z only
+  AnsiString UpperCase() const;  // A-Z only, never a trail byte
+  AnsiString LowerCase() const;  // a-z only, never a trail byte
   AnsiString Trim() const;       // drops control characters and blanks (<= ' ') at both ends
   AnsiString TrimLeft() const;
   AnsiString TrimRight() const;
 
   // Byte-wise comparison: negative, zero or positive.
   int Compare(const AnsiString& other) const noexcept;
-  // Comparison ignoring the case of A-Z.
+  // Comparison ignoring the case of A-Z (single-byte characters only).
   int CompareIC(const AnsiString& other) const noexcept;
 
   friend AnsiString operator+(const AnsiString& a, const AnsiString& b);

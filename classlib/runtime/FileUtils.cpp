@@ -5,8 +5,9 @@
 namespace {
 const AnsiString kPathDelimiters = "\\:";
 const AnsiString kExtensionDelimiters = ".\\:";
+const AnsiString kTrailingDelimiters = "\\/";
 
-bool IsPathDelimiter(char c) { return c == '\\' || c == '/'; }
+bool EndsInPathDelimiter(const AnsiString& path) { return path.IsDelimiter(kTrailingDelimiters, path.Length()); }
 }  // namespace
 
 AnsiString ExtractFilePath(const AnsiString& fileName) {
@@ -36,7 +37,7 @@ AnsiString ExtractFileDrive(const AnsiString& fileName) {
     // "\\server\share": up to the third backslash after the leading two.
     int slashes = 0;
     int i = 3;
-    for (; i <= fileName.Length(); ++i) {
+    for (; i <= fileName.Length(); i += fileName.CharLength(i)) {
       if (fileName[i] == '\\' && ++slashes == 2) break;
     }
     return slashes >= 1 ? fileName.SubString(1, i - 1) : AnsiString();
@@ -51,12 +52,12 @@ AnsiString ChangeFileExt(const AnsiString& fileName, const AnsiString& extension
 }
 
 AnsiString IncludeTrailingPathDelimiter(const AnsiString& path) {
-  if (path.Length() > 0 && IsPathDelimiter(path[path.Length()])) return path;
+  if (EndsInPathDelimiter(path)) return path;
   return path + "\\";
 }
 
 AnsiString ExcludeTrailingPathDelimiter(const AnsiString& path) {
-  if (path.Length() > 0 && IsPathDelimiter(path[path.Length()])) return path.SubString(1, path.Length() - 1);
+  if (EndsInPathDelimiter(path)) return path.SubString(1, path.Length() - 1);
   return path;
 }
 

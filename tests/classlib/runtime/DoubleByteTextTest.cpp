@@ -1,0 +1,158 @@
+// Text of the double-byte code pages, where a trail byte may be "\" (0x5C), "|" (0x7C) or
+// a letter: the class library reads it by characters, as the system's path functions do.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "classlib/runtime/AnsiCodePage.h"
+#include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/SysUtils.h"
+
+namespace {
+
+// Code page 932: "表" 95 5C, "ソ" 83 5C, "ポ" 83 7C, "ケ" 83 50, "モ" 83 82, "ン" 83 93,
+// "ア" 83 41, "ヂ" 83 61.
+#define HYO "\x95\x5C"
+#define SO "\x83\x5C"
+#define POKEMON "\x83\x7C\x83\x50\x83\x82\x83\x93"
+#define A_KANA "\x83\x41"
+#define DI_KANA "\x83\x61"
+// Code page 936: "乗" 81 5C, "亅" 81 7C.
+#define JOU "\x81\x5C"
+#define JUE "\x81\x7C"
+
+struct TPathCase {
+  unsigned codePage;
+  const char* path;
+  const char* folder;  // ExtractFilePath
+  const char* dir;     // ExtractFileDir
+  const char* name;    // ExtractFileName
+  const char* ext;     // ExtractFileExt
+  const char* mp4;     // ChangeFileExt(path, ".mp4")
+  const char* withDelimiter;  // IncludeTrailingPathDelimiter
+};
+
+const TPathCase kPathCases[] = {
+    {932, "C:\\clips\\" HYO ".avi", "C:\\clips\\", "C:\\clips", HYO ".avi", ".avi", "C:\\clips\\" HYO ".mp4",
+     "C:\\clips\\" HYO ".avi\\"},
+    {932, "C:\\" SO "\\" POKEMON ".avi", "C:\\" SO "\\", "C:\\" SO, POKEMON ".avi", ".avi",
+     "C:\\" SO "\\" POKEMON ".mp4", "C:\\" SO "\\" POKEMON ".avi\\"},
+    {932, "C:\\clips\\" HYO, "C:\\clips\\", "C:\\clips", HYO, "", "C:\\clips\\" HYO ".mp4", "C:\\clips\\" HYO "\\"},
+    {932, "C:\\a." SO "\\" HYO, "C:\\a." SO "\\", "C:\\a." SO, HYO, "", "C:\\a." SO "\\" HYO ".mp4",
+     "C:\\a." SO "\\" HYO "\\"},
+    {936, "D:\\" JOU "\\" JUE ".mkv", "D:\\" JOU "\\", "D:\\" JOU, JUE ".mkv", ".mkv", "D:\\" JOU "\\" JUE ".mp4",
+     "D:\\" JOU "\\" JUE ".mkv\\"},
+    {936, "\\\\server\\" JOU "\\clip" JOU, "\\\\server\\" JOU "\\", "\\\\server\\" JOU, "clip" JOU, "",
+     "\\\\server\\" JOU "\\clip" JOU ".mp4", "\\\\server\\" JOU "\\clip" JOU "\\"},
+    // The same bytes in a single-byte code page: every 0x5C is a separator.
+    {1252, "C:\\clips\\" HYO ".avi", "C:\\clips\\\x95\\", "C:\\clips\\\x95", ".avi", ".avi", "C:\\clips\\\x95\\.mp4",
+     "C:\\clips\\" HYO ".avi\\"},
+};
+
+TEST(DoubleByteText, PathFunctionsSplitAtSeparatorsNotAtTrailBytes) {
+  for (const TPathCase& c : kPathCases) {
+    const TAnsiCodePageScope page(c.codePage);
+    SCOPED_TRACE(std::to_string(c.codePage) + " " + c.path);
+    const AnsiString path = c.path;
+    EXPECT_EQ(c.folder, ExtractFilePath(path));
+    EXPECT_EQ(c.dir, ExtractFileDir(path));
+    EXPECT_EQ(c.name, ExtractFileName(path));
+    EXPECT_EQ(c.ext, ExtractFileExt(path));
+    EXPECT_EQ(c.mp4, ChangeFileExt(path, ".mp4"));
+    EXPECT_EQ(c.withDelimiter, IncludeTrailingPathDelimiter(path));
+    EXPECT_EQ(path, ExcludeTrailingPathDelimiter(path));
+  }
+}
+
+TEST(DoubleByteText, ADriveOrShareIsFoundPastTrailBytes) {
+  const TAnsiCodePageScope page(932);
+  EXPECT_EQ("\\\\" SO "srv\\share", ExtractFileDrive("\\\\" SO "srv\\share\\" HYO ".avi"));
+  EXPECT_EQ("\\\\srv\\" HYO "x", ExtractFileDrive("\\\\srv\\" HYO "x\\a.avi"));
+}
+
+struct TSearchCase {
+  unsigned codePage;
+  const char* text;
+  const char* sub;
+  int pos;
+};
+
+TEST(DoubleByteText, SearchesFindOnlyWholeCharacters) {
+  const TSearchCase cases[] = {
+      {932, HYO "\\x", "\\", 3},
+      {932, POKEMON "|", "|", 9},
+      {932, POKEMON, "|", 0},
+      {932, SO "\\", "\\\\", 0},
+      {936, "a" JUE "|b", "|", 4},
+      {1252, HYO "\\x", "\\", 2},
+  };
+  for (const TSearchCase& c : cases) {
+    const TAnsiCodePageScope page(c.codePage);
+    SCOPED_TRACE(std::to_string(c.codePage) + " " + c.text);
+    const AnsiString text = c.text;
+    EXPECT_EQ(c.pos, text.Pos(c.sub));
+  }
+}
+
+TEST(DoubleByteText, ByteTypesAndDelimitersFollowTheCharacters) {
+  const TAnsiCodePageScope page(932);
+  const AnsiString text = "a" HYO "\\";
+  EXPECT_EQ(mbSingleByte, text.ByteType(1));
+  EXPECT_EQ(mbLeadByte, text.ByteType(2));
+  EXPECT_EQ(mbTrailByte, text.ByteType(3));
+  EXPECT_EQ(mbSingleByte, text.ByteType(4));
+  EXPECT_FALSE(text.IsDelimiter("\\", 3));
+  EXPECT_TRUE(text.IsDelimiter("\\", 4));
+  EXPECT_EQ(4, text.LastDelimiter("\\"));
+  EXPECT_EQ(0, AnsiString("a" HYO).LastDelimiter("\\"));
+  // A lead byte at the end, cut from its trail byte, is a character of its own.
+  EXPECT_EQ(mbSingleByte, AnsiString("a\x95").ByteType(2));
+}
+
+struct TCaseCase {
+  unsigned codePage;
+  const char* text;
+  const char* upper;
+  const char* lower;
+};
+
+TEST(DoubleByteText, CaseRulesLeaveTrailBytesAlone) {
+  const TCaseCase cases[] = {
+      {932, "a" A_KANA DI_KANA "Z", "A" A_KANA DI_KANA "Z", "a" A_KANA DI_KANA "z"},
+      {949, "\x81\x61x\x81\x41", "\x81\x61X\x81\x41", "\x81\x61x\x81\x41"},
+      {1252, "a" A_KANA, "A\x83" "A", "a\x83" "a"},
+  };
+  for (const TCaseCase& c : cases) {
+    const TAnsiCodePageScope page(c.codePage);
+    SCOPED_TRACE(std::to_string(c.codePage) + " " + c.text);
+    EXPECT_EQ(c.upper, UpperCase(c.text));
+    EXPECT_EQ(c.lower, LowerCase(c.text));
+  }
+}
+
+TEST(DoubleByteText, ComparingWithoutCaseKeepsDifferentCharactersApart) {
+  {
+    const TAnsiCodePageScope page(932);
+    EXPECT_NE(0, CompareText(A_KANA ".AVI", DI_KANA ".avi"));
+    EXPECT_FALSE(SameText(A_KANA, DI_KANA));
+    EXPECT_TRUE(SameText(A_KANA ".AVI", A_KANA ".avi"));
+    EXPECT_EQ("x" A_KANA "y", StringReplace("x" A_KANA "Y", "y", "y", true, true));
+  }
+  const TAnsiCodePageScope page(1252);
+  EXPECT_TRUE(SameText(A_KANA, DI_KANA));
+}
+
+TEST(DoubleByteText, WideTextTellsWhatTheCodePageLacks) {
+  const TAnsiCodePageScope page(932);
+  const TAnsiCodePage& current = TAnsiCodePage::Current();
+  EXPECT_EQ(932u, current.Id());
+  bool lost = true;
+  EXPECT_EQ(POKEMON, current.FromWide(L"\x30DD\x30B1\x30E2\x30F3", &lost));
+  EXPECT_FALSE(lost);
+  EXPECT_EQ(L"\x30DD\x30B1\x30E2\x30F3", current.ToWide(POKEMON));
+  EXPECT_EQ("a?", current.FromWide(L"a\xD55C", &lost));  // a Hangul syllable: 932 has none
+  EXPECT_TRUE(lost);
+  EXPECT_EQ(5u, current.CharCount(POKEMON "|"));
+}
+
+}  // namespace
