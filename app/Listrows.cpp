@@ -1,7 +1,6 @@
 #include "app/Listrows.h"
 
 #include <algorithm>
-#include <string>
 
 namespace {
 
@@ -12,15 +11,16 @@ namespace {
 // ellipsis, which may keep a few pixels more than the rectangle holds.
 AnsiString ShortenedPath(TCanvas* canvas, const AnsiString& path, int width) {
   if (canvas->TextWidth(path) <= width) return path;
-  const std::string text = path.str();
-  const size_t slash = text.find_last_of('\\');
-  if (slash == std::string::npos) return path;
-  const std::string name = "..." + text.substr(slash);
-  for (size_t keep = slash; keep > 0; --keep) {
-    const AnsiString candidate(text.substr(0, keep) + name);
+  const int slash = path.LastDelimiter("\\");
+  if (slash == 0) return path;
+  const AnsiString name = "..." + path.SubString(slash, path.Length());
+  // The folder is cut between characters: a double-byte one goes whole.
+  for (int keep = slash - 1; keep > 0; --keep) {
+    if (path.ByteType(keep) == mbLeadByte) continue;
+    const AnsiString candidate = path.SubString(1, keep) + name;
     if (canvas->TextWidth(candidate) <= width) return candidate;
   }
-  return AnsiString(name);
+  return name;
 }
 
 }  // namespace

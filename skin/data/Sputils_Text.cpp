@@ -1,6 +1,7 @@
 #include "skin/data/Sputils_Text.h"
 
 #include "classlib/graphics/GraphicsObjects.h"
+#include "classlib/runtime/AnsiCodePage.h"
 #include "skin/data/Sputils_System.h"
 
 namespace {
@@ -29,12 +30,13 @@ std::string ToSystemCodePage(const std::wstring& s) {
   return out;
 }
 
-// The shortening shared by both text kinds; `fits` measures a candidate.
-template <class Text, class Fits>
-void ShortenToWidth(Text& s, const Text& ellipsis, Fits fits) {
+// The shortening shared by both text kinds; `fits` measures a candidate and `dropLast`
+// takes the last character off.
+template <class Text, class Fits, class DropLast>
+void ShortenToWidth(Text& s, const Text& ellipsis, Fits fits, DropLast dropLast) {
   if (fits(s)) return;
   while (!s.empty()) {
-    s.pop_back();
+    dropLast(s);
     if (fits(s + ellipsis)) break;
   }
   s += ellipsis;
@@ -50,13 +52,17 @@ void DrawCentredFromLeft(TCanvas* canvas, const AnsiString& s, const TRect& r, i
 
 void CorrectTextbyWidth(TCanvas* canvas, AnsiString& s, int width) {
   std::string text = s.str();
-  ShortenToWidth(text, std::string("..."),
-                 [&](const std::string& t) { return canvas->TextWidth(AnsiString(t)) <= width; });
+  // A double-byte character goes whole.
+  ShortenToWidth(
+      text, std::string("..."), [&](const std::string& t) { return canvas->TextWidth(AnsiString(t)) <= width; },
+      [](std::string& t) { t.resize(TAnsiCodePage::Current().CharStart(t, t.size() - 1)); });
   s = AnsiString(text);
 }
 
 void CorrectTextbyWidthW(TCanvas* canvas, std::wstring& s, int width) {
-  ShortenToWidth(s, kWideEllipsis, [&](const std::wstring& t) { return CalcTextWidthW(canvas, t) <= width; });
+  ShortenToWidth(
+      s, kWideEllipsis, [&](const std::wstring& t) { return CalcTextWidthW(canvas, t) <= width; },
+      [](std::wstring& t) { t.pop_back(); });
 }
 
 int SPDrawSkinText(TCanvas* canvas, const std::wstring& s, TRect& r, UINT flags) {
