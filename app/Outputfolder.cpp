@@ -37,6 +37,7 @@ AnsiString OutputFolderProblem(const AnsiString& folder) {
   if (Trim(folder).IsEmpty()) return "is empty";
   if (AnsiString problem = ReservedCharacterProblem(folder, "folder"); !problem.IsEmpty()) return problem;
   if (AnsiString problem = PathProblem(folder); !problem.IsEmpty()) return problem;
+  if (AnsiString problem = FolderNamesProblem(folder); !problem.IsEmpty()) return problem;
   if (const AnsiString file = FileInPath(folder); !file.IsEmpty())
     return "cannot be made: \"" + file + "\" is a file, not a folder";
   if (!ForceDirectories(folder)) return "cannot be made (" + LastErrorText() + ")";

@@ -1,5 +1,8 @@
 #include "engine/Pathnames.h"
 
+#include <vector>
+
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/runtime/WinApi.h"
 
@@ -8,15 +11,27 @@ namespace {
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
-// Where the names of `path` begin: behind the system's prefix of device or long paths and
-// behind a drive letter's colon, the only places a reserved character may stand.
-int FirstNameCharacter(const AnsiString& path) {
+constexpr const char* kOutsideCodePage = "has characters outside the system's code page";
+
+// 1-based position behind the system's prefix of device or long paths, the only place a
+// question mark may stand in a path.
+int BehindPrefix(const AnsiString& path) {
   static const AnsiString kPrefixes[] = {"\\\\?\\", "\\\\.\\"};
-  int from = 1;
   for (const AnsiString& prefix : kPrefixes)
-    if (path.SubString(1, prefix.Length()) == prefix) from = prefix.Length() + 1;
-  if (path.Length() >= from + 1 && IsLetter(path[from]) && path[from + 1] == ':') from += 2;
-  return from;
+    if (path.SubString(1, prefix.Length()) == prefix) return prefix.Length() + 1;
+  return 1;
+}
+
+// Whether a drive letter and its colon stand at 1-based `at`.
+bool DriveAt(const AnsiString& path, int at) {
+  return path.Length() >= at + 1 && IsLetter(path[at]) && path[at + 1] == ':';
+}
+
+// Where the names of `path` begin: behind the prefix and behind a drive letter's colon,
+// the only places a reserved character may stand.
+int FirstNameCharacter(const AnsiString& path) {
+  const int from = BehindPrefix(path);
+  return DriveAt(path, from) ? from + 2 : from;
 }
 
 AnsiString CharacterName(unsigned char c) {
@@ -25,56 +40,124 @@ AnsiString CharacterName(unsigned char c) {
   return AnsiString("\"") + static_cast<char>(c) + "\"";
 }
 
-// The name of the path's last part: behind its last separator, else behind its drive.
-AnsiString LastName(const AnsiString& path) {
-  int from = FirstNameCharacter(path);
-  for (int i = from; i <= path.Length(); ++i)
-    if (IsSeparator(path[i])) from = i + 1;
-  return path.SubString(from, path.Length());
+// One name of a path: its text and where it starts (1-based).
+struct TPathName {
+  AnsiString Text;
+  int At = 0;
+};
+
+// The names of `path` behind its prefix and drive, split at the separators (read by
+// characters); the last is empty when the path ends in a separator.
+std::vector<TPathName> Names(const AnsiString& path) {
+  std::vector<TPathName> names;
+  int start = FirstNameCharacter(path);
+  for (int i = start; i <= path.Length(); i += path.CharLength(i)) {
+    if (path.CharLength(i) == 1 && IsSeparator(path[i])) {
+      names.push_back({path.SubString(start, i - start), start});
+      start = i + 1;
+    }
+  }
+  names.push_back({path.SubString(start, path.Length()), start});
+  return names;
 }
 
 // "", "." or ".." and names of dots and blanks alone name no file: the system drops a
 // name's trailing dots and blanks.
-bool NamesNoFile(const AnsiString& name) {
+bool OnlyDotsAndBlanks(const AnsiString& name) {
   for (int i = 1; i <= name.Length(); ++i)
     if (name[i] != '.' && name[i] != ' ') return false;
   return true;
 }
 
+// The device whose name `name` is, whatever its extension ("nul.mp4", "Com1 .txt"): the
+// system opens the device for it in any folder. Empty for other names.
+AnsiString DeviceName(const AnsiString& name) {
+  static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL"};
+  const int dot = name.Pos(".");
+  const AnsiString base = (dot > 0 ? name.SubString(1, dot - 1) : name).TrimRight().UpperCase();
+  for (const char* device : kDevices)
+    if (base == device) return base;
+  const bool numbered = base.Length() == 4 && (base.SubString(1, 3) == "COM" || base.SubString(1, 3) == "LPT");
+  return numbered && base[4] >= '1' && base[4] <= '9' ? base : AnsiString();
+}
+
+// Why one name cannot be made as typed (a device's name, a dot or blank the system would
+// drop); "." and ".." and the empty names between doubled separators pass.
+AnsiString NameProblem(const AnsiString& name, const char* kind) {
+  if (name.IsEmpty() || name == "." || name == "..") return AnsiString();
+  if (const AnsiString device = DeviceName(name); !device.IsEmpty())
+    return AnsiString("has the ") + kind + " name \"" + name + "\", which the system keeps for the device " + device +
+           " in every folder";
+  const char last = name[name.Length()];
+  if (last == '.' || last == ' ')
+    return AnsiString("has the ") + kind + " name \"" + name + "\", which ends in " +
+           (last == '.' ? "a dot" : "a blank") + " that the system would drop";
+  return AnsiString();
+}
+
+// The number of the character at 1-based byte `at` (a double-byte character counts once).
+int CharacterNumber(const AnsiString& path, int at) {
+  return static_cast<int>(TAnsiCodePage::Current().CharCount(path.view().substr(0, static_cast<size_t>(at - 1)))) + 1;
+}
+
 }  // namespace
 
 AnsiString PathProblem(const AnsiString& path) {
-  // The system's own prefixes of device and long paths are the only places a question
-  // mark may stand.
-  static const AnsiString kPrefixes[] = {"\\\\?\\", "\\\\.\\"};
-  int from = 1;
-  for (const AnsiString& prefix : kPrefixes)
-    if (path.SubString(1, prefix.Length()) == prefix) from = prefix.Length() + 1;
-  const AnsiString rest = path.SubString(from, path.Length());
-  if (rest.Pos("?") > 0) return "has characters outside the system's code page";
-  if (path.Length() >= MAX_PATH)
-    return "is longer than the system allows (" + IntToStr(path.Length()) + " characters, at most " +
+  if (path.SubString(BehindPrefix(path), path.Length()).Pos("?") > 0) return kOutsideCodePage;
+  // The system's limit counts characters, not the bytes of a double-byte code page.
+  const auto characters = static_cast<int64_t>(TAnsiCodePage::Current().CharCount(path.view()));
+  if (characters >= MAX_PATH)
+    return "is longer than the system allows (" + IntToStr(characters) + " characters, at most " +
            IntToStr(MAX_PATH - 1) + ")";
   return AnsiString();
 }
 
+AnsiString WideNameProblem(std::wstring_view name) {
+  bool lost = false;
+  TAnsiCodePage::Current().FromWide(name, &lost);
+  return lost ? AnsiString(kOutsideCodePage) : AnsiString();
+}
+
 AnsiString ReservedCharacterProblem(const AnsiString& path, const char* kind) {
-  for (int i = FirstNameCharacter(path); i <= path.Length(); ++i) {
+  for (int i = FirstNameCharacter(path); i <= path.Length(); i += path.CharLength(i)) {
+    if (path.CharLength(i) != 1) continue;
     const auto c = static_cast<unsigned char>(path[i]);
     if (c == ':')
-      return "holds \":\" at character " + IntToStr(i) + "; a colon may only follow the drive letter at the start";
+      return "holds \":\" at character " + IntToStr(CharacterNumber(path, i)) +
+             "; a colon may only follow the drive letter at the start";
     if (c < ' ' || AnsiString("<>\"|?*").Pos(AnsiString(static_cast<char>(c))) > 0)
       return "holds " + CharacterName(c) + ", which no " + kind + " name may hold";
   }
   return AnsiString();
 }
 
+AnsiString FolderNamesProblem(const AnsiString& path, bool lastIsFile) {
+  const int from = BehindPrefix(path);
+  if (DriveAt(path, from) && path.Length() > from + 1 && !IsSeparator(path[from + 2]))
+    return "names no folder after the drive " + path.SubString(from, 2) +
+           " (it would go into that drive's current folder)";
+  std::vector<TPathName> names = Names(path);
+  if (lastIsFile) names.pop_back();
+  for (const TPathName& name : names)
+    if (AnsiString problem = NameProblem(name.Text, "folder"); !problem.IsEmpty()) return problem;
+  return AnsiString();
+}
+
 AnsiString OutputNameProblem(const AnsiString& path) {
   if (Trim(path).IsEmpty()) return "is empty";
-  if (AnsiString problem = PathProblem(path); !problem.IsEmpty()) return problem;
+  if (path[1] == ' ') return "begins with a blank";
   if (AnsiString problem = ReservedCharacterProblem(path, "file"); !problem.IsEmpty()) return problem;
-  if (IsSeparator(path[path.Length()]))
+  if (AnsiString problem = PathProblem(path); !problem.IsEmpty()) return problem;
+  if (AnsiString problem = FolderNamesProblem(path, true); !problem.IsEmpty()) return problem;
+  const AnsiString name = Names(path).back().Text;
+  if (name.IsEmpty() && path.IsDelimiter("\\/", path.Length()))
     return AnsiString("ends in \"") + path[path.Length()] + "\": it names a folder, not a file";
-  if (NamesNoFile(LastName(path))) return "has no file name";
-  return AnsiString();
+  const int dot = name.LastDelimiter(".");
+  if (OnlyDotsAndBlanks(dot > 0 ? name.SubString(1, dot - 1) : name)) {
+    const AnsiString extension = dot > 0 ? name.SubString(dot, name.Length()) : AnsiString();
+    return extension.Length() > 1 && !OnlyDotsAndBlanks(extension)
+               ? "has no file name, only the extension \"" + extension + "\""
+               : AnsiString("has no file name");
+  }
+  return NameProblem(name, "file");
 }

@@ -1,12 +1,19 @@
 #pragma once
+#include <string_view>
+
 #include "classlib/runtime/AnsiString.h"
 
 // What the system refuses in the names of files and folders, told as the rest of a message
-// about the path ("The output file \"X\" " + problem).
+// about the path ("The output file \"X\" " + problem). The scans read the path by
+// characters of the ANSI code page: a trail byte "\" or "|" is part of its character.
 
 // Why the program cannot open `path` (characters outside the system's code page, which
 // reach it as question marks; longer than the system allows); empty when it can.
 AnsiString PathProblem(const AnsiString& path);
+
+// Why a name known in full (the system's wide name, a box's own text) cannot reach the
+// program: characters outside the system's code page; empty when all of it can.
+AnsiString WideNameProblem(std::wstring_view name);
 
 // Why a name within `path` holds a character the system takes in no name of a `kind`
 // ("file", "folder"): a control character, one of < > " | ? *, or a colon anywhere but
@@ -14,8 +21,16 @@ AnsiString PathProblem(const AnsiString& path);
 // paths when there is one); empty when none does.
 AnsiString ReservedCharacterProblem(const AnsiString& path, const char* kind);
 
-// Why `path` cannot be a file's full name: empty, a path the program cannot open
-// (PathProblem), a reserved character (as above), ending
-// in a separator, or a file name part that is empty or only dots and blanks; empty when it
-// can. Relative, drive-relative and UNC (\\server\share\...) names can.
+// Why the folders of `path` cannot be made or named as typed: a drive without a folder
+// after it ("Z:name", relative to that drive's current folder), or a name of a device
+// (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, in any case and with any extension) or one
+// ending in a dot or a blank (which the system drops); "." and ".." may stand for
+// folders. Empty when none is. `lastIsFile` leaves the last name to the caller.
+AnsiString FolderNamesProblem(const AnsiString& path, bool lastIsFile = false);
+
+// Why `path` cannot be a file's full name: empty, beginning with a blank, a reserved
+// character (as above), a path the program cannot open (PathProblem), a folder as
+// above, ending in a separator, a file name part that is empty, only dots and blanks or
+// only an extension (".mp4"), a device's name, or one ending in a dot or a blank; empty
+// when it can. Relative and UNC (\\server\share\...) names can.
 AnsiString OutputNameProblem(const AnsiString& path);

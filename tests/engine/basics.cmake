@@ -3,6 +3,7 @@ converter_test(engine_basics_tests engine
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/basics/DecoderModeMapTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/basics/EnvLoaderTest.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/basics/PathnamesTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/basics/QuorinvccommonTest.cpp
   LIBS engine)
 add_dependencies(engine_basics_tests env_file)

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "classlib/runtime/AnsiCodePage.h"
+#include "engine/Pathnames.h"
+
+namespace {
+
+// Code page 932: "表" 95 5C, "ソ" 83 5C, "ポケモン" 83 7C 83 50 83 82 83 93.
+#define HYO "\x95\x5C"
+#define SO "\x83\x5C"
+#define POKEMON "\x83\x7C\x83\x50\x83\x82\x83\x93"
+// Code page 936: "乗" 81 5C, "亅" 81 7C.
+#define JOU "\x81\x5C"
+#define JUE "\x81\x7C"
+
+struct TNameCase {
+  unsigned codePage;
+  const char* path;
+  // What OutputNameProblem answers: "" for a name a file can have.
+  const char* problem;
+};
+
+const TNameCase kNameCases[] = {
+    // Devices, in any case, with any extension, in any folder.
+    {1252, "C:\\out\\nul.mp4", "has the file name \"nul.mp4\", which the system keeps for the device NUL in every folder"},
+    {1252, "con", "has the file name \"con\", which the system keeps for the device CON in every folder"},
+    {1252, "C:\\out\\Aux.tar.gz", "has the file name \"Aux.tar.gz\", which the system keeps for the device AUX in every folder"},
+    {1252, "prn .mp4", "has the file name \"prn .mp4\", which the system keeps for the device PRN in every folder"},
+    {1252, "C:\\out\\COM9.avi", "has the file name \"COM9.avi\", which the system keeps for the device COM9 in every folder"},
+    {1252, "C:\\out\\lpt1", "has the file name \"lpt1\", which the system keeps for the device LPT1 in every folder"},
+    {1252, "\\\\.\\nul", "has the file name \"nul\", which the system keeps for the device NUL in every folder"},
+    {1252, "C:\\NUL\\clip.mp4", "has the folder name \"NUL\", which the system keeps for the device NUL in every folder"},
+    {1252, "C:\\out\\com0.mp4", ""},
+    {1252, "C:\\out\\com10.mp4", ""},
+    {1252, "C:\\out\\console.mp4", ""},
+    {1252, "C:\\out\\nullify.mp4", ""},
+    // A drive with no name, or with a name but no folder.
+    {1252, "Z:", "has no file name"},
+    {1252, "Z:name.mp4", "names no folder after the drive Z: (it would go into that drive's current folder)"},
+    {1252, "\\\\?\\Z:name.mp4", "names no folder after the drive Z: (it would go into that drive's current folder)"},
+    // An extension alone, dots and blanks the system would drop.
+    {1252, ".mp4", "has no file name, only the extension \".mp4\""},
+    {1252, "C:\\out\\.mp4", "has no file name, only the extension \".mp4\""},
+    {1252, "C:\\out\\..mp4", "has no file name, only the extension \".mp4\""},
+    {1252, "C:\\out\\.", "has no file name"},
+    {1252, "C:\\out\\name.", "has the file name \"name.\", which ends in a dot that the system would drop"},
+    {1252, "C:\\out\\name ", "has the file name \"name \", which ends in a blank that the system would drop"},
+    {1252, "C:\\out \\name.mp4", "has the folder name \"out \", which ends in a blank that the system would drop"},
+    {1252, "C:\\out\\..\\name.mp4", ""},
+    {1252, ".\\name.mp4", ""},
+    {1252, "C:\\out\\.hidden.mp4", ""},
+    // A typed question mark is a reserved character; a leading blank is told as such.
+    {1252, "C:\\out\\a?b.mp4", "holds \"?\", which no file name may hold"},
+    {1252, " C:\\out\\a.mp4", "begins with a blank"},
+    {1252, "name.mp4", ""},
+    {1252, "\\\\server\\share\\name.mp4", ""},
+    // Double-byte names: a trail byte "\" or "|" belongs to its character.
+    {932, "C:\\" SO "\\" POKEMON ".mp4", ""},
+    {932, "C:\\out\\" HYO, ""},
+    {932, "C:\\out\\" POKEMON "|.mp4", "holds \"|\", which no file name may hold"},
+    {932, "C:\\out\\" HYO ":x.mp4", "holds \":\" at character 9; a colon may only follow the drive letter at the start"},
+    {932, "C:\\out\\" HYO "\\", "ends in \"\\\": it names a folder, not a file"},
+    {932, "C:\\" HYO "\\nul.mp4", "has the file name \"nul.mp4\", which the system keeps for the device NUL in every folder"},
+    {936, "D:\\" JOU "\\" JUE ".mkv", ""},
+    {936, "D:\\" JUE "|\\a.mkv", "holds \"|\", which no file name may hold"},
+    // The same bytes read by a single-byte code page.
+    {1252, "C:\\out\\" POKEMON ".mp4", "holds \"|\", which no file name may hold"},
+    {1252, "C:\\out\\" HYO, "ends in \"\\\": it names a folder, not a file"},
+};
+
+TEST(Pathnames, OutputNamesAreReadByCharactersAndRefusedWithTheirReason) {
+  for (const TNameCase& c : kNameCases) {
+    const TAnsiCodePageScope page(c.codePage);
+    SCOPED_TRACE(std::to_string(c.codePage) + " \"" + c.path + "\"");
+    EXPECT_EQ(std::string(c.problem), OutputNameProblem(c.path).c_str());
+  }
+}
+
+TEST(Pathnames, FoldersAreReadByCharactersToo) {
+  const TAnsiCodePageScope page(932);
+  EXPECT_EQ("", ReservedCharacterProblem("C:\\" POKEMON "\\" SO, "folder"));
+  EXPECT_EQ("holds \"|\", which no folder name may hold", ReservedCharacterProblem("C:\\" POKEMON "|", "folder"));
+  EXPECT_EQ("", FolderNamesProblem("C:\\" HYO "\\" SO "\\"));
+  EXPECT_EQ("has the folder name \"com3\", which the system keeps for the device COM3 in every folder",
+            FolderNamesProblem("C:\\" HYO "\\com3\\"));
+  EXPECT_EQ("names no folder after the drive D: (it would go into that drive's current folder)",
+            FolderNamesProblem("D:" HYO));
+}
+
+TEST(Pathnames, TheLengthLimitCountsCharactersNotBytes) {
+  // 200 double-byte characters after "C:\": 403 bytes, 203 characters.
+  std::string path = "C:\\";
+  for (int i = 0; i < 200; ++i) path += HYO;
+  {
+    const TAnsiCodePageScope page(932);
+    EXPECT_EQ("", PathProblem(path.c_str()));
+  }
+  const TAnsiCodePageScope page(1252);
+  EXPECT_EQ("is longer than the system allows (403 characters, at most 259)", PathProblem(path.c_str()));
+}
+
+TEST(Pathnames, AWideNameTellsCharactersOutsideTheCodePage) {
+  const TAnsiCodePageScope page(1252);
+  EXPECT_EQ("", WideNameProblem(L"C:\\out\\caf\x00E9 a?b.mp4"));
+  EXPECT_EQ("has characters outside the system's code page", WideNameProblem(L"C:\\out\\\x0416\x0443\x043A.mp4"));
+  const TAnsiCodePageScope japanese(932);
+  EXPECT_EQ("", WideNameProblem(L"C:\\out\\\x30DD\x30B1\x30E2\x30F3.mp4"));
+}
+
+}  // namespace
