@@ -138,6 +138,8 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
     std::string Typed;
     // What the message says is wrong; null for a name OK takes.
     const char* Problem;
+    // The box's own text when it holds what the code page lacks (Typed is its ANSI text).
+    const wchar_t* Wide = nullptr;
   };
   // The refused ones first: the dialog stays open through them.
   const TNameCase cases[] = {
@@ -148,7 +150,8 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
       {"C:\\out\\clip.avi:stream",
        "holds \":\" at character 16; a colon may only follow the drive letter at the start"},
       {"C:\\out\\a*b.avi", "holds \"*\", which no file name may hold"},
-      {"C:\\out\\what?.avi", "has characters outside the system's code page"},
+      {"C:\\out\\what?.avi", "holds \"?\", which no file name may hold"},
+      {"C:\\out\\???.avi", "has characters outside the system's code page", L"C:\\out\\\x0416\x0443\x043A.avi"},
       {"C:\\out\\\"quoted\".avi", "holds \"\"\", which no file name may hold"},
       {"C:\\out\\<clip>.avi", "holds \"<\", which no file name may hold"},
       {"C:\\out>\\clip.avi", "holds \">\", which no file name may hold"},
@@ -161,13 +164,23 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
       {"C:", "has no file name"},
       {"C:\\out\\..", "has no file name"},
       {"C:\\out\\ . ", "has no file name"},
+      {"C:\\out\\nul.avi", "has the file name \"nul.avi\", which the system keeps for the device NUL in every folder"},
+      {"C:\\out\\Con", "has the file name \"Con\", which the system keeps for the device CON in every folder"},
+      {"C:\\out\\lpt3.x.avi",
+       "has the file name \"lpt3.x.avi\", which the system keeps for the device LPT3 in every folder"},
+      {"C:\\aux\\clip.avi", "has the folder name \"aux\", which the system keeps for the device AUX in every folder"},
+      {"Z:name.avi", "names no folder after the drive Z: (it would go into that drive's current folder)"},
+      {"C:clip.mp4", "names no folder after the drive C: (it would go into that drive's current folder)"},
+      {".mp4", "has no file name, only the extension \".mp4\""},
+      {"C:\\out\\name.", "has the file name \"name.\", which ends in a dot that the system would drop"},
+      {"C:\\out\\name ", "has the file name \"name \", which ends in a blank that the system would drop"},
+      {" C:\\out\\clip.avi", "begins with a blank"},
       {"C:\\out\\trim crop \xFC.avi", nullptr},
       {"\\\\server\\share\\clips\\clip.avi", nullptr},
       {"\\\\?\\C:\\out\\long form.avi", nullptr},
       {"D:/forward/slashes.mp4", nullptr},
       {"clip.mp4", nullptr},
       {"sub folder\\clip.mp4", nullptr},
-      {"C:clip.mp4", nullptr},
   };
   auto job = ProbedJob();
   TJobSnapshot before(*job);
@@ -177,6 +190,7 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
     SCOPED_TRACE("\"" + c.Typed + "\"");
     dialog->SetModalResult(mrNone);
     dialog->edtName->SetText(c.Typed.c_str());
+    if (c.Wide != nullptr) SetWindowTextW(dialog->edtName->Handle(), c.Wide);
     TRecordedActions actions;
     dialog->btnOk->ButtonClick();
     if (c.Problem == nullptr) {
