@@ -103,10 +103,7 @@ void TMainForm::ReadLastSettings() {
   const AnsiString folder = edtOutputFolder->Text();
   ForceDirectories(folder);
   ForceDirectories(ExecutableFolder() + "Logs");
-  CurrentOutputFolder = folder;
-  if (CurrentOutputFolder.IsEmpty() || CurrentOutputFolder[CurrentOutputFolder.Length()] != '\\') {
-    CurrentOutputFolder += "\\";
-  }
+  CurrentOutputFolder = IncludeTrailingPathDelimiter(folder);
 }
 
 void TMainForm::CreateParams(TCreateParams& params) {

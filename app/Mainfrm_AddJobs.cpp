@@ -48,6 +48,16 @@ void FocusIfPossible(TWinControl* control) {
   if (control->CanFocus()) control->SetFocus();
 }
 
+// The first of `items` a notice names, one a line after `heading`, each followed by
+// `end`; a longer list closes with how many more there were.
+AnsiString ListedNotice(const AnsiString& heading, const std::vector<AnsiString>& items, const char* end) {
+  AnsiString text = heading;
+  const size_t shown = std::min(items.size(), kMostLeftOutShown);
+  for (size_t i = 0; i < shown; ++i) text += "\n" + items[i] + end;
+  if (shown < items.size()) text += "\n... and " + IntToStr(static_cast<std::int64_t>(items.size() - shown)) + " more";
+  return text;
+}
+
 }  // namespace
 
 void TMainForm::PrepareFileList() {
@@ -101,13 +111,10 @@ void TMainForm::RefuseUnusableSources(TJobs& jobs) {
   };
   jobs.erase(std::remove_if(jobs.begin(), jobs.end(), unusable), jobs.end());
   if (refused.empty()) return;
-  AnsiString text = refused.size() == 1 ? AnsiString("This file cannot be added:")
-                                        : IntToStr(static_cast<std::int64_t>(refused.size())) +
-                                              " files cannot be added:";
-  const size_t shown = std::min(refused.size(), kMostLeftOutShown);
-  for (size_t i = 0; i < shown; ++i) text += "\n" + refused[i] + ".";
-  if (shown < refused.size()) text += "\n... and " + IntToStr(static_cast<std::int64_t>(refused.size() - shown)) + " more";
-  ResourceForm->ShowNotice(text, MB_ICONSTOP);
+  const AnsiString heading = refused.size() == 1 ? AnsiString("This file cannot be added:")
+                                                 : IntToStr(static_cast<std::int64_t>(refused.size())) +
+                                                       " files cannot be added:";
+  ResourceForm->ShowNotice(ListedNotice(heading, refused, "."), MB_ICONSTOP);
 }
 
 void TMainForm::AddJobs(TJobs jobs) {
@@ -188,12 +195,9 @@ void TMainForm::actAddFolderExecute(TObject*) {
 // with how many more there were.
 void TMainForm::TellLeftOut(const std::vector<AnsiString>& leftOut) {
   if (leftOut.empty()) return;
-  AnsiString text = "The search left out " + IntToStr(static_cast<std::int64_t>(leftOut.size())) +
-                    (leftOut.size() == 1 ? " file or folder:" : " files or folders:");
-  const size_t shown = std::min(leftOut.size(), kMostLeftOutShown);
-  for (size_t i = 0; i < shown; ++i) text += "\n" + leftOut[i];
-  if (shown < leftOut.size()) text += "\n... and " + IntToStr(static_cast<std::int64_t>(leftOut.size() - shown)) + " more";
-  ShowMessageBox(text, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+  const AnsiString heading = "The search left out " + IntToStr(static_cast<std::int64_t>(leftOut.size())) +
+                             (leftOut.size() == 1 ? " file or folder:" : " files or folders:");
+  ShowMessageBox(ListedNotice(heading, leftOut, ""), EnvLoader.ApplicationName, MB_ICONINFORMATION);
 }
 
 void TMainForm::FileListWindowProc(TMessage& message) {
@@ -252,9 +256,7 @@ void TMainForm::DropFiles(TMessage& message) {
 }
 
 void TMainForm::edtOutputFolderChange(TObject*) {
-  AnsiString folder = edtOutputFolder->Text();
-  if (folder.IsEmpty() || folder[folder.Length()] != '\\') folder += "\\";
-  CurrentOutputFolder = folder;
+  CurrentOutputFolder = IncludeTrailingPathDelimiter(edtOutputFolder->Text());
   for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = MakeOutputPath(*job);
   lvFileList->Invalidate();
 }
