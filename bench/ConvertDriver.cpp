@@ -10,7 +10,9 @@
 //   KIND is an audio output's extension (mp3, wav, ogg, flac, aac, ape, mpc, wma, ra); the
 //   preset is given by its index or its exact name.
 //   OUTPUT is the output file, or a folder (ending in "\\") where the output is named after
-//   the source with the profile's or preset's extension.
+//   the source with the profile's or preset's extension. A relative OUTPUT is taken from
+//   the current folder; a name no file can have ("Z:", "Z:name.mp4", "nul.mp4", ".mp4",
+//   "name.") fails the job with the reason, and nothing is made.
 //   --clip START END            seconds (-1 for the beginning or the end)
 //   --crop LEFT RIGHT TOP BOTTOM
 //   --fix-aspect  --disable-audio  --aspect TEXT
@@ -52,6 +54,7 @@
 #include "engine/Convertjob.h"
 #include "engine/Realencoderdllwarper.h"
 #include "engine/Encoderwrappers.h"
+#include "engine/Pathnames.h"
 #include "engine/Videoprofilekinds.h"
 #include "engine/Wmvencoderdllwarper.h"
 #include "job_list.h"
@@ -241,6 +244,15 @@ AnsiString OutputPathFor(const AnsiString& output, const AnsiString& source, con
   return output + ChangeFileExt(ExtractFileName(source), extension);
 }
 
+// The output the job is given: a relative name made full from the current folder, as a
+// command line's names are. A name no file can have goes to the job as given, which
+// refuses it with the reason before it makes anything: made full, "Z:" would name that
+// drive's current folder and "nul.mp4" the device.
+AnsiString GivenOutput(const AnsiString& output, const AnsiString& source, const AnsiString& extension) {
+  const AnsiString given = OutputPathFor(output, source, extension);
+  return OutputNameProblem(given).IsEmpty() ? ExpandFileName(given) : given;
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: convertdriver SOURCE PROFILE.pf|KIND:INDEX|KIND:NAME OUTPUT [options]\n"
                        "       convertdriver --list-presets\n"
@@ -339,7 +351,7 @@ int RunJob(const std::vector<std::string>& command) {
     job.VideoStream = options.VideoStream;
     job.AudioStream = options.AudioStream;
   }
-  job.GivenPath = OutputPathFor(ExpandFileName(options.Output), options.Source, extension);
+  job.GivenPath = GivenOutput(options.Output, options.Source, extension);
   job.State = jsConverting;
   const bool ending = options.EndProcessAt >= 0.0;
   const TAtPosition at(job, ending ? options.EndProcessAt : options.StopAt,

@@ -1,0 +1,127 @@
+#!/usr/bin/env python3
+"""The console driver's output names.
+
+output_names_test.py WINE_RUN DRIVER BIN_DIR
+
+1. A table of output names no file can have, run as one job list from a scratch folder
+   (the current folder of the driver and of its drive): each job fails (state 4) with the
+   reason, and no file is made there or in the scratch folder's parent; a relative name
+   that a file can have is written in the current folder.
+2. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
+   whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|") converts into
+   an output named after it in the folder given.
+Exit code 0 when every check passed; each failure is printed.
+"""
+import os
+import shutil
+import subprocess
+import sys
+
+SOURCE = "bars_mpeg4_mp3.avi"
+PRESET = "wav:0"
+# Katakana "po ke mo n" and the kanji "hyou": 83 7C ... and 95 5C in code page 932.
+DOUBLE_BYTE_NAME = "\u30dd\u30b1\u30e2\u30f3\u8868"
+
+# (output as given, with {dir} for the scratch folder's Windows path; the reason reported)
+REFUSED = [
+    ("{dir}\\nul.wav", 'has the file name "nul.wav", which the system keeps for the device NUL in every folder'),
+    ("nul.wav", 'has the file name "nul.wav", which the system keeps for the device NUL in every folder'),
+    ("{dir}\\CON", 'has the file name "CON", which the system keeps for the device CON in every folder'),
+    ("{dir}\\Aux.Wav", 'has the file name "Aux.Wav", which the system keeps for the device AUX'),
+    ("{dir}\\com1.wav", 'has the file name "com1.wav", which the system keeps for the device COM1'),
+    ("{dir}\\lPt9.tar.wav", 'has the file name "lPt9.tar.wav", which the system keeps for the device LPT9'),
+    ("{dir}\\prn .wav", 'has the file name "prn .wav", which the system keeps for the device PRN'),
+    ("{dir}\\nul\\made.wav", 'has the folder name "nul", which the system keeps for the device NUL'),
+    ("Z:", "has no file name"),
+    ("Z:drive-relative.wav", "names no folder after the drive Z: (it would go into that drive's current folder)"),
+    ("{dir}\\.wav", 'has no file name, only the extension ".wav"'),
+    (".wav", 'has no file name, only the extension ".wav"'),
+    ("{dir}\\name.", 'has the file name "name.", which ends in a dot that the system would drop'),
+    ("{dir}\\name ", 'has the file name "name ", which ends in a blank that the system would drop'),
+    ("{dir}\\folder.\\made.wav", 'has the folder name "folder.", which ends in a dot that the system would drop'),
+    ("{dir}\\a?b.wav", 'holds "?", which no file name may hold'),
+    (" {dir}\\lead.wav", "begins with a blank"),
+]
+
+
+def windows_path(path):
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
+def fresh(folder):
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    return folder
+
+
+def job_reports(text):
+    """Each job's printed lines and exit code, by the job list's frames."""
+    reports = {}
+    current = None
+    for line in text.splitlines():
+        if line.startswith("@job "):
+            current = int(line.split()[1])
+            reports[current] = {"lines": [], "exit": None}
+        elif line.startswith("@done "):
+            reports[int(line.split()[1])]["exit"] = int(line.split("exit=")[1])
+            current = None
+        elif current is not None:
+            reports[current]["lines"].append(line)
+    return reports
+
+
+def main():
+    wine_run, driver, bin_dir = sys.argv[1:4]
+    failures = []
+
+    def check(ok, text):
+        if not ok:
+            failures.append(text)
+            print("FAILED: " + text)
+
+    source = windows_path(os.path.join(bin_dir, "test-media", SOURCE))
+    work = fresh(os.path.join(bin_dir, "conversion-output", "output-names"))
+    scratch = fresh(os.path.join(work, "current"))
+    listing = os.path.join(work, "jobs.txt")
+    rows = [given.format(dir=windows_path(scratch)) for given, _ in REFUSED] + ["relative.wav"]
+    with open(listing, "w", encoding="utf-8") as jobs:
+        for output in rows:
+            jobs.write("\t".join([source, PRESET, output]) + "\n")
+    run = subprocess.run([wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch, capture_output=True,
+                         timeout=600)
+    reports = job_reports(run.stdout.decode("cp1252", errors="replace"))
+    for number, (given, reason) in enumerate(REFUSED, start=1):
+        report = reports.get(number, {"lines": [], "exit": None})
+        told = "\n".join(report["lines"])
+        check(report["exit"] == 1, f"{given!r}: exit {report['exit']}, not 1\n{told}")
+        check("state=4" in report["lines"], f"{given!r}: the job did not fail\n{told}")
+        check(f"report=The output path {reason}" in told, f"{given!r}: the report does not say {reason!r}\n{told}")
+    relative = reports.get(len(rows), {"lines": [], "exit": None})
+    check(relative["exit"] == 0, "a relative output name did not convert: " + "\n".join(relative["lines"]))
+    check(sorted(os.listdir(scratch)) == ["relative.wav"],
+          f"the current folder holds {sorted(os.listdir(scratch))}, not the relative output alone")
+    check(sorted(os.listdir(work)) == ["current", "jobs.txt"],
+          f"the current folder's parent holds {sorted(os.listdir(work))}")
+
+    # The double-byte code page: the driver's arguments and printed lines are in 932.
+    folder = fresh(os.path.join(bin_dir, "conversion-output", "double-byte-names"))
+    named = os.path.join(folder, DOUBLE_BYTE_NAME + ".avi")
+    shutil.copyfile(os.path.join(bin_dir, "test-media", SOURCE), named)
+    out = fresh(os.path.join(folder, "out"))
+    environment = dict(os.environ, WINE_ENV_LOCALE="ja_JP.UTF-8")
+    run = subprocess.run([wine_run, driver, windows_path(named), PRESET, windows_path(out) + "\\"], cwd=folder,
+                         env=environment, capture_output=True, timeout=600)
+    printed = run.stdout.decode("cp932", errors="replace")
+    check(run.returncode == 0 and "state=3" in printed.splitlines(),
+          f"the job under code page 932 did not complete (exit {run.returncode}):\n{printed}")
+    expected = DOUBLE_BYTE_NAME + ".wav"
+    check(f"output={windows_path(out)}\\{expected}" in printed,
+          f"the printed output is not {expected} in code page 932:\n{printed}")
+    check(os.listdir(out) == [expected], f"the output folder holds {os.listdir(out)}, not {expected}")
+
+    print(f"{len(failures)} checks failed" if failures else "every check passed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
