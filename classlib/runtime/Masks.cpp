@@ -1,5 +1,9 @@
 #include "classlib/runtime/Masks.h"
 
+#include <string_view>
+
+#include "classlib/runtime/AnsiCodePage.h"
+
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/Format.h"
 
@@ -16,6 +20,11 @@ TMask::TMask(const AnsiString& mask) {
   for (int i = 1; i <= n; ++i) {
     const char c = mask[i];
     Element e;
+    if (mask.CharLength(i) == 2) {
+      e.literal = mask.SubString(i++, 2).str();
+      elements_.push_back(std::move(e));
+      continue;
+    }
     if (c == '*') {
       if (!elements_.empty() && elements_.back().kind == Element::AnyRun) continue;
       e.kind = Element::AnyRun;
@@ -42,7 +51,7 @@ TMask::TMask(const AnsiString& mask) {
       }
       if (i > n || e.ranges.empty()) invalid(i > n ? start - 1 : i - 1);
     } else {
-      e.literal = static_cast<char>(Fold(c));
+      e.literal = std::string(1, static_cast<char>(Fold(c)));
     }
     elements_.push_back(std::move(e));
   }
@@ -56,19 +65,27 @@ bool TMask::InSet(const Element& e, char c) {
 }
 
 bool TMask::MatchFrom(size_t element, const char* name, const char* end) const {
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  const auto length = [&](const char* at) {
+    return static_cast<size_t>(page.CharLength(std::string_view(at, static_cast<size_t>(end - at)), 0));
+  };
   for (; element < elements_.size(); ++element) {
     const Element& e = elements_[element];
     if (e.kind == Element::AnyRun) {
-      for (const char* p = name;; ++p) {
+      for (const char* p = name;; p += length(p)) {
         if (MatchFrom(element + 1, p, end)) return true;
         if (p == end) return false;
       }
     }
     if (name == end) return false;
-    const bool ok = e.kind == Element::AnyChar || (e.kind == Element::Literal && Fold(*name) == static_cast<unsigned char>(e.literal)) ||
-                    (e.kind == Element::Set && InSet(e, *name));
+    const size_t bytes = length(name);
+    bool ok = e.kind == Element::AnyChar;
+    if (e.kind == Element::Literal)
+      ok = bytes == e.literal.size() &&
+           (bytes == 1 ? Fold(*name) == static_cast<unsigned char>(e.literal[0]) : e.literal.compare(0, 2, name, 2) == 0);
+    if (e.kind == Element::Set) ok = bytes == 1 ? InSet(e, *name) : e.negated;
     if (!ok) return false;
-    ++name;
+    name += bytes;
   }
   return name == end;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "classlib/runtime/AnsiString.h"
@@ -6,7 +7,9 @@
 
 // A file-name pattern: "*" matches any run of characters, "?" any one character,
 // "[abc]", "[a-z]" a character of the set and "[!a-z]" one outside it; letters match
-// without regard to case. A malformed set raises EMaskException
+// without regard to case. Names and masks are read by characters of the ANSI code page
+// (a double-byte character is one character; sets hold single-byte ones). A malformed
+// set raises EMaskException
 // "'%s' is an invalid mask at (%d)".
 class TMask : public TObject {
   CLASSLIB_CLASS(TMask, TObject)
@@ -17,7 +20,7 @@ class TMask : public TObject {
  private:
   struct Element {
     enum Kind { Literal, AnyChar, AnyRun, Set } kind = Literal;
-    char literal = 0;
+    std::string literal;  // one character: one byte, or two of a double-byte one
     bool negated = false;
     std::vector<std::pair<unsigned char, unsigned char>> ranges;
   };

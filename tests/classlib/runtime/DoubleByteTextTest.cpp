@@ -6,6 +6,7 @@
 
 #include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/Masks.h"
 #include "classlib/runtime/SysUtils.h"
 
 namespace {
@@ -140,6 +141,26 @@ TEST(DoubleByteText, ComparingWithoutCaseKeepsDifferentCharactersApart) {
   }
   const TAnsiCodePageScope page(1252);
   EXPECT_TRUE(SameText(A_KANA, DI_KANA));
+}
+
+TEST(DoubleByteText, MasksMatchWholeCharacters) {
+  const TAnsiCodePageScope page(932);
+  const struct {
+    const char* mask;
+    const char* name;
+    bool matches;
+  } cases[] = {
+      {"?.avi", HYO ".avi", true},
+      {"??.avi", HYO ".avi", false},
+      {"*a*", A_KANA ".txt", false},
+      {"*\\*", SO ".avi", false},
+      {"[!a-z].avi", HYO ".avi", true},
+      {"[a-z].avi", HYO ".avi", false},
+      {HYO "*.AVI", HYO "x.avi", true},
+      {"*" POKEMON ".avi", "x" POKEMON ".AVI", true},
+      {DI_KANA "*", A_KANA "x", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.matches, MatchesMask(c.name, c.mask)) << c.mask << " " << c.name;
 }
 
 TEST(DoubleByteText, WideTextTellsWhatTheCodePageLacks) {
