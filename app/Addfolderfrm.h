@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/Addfoldersearch.h"
@@ -26,15 +27,15 @@ class TAddFolderForm : public TForm {
   int GetFoundFileCount() const { return static_cast<int>(foundFiles_.size()); }
   // The full paths found, in the order found.
   const std::vector<AnsiString>& GetFoundFiles() const { return foundFiles_; }
-  // What the search left out, "path: reason", in the order met.
-  const std::vector<AnsiString>& GetLeftOut() const { return leftOut_; }
+  // What the search left out, "path: reason" with the path in full, in the order met.
+  const std::vector<std::wstring>& GetLeftOut() const { return leftOut_; }
   // The search in hand (none before "Add Folder").
   SearchFile_Multithread* Search() const { return search_.get(); }
 
   // The search's reports (window thread).
   void AddFoundFile(const AnsiString& path);
   void ShowSearchedFolder(const AnsiString& folder);
-  void AddLeftOut(const AnsiString& what) { leftOut_.push_back(what); }
+  void AddLeftOut(const std::wstring& what) { leftOut_.push_back(what); }
 
   // The extension patterns of file type `index` of cbFileType.
   static AnsiString FileTypePatterns(int index);
@@ -62,7 +63,7 @@ class TAddFolderForm : public TForm {
   void SearchEnded(TObject* sender);
 
   std::vector<AnsiString> foundFiles_;
-  std::vector<AnsiString> leftOut_;
+  std::vector<std::wstring> leftOut_;
   std::unique_ptr<SearchFile_Multithread> search_;
   bool searchStarted_ = false;
   bool buttonStarted_ = false;

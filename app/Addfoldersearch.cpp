@@ -1,6 +1,7 @@
 #include "app/Addfoldersearch.h"
 
 #include "app/Addfolderfrm.h"
+#include "classlib/runtime/AnsiCodePage.h"
 
 SearchFile::SearchFile(const AnsiString& patterns, const AnsiString& folder, const SearchLimitList* conditions,
                        bool includeSubfolders)
@@ -16,8 +17,8 @@ void SearchCallBackImp::FileFound(const SearchResultItem& item) {
   if (dialog_ != nullptr) dialog_->AddFoundFile(item.FullPath);
 }
 
-void SearchCallBackImp::LeftOut(const AnsiString& path, const AnsiString& reason) {
-  if (dialog_ != nullptr) dialog_->AddLeftOut(path + ": " + reason);
+void SearchCallBackImp::LeftOut(const std::wstring& path, const AnsiString& reason) {
+  if (dialog_ != nullptr) dialog_->AddLeftOut(path + L": " + TAnsiCodePage::Current().ToWide(reason.view()));
 }
 
 void SearchCallBackImp::FolderChanged(const AnsiString& folder) {

@@ -37,7 +37,7 @@ class SearchCallBackImp : public SearchCallBackBase {
   explicit SearchCallBackImp(TAddFolderForm* dialog) : dialog_(dialog) {}
   void FileFound(const SearchResultItem& item) override;
   void FolderChanged(const AnsiString& folder) override;
-  void LeftOut(const AnsiString& path, const AnsiString& reason) override;
+  void LeftOut(const std::wstring& path, const AnsiString& reason) override;
   // From now on the reports go nowhere.
   void Detach() { dialog_ = nullptr; }
 

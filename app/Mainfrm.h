@@ -311,7 +311,7 @@ class TMainForm : public TForm {
   void SetSelectHandler(bool attached);
   void ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& job);
   // Names what the folder search left out and why, in one notice; nothing when nothing.
-  void TellLeftOut(const std::vector<AnsiString>& leftOut);
+  void TellLeftOut(const std::vector<std::wstring>& leftOut);
   // Takes the jobs whose source path the system cannot open out of `jobs`, naming each
   // and why in one notice.
   void RefuseUnusableSources(std::vector<std::unique_ptr<TConvertJob>>& jobs);

@@ -7,6 +7,7 @@
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/stdctrls/FolderBrowser.h"
@@ -49,12 +50,15 @@ void FocusIfPossible(TWinControl* control) {
 }
 
 // The first of `items` a notice names, one a line after `heading`, each followed by
-// `end`; a longer list closes with how many more there were.
-AnsiString ListedNotice(const AnsiString& heading, const std::vector<AnsiString>& items, const char* end) {
-  AnsiString text = heading;
+// `end`; a longer list closes with how many more there were. The items are in full: a name
+// outside the code page shows as it is.
+std::wstring ListedNotice(const AnsiString& heading, const std::vector<std::wstring>& items, const wchar_t* end) {
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  std::wstring text = page.ToWide(heading.view());
   const size_t shown = std::min(items.size(), kMostLeftOutShown);
-  for (size_t i = 0; i < shown; ++i) text += "\n" + items[i] + end;
-  if (shown < items.size()) text += "\n... and " + IntToStr(static_cast<std::int64_t>(items.size() - shown)) + " more";
+  for (size_t i = 0; i < shown; ++i) text += L"\n" + items[i] + end;
+  if (shown < items.size())
+    text += page.ToWide(("\n... and " + IntToStr(static_cast<std::int64_t>(items.size() - shown)) + " more").view());
   return text;
 }
 
@@ -102,11 +106,11 @@ void TMainForm::ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& jo
 // system's names give as "?", or too long) are taken out of `jobs` and told in one notice:
 // the analysis would call them files of a format it does not know.
 void TMainForm::RefuseUnusableSources(TJobs& jobs) {
-  std::vector<AnsiString> refused;
+  std::vector<std::wstring> refused;
   const auto unusable = [&refused](const std::unique_ptr<TConvertJob>& job) {
     const AnsiString path = job->Reader.GetFileName();
     const AnsiString problem = PathProblem(path);
-    if (!problem.IsEmpty()) refused.push_back(path + ": its path " + problem);
+    if (!problem.IsEmpty()) refused.push_back(TAnsiCodePage::Current().ToWide((path + ": its path " + problem).view()));
     return !problem.IsEmpty();
   };
   jobs.erase(std::remove_if(jobs.begin(), jobs.end(), unusable), jobs.end());
@@ -114,7 +118,7 @@ void TMainForm::RefuseUnusableSources(TJobs& jobs) {
   const AnsiString heading = refused.size() == 1 ? AnsiString("This file cannot be added:")
                                                  : IntToStr(static_cast<std::int64_t>(refused.size())) +
                                                        " files cannot be added:";
-  ResourceForm->ShowNotice(ListedNotice(heading, refused, "."), MB_ICONSTOP);
+  ResourceForm->ShowNotice(TAnsiCodePage::Current().FromWide(ListedNotice(heading, refused, L".")), MB_ICONSTOP);
 }
 
 void TMainForm::AddJobs(TJobs jobs) {
@@ -172,7 +176,7 @@ void TMainForm::actAddFolderExecute(TObject*) {
   if (!BatchIdle()) return;
   StopPreview();
   std::vector<AnsiString> found;
-  std::vector<AnsiString> leftOut;
+  std::vector<std::wstring> leftOut;
   {
     std::unique_ptr<TAddFolderForm> dialog(NewForm<TAddFolderForm>(this));
     dialog->ShowModal();
@@ -193,11 +197,11 @@ void TMainForm::actAddFolderExecute(TObject*) {
 
 // One notice after the search names what it could not take and why; a long list ends
 // with how many more there were.
-void TMainForm::TellLeftOut(const std::vector<AnsiString>& leftOut) {
+void TMainForm::TellLeftOut(const std::vector<std::wstring>& leftOut) {
   if (leftOut.empty()) return;
   const AnsiString heading = "The search left out " + IntToStr(static_cast<std::int64_t>(leftOut.size())) +
                              (leftOut.size() == 1 ? " file or folder:" : " files or folders:");
-  ShowMessageBox(ListedNotice(heading, leftOut, ""), EnvLoader.ApplicationName, MB_ICONINFORMATION);
+  ShowMessageBox(ListedNotice(heading, leftOut, L""), EnvLoader.ApplicationName, MB_ICONINFORMATION);
 }
 
 void TMainForm::FileListWindowProc(TMessage& message) {

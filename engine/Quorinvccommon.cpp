@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SystemActions.h"
 #include "classlib/runtime/WindowThread.h"
@@ -49,6 +50,12 @@ std::atomic<TScreenCursorSetter> g_cursorSetter{&PlainCursorSetter};
 
 int ShowMessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags) {
   return g_presenter.load()(text, caption, flags);
+}
+
+int ShowMessageBox(const std::wstring& text, const AnsiString& caption, unsigned flags) {
+  const TMessageBoxPresenter presenter = g_presenter.load();
+  if (presenter != &PlainMessageBox) return presenter(TAnsiCodePage::Current().FromWide(text), caption, flags);
+  return SystemMessageBox(GetActiveWindow(), text, caption, flags);
 }
 
 void SetMessageBoxPresenter(TMessageBoxPresenter presenter) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "classlib/runtime/AnsiString.h"
@@ -13,6 +14,9 @@ extern AnsiString CurrentOutputFolder;
 // A null text or caption shows as empty. Flags as MessageBox takes them (MB_ICONSTOP,
 // MB_YESNO | MB_ICONINFORMATION, ...).
 int ShowMessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags);
+// The box with a text in full: names with characters outside the code page show as they
+// are in the plain system box; a presenter of its own gets the text in the code page.
+int ShowMessageBox(const std::wstring& text, const AnsiString& caption, unsigned flags);
 
 // Who really shows the box. Until the application object exists the plain system box
 // is shown, owned by the calling thread's active window; the application object

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
@@ -21,6 +22,22 @@ class DirectoryHandle {
   DirectoryHandle(const DirectoryHandle&) = delete;
   DirectoryHandle& operator=(const DirectoryHandle&) = delete;
   HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// A search of a folder's entries by their wide names, closed at the end of the scope.
+class WideFind {
+ public:
+  WideFind(const std::wstring& pattern, WIN32_FIND_DATAW& data) : handle_(FindFirstFileW(pattern.c_str(), &data)) {}
+  ~WideFind() {
+    if (handle_ != INVALID_HANDLE_VALUE) FindClose(handle_);
+  }
+  WideFind(const WideFind&) = delete;
+  WideFind& operator=(const WideFind&) = delete;
+  bool Found() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool Next(WIN32_FIND_DATAW& data) { return FindNextFileW(handle_, &data) != FALSE; }
 
  private:
   HANDLE handle_;
@@ -76,6 +93,7 @@ void TSearchFileThread::Execute() {
     if (!FirstVisit(currentFolder_)) continue;
     Synchronize(TThreadMethod(this, &TSearchFileThread::DoFolderChanged));
     if (!Listable(currentFolder_)) continue;
+    ReadLostNames(currentFolder_);
     if (includeSubfolders_) CollectSubfolders(currentFolder_);
     for (const AnsiString& mask : masks_) ReportFiles(currentFolder_, mask);
   }
@@ -97,6 +115,33 @@ bool TSearchFileThread::Listable(const AnsiString& folder) {
 }
 
 void TSearchFileThread::LeaveOut(const AnsiString& path, const AnsiString& reason) {
+  LeaveOut(TAnsiCodePage::Current().ToWide(path.view()), reason);
+}
+
+void TSearchFileThread::ReadLostNames(const AnsiString& folder) {
+  lostNames_.clear();
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  WIN32_FIND_DATAW data;
+  WideFind find(page.ToWide(folder.view()) + L"*", data);
+  for (bool more = find.Found(); more; more = find.Next(data)) {
+    bool lost = false;
+    const std::string listed = page.FromWide(data.cFileName, &lost, true);
+    if (lost) lostNames_[listed].push_back(data.cFileName);
+  }
+}
+
+bool TSearchFileThread::LeftOutAsLost(const AnsiString& folder, const AnsiString& name, const AnsiString& reason,
+                                      const wchar_t* suffix) {
+  const auto lost = lostNames_.find(name.str());
+  if (lost == lostNames_.end()) return false;
+  const std::wstring wideFolder = TAnsiCodePage::Current().ToWide(folder.view());
+  for (const std::wstring& full : lost->second) LeaveOut(wideFolder + full + suffix, reason);
+  // The system lists such an entry once for each name it stands for: each is told once.
+  lost->second.clear();
+  return true;
+}
+
+void TSearchFileThread::LeaveOut(const std::wstring& path, const AnsiString& reason) {
   leftOutPath_ = path;
   leftOutReason_ = reason;
   Synchronize(TThreadMethod(this, &TSearchFileThread::DoLeftOut));
@@ -107,7 +152,9 @@ void TSearchFileThread::CollectSubfolders(const AnsiString& folder) {
   for (int found = FindFirst(folder + kEveryEntry, faAnyFile, rec); found == 0; found = FindNext(rec)) {
     const bool directory = (rec.Attr & faDirectory) != 0;
     const bool link = (rec.FindData.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
-    if (directory && !link && !IsDotEntry(rec.Name)) Push(folder + rec.Name + "\\");
+    if (!directory || link || IsDotEntry(rec.Name)) continue;
+    if (!LeftOutAsLost(folder, rec.Name, "the folder's name has characters outside the system's code page", L"\\"))
+      Push(folder + rec.Name + "\\");
   }
   FindClose(rec);
 }
@@ -117,6 +164,7 @@ void TSearchFileThread::ReportFiles(const AnsiString& folder, const AnsiString& 
   TSearchRec rec;
   for (int found = FindFirst(folder + mask, faAnyFile, rec); found == 0; found = FindNext(rec)) {
     if ((rec.Attr & faDirectory) != 0 || LowerCase(ExtractFileExt(rec.Name)) != extension) continue;
+    if (LeftOutAsLost(folder, rec.Name, "its name has characters outside the system's code page", L"")) continue;
     record_ = SearchResultItem{folder + rec.Name, rec.Name, rec.Size, rec.Time, rec.Attr};
     if (!MatchSearchLimits(limits_, record_)) continue;
     const int length = record_.FullPath.Length();

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -37,9 +39,10 @@ class SearchCallBackBase {
   virtual ~SearchCallBackBase() = default;
   virtual void FileFound(const SearchResultItem& item) = 0;
   virtual void FolderChanged(const AnsiString& folder) = 0;
-  // A file or folder the search could not take, and why (a path longer than the system
-  // allows, a folder that cannot be read).
-  virtual void LeftOut(const AnsiString& /*path*/, const AnsiString& /*reason*/) {}
+  // A file or folder the search could not take, named in full (characters outside the
+  // code page as they are), and why (a name the code page cannot hold, a path longer than
+  // the system allows, a folder that cannot be read).
+  virtual void LeftOut(const std::wstring& /*path*/, const AnsiString& /*reason*/) {}
 };
 
 // Searches folders (optionally with all their subfolders) for files whose extension is
@@ -47,9 +50,11 @@ class SearchCallBackBase {
 // first, subfolders depth first, the last found first; a folder's subfolders are
 // collected before its files are reported. Each folder entered and each new file found
 // is reported through the window thread; found files are appended to `results`
-// there, each once. A file whose path is longer than the system allows and a folder that
-// cannot be listed (its path too long for its files' names, or unreadable) are reported
-// as left out, with the reason. Terminate stops the walk before the next folder. Directories that
+// there, each once. A file or folder whose name the code page cannot hold (the system's
+// names give "?" or a look-alike for what it lacks, and no file has that name), a file
+// whose path is longer than the system allows and a folder that cannot be listed (its
+// path too long for its files' names, or unreadable) are reported as left out, named in
+// full, with the reason. Terminate stops the walk before the next folder. Directories that
 // are links (reparse points) are never entered, nor is a directory walked twice, so
 // link loops cannot trap the search.
 class TSearchFileThread : public TThread {
@@ -80,6 +85,13 @@ class TSearchFileThread : public TThread {
   // Whether the folder can be listed; when not, it is reported as left out.
   bool Listable(const AnsiString& folder);
   void LeaveOut(const AnsiString& path, const AnsiString& reason);
+  void LeaveOut(const std::wstring& path, const AnsiString& reason);
+  // Reads the names in `folder` that the code page cannot hold (lostNames_).
+  void ReadLostNames(const AnsiString& folder);
+  // Whether the system's name `name` in the folder in hand stands for names the code page
+  // cannot hold; those are left out with `reason` (each once), `suffix` after their path.
+  bool LeftOutAsLost(const AnsiString& folder, const AnsiString& name, const AnsiString& reason,
+                     const wchar_t* suffix);
   void CollectSubfolders(const AnsiString& folder);
   void ReportFiles(const AnsiString& folder, const AnsiString& mask);
 
@@ -92,6 +104,9 @@ class TSearchFileThread : public TThread {
   std::set<DirectoryIdentity> walked_;
   SearchResultItem record_;
   AnsiString currentFolder_;
-  AnsiString leftOutPath_;
+  // The names of the folder in hand that the code page cannot hold, in full, by the name
+  // the system's ANSI listing gives them.
+  std::map<std::string, std::vector<std::wstring>> lostNames_;
+  std::wstring leftOutPath_;
   AnsiString leftOutReason_;
 };

@@ -61,17 +61,16 @@ std::wstring TAnsiCodePage::ToWide(std::string_view text) const {
   return wide;
 }
 
-std::string TAnsiCodePage::FromWide(std::wstring_view text, bool* lost) const {
+std::string TAnsiCodePage::FromWide(std::wstring_view text, bool* lost, bool lookAlikes) const {
   if (lost != nullptr) *lost = false;
   if (text.empty()) return {};
   const int characters = static_cast<int>(text.size());
-  // A close look-alike is no answer for a name: "?" stands for what the code page lacks.
-  constexpr DWORD kExact = WC_NO_BEST_FIT_CHARS;
+  const DWORD flags = lookAlikes ? 0 : WC_NO_BEST_FIT_CHARS;
   std::string narrow(
-      static_cast<size_t>(WideCharToMultiByte(id_, kExact, text.data(), characters, nullptr, 0, nullptr, nullptr)), '\0');
-  BOOL defaulted = FALSE;
-  WideCharToMultiByte(id_, kExact, text.data(), characters, narrow.data(), static_cast<int>(narrow.size()), nullptr,
-                      &defaulted);
-  if (lost != nullptr) *lost = defaulted != FALSE;
+      static_cast<size_t>(WideCharToMultiByte(id_, flags, text.data(), characters, nullptr, 0, nullptr, nullptr)), '\0');
+  WideCharToMultiByte(id_, flags, text.data(), characters, narrow.data(), static_cast<int>(narrow.size()), nullptr,
+                      nullptr);
+  // Whether it came back whole: a look-alike is as lost as a "?".
+  if (lost != nullptr) *lost = ToWide(narrow) != text;
   return narrow;
 }

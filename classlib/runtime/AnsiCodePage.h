@@ -33,9 +33,10 @@ class TAnsiCodePage {
 
   // `text` read as UTF-16.
   std::wstring ToWide(std::string_view text) const;
-  // `text` in this code page; a character it has none for comes out as "?" (not as a
-  // look-alike), and `lost` (when given) tells whether one did.
-  std::string FromWide(std::wstring_view text, bool* lost = nullptr) const;
+  // `text` in this code page; a character it has none for comes out as "?", or with
+  // `lookAlikes` as the system's own names give it (a look-alike where the code page has
+  // one, else "?"); `lost` (when given) tells whether one did.
+  std::string FromWide(std::wstring_view text, bool* lost = nullptr, bool lookAlikes = false) const;
 
  private:
   unsigned id_;

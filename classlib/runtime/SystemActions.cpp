@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/SysUtils.h"
 
 namespace {
@@ -52,7 +53,10 @@ bool SystemShutdown(unsigned flags) {
 void SystemBeepNow(unsigned type) { MessageBeep(type); }
 
 int SystemBox(const TMessageBoxRequest& request) {
-  return MessageBoxA(request.Owner, request.Text.c_str(), request.Caption.c_str(), request.Flags);
+  if (request.WideText.empty())
+    return MessageBoxA(request.Owner, request.Text.c_str(), request.Caption.c_str(), request.Flags);
+  const std::wstring caption = TAnsiCodePage::Current().ToWide(request.Caption.view());
+  return MessageBoxW(request.Owner, request.WideText.c_str(), caption.c_str(), request.Flags);
 }
 
 bool SystemHelp(const THelpRequest& request) {
@@ -150,7 +154,12 @@ bool RequestShutdown(unsigned flags) { return Current(&TSystemActionHandlers::Sh
 void SystemBeep(unsigned type) { Current(&TSystemActionHandlers::Beep)(type); }
 
 int SystemMessageBox(HWND owner, const AnsiString& text, const AnsiString& caption, unsigned flags) {
-  return Current(&TSystemActionHandlers::MessageBox)(TMessageBoxRequest{owner, text, caption, flags});
+  return Current(&TSystemActionHandlers::MessageBox)(TMessageBoxRequest{owner, text, caption, flags, {}});
+}
+
+int SystemMessageBox(HWND owner, const std::wstring& text, const AnsiString& caption, unsigned flags) {
+  const AnsiString ansi = TAnsiCodePage::Current().FromWide(text);
+  return Current(&TSystemActionHandlers::MessageBox)(TMessageBoxRequest{owner, ansi, caption, flags, text});
 }
 
 bool ShowHelp(const THelpRequest& request) { return Current(&TSystemActionHandlers::Help)(request); }

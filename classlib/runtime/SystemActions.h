@@ -2,6 +2,7 @@
 #include <shlobj.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "classlib/runtime/AnsiString.h"
@@ -35,6 +36,9 @@ struct TMessageBoxRequest {
   AnsiString Text;
   AnsiString Caption;
   unsigned Flags = MB_OK;
+  // The text in full when it names what the code page lacks (Text then holds "?" there);
+  // the system's box shows this one when given.
+  std::wstring WideText;
 };
 
 // A help file opened at a topic: a WinHelp command (HELP_CONTEXT, ...) and its data.
@@ -69,6 +73,8 @@ bool RunCommand(const AnsiString& commandLine, int show);
 bool RequestShutdown(unsigned flags);
 void SystemBeep(unsigned type);
 int SystemMessageBox(HWND owner, const AnsiString& text, const AnsiString& caption, unsigned flags);
+// The box with a text in full (characters outside the code page shown as they are).
+int SystemMessageBox(HWND owner, const std::wstring& text, const AnsiString& caption, unsigned flags);
 bool ShowHelp(const THelpRequest& request);
 
 // Installs `handlers` (empty members: the system's own) and answers those in use before.

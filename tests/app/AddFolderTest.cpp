@@ -16,6 +16,7 @@
 #include "app/Outputsettingsfrm.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/runtime/SystemActions.h"
 #include "classlib/runtime/Threads.h"
 #include "skin/shell/Spskinshellctrls.h"
 
@@ -291,6 +292,50 @@ TEST_F(AddFolder, WhatTheSearchLeavesOutIsNamedWithWhyInOneBoxAfterTheSearch) {
   EXPECT_NE(std::string::npos, told.find(searched + longFolder + "\\: the folder's path is too long to search in"))
       << told;
   EXPECT_EQ("Has not found Video Files!", boxes[1][1]);
+}
+
+// Files and a folder named outside the code page (Cyrillic, Greek, Japanese): the program
+// gets "?" or look-alikes for their letters, and no file has those names. The notice after
+// the search names each as it is, in the system's box that shows the whole text.
+TEST_F(AddFolder, TheNoticeNamesFilesOutsideTheCodePageAsTheyAre) {
+  const AnsiString folder = CasesFolder() + "real-names\\";
+  ForceDirectories(folder);
+  const std::string searched = ShortForm(ExcludeTrailingPathDelimiter(folder)) + "\\";
+  const std::wstring wideFolder(searched.begin(), searched.end());
+  const std::wstring names[] = {L"\x0436\x0443\x043A.avi", L"\x03B1\x03B2\x03B3.avi",
+                                L"\x30DD\x30B1\x30E2\x30F3.avi", L"\x0416\x0451\x043B\x0442\x044B\x0439"};
+  for (int i = 0; i < 3; ++i) {
+    HANDLE made = CreateFileW((wideFolder + names[i]).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, made);
+    CloseHandle(made);
+  }
+  ASSERT_TRUE(CreateDirectoryW((wideFolder + names[3]).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+  std::vector<std::wstring> boxes;
+  TSystemActionHandlers handlers;
+  handlers.MessageBox = [&boxes](const TMessageBoxRequest& request) {
+    boxes.push_back(request.WideText.empty() ? std::wstring(request.Text.c_str(), request.Text.c_str() + request.Text.Length())
+                                             : request.WideText);
+    return IDOK;
+  };
+  const TSystemActionHandlers before = SetSystemActionHandlers(handlers);
+  {
+    Sequence answers({StartSearch(folder, 0, true)});
+    Form()->actAddFolder->Execute();
+  }
+  SetSystemActionHandlers(before);
+  EXPECT_EQ(0, Form()->JobCount());
+  ASSERT_EQ(2u, boxes.size());
+  const std::wstring& told = boxes[0];
+  EXPECT_EQ(0u, told.find(L"The search left out 4 files or folders:"));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_NE(std::wstring::npos,
+              told.find(wideFolder + names[i] + L": its name has characters outside the system's code page"))
+        << i;
+  EXPECT_NE(std::wstring::npos,
+            told.find(wideFolder + names[3] + L"\\: the folder's name has characters outside the system's code page"));
+  EXPECT_EQ(std::wstring::npos, told.find(L'?'));
+  EXPECT_EQ(L"Has not found Video Files!", boxes[1]);
 }
 
 // Enter presses "Add Folder" (the dialog's default button) from the folder tree and the

@@ -31,8 +31,13 @@ class Receiver : public SearchCallBackBase {
     folders.push_back(Relative(folder));
     if (thread != nullptr && folders.back() == stopIn) thread->Terminate();
   }
+  void LeftOut(const std::wstring& path, const AnsiString& reason) override {
+    Note();
+    leftOut.push_back(path + L": " + std::wstring(reason.c_str(), reason.c_str() + reason.Length()));
+  }
 
   std::vector<std::string> folders, files;
+  std::vector<std::wstring> leftOut;
   bool offWindowThread = false;
   TThread* thread = nullptr;
   std::string stopIn;
@@ -242,6 +247,41 @@ TEST_F(SearchFileThreadTest, WaitForReturnsWhileTheThreadWaitsInSynchronize) {
   EXPECT_TRUE(thread.Finished());
   EXPECT_EQ(receiver.folders, (std::vector<std::string>{"Video\\"}));
   EXPECT_EQ(receiver.files, (std::vector<std::string>{"Video\\Movie.AVI"}));
+}
+
+// Names the code page 1252 cannot hold: Cyrillic and Japanese ones reach the program with
+// "?" for their letters, Greek ones with Latin look-alikes; no file has the names the
+// program gets. The search names each in full as left out and finds the others.
+TEST_F(SearchFileThreadTest, NamesOutsideTheCodePageAreLeftOutByTheirRealNames) {
+  ASSERT_EQ(1252u, GetACP()) << "the names are outside code page 1252";
+  const std::wstring root(root_.begin(), root_.end());
+  const std::wstring folder = root + L"Names\\";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  const std::wstring subfolder = folder + L"\x0416\x0451\x043B\x0442\x044B\x0439";  // Cyrillic "yellow"
+  ASSERT_TRUE(CreateDirectoryW(subfolder.c_str(), nullptr));
+  const std::wstring files[] = {
+      folder + L"\x0436\x0443\x043A.avi",        // Cyrillic
+      folder + L"\x03B1\x03B2\x03B3.avi",        // Greek
+      folder + L"\x30DD\x30B1\x30E2\x30F3.avi",  // Japanese
+      folder + L"plain.avi",
+      subfolder + L"\\inside.avi",
+  };
+  for (const std::wstring& file : files) {
+    HANDLE made = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, made);
+    CloseHandle(made);
+  }
+  std::vector<SearchResultItem> results;
+  auto receiver = Search("Names", "*.avi", true, results);
+  EXPECT_EQ((std::vector<std::string>{"Names\\plain.avi"}), receiver->files);
+  const std::wstring fileReason = L": its name has characters outside the system's code page";
+  std::vector<std::wstring> expected = {
+      files[0] + fileReason, files[1] + fileReason, files[2] + fileReason,
+      subfolder + L"\\: the folder's name has characters outside the system's code page"};
+  std::sort(expected.begin(), expected.end());
+  std::vector<std::wstring> told = receiver->leftOut;
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ(expected, told);
 }
 
 }  // namespace
