@@ -204,8 +204,9 @@ void TVideoProfile::DeleteFile() const {
 
 AnsiString ProfileFileTitle(const AnsiString& name) {
   AnsiString title = name;
-  for (int i = 1; i <= title.Length(); ++i) {
-    if (AnsiString("/\\:*?\"<>|").Pos(AnsiString(title[i])) > 0) title[i] = '_';
+  // A trail byte "\\" or "|" of a double-byte character stays: it is no separator.
+  for (int i = 1; i <= title.Length(); i += title.CharLength(i)) {
+    if (title.IsDelimiter("/\\:*?\"<>|", i)) title[i] = '_';
   }
   return title;
 }

@@ -98,7 +98,13 @@ UINT_PTR CALLBACK FileDialogHook(HWND hook, UINT message, WPARAM, LPARAM lParam)
 // "Text|*.txt|All|*.*" as the system wants it: parts ended by NUL, one more NUL at the end.
 std::vector<char> FilterBuffer(const AnsiString& filter) {
   std::vector<char> buffer;
-  for (int i = 1; i <= filter.Length(); ++i) buffer.push_back(filter[i] == '|' ? '\0' : filter[i]);
+  for (int i = 1; i <= filter.Length(); i += filter.CharLength(i)) {
+    if (filter.IsDelimiter("|", i)) {
+      buffer.push_back('\0');
+      continue;
+    }
+    for (int k = i; k < i + filter.CharLength(i); ++k) buffer.push_back(filter[k]);
+  }
   buffer.push_back('\0');
   buffer.push_back('\0');
   return buffer;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Quorinvcenvloader.h"
@@ -533,6 +534,11 @@ TEST(ProfileFileName, NineCharactersBecomeUnderscores) {
   EXPECT_EQ(ProfileFileTitle("TV 4:3"), "TV 4_3");
   EXPECT_EQ(ProfileFileTitle("*?\"<>|"), "______");
   EXPECT_EQ(ProfileFileTitle(" x.y; [z] "), " x.y; [z] ");
+  {
+    // Code page 932: "ポ" is 83 7C and "表" 95 5C; their trail bytes are no separators.
+    const TAnsiCodePageScope japanese(932);
+    EXPECT_EQ(ProfileFileTitle("\x83\x7C/\x95\x5C|"), "\x83\x7C_\x95\x5C_");
+  }
   TAVIProfile profile("a/b\\c", "");
   char exe[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
