@@ -169,8 +169,8 @@ int AnsiString::Pos(const AnsiString& sub) const {
   if (sub.IsEmpty() || sub.Length() > Length()) return 0;
   const TAnsiCodePage& page = TAnsiCodePage::Current();
   const std::string_view text = view();
-  for (size_t at = 0; at + sub.view().size() <= text.size(); at += static_cast<size_t>(page.CharLength(text, at)))
-    if (text.compare(at, sub.view().size(), sub.view()) == 0) return static_cast<int>(at) + 1;
+  for (size_t at = text.find(sub.view()); at != std::string_view::npos; at = text.find(sub.view(), at + 1))
+    if (page.CharStart(text, at) == at) return static_cast<int>(at) + 1;
   return 0;
 }
 
