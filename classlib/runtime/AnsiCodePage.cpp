@@ -27,7 +27,10 @@ const TAnsiCodePage* Kept(unsigned id) {
 }  // namespace
 
 TAnsiCodePage::TAnsiCodePage(unsigned id) : id_(id) {
-  for (int b = 0x80; b < 0x100; ++b) lead_[b] = IsDBCSLeadByteEx(id, static_cast<BYTE>(b)) != FALSE;
+  for (int b = 0x80; b < 0x100; ++b) {
+    lead_[b] = IsDBCSLeadByteEx(id, static_cast<BYTE>(b)) != FALSE;
+    doubleByte_ = doubleByte_ || lead_[b];
+  }
 }
 
 const TAnsiCodePage& TAnsiCodePage::Current() {
@@ -42,12 +45,14 @@ unsigned TAnsiCodePage::Use(unsigned id) {
 }
 
 size_t TAnsiCodePage::CharCount(std::string_view text) const noexcept {
+  if (!doubleByte_) return text.size();
   size_t count = 0;
   for (size_t i = 0; i < text.size(); i += static_cast<size_t>(CharLength(text, i))) ++count;
   return count;
 }
 
 size_t TAnsiCodePage::CharStart(std::string_view text, size_t at) const noexcept {
+  if (!doubleByte_) return at;
   size_t start = 0;
   for (size_t i = 0; i <= at && i < text.size(); i += static_cast<size_t>(CharLength(text, i))) start = i;
   return start;

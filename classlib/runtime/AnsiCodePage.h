@@ -41,6 +41,7 @@ class TAnsiCodePage {
  private:
   unsigned id_;
   std::array<bool, 256> lead_{};
+  bool doubleByte_ = false;  // has lead bytes
 };
 
 // Reads text by another code page for its lifetime (TAnsiCodePage::Use), then by the one
