@@ -201,7 +201,7 @@ void TMainForm::TellLeftOut(const std::vector<std::wstring>& leftOut) {
   if (leftOut.empty()) return;
   const AnsiString heading = "The search left out " + IntToStr(static_cast<std::int64_t>(leftOut.size())) +
                              (leftOut.size() == 1 ? " file or folder:" : " files or folders:");
-  ShowMessageBox(ListedNotice(heading, leftOut, L""), EnvLoader.ApplicationName, MB_ICONINFORMATION);
+  ShowMessageBoxWide(ListedNotice(heading, leftOut, L""), EnvLoader.ApplicationName, MB_ICONINFORMATION);
 }
 
 void TMainForm::FileListWindowProc(TMessage& message) {

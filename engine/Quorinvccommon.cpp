@@ -52,10 +52,10 @@ int ShowMessageBox(const AnsiString& text, const AnsiString& caption, unsigned f
   return g_presenter.load()(text, caption, flags);
 }
 
-int ShowMessageBox(const std::wstring& text, const AnsiString& caption, unsigned flags) {
+int ShowMessageBoxWide(const std::wstring& text, const AnsiString& caption, unsigned flags) {
   const TMessageBoxPresenter presenter = g_presenter.load();
   if (presenter != &PlainMessageBox) return presenter(TAnsiCodePage::Current().FromWide(text), caption, flags);
-  return SystemMessageBox(GetActiveWindow(), text, caption, flags);
+  return SystemMessageBoxWide(GetActiveWindow(), text, caption, flags);
 }
 
 void SetMessageBoxPresenter(TMessageBoxPresenter presenter) {

@@ -16,7 +16,7 @@ extern AnsiString CurrentOutputFolder;
 int ShowMessageBox(const AnsiString& text, const AnsiString& caption, unsigned flags);
 // The box with a text in full: names with characters outside the code page show as they
 // are in the plain system box; a presenter of its own gets the text in the code page.
-int ShowMessageBox(const std::wstring& text, const AnsiString& caption, unsigned flags);
+int ShowMessageBoxWide(const std::wstring& text, const AnsiString& caption, unsigned flags);
 
 // Who really shows the box. Until the application object exists the plain system box
 // is shown, owned by the calling thread's active window; the application object

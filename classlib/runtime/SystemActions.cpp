@@ -157,7 +157,7 @@ int SystemMessageBox(HWND owner, const AnsiString& text, const AnsiString& capti
   return Current(&TSystemActionHandlers::MessageBox)(TMessageBoxRequest{owner, text, caption, flags, {}});
 }
 
-int SystemMessageBox(HWND owner, const std::wstring& text, const AnsiString& caption, unsigned flags) {
+int SystemMessageBoxWide(HWND owner, const std::wstring& text, const AnsiString& caption, unsigned flags) {
   const AnsiString ansi = TAnsiCodePage::Current().FromWide(text);
   return Current(&TSystemActionHandlers::MessageBox)(TMessageBoxRequest{owner, ansi, caption, flags, text});
 }

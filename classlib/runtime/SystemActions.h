@@ -74,7 +74,7 @@ bool RequestShutdown(unsigned flags);
 void SystemBeep(unsigned type);
 int SystemMessageBox(HWND owner, const AnsiString& text, const AnsiString& caption, unsigned flags);
 // The box with a text in full (characters outside the code page shown as they are).
-int SystemMessageBox(HWND owner, const std::wstring& text, const AnsiString& caption, unsigned flags);
+int SystemMessageBoxWide(HWND owner, const std::wstring& text, const AnsiString& caption, unsigned flags);
 bool ShowHelp(const THelpRequest& request);
 
 // Installs `handlers` (empty members: the system's own) and answers those in use before.
