@@ -351,7 +351,8 @@ int RunJob(const std::vector<std::string>& command) {
     job.VideoStream = options.VideoStream;
     job.AudioStream = options.AudioStream;
   }
-  job.GivenPath = GivenOutput(options.Output, options.Source, extension);
+  // Named after the source made full: its name is found behind "/" too.
+  job.GivenPath = GivenOutput(options.Output, job.Reader.GetFileName(), extension);
   job.State = jsConverting;
   const bool ending = options.EndProcessAt >= 0.0;
   const TAtPosition at(job, ending ? options.EndProcessAt : options.StopAt,

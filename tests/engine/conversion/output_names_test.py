@@ -8,8 +8,8 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
    reason, and no file is made there or in the scratch folder's parent; a relative name
    that a file can have is written in the current folder.
 2. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
-   whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|") converts into
-   an output named after it in the folder given.
+   whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|"), given with
+   forward slashes, converts into an output named after it in the folder given.
 Exit code 0 when every check passed; each failure is printed.
 """
 import os
@@ -109,8 +109,10 @@ def main():
     shutil.copyfile(os.path.join(bin_dir, "test-media", SOURCE), named)
     out = fresh(os.path.join(folder, "out"))
     environment = dict(os.environ, WINE_ENV_LOCALE="ja_JP.UTF-8")
-    run = subprocess.run([wine_run, driver, windows_path(named), PRESET, windows_path(out) + "\\"], cwd=folder,
-                         env=environment, capture_output=True, timeout=600)
+    # The source with forward slashes, as a command line may give it: the output is still
+    # named after the file alone.
+    run = subprocess.run([wine_run, driver, windows_path(named).replace("\\", "/"), PRESET, windows_path(out) + "\\"],
+                         cwd=folder, env=environment, capture_output=True, timeout=600)
     printed = run.stdout.decode("cp932", errors="replace")
     check(run.returncode == 0 and "state=3" in printed.splitlines(),
           f"the job under code page 932 did not complete (exit {run.returncode}):\n{printed}")
