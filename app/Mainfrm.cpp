@@ -378,9 +378,11 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   UpdateControls();
   const std::vector<TConvertJob*> chosen = SelectedJobs();
   if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
-  // A failed job chosen alone tells why it failed in the message line.
-  if (chosen.size() == 1 && chosen.front()->State == jsFailed && !converting_)
-    ShowMessageLine(JobFailureText(*chosen.front()));
+  // A job chosen alone tells in the message line why it failed, or what its completed run
+  // noted.
+  if (chosen.size() == 1 && !converting_) {
+    if (const AnsiString told = JobReportText(*chosen.front()); !told.IsEmpty()) ShowMessageLine(told);
+  }
   lvFileList->Invalidate();
 }
 
