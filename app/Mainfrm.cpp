@@ -207,7 +207,7 @@ void TMainForm::HideClipMarks() {
 void TMainForm::UpdateControls() {
   FileListBackgroundPanel->SetVisible(jobs_.empty());
   LayOutJobColumns();
-  if (converting_) {
+  if (!BatchIdle()) {
     UpdateConvertingControls();
   } else {
     UpdateIdleControls();
@@ -227,15 +227,16 @@ void TMainForm::LayOutJobColumns() {
 }
 
 void TMainForm::UpdateConvertingControls() {
-  DSF->SetEnabled("Stop", true);
+  // A batch already stopped has nothing to stop while its job settles.
+  DSF->SetEnabled("Stop", converting_);
   SetSkinObjectsEnabled({"Go"}, false);
   SetSkinObjectsEnabled(kEditingObjects, false);
   // Only stopping and the help commands stay: every other command would reach the batch
   // from inside its message loop.
   for (int i = 0; i < ActionList->ActionCount(); ++i) {
     TCustomAction* action = ActionList->Actions(i);
-    action->SetEnabled(action == actStop || action == actHelp || action == actWeb || action == actSupport ||
-                       action == actAbout);
+    action->SetEnabled((action == actStop && converting_) || action == actHelp || action == actWeb ||
+                       action == actSupport || action == actAbout);
   }
   // A skin button whose command is off looks off.
   for (const auto& area : kActionAreas) {
@@ -380,7 +381,7 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
   // A job chosen alone tells in the message line why it failed, or what its completed run
   // noted.
-  if (chosen.size() == 1 && !converting_) {
+  if (chosen.size() == 1 && BatchIdle()) {
     if (const AnsiString told = JobReportText(*chosen.front()); !told.IsEmpty()) ShowMessageLine(told);
   }
   lvFileList->Invalidate();

@@ -453,8 +453,9 @@ class TMainForm : public TForm {
   const std::uint8_t* ConvertFrameToBgra(const TFrameHandoff::TRawFrame& raw);
   TFrameHandoff& ConvertFrames();
   void ShowConvertedFrame(imaging::TBitmap32& frame);
-  // Whether the jobs, their settings or the batch may change now (not while converting).
-  bool BatchIdle() const { return !converting_; }
+  // Whether the jobs, their settings or the batch may change now: not while converting, nor
+  // while a stopped batch's job is still inside its run (settling its output).
+  bool BatchIdle() const { return !converting_ && !jobInRun_; }
 
   // What failed in this batch ("file: Failed: reason") and what its completed jobs noted
   // ("file: Completed: note"), in the order of the jobs.
@@ -471,6 +472,8 @@ class TMainForm : public TForm {
   std::atomic<WPARAM> jobSerial_{0};
   std::atomic<bool> jobProgressTold_{false};
   bool jobRunBegun_ = false;
+  // Whether a job's Convert is on the stack.
+  bool jobInRun_ = false;
   std::uint32_t lastFrameCount_ = 0;
   bool closingDuringBatch_ = false;
   int fittedJobCount_ = -1;

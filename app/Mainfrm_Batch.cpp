@@ -42,6 +42,18 @@ constexpr UINT kJobNewsMessage = WM_APP + 41;
 // How long a job runs before its remaining time is told.
 constexpr double kLeastSecondsToTell = 1.0;
 
+// Holds a flag set for its scope.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 AnsiString ProgressHint(double position, unsigned secondsUsed, double percent) {
   char text[160];
   std::snprintf(text, sizeof text, "Current Time: %s   Time Used: %s   Percent: %.2f%%",
@@ -141,7 +153,11 @@ void TMainForm::RunJob(TConvertJob& job) {
   // stopped run wrote): the first message the run serves ticks with the name it writes.
   jobRunBegun_ = true;
   PostMessageA(Handle(), kJobNewsMessage, serial, 0);
-  job.Convert();
+  {
+    // Until its output is settled the job is inside its run, whatever stopped the batch.
+    const TFlagScope inRun(jobInRun_);
+    job.Convert();
+  }
   job.SetProgressCallback(nullptr, nullptr);
   jobSerial_ = serial + 1;  // news of this run still on its way is let go
   TellReport(job);
