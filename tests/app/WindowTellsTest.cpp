@@ -319,4 +319,98 @@ TEST_F(WindowTells, ACompletedJobWhoseNameWasTakenSaysWhereItsOutputWent) {
       << log;
 }
 
+// A file's text.
+std::string TextOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The picture size and frame time (microseconds) an AVI's main header gives; zeros when
+// the file has none.
+struct TAviHeader {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint32_t frameMicroseconds = 0;
+};
+TAviHeader AviHeaderOf(const std::string& path) {
+  const std::string bytes = TextOf(path);
+  const size_t at = bytes.find("avih");
+  TAviHeader header;
+  if (at == std::string::npos || bytes.size() < at + 8 + 40) return header;
+  const auto field = [&](size_t offset) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at + 8 + offset, sizeof value);
+    return value;
+  };
+  header.frameMicroseconds = field(0);
+  header.width = field(32);
+  header.height = field(36);
+  return header;
+}
+
+// The lines of the [LastSettings] section the program left in its settings file.
+std::vector<std::string> LeftSettings(const std::string& folder) {
+  std::vector<std::string> lines;
+  std::istringstream in(TextOf(folder + "LastSettings.ini"));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('=') != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A profile chosen in the output settings dialog, then edited and saved under a new name
+// (which replaces it, as the profile editor does): after a restart the dialog chooses the
+// new profile, and OK gives the job its settings, not those the old one had.
+TEST_F(WindowTells, ARenamedProfileChosenAfterARestartConvertsWithItsOwnSettings) {
+  const std::string outputs = testsupport::FreshTempFolder("window-tells-renamed") + "\\";
+  const char* old = "AVI MPEG-4 1280x720";
+  const char* renamed = "AVI 720x400 20 fps";  // first of the AVI profiles by name
+  ASSERT_NO_FATAL_FAILURE(Start(outputs));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", old));
+  Close();
+  Step("chose the profile, the program ended");
+
+  const std::string oldFile = folder_ + "profiles\\" + old + ".pf";
+  std::string text = TextOf(oldFile);
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {std::string("ProfileName=\"") + old + "\"", std::string("ProfileName=\"") + renamed + "\""},
+           {"Width=1280", "Width=720"},
+           {"Height=720", "Height=400"},
+           {"FrameRate=25", "FrameRate=20"},
+           {"VideoBitrate=4000000", "VideoBitrate=1500000"}}) {
+    const size_t at = text.find(from);
+    ASSERT_TRUE(at != std::string::npos && text.find_first_of("\r\n", at) == at + from.size())
+        << from << " in " << oldFile;
+    text.replace(at, from.size(), to);
+  }
+  std::ofstream(folder_ + "profiles\\" + renamed + ".pf", std::ios::binary) << text;
+  ASSERT_TRUE(DeleteFileA(oldFile.c_str()));
+
+  run_ = std::make_unique<TProgramRun>(folder_, kProgram, LeftSettings(folder_));
+  main_ = run_->WaitWindow("TMainForm");
+  ASSERT_NE(nullptr, main_);
+  ASSERT_TRUE(run_->RecordCrashes());
+  Step("started again");
+  const HWND list = run_->Control(main_, "lvFileList").Window;
+  ASSERT_NE(nullptr, list);
+  ASSERT_TRUE(run_->Drop(list, {Media(kBars)}));
+  HWND settings = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (settings = ShownSettings()) != nullptr; }, kWindowTimeoutMs));
+  ASSERT_TRUE(PumpUntil([&] { return run_->Control(settings, "rbAVI").Checked; }, kWindowTimeoutMs));
+  EXPECT_EQ(renamed, run_->Control(settings, "cbProfiles").Caption) << "the dialog chose the renamed profile";
+  ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
+  ASSERT_TRUE(PumpUntil([&] { return Rows().size() == 1; }, kWindowTimeoutMs));
+  EXPECT_EQ(renamed, Rows().back().back()) << "the profile the row names";
+  run_->Key(main_, VK_F9);
+  PointerAway();
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed"}); }, kBatchTimeoutMs));
+  ASSERT_TRUE(run_->WaitAction(kWindowTimeoutMs)) << "the end step opened the output folder";
+  const TAviHeader header = AviHeaderOf(outputs + "bars_mpeg4_mp3.avi");
+  EXPECT_EQ(720u, header.width);
+  EXPECT_EQ(400u, header.height);
+  EXPECT_EQ(50000u, header.frameMicroseconds) << "20 frames a second";
+  Close();
+}
+
 }  // namespace
