@@ -27,13 +27,21 @@ AnsiString JobFailureText(const TConvertJob& job) {
   return "Failed: " + (job.Report.IsEmpty() ? AnsiString("no reason was given") : job.Report);
 }
 
+AnsiString JobReportText(const TConvertJob& job) {
+  if (job.State == jsFailed) return JobFailureText(job);
+  if (job.State == jsCompleted && !job.Report.IsEmpty()) return "Completed: " + job.Report;
+  return AnsiString();
+}
+
 AnsiString JobLogPath() { return ExecutableFolder() + "Logs\\converter.log"; }
 
-void LogJobFailure(const TConvertJob& job) {
+void LogJobReport(const TConvertJob& job) {
+  const AnsiString told = JobReportText(job);
+  if (told.IsEmpty()) return;
   ForceDirectories(ExecutableFolder() + "Logs");
   std::unique_ptr<std::FILE, TFileClose> log(std::fopen(JobLogPath().c_str(), "ab"));
   if (!log) return;
-  const AnsiString line = LocalTimeText() + "  " + job.Reader.GetFileName() + " -> " + job.OutputFile() + "  " +
-                          JobFailureText(job) + "\r\n";
+  const AnsiString line =
+      LocalTimeText() + "  " + job.Reader.GetFileName() + " -> " + job.OutputFile() + "  " + told + "\r\n";
   std::fwrite(line.c_str(), 1, static_cast<size_t>(line.Length()), log.get());
 }

@@ -5,9 +5,13 @@
 // What the windows tell of a failed job: "Failed: " and the reason its run gave (the
 // engine's report), or that it gave none.
 AnsiString JobFailureText(const TConvertJob& job);
+// What the windows tell of a job's last run: a failed job's reason, or "Completed: " and
+// the note a completed job's run left (a name it could not take, a setting its encoder
+// could not take as asked); empty when the job has nothing to tell.
+AnsiString JobReportText(const TConvertJob& job);
 
-// The program's log: "Logs\converter.log" beside the executable, one line a failed job
-// (the time, the source, the output and the reason) appended. A log that cannot be
-// written loses the line; the batch goes on.
+// The program's log: "Logs\converter.log" beside the executable, one line a job that has
+// something to tell (the time, the source, the output and JobReportText) appended. A log
+// that cannot be written loses the line; the batch goes on.
 AnsiString JobLogPath();
-void LogJobFailure(const TConvertJob& job);
+void LogJobReport(const TConvertJob& job);

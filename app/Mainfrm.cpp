@@ -204,7 +204,7 @@ void TMainForm::HideClipMarks() {
 void TMainForm::UpdateControls() {
   FileListBackgroundPanel->SetVisible(jobs_.empty());
   LayOutJobColumns();
-  if (converting_) {
+  if (!BatchIdle()) {
     UpdateConvertingControls();
   } else {
     UpdateIdleControls();
@@ -224,15 +224,16 @@ void TMainForm::LayOutJobColumns() {
 }
 
 void TMainForm::UpdateConvertingControls() {
-  DSF->SetEnabled("Stop", true);
+  // A batch already stopped has nothing to stop while its job settles.
+  DSF->SetEnabled("Stop", converting_);
   SetSkinObjectsEnabled({"Go"}, false);
   SetSkinObjectsEnabled(kEditingObjects, false);
   // Only stopping and the help commands stay: every other command would reach the batch
   // from inside its message loop.
   for (int i = 0; i < ActionList->ActionCount(); ++i) {
     TCustomAction* action = ActionList->Actions(i);
-    action->SetEnabled(action == actStop || action == actHelp || action == actWeb || action == actSupport ||
-                       action == actAbout);
+    action->SetEnabled((action == actStop && converting_) || action == actHelp || action == actWeb ||
+                       action == actSupport || action == actAbout);
   }
   // A skin button whose command is off looks off.
   for (const auto& area : kActionAreas) {
@@ -375,9 +376,11 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   UpdateControls();
   const std::vector<TConvertJob*> chosen = SelectedJobs();
   if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
-  // A failed job chosen alone tells why it failed in the message line.
-  if (chosen.size() == 1 && chosen.front()->State == jsFailed && !converting_)
-    ShowMessageLine(JobFailureText(*chosen.front()));
+  // A job chosen alone tells in the message line why it failed, or what its completed run
+  // noted.
+  if (chosen.size() == 1 && BatchIdle()) {
+    if (const AnsiString told = JobReportText(*chosen.front()); !told.IsEmpty()) ShowMessageLine(told);
+  }
   lvFileList->Invalidate();
 }
 

@@ -430,11 +430,12 @@ class TMainForm : public TForm {
   double JobSeconds() const;
   // Seconds the running batch has taken, its stop prompts left out (0 outside a batch).
   double BatchSeconds() const;
-  // One run of the job's Convert; a failure is told.
+  // One run of the job's Convert; what it has to tell is told.
   void RunJob(TConvertJob& job);
-  // A failed job's reason in the window's message line and in the program's log.
-  void TellFailure(const TConvertJob& job);
-  void ShowBatchFailures();
+  // A failed job's reason or a completed job's note: kept for the batch's end and written
+  // to the program's log.
+  void TellReport(const TConvertJob& job);
+  void ShowBatchReports();
   void UseDefaultFrame();
   bool OutputFolderUsable();
   // The answer "YES" of the stop prompt: the batch ends, a paused job is queued again.
@@ -452,11 +453,14 @@ class TMainForm : public TForm {
   const std::uint8_t* ConvertFrameToBgra(const TFrameHandoff::TRawFrame& raw);
   TFrameHandoff& ConvertFrames();
   void ShowConvertedFrame(imaging::TBitmap32& frame);
-  // Whether the jobs, their settings or the batch may change now (not while converting).
-  bool BatchIdle() const { return !converting_; }
+  // Whether the jobs, their settings or the batch may change now: not while converting, nor
+  // while a stopped batch's job is still inside its run (settling its output).
+  bool BatchIdle() const { return !converting_ && !jobInRun_; }
 
-  // What failed in this batch: "file: Failed: reason", in the order of the jobs.
+  // What failed in this batch ("file: Failed: reason") and what its completed jobs noted
+  // ("file: Completed: note"), in the order of the jobs.
   std::vector<AnsiString> batchFailures_;
+  std::vector<AnsiString> batchNotes_;
   // When the running batch started, moved on by the time its stop prompts were open.
   std::optional<TClock::time_point> batchStart_;
   // The running job: when it started (moved on by the time its stop prompts were open),
@@ -468,6 +472,8 @@ class TMainForm : public TForm {
   std::atomic<WPARAM> jobSerial_{0};
   std::atomic<bool> jobProgressTold_{false};
   bool jobRunBegun_ = false;
+  // Whether a job's Convert is on the stack.
+  bool jobInRun_ = false;
   std::uint32_t lastFrameCount_ = 0;
   bool closingDuringBatch_ = false;
   int fittedJobCount_ = -1;

@@ -213,14 +213,14 @@ void TMainForm::FileListWindowProc(TMessage& message) {
   fileListWindowProc_(message);
 }
 
-// The row under the pointer gives the list its hint: a failed job's reason, read in the
-// message line and the hint window however often the line has told other things since.
+// The row under the pointer gives the list its hint: a failed job's reason or a completed
+// job's note, read in the message line and the hint window however often the line has told
+// other things since.
 void TMainForm::ShowRowHint(int x, int y) {
   LVHITTESTINFO hit{};
   hit.pt = POINT{x, y};
   const int row = static_cast<int>(SendMessageA(lvFileList->Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-  const bool failed = row >= 0 && row < JobCount() && Job(row)->State == jsFailed;
-  const AnsiString hint = failed ? JobFailureText(*Job(row)) : AnsiString();
+  const AnsiString hint = row >= 0 && row < JobCount() ? JobReportText(*Job(row)) : AnsiString();
   if (hint == lvFileList->Hint()) return;
   lvFileList->SetHint(hint);
   Application->HintChanged(lvFileList);

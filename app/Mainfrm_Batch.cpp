@@ -42,6 +42,18 @@ constexpr UINT kJobNewsMessage = WM_APP + 41;
 // How long a job runs before its remaining time is told.
 constexpr double kLeastSecondsToTell = 1.0;
 
+// Holds a flag set for its scope.
+class TFlagScope {
+ public:
+  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+  ~TFlagScope() { flag_ = false; }
+  TFlagScope(const TFlagScope&) = delete;
+  TFlagScope& operator=(const TFlagScope&) = delete;
+
+ private:
+  bool& flag_;
+};
+
 AnsiString ProgressHint(double position, unsigned secondsUsed, double percent) {
   char text[160];
   std::snprintf(text, sizeof text, "Current Time: %s   Time Used: %s   Percent: %.2f%%",
@@ -60,6 +72,7 @@ void TMainForm::actGoExecute(TObject*) {
   if (!OutputFolderUsable()) return;
   closingDuringBatch_ = false;
   batchFailures_.clear();
+  batchNotes_.clear();
   currentJobIndex_ = 0;
   batchStart_ = TClock::now();
   lastFrameCount_ = 0;
@@ -78,7 +91,7 @@ void TMainForm::actGoExecute(TObject*) {
   ConvertInfoTimer->SetEnabled(false);
   ConvertInfoPanel->SetVisible(false);
   lvFileList->SetHideSelection(false);
-  ShowBatchFailures();
+  ShowBatchReports();
   // A batch ended by closing the window (or by a quit) ends with the window.
   if (!closingDuringBatch_ && !Application->Terminated()) EndBatch();
 }
@@ -105,7 +118,7 @@ void TMainForm::ConvertJobAt(int index) {
     if (!job.Probed) {
       job.State = jsFailed;
       job.Report = "The source cannot be read: the analysis found no stream in it";
-      TellFailure(job);
+      TellReport(job);
       RefreshJobList();
       return;
     }
@@ -140,10 +153,14 @@ void TMainForm::RunJob(TConvertJob& job) {
   // stopped run wrote): the first message the run serves ticks with the name it writes.
   jobRunBegun_ = true;
   PostMessageA(Handle(), kJobNewsMessage, serial, 0);
-  job.Convert();
+  {
+    // Until its output is settled the job is inside its run, whatever stopped the batch.
+    const TFlagScope inRun(jobInRun_);
+    job.Convert();
+  }
   job.SetProgressCallback(nullptr, nullptr);
   jobSerial_ = serial + 1;  // news of this run still on its way is let go
-  if (job.State == jsFailed) TellFailure(job);
+  TellReport(job);
 }
 
 void TMainForm::JobProgressHook(void* userData, double) {
@@ -172,18 +189,27 @@ double TMainForm::BatchSeconds() const {
   return std::chrono::duration<double>(jobPausedAt_.value_or(TClock::now()) - *batchStart_).count();
 }
 
-void TMainForm::TellFailure(const TConvertJob& job) {
-  LogJobFailure(job);
-  batchFailures_.push_back(ExtractFileName(job.Reader.GetFileName()) + ": " + JobFailureText(job));
+void TMainForm::TellReport(const TConvertJob& job) {
+  const AnsiString told = JobReportText(job);
+  if (told.IsEmpty()) return;
+  LogJobReport(job);
+  const AnsiString line = ExtractFileName(job.Reader.GetFileName()) + ": " + told;
+  (job.State == jsFailed ? batchFailures_ : batchNotes_).push_back(line);
 }
 
-// The progress line gives way to the batch's failures: the last one's reason, and how many
-// failed when there were several (the log holds every reason).
-void TMainForm::ShowBatchFailures() {
-  if (batchFailures_.empty()) return;
-  const AnsiString count =
-      batchFailures_.size() > 1 ? IntToStr(static_cast<std::int64_t>(batchFailures_.size())) + " jobs failed. " : "";
-  ShowMessageLine(count + batchFailures_.back());
+// The progress line gives way to what the batch has to tell: how many jobs failed when
+// several did and how many completed jobs have a note, then the last failed job's reason,
+// or without one the last note (the log holds every line).
+void TMainForm::ShowBatchReports() {
+  if (batchFailures_.empty() && batchNotes_.empty()) return;
+  const auto count = [](const std::vector<AnsiString>& lines) {
+    return IntToStr(static_cast<std::int64_t>(lines.size()));
+  };
+  AnsiString text;
+  if (batchFailures_.size() > 1) text = count(batchFailures_) + " jobs failed. ";
+  if (batchNotes_.size() == 1) text += "1 completed job has a note. ";
+  if (batchNotes_.size() > 1) text += count(batchNotes_) + " completed jobs have a note. ";
+  ShowMessageLine(text + (batchFailures_.empty() ? batchNotes_.back() : batchFailures_.back()));
 }
 
 void TMainForm::ConvertInfoTimerTimer(TObject*) {

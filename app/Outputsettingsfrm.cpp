@@ -219,11 +219,15 @@ void TOutputSettingsForm::LoadLastSettings() {
       return;
     }
     const AnsiString last = ExecutableFolder() + EnvLoader.LastVideoProfileFileName;
-    if (!FileExists(last)) return;
-    // The page shows the last customised profile while the list shows the remembered name.
+    // The page shows the last customised profile while the list shows the remembered name,
+    // when the list still holds that name: a profile renamed or removed since leaves the
+    // listed one on the page, whose settings a job then takes.
+    if (!FileExists(last) || SelectedText(cbProfiles) != LastProfileNames[code]) return;
     std::unique_ptr<TVideoProfile> profile = kCategories[code].Video.Make(LastProfileNames[code], last);
-    // A file of another kind or one that cannot be read leaves the listed profile shown.
-    if (profile->LoadFromFile()) profileEditor_->ShowProfile(profile.get());
+    // A file of another kind, of another profile or one that cannot be read leaves the
+    // listed profile shown.
+    if (profile->LoadFromFile() && profile->ProfileName == LastProfileNames[code])
+      profileEditor_->ShowProfile(profile.get());
   } catch (const Exception&) {
     // What was set so far stays; the dialog opens with it.
   }

@@ -8,6 +8,7 @@
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/IniFiles.h"
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/runtime/ThreadName.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/Forms.h"
 #include "engine/Quorinvccommon.h"
@@ -295,6 +296,7 @@ double TConvertJob::WrittenOutputEnd() const {
   std::atomic<bool> read{false};
   const TJobEvent done;
   std::thread reader([&] {
+    NameThread(GetCurrentThread(), "written output reader");
     try {
       end = written.ReadAudioToTheEnd();
     } catch (...) {  // no room to read it: where the output ends stays unknown
@@ -462,15 +464,24 @@ void TConvertJob::NameFinishedOutput() {
     const bool taken = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS;
     const AnsiString next = taken ? FreeOutputName() : ChosenPath;
     if (SameText(next, ChosenPath)) {
-      Fail("The finished output stays under its unfinished name " + WritingPath + ": it cannot be named " +
-           ChosenPath + " (" + SysErrorMessage(error) + ")");
-      ChosenPath = WritingPath;
+      KeepUnrenamedOutput(SysErrorMessage(error));
       return;
     }
     ChosenPath = next;
   }
   if (!SameText(ChosenPath, planned))
     AddToReport("The name " + planned + " was taken when the output was finished: it is named " + ChosenPath);
+}
+
+void TConvertJob::KeepUnrenamedOutput(const AnsiString& why) {
+  // Read-only marks it as a finished output: the free-name search of every later run
+  // passes it by (a file left by a run that was ended is written over).
+  const DWORD attributes = GetFileAttributesA(WritingPath.c_str());
+  const bool marked = attributes != INVALID_FILE_ATTRIBUTES &&
+                      SetFileAttributesA(WritingPath.c_str(), attributes | FILE_ATTRIBUTE_READONLY) != 0;
+  Fail("The finished output stays under its unfinished name " + WritingPath + ": it cannot be named " + ChosenPath +
+       " (" + why + ")" + (marked ? AnsiString("; it is kept read-only") : AnsiString()));
+  ChosenPath = WritingPath;
 }
 
 void TConvertJob::AddToReport(const AnsiString& note) {
@@ -502,11 +513,15 @@ void TConvertJob::ChooseOutputName() {
 AnsiString TConvertJob::FreeOutputName() const {
   const auto [stem, extension] = StemAndExtension(LastGivenPath);
   // A file under a name is another output. An unfinished one was left by a run that was
-  // ended: it is written over, unless a conversion still running holds it open.
+  // ended: it is written over, unless a conversion still running holds it open or it is a
+  // finished output kept there (read-only) because it could not be renamed.
   const auto available = [this](const AnsiString& name) {
     const AnsiString unfinished = UnfinishedOutputName(name);
-    return !FileExists(name) &&
-           (SameText(unfinished, WritingPath) || !FileExists(unfinished) || DeleteFileA(unfinished));
+    if (FileExists(name)) return false;
+    if (SameText(unfinished, WritingPath)) return true;
+    const DWORD attributes = GetFileAttributesA(unfinished.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return true;
+    return (attributes & FILE_ATTRIBUTE_READONLY) == 0 && DeleteFileA(unfinished.c_str()) != 0;
   };
   AnsiString candidate = LastGivenPath;
   for (int n = 1; !available(candidate); ++n) candidate = stem + "_" + IntToStr(n) + extension;

@@ -110,7 +110,7 @@ class TConvertJob {
   // by such a run is written over, not stepped around. A completed output is never
   // removed: when its name was taken meanwhile it takes the next free name_N and the
   // report says so; when it cannot be renamed at all, the job fails and the report names
-  // the unfinished name it stays under.
+  // the unfinished name it stays under, read-only so that no later run removes it.
   // Fails at once (state 4) for a source or output path the program cannot open, an
   // output path no file can have (OutputNameProblem: nothing is made for it), a
   // missing source, a source the probe could not read, a job without a profile or scheme,
@@ -208,8 +208,9 @@ class TConvertJob {
   void ChooseOutputName();
   // The first free name from LastGivenPath (itself, then name_1, name_2, ...): no file
   // holds it and no other conversion writes it. An unfinished file under a name, left by a
-  // run that was ended, is removed unless a conversion still running holds it open; this
-  // run's own (WritingPath) never counts against its name.
+  // run that was ended, is removed unless a conversion still running holds it open; a
+  // finished output kept under it (read-only) counts against the name; this run's own
+  // (WritingPath) never does.
   AnsiString FreeOutputName() const;
   // After the run: the finished output gets its name, a kept partial one its own, and
   // the rest is removed.
@@ -220,6 +221,9 @@ class TConvertJob {
   // next free one (and says so in the report); when no name can be given, the job fails
   // and the output stays under WritingPath, which the report names.
   void NameFinishedOutput();
+  // The finished output cannot be given a name (`why`): the job fails, and the output stays
+  // whole under WritingPath, marked read-only so that no later run removes it.
+  void KeepUnrenamedOutput(const AnsiString& why);
   // Adds `note` to what the run has to tell.
   void AddToReport(const AnsiString& note);
   // Why the clip holds nothing of the source; empty when it does.

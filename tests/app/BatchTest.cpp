@@ -501,6 +501,75 @@ TEST_F(Batch, DuringABatchTheCommandsOnTheListAndDropsChangeNothingAndTheRunning
   EXPECT_EQ(Lines{FolderOpen()}, actions.Lines()) << "one batch, no question";
 }
 
+// A window of this thread that runs an action for every message posted to it: the action
+// runs in whichever message loop of the thread takes the message.
+class TPostedAction {
+ public:
+  explicit TPostedAction(std::function<void()> act) : act_(std::move(act)) {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = &TPostedAction::Proc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.lpszClassName = kClassName;
+    RegisterClassA(&windowClass);  // already there from an earlier object: the same class
+    window_ = CreateWindowExA(0, kClassName, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, windowClass.hInstance, nullptr);
+    SetWindowLongPtrA(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+  ~TPostedAction() { DestroyWindow(window_); }
+  TPostedAction(const TPostedAction&) = delete;
+  TPostedAction& operator=(const TPostedAction&) = delete;
+  bool Post() const { return PostMessageA(window_, WM_APP, 0, 0) != 0; }
+  int Runs() const { return runs_; }
+
+ private:
+  static constexpr const char* kClassName = "BatchTestPostedAction";
+  static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* self = reinterpret_cast<TPostedAction*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    if (message != WM_APP || self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    ++self->runs_;
+    self->act_();
+    return 0;
+  }
+  std::function<void()> act_;
+  HWND window_ = nullptr;
+  int runs_ = 0;
+};
+
+// "Yes" at the stop prompt ends the batch while its job is still inside its run, its output
+// yet to be settled. Clear Jobs, Start and Stop arriving then are let go: the job stays,
+// queued again, and is neither freed under its run nor converted by a batch inside it.
+TEST_F(Batch, CommandsArrivingWhileAStoppedJobIsStillInsideItsRunChangeNothing) {
+  UseFolder("settling");
+  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+  TRecordedActions actions({IDYES, IDYES});  // Clear Jobs' question, were it asked
+  bool arrivedInRun = false;
+  const TPostedAction commands([&] {
+    arrivedInRun = CurrentConvertJob.load() == job;
+    Form()->actClearTasksExecute(nullptr);
+    Form()->actGoExecute(nullptr);
+    Form()->actStopExecute(nullptr);
+  });
+  {
+    TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
+      prompt->btnCancel->ButtonClick();
+      // Taken by the job's own message loop once the prompt has gone.
+      EXPECT_TRUE(commands.Post());
+      return true;
+    })});
+    TWhen stop([job] { return Running(job); }, [this] { Form()->actStopExecute(nullptr); });
+    Form()->actGoExecute(nullptr);
+    ASSERT_TRUE(stop.Ran());
+  }
+  ASSERT_EQ(1, commands.Runs());
+  EXPECT_TRUE(arrivedInRun) << "the commands came after the job's run";
+  ASSERT_EQ(1, Form()->JobCount());
+  EXPECT_EQ(job, Form()->Job(0));
+  EXPECT_EQ((std::vector<std::string>{"Queue"}), Statuses());
+  EXPECT_FALSE(FileExists(folder_ + "moving.avi"));
+  EXPECT_EQ(Lines{FolderOpen()}, actions.Lines()) << "one batch, no question";
+  EXPECT_FALSE(Form()->Converting());
+  EXPECT_TRUE(Form()->actClearTasks->Enabled()) << "the commands are back once the batch has ended";
+}
+
 TEST_F(Batch, ClosingTheWindowDuringABatchStopsItAsYesDoes) {
   UseFolder("close");
   TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);

@@ -347,6 +347,43 @@ TEST_F(OutputSettings, ALastProfileFileOfAnotherKindLeavesTheRememberedProfileOn
   EXPECT_TRUE(shown->IsEqual(ManagerProfile(avi[1])));
 }
 
+// A last profile file that is not of the profile the list shows (a profile renamed since:
+// its old name is remembered and no longer listed; or a file of another listed profile)
+// leaves the listed profile on the page: OK hands over the settings of the profile named.
+TEST_F(OutputSettings, ALastProfileFileOfAnotherProfileLeavesTheListedProfileOnThePage) {
+  const std::vector<std::string> mp4 = ProfileNames(3);
+  ASSERT_GE(mp4.size(), 2u);
+  const struct {
+    const char* name;
+    std::string fileOf;      // the shipped profile the last file was made from
+    std::string fileName;    // the name the file gives it
+    std::string remembered;  // LastMP4Profile
+    std::string listed;      // what the list shows
+  } cases[] = {
+      {"renamed since", mp4[1], "MP4 Renamed Since", "MP4 Renamed Since", mp4[0]},
+      {"another listed profile's file", mp4[0], mp4[0], mp4[1], mp4[1]},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RemoveFiles();
+    TMP4Profile custom("", LastProfileFile());
+    CopyProfileFile(c.fileOf, custom);
+    custom.ProfileName = c.fileName.c_str();
+    custom.Width = 1234;
+    custom.Height = 98;
+    ASSERT_TRUE(custom.SaveToFile(LastProfileFile()));
+    WriteSettings("LastFormat=3\r\nLastMP4Profile=" + c.remembered + "\r\n");
+    F* dialog = Plain();
+    EXPECT_EQ(c.listed, Selected(dialog->cbProfiles));
+    const TVideoProfile* listed = ManagerProfile(c.listed);
+    const TVideoProfile* shown = dialog->GetSelectedProfile();
+    ASSERT_NE(nullptr, shown);
+    EXPECT_EQ(listed->Width, shown->Width);
+    EXPECT_EQ(listed->Height, shown->Height);
+    EXPECT_TRUE(shown->IsEqual(listed)) << "the settings of " << c.listed << " named " << shown->ProfileName.c_str();
+  }
+}
+
 // ---- closing
 
 // Each category's choice, made with the mouse and the keys in a dialog of its own and

@@ -1,14 +1,20 @@
 // What converter.exe's main window tells, driven from outside as a person uses it: the
 // progress panel of a batch's second job (its remaining time from its own time and
 // progress, the numbered file it writes), a path typed into Add Files' name box that is
-// longer than the system takes, and a failed job's reason read again after the message
-// line has told other things.
+// longer than the system takes, a failed job's reason read again after the message line
+// has told other things, and where a completed job's output went when its name was taken.
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DrivenMainWindow.h"
@@ -59,8 +65,8 @@ class WindowTells : public DrivenMainWindow {
  protected:
   // The program staged and started with its output folder, its crashes recorded.
   void Start(const std::string& outputs) {
-    const std::string folder = StageProgram(kProgram);
-    run_ = std::make_unique<TProgramRun>(folder, kProgram,
+    folder_ = StageProgram(kProgram);
+    run_ = std::make_unique<TProgramRun>(folder_, kProgram,
                                          std::vector<std::string>{"PreviewMovie=0", "OutputFolder=" + outputs});
     main_ = run_->WaitWindow("TMainForm");
     ASSERT_NE(nullptr, main_);
@@ -72,6 +78,25 @@ class WindowTells : public DrivenMainWindow {
     PostMessageA(main_, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
   }
+  // Rests the pointer on the list's first row, which lies under the list's header.
+  void PointerOnFirstRow() {
+    const HWND list = run_->Control(main_, "lvFileList").Window;
+    ASSERT_NE(nullptr, list);
+    RECT rows{};
+    ASSERT_TRUE(GetWindowRect(list, &rows));
+    const HWND header = FindWindowExA(list, nullptr, "SysHeader32", nullptr);
+    RECT headerBounds{};
+    if (header != nullptr && IsWindowVisible(header) && GetWindowRect(header, &headerBounds))
+      rows.top = headerBounds.bottom;
+    PointerTo(rows.left + 60, rows.top + 8);
+  }
+  // The program's log, as its batches left it.
+  std::string Log() {
+    std::ifstream in(folder_ + "Logs\\converter.log", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::string folder_;
 };
 
 // What a reading of the panel saw while the second job ran.
@@ -236,20 +261,155 @@ TEST_F(WindowTells, AFailedJobsReasonIsToldAgainOverItsRowAfterTheMessageLineMov
   ASSERT_TRUE(PumpUntil([&] { return MessageLine().find("Failed") == std::string::npos; }, kShowTimeoutMs))
       << "the line moved on: " << MessageLine();
 
-  // The first row lies under the list's header.
-  const HWND list = run_->Control(main_, "lvFileList").Window;
-  ASSERT_NE(nullptr, list);
-  RECT rows{};
-  ASSERT_TRUE(GetWindowRect(list, &rows));
-  const HWND header = FindWindowExA(list, nullptr, "SysHeader32", nullptr);
-  RECT headerBounds{};
-  if (header != nullptr && IsWindowVisible(header) && GetWindowRect(header, &headerBounds)) rows.top = headerBounds.bottom;
-  PointerTo(rows.left + 60, rows.top + 8);
+  ASSERT_NO_FATAL_FAILURE(PointerOnFirstRow());
   std::string line;
   EXPECT_TRUE(PumpUntil([&] { return (line = MessageLine()).find(reason.substr(0, 40)) == 0; }, kShowTimeoutMs))
       << line;
   EXPECT_FALSE(run_->Screenshot(main_, "window_tells_failed_row").empty());
   PointerAway();
+  Close();
+}
+
+// Another program puts a file under the running job's final name: the job completes
+// under the next free name, and the window says where the output went: at the batch's
+// end (with how many completed jobs have a note), over the job's row after the message
+// line moved on, and in the program's log.
+TEST_F(WindowTells, ACompletedJobWhoseNameWasTakenSaysWhereItsOutputWent) {
+  const std::string outputs = testsupport::FreshTempFolder("window-tells-taken") + "\\";
+  ASSERT_NO_FATAL_FAILURE(Start(outputs));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbAVI", kAviProfile));
+  run_->Key(main_, VK_F9);
+  PointerAway();
+  // Once the job writes, it has chosen its name.
+  const std::string writing = outputs + "moving_640x480_60s.unfinished.avi";
+  ASSERT_TRUE(PumpUntil([&] { return GetFileAttributesA(writing.c_str()) != INVALID_FILE_ATTRIBUTES; },
+                        kBatchTimeoutMs));
+  const std::string taken = outputs + "moving_640x480_60s.avi";
+  std::ofstream(taken, std::ios::binary) << "another program's file";
+  Step("put a file under the job's name");
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed"}); }, kBatchTimeoutMs));
+  ASSERT_TRUE(run_->WaitAction(kWindowTimeoutMs)) << "the end step opened the output folder";
+  const std::string note = "Completed: The name " + taken + " was taken when the output was finished: it is named " +
+                           outputs + "moving_640x480_60s_1.avi";
+  const std::string told = "1 completed job has a note. moving_640x480_60s.avi: " + note;
+  // The line shows what fits of it, up to "...".
+  const auto showsBeginningOf = [](const std::string& line, const std::string& whole) {
+    const std::string shown = line.size() > 3 && line.compare(line.size() - 3, 3, "...") == 0
+                                  ? line.substr(0, line.size() - 3)
+                                  : line;
+    return shown.size() >= 20 && whole.compare(0, shown.size(), shown) == 0;
+  };
+  std::string line;
+  EXPECT_TRUE(PumpUntil([&] { return showsBeginningOf(line = MessageLine(), told); }, kShowTimeoutMs)) << line;
+  EXPECT_FALSE(run_->Screenshot(main_, "window_tells_taken_end").empty());
+
+  for (const char* control : {"edtOutputFolder", "cbOutputProfile", "edtOutputFolder"}) {
+    const POINT at = Centre(run_->Control(main_, control).Bounds);
+    PointerTo(at.x, at.y);
+  }
+  ASSERT_TRUE(PumpUntil([&] { return MessageLine().find("Completed") == std::string::npos; }, kShowTimeoutMs))
+      << "the line moved on: " << MessageLine();
+  ASSERT_NO_FATAL_FAILURE(PointerOnFirstRow());
+  EXPECT_TRUE(PumpUntil([&] { return showsBeginningOf(line = MessageLine(), note); }, kShowTimeoutMs)) << line;
+  EXPECT_FALSE(run_->Screenshot(main_, "window_tells_taken_row").empty());
+  PointerAway();
+  Close();
+  const std::string log = Log();
+  EXPECT_NE(std::string::npos, log.find("moving_640x480_60s.avi -> " + outputs + "moving_640x480_60s_1.avi  " + note))
+      << log;
+}
+
+// A file's text.
+std::string TextOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The picture size and frame time (microseconds) an AVI's main header gives; zeros when
+// the file has none.
+struct TAviHeader {
+  std::uint32_t width = 0;
+  std::uint32_t height = 0;
+  std::uint32_t frameMicroseconds = 0;
+};
+TAviHeader AviHeaderOf(const std::string& path) {
+  const std::string bytes = TextOf(path);
+  const size_t at = bytes.find("avih");
+  TAviHeader header;
+  if (at == std::string::npos || bytes.size() < at + 8 + 40) return header;
+  const auto field = [&](size_t offset) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, bytes.data() + at + 8 + offset, sizeof value);
+    return value;
+  };
+  header.frameMicroseconds = field(0);
+  header.width = field(32);
+  header.height = field(36);
+  return header;
+}
+
+// The lines of the [LastSettings] section the program left in its settings file.
+std::vector<std::string> LeftSettings(const std::string& folder) {
+  std::vector<std::string> lines;
+  std::istringstream in(TextOf(folder + "LastSettings.ini"));
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find('=') != std::string::npos) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A profile chosen in the output settings dialog, then edited and saved under a new name
+// (which replaces it, as the profile editor does): after a restart the dialog chooses the
+// new profile, and OK gives the job its settings, not those the old one had.
+TEST_F(WindowTells, ARenamedProfileChosenAfterARestartConvertsWithItsOwnSettings) {
+  const std::string outputs = testsupport::FreshTempFolder("window-tells-renamed") + "\\";
+  const char* old = "AVI MPEG-4 1280x720";
+  const char* renamed = "AVI 720x400 20 fps";  // first of the AVI profiles by name
+  ASSERT_NO_FATAL_FAILURE(Start(outputs));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", old));
+  Close();
+  Step("chose the profile, the program ended");
+
+  const std::string oldFile = folder_ + "profiles\\" + old + ".pf";
+  std::string text = TextOf(oldFile);
+  for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+           {std::string("ProfileName=\"") + old + "\"", std::string("ProfileName=\"") + renamed + "\""},
+           {"Width=1280", "Width=720"},
+           {"Height=720", "Height=400"},
+           {"FrameRate=25", "FrameRate=20"},
+           {"VideoBitrate=4000000", "VideoBitrate=1500000"}}) {
+    const size_t at = text.find(from);
+    ASSERT_TRUE(at != std::string::npos && text.find_first_of("\r\n", at) == at + from.size())
+        << from << " in " << oldFile;
+    text.replace(at, from.size(), to);
+  }
+  std::ofstream(folder_ + "profiles\\" + renamed + ".pf", std::ios::binary) << text;
+  ASSERT_TRUE(DeleteFileA(oldFile.c_str()));
+
+  run_ = std::make_unique<TProgramRun>(folder_, kProgram, LeftSettings(folder_));
+  main_ = run_->WaitWindow("TMainForm");
+  ASSERT_NE(nullptr, main_);
+  ASSERT_TRUE(run_->RecordCrashes());
+  Step("started again");
+  const HWND list = run_->Control(main_, "lvFileList").Window;
+  ASSERT_NE(nullptr, list);
+  ASSERT_TRUE(run_->Drop(list, {Media(kBars)}));
+  HWND settings = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return (settings = ShownSettings()) != nullptr; }, kWindowTimeoutMs));
+  ASSERT_TRUE(PumpUntil([&] { return run_->Control(settings, "rbAVI").Checked; }, kWindowTimeoutMs));
+  EXPECT_EQ(renamed, run_->Control(settings, "cbProfiles").Caption) << "the dialog chose the renamed profile";
+  ASSERT_TRUE(run_->ClickControl(settings, "btnOk"));
+  ASSERT_TRUE(PumpUntil([&] { return Rows().size() == 1; }, kWindowTimeoutMs));
+  EXPECT_EQ(renamed, Rows().back().back()) << "the profile the row names";
+  run_->Key(main_, VK_F9);
+  PointerAway();
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed"}); }, kBatchTimeoutMs));
+  ASSERT_TRUE(run_->WaitAction(kWindowTimeoutMs)) << "the end step opened the output folder";
+  const TAviHeader header = AviHeaderOf(outputs + "bars_mpeg4_mp3.avi");
+  EXPECT_EQ(720u, header.width);
+  EXPECT_EQ(400u, header.height);
+  EXPECT_EQ(50000u, header.frameMicroseconds) << "20 frames a second";
   Close();
 }
 

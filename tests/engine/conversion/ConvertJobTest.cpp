@@ -396,6 +396,56 @@ TEST(ConvertJob, AFinishedOutputThatCannotBeRenamedStaysUnderItsUnfinishedNameAn
   EXPECT_FALSE(FileExists((folder + "\\clip.partial.avi").c_str()));
 }
 
+// Makes a file writable again when it goes.
+struct TWritableAtEnd {
+  std::string path;
+  ~TWritableAtEnd() { SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL); }
+};
+
+// A finished output kept under its unfinished name (a program held it while it was to be
+// renamed) is no leftover of an ended run: neither the next run of its job nor another job
+// of the same output name removes it or writes into it; they step to the next free name.
+TEST(ConvertJob, AKeptUnrenamedOutputSurvivesTheLaterRunsOfItsName) {
+  const std::string folder = testsupport::FreshTempFolder("convert-kept");
+  const std::string unfinished = folder + "\\clip.unfinished.avi";
+  // The kept file is read-only; the next run of this case must be able to empty the folder.
+  const TWritableAtEnd writable{unfinished};
+  std::string kept;
+  {
+    HANDLE held = INVALID_HANDLE_VALUE;
+    const TWatchedEncoderScope watched([&](const AnsiString& written) {
+      held = CreateFileA(written.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+    });
+    auto job = ReferenceJob(folder);
+    job->ClipStart = 0.0;
+    job->ClipEnd = 1.0;
+    job->Convert();
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    CloseHandle(held);
+    ASSERT_EQ(job->State.load(), jsFailed);
+    ASSERT_EQ(std::string(job->OutputFile().c_str()), unfinished);
+    kept = ContentsOf(unfinished);
+    ASSERT_FALSE(kept.empty());
+
+    // The same job again, nothing holding its output now.
+    job->State = jsConverting;
+    job->Convert();
+    ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
+    EXPECT_EQ(std::string(job->OutputFile().c_str()), folder + "\\clip_1.avi");
+  }
+  // Another job of the same output name.
+  auto other = ReferenceJob(folder);
+  other->ClipStart = 0.0;
+  other->ClipEnd = 0.5;
+  other->Convert();
+  ASSERT_EQ(other->State.load(), jsCompleted) << other->Report.c_str();
+  EXPECT_EQ(std::string(other->OutputFile().c_str()), folder + "\\clip_2.avi");
+  EXPECT_TRUE(ContentsOf(unfinished) == kept) << "the kept output was removed or written over";
+  EXPECT_NEAR(ProbedLength(unfinished.c_str()), 1.0, 0.1);
+  EXPECT_FALSE(FileExists((folder + "\\clip.avi").c_str()));
+}
+
 // Runs `tick` from a thread timer of the window thread every `ms` while it is armed.
 class TTickScope {
  public:
