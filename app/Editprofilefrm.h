@@ -50,7 +50,8 @@ class TEditProfileForm : public TForm {
   // Lists the profiles of the active page's format and shows the remembered one.
   void FillProfileList();
   // Offers to store the page when it holds a new profile or differs from the profile
-  // listed (fields or additional parameters); answers whether the caller may go on.
+  // listed (fields or additional parameters); answers whether the caller may go on. A
+  // page the engine would not convert with is refused with its reason and not stored.
   bool SaveIfChanged();
   void SelectRememberedProfile(const AnsiString& name);
   void RememberProfileName(const AnsiString& name);
@@ -314,6 +315,9 @@ class TEditProfileForm : public TForm {
   // agrees to overwrite those. False when declined or when the file cannot be written;
   // the manager and the files are then as they were.
   bool StoreProfile(std::unique_ptr<TVideoProfile> built, TVideoProfile* replaced);
+  // Tells why the engine would refuse to convert with `built` (its own check, naming the
+  // setting, its value and its range) and answers true; false when it would convert.
+  bool RefusedByTheEngine(const TVideoProfile& built) const;
 
   // Lists whose values are the numbers of their item texts.
   void ShowListValue(TspSkinComboBox* list, double value);

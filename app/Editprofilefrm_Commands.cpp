@@ -19,6 +19,7 @@ const char kOverwriteQuestion[] = "There is already a Profile having the same na
 const char kModifiedQuestion[] = "Profile:%s\n has been modified ,Do you want to save it?";
 const char kDeleteQuestion[] = "Do you want delete profile:\n%s?";
 const char kSaveFailed[] = "Failed to save the Profile file:\n";
+const char kNotSaved[] = ".\nThe profile is not saved.";
 
 // Every question of the editor: Yes and No with the question icon; only Yes counts.
 bool AskYes(const char* question, const AnsiString& name) {
@@ -68,17 +69,26 @@ TVideoProfile* TEditProfileForm::ListedProfile() const {
   return listedProfiles_[static_cast<size_t>(CurrentIndex)];
 }
 
+bool TEditProfileForm::RefusedByTheEngine(const TVideoProfile& built) const {
+  const AnsiString problem = built.SettingsProblem();
+  if (problem.IsEmpty()) return false;
+  ShowMessageBox(problem + kNotSaved, Application->Title(), MB_ICONSTOP);
+  return true;
+}
+
 bool TEditProfileForm::SaveIfChanged() {
   if (!Ready) return true;
   std::unique_ptr<TVideoProfile> built = ReadPage(CurrentFormat);
   if (IsNewProfile) {
     IsNewProfile = false;
     if (!AskYes(kSaveNewQuestion, built->ProfileName)) return false;
-    return StoreProfile(std::move(built), nullptr);
+    // Refused, the page stays a new profile for the next command to ask about.
+    IsNewProfile = RefusedByTheEngine(*built);
+    return !IsNewProfile && StoreProfile(std::move(built), nullptr);
   }
   TVideoProfile* listed = ListedProfile();
   if (listed == nullptr || (listed->IsEqual(built.get()) && SameParameters(*listed, *built))) return true;
-  if (!AskYes(kModifiedQuestion, built->ProfileName)) return false;
+  if (!AskYes(kModifiedQuestion, built->ProfileName) || RefusedByTheEngine(*built)) return false;
   TProfileManager* manager = Manager();
   if (manager == nullptr || manager->IndexOf(listed) < 0) return true;
   return StoreProfile(std::move(built), listed);
@@ -140,6 +150,8 @@ void TEditProfileForm::mnuNewMOVProfileClick(TObject*) { StartNewProfile<TMOVPro
 void TEditProfileForm::mnuNewFLVProfileClick(TObject*) { StartNewProfile<TFLVProfile>("New FLV Profile"); }
 
 void TEditProfileForm::btnSaveClick(TObject*) {
+  // A page the engine would refuse stays as it is, to be mended.
+  if (Ready && RefusedByTheEngine(*ReadPage(CurrentFormat))) return;
   SaveIfChanged();
   RememberProfileName(edtName->Text());
   FillProfileList();

@@ -120,6 +120,8 @@ bool TCodecEncoderObject::SetRateControl(bool useVbr, std::int32_t vbrMax, std::
 bool TCodecEncoderObject::SetAudio(const char* codec, std::int32_t frequency, std::int32_t channels,
                                    std::int32_t bitrate) {
   if (DisableAudio) return Context != nullptr;
+  AudioCodec = codec;
+  AskedAudioRate = frequency;
   return Context != nullptr && Check(Context->SetAudioCodec(codec)) &&
          Check(Context->SetAudioParams(frequency, channels, bitrate, SourceSampleRate, SourceChannels));
 }
@@ -142,10 +144,26 @@ bool TCodecEncoderObject::Open() {
                       SetOption("str_copyright", Copyright) && SetOption("str_comment", Comment) &&
                       SetOption("rec_timestamp", Year);
   if (!tagged) return false;
-  if (Context->Open() == kCallOk) return true;
+  if (Context->Open() == kCallOk) {
+    NoteAudioRate();
+    return true;
+  }
   Context->Close();
   ReleaseContext();
   return false;
+}
+
+void TCodecEncoderObject::NoteAudioRate() {
+  if (DisableAudio || AskedAudioRate <= 0) return;
+  const std::int32_t rate = Context->AudioRate();
+  if (rate <= 0 || rate == AskedAudioRate) return;
+  // The codec's name as a reader knows it: "aac" is AAC, "amr_nb" AMR-NB.
+  AnsiString encoder = UpperCase(AudioCodec);
+  for (int i = 1; i <= encoder.Length(); ++i) {
+    if (encoder[i] == '_') encoder[i] = '-';
+  }
+  Noted = encoder + ": asked the encoder for " + IntToStr(rate) + " Hz in place of " + IntToStr(AskedAudioRate) +
+          " Hz, the nearest rate it takes";
 }
 
 bool TCodecEncoderObject::Close() {

@@ -27,6 +27,9 @@ class TCodecEncoderObject : public TEncoderObject {
   // Drops the buffer (answering true) when the output has no audio.
   bool EncodeAudioSamples(const void* samples, std::int32_t bytes, double start, double end) override;
   std::int64_t GetOutputSize() override;
+  // "AAC: asked the encoder for 7350 Hz in place of 1 Hz, ..." when the audio is written at
+  // another rate than the profile gives (not for 0, the source's rate).
+  AnsiString Note() const override { return Noted; }
 
  protected:
   explicit TCodecEncoderObject(const TEncoderObjectArgs& args);
@@ -57,8 +60,13 @@ class TCodecEncoderObject : public TEncoderObject {
  private:
   bool Check(std::int32_t answer);
   void ReleaseContext();
+  // Compares the open output's audio rate with the one asked for.
+  void NoteAudioRate();
 
   EncoderContext* Context;
+  AnsiString AudioCodec;
+  std::int32_t AskedAudioRate = 0;
+  AnsiString Noted;
 };
 
 class TAVIEncoderObject : public TCodecEncoderObject {

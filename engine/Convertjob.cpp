@@ -596,6 +596,7 @@ bool TConvertJob::SetUpVideoEncoder() {
     Fail(OpenFailure());
     return false;
   }
+  if (const AnsiString note = encoder->Note(); !note.IsEmpty()) AddToReport(note);
   std::lock_guard<std::mutex> hold(EncoderLock);
   Encoder = std::move(encoder);
   return true;

@@ -50,6 +50,9 @@ class TEncoderObject {
   virtual bool EncodeAudioSamples(const void* samples, std::int32_t bytes, double start, double end) = 0;
   // Bytes written so far.
   virtual std::int64_t GetOutputSize() = 0;
+  // What the open output changed of the settings it was given (an audio rate its encoder
+  // does not take), as the job's report tells it; empty when it took them as given.
+  virtual AnsiString Note() const { return AnsiString(); }
 
   void SetMetadata(const AnsiString& title, const AnsiString& author, const AnsiString& copyright,
                    const AnsiString& comment, const AnsiString& year);

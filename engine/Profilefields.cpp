@@ -1,32 +1,56 @@
 #include "engine/Profilefields.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "classlib/runtime/SysUtils.h"
 
 namespace {
 
-// Integers: decimal, or hexadecimal after "0x".
-int32_t ProfileIntegerFromText(const AnsiString& text, int32_t fallback) {
-  const AnsiString t = Trim(text);
-  if (t.IsEmpty() || t[1] == '$') return fallback;  // only decimal or "0x" hexadecimal
-  return StrToIntDef(t, fallback);
-}
-
-// Reals: "." or "," as decimal separator, whatever the locale says.
-double ProfileRealFromText(const AnsiString& text, double fallback) {
+// The one rule for every number of a profile: blanks around it are ignored, then an
+// optional sign and either "0x" (or "0X") with hexadecimal digits, or decimal digits; a real
+// may also have a fraction after "." or "," (whatever the locale says) and an exponent.
+// Anything else is no number.
+std::optional<double> ProfileNumberFromText(const AnsiString& text, bool real) {
   AnsiString t = Trim(text);
-  for (int i = 1; i <= t.Length(); ++i) {
+  for (int i = 1; real && i <= t.Length(); ++i) {
     if (t[i] == ',') t[i] = '.';
   }
   const char* p = t.c_str();
-  const char* end = p + t.Length();
-  if (p < end && *p == '+') ++p;
+  const char* const end = p + t.Length();
+  const bool negative = p < end && *p == '-';
+  if (p < end && (*p == '+' || *p == '-')) ++p;
+  if (end - p > 2 && p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+    std::uint64_t digits = 0;
+    const auto [stop, error] = std::from_chars(p + 2, end, digits, 16);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    return negative ? -static_cast<double>(digits) : static_cast<double>(digits);
+  }
+  // A second sign, blanks or a word ("inf") are no number.
+  if (p == end || !(std::isdigit(static_cast<unsigned char>(*p)) || (real && *p == '.'))) return std::nullopt;
   double value = 0.0;
-  const auto [stop, error] = std::from_chars(p, end, value, std::chars_format::general);
-  if (p == end || error != std::errc() || stop != end || !std::isfinite(value)) return fallback;
-  return value;
+  if (real) {
+    const auto [stop, error] = std::from_chars(p, end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
+  } else {
+    std::int64_t whole = 0;
+    const auto [stop, error] = std::from_chars(p, end, whole, 10);
+    if (error != std::errc() || stop != end) return std::nullopt;
+    value = static_cast<double>(whole);
+  }
+  return negative ? -value : value;
+}
+
+// A 32-bit integer by the rule above; nothing past the type's ends.
+std::optional<int32_t> ProfileIntegerFromText(const AnsiString& text) {
+  const std::optional<double> value = ProfileNumberFromText(text, false);
+  if (!value || *value < std::numeric_limits<int32_t>::min() || *value > std::numeric_limits<int32_t>::max())
+    return std::nullopt;
+  return static_cast<int32_t>(*value);
 }
 
 // Reals are written with "." whatever the locale says.
@@ -45,12 +69,16 @@ AnsiString ValueText(bool value) { return value ? "1" : "0"; }
 AnsiString ValueText(double value) { return ProfileRealToText(value); }
 AnsiString ValueText(const AnsiString& value) { return value; }
 
-int32_t ValueFromText(const AnsiString& text, int32_t fallback) { return ProfileIntegerFromText(text, fallback); }
+int32_t ValueFromText(const AnsiString& text, int32_t fallback) { return ProfileIntegerFromText(text).value_or(fallback); }
 uint8_t ValueFromText(const AnsiString& text, uint8_t fallback) {
-  return static_cast<uint8_t>(ProfileIntegerFromText(text, fallback) & 0xFF);
+  return static_cast<uint8_t>(ProfileIntegerFromText(text).value_or(fallback) & 0xFF);
 }
-bool ValueFromText(const AnsiString& text, bool fallback) { return ProfileIntegerFromText(text, fallback ? 1 : 0) != 0; }
-double ValueFromText(const AnsiString& text, double fallback) { return ProfileRealFromText(text, fallback); }
+bool ValueFromText(const AnsiString& text, bool fallback) {
+  return ProfileIntegerFromText(text).value_or(fallback ? 1 : 0) != 0;
+}
+double ValueFromText(const AnsiString& text, double fallback) {
+  return ProfileNumberFromText(text, true).value_or(fallback);
+}
 AnsiString ValueFromText(const AnsiString& text, const AnsiString&) { return text; }
 
 }  // namespace
@@ -140,12 +168,11 @@ void SetFieldFromText(const TProfileField& entry, const AnsiString& text) {
 bool FieldTakesText(const TProfileField& entry, const AnsiString& text) {
   if (Trim(text).IsEmpty() || std::holds_alternative<TFieldBinding<AnsiString>>(entry.binding)) return true;
   if (std::holds_alternative<TFieldBinding<double>>(entry.binding))
-    return ProfileRealFromText(text, 0.0) == ProfileRealFromText(text, 1.0);
-  // A malformed integer reads as whichever fallback it is given.
-  const int32_t value = ProfileIntegerFromText(text, 0);
-  if (value != ProfileIntegerFromText(text, 1)) return false;
+    return ProfileNumberFromText(text, true).has_value();
+  const std::optional<int32_t> value = ProfileIntegerFromText(text);
+  if (!value) return false;
   if (!std::holds_alternative<TFieldBinding<uint8_t>>(entry.binding)) return true;
-  return value >= 0 && value < (entry.choices > 0 ? entry.choices : 256);
+  return *value >= 0 && *value < (entry.choices > 0 ? entry.choices : 256);
 }
 
 bool FieldInRange(const TProfileField& entry) {

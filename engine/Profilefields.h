@@ -45,8 +45,10 @@ struct TProfileField {
 
 class TProfileFields {
  public:
-  // 32-bit integers: decimal, or hexadecimal after "0x"; anything else reads as the
-  // default. The encoder takes the values of `range`.
+  // 32-bit integers. Every number of a profile, integer or real, is read by one rule: a
+  // sign, then decimal digits or "0x" and hexadecimal digits (a real may have a fraction
+  // after "." or "," and an exponent); anything else reads as the default and is a value
+  // the encoder does not know. The encoder takes the values of `range`.
   TProfileFields& Integer(const char* key, int32_t& field, int32_t fallback, const TValueRange& range,
                           TFieldUse use = fuFull);
   // Codec, version and container indexes: read as integers, only the low 8 bits kept; the
@@ -54,7 +56,7 @@ class TProfileFields {
   TProfileFields& Index(const char* key, uint8_t& field, uint8_t fallback, int32_t choices, TFieldUse use = fuFull);
   // Switches: written 0 or 1, any nonzero integer reads as set.
   TProfileFields& Flag(const char* key, bool& field, bool fallback, TFieldUse use = fuFull);
-  // Reals: written with "." whatever the locale; "." and "," are accepted when read. The
+  // Reals: written with "." whatever the locale, read by the rule of the numbers. The
   // encoder takes the values of `range`.
   TProfileFields& Real(const char* key, double& field, double fallback, const TValueRange& range,
                        TFieldUse use = fuFull);

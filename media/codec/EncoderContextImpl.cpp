@@ -63,7 +63,6 @@ std::int32_t MC_CALL EncoderContextImpl::SetVideoParams(
   });
 }
 
-std::int32_t MC_CALL EncoderContextImpl::Reserved5() { return kCallFailed; }
 std::int32_t MC_CALL EncoderContextImpl::Reserved6() { return kCallFailed; }
 std::int32_t MC_CALL EncoderContextImpl::Reserved7() { return kCallFailed; }
 std::int32_t MC_CALL EncoderContextImpl::Reserved8() { return kCallFailed; }
@@ -114,6 +113,13 @@ std::int32_t MC_CALL EncoderContextImpl::EncodeAudio(const void* samples, std::i
     if (stage_ != Stage::Open || bytes < 0) return kCallFailed;
     session_->EncodeAudio(static_cast<const std::int16_t*>(samples), bytes, start);
     return kCallOk;
+  });
+}
+
+std::int32_t MC_CALL EncoderContextImpl::AudioRate() {
+  return Guarded<std::int32_t>(0, [&] {
+    const std::lock_guard lock(mutex_);
+    return session_ ? session_->AudioRate() : 0;
   });
 }
 

@@ -33,7 +33,7 @@ class EncoderContextImpl final : public EncoderContext {
                                       std::int32_t cropBottom, std::int32_t spare1,
                                       std::int32_t spare2, std::int32_t spare3,
                                       std::int32_t spare4) override;
-  std::int32_t MC_CALL Reserved5() override;
+  std::int32_t MC_CALL AudioRate() override;
   std::int32_t MC_CALL Reserved6() override;
   std::int32_t MC_CALL Reserved7() override;
   std::int32_t MC_CALL Reserved8() override;

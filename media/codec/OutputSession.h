@@ -37,6 +37,8 @@ class OutputSession {
   // file is not complete.
   bool Finish();
   std::int64_t Size() const { return writer_.Size(); }
+  // The audio stream's sample rate; 0 without one.
+  int AudioRate() const { return audio_ ? audio_->Context()->sample_rate : 0; }
 
  private:
   // Hands the options the settings passed on to the first of the video encoder, the audio

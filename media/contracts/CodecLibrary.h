@@ -121,7 +121,9 @@ class EncoderContext {
                                               std::int32_t cropTop, std::int32_t cropBottom,
                                               std::int32_t spare1, std::int32_t spare2,
                                               std::int32_t spare3, std::int32_t spare4) = 0;
-  virtual std::int32_t MC_CALL Reserved5() = 0;                                       // 5
+  // The sample rate the open output's audio is written at (the nearest the encoder and
+  // the container take to the rate asked for); 0 before Open and for an output without audio.
+  virtual std::int32_t MC_CALL AudioRate() = 0;                                       // 5
   virtual std::int32_t MC_CALL Reserved6() = 0;                                       // 6
   virtual std::int32_t MC_CALL Reserved7() = 0;                                       // 7
   virtual std::int32_t MC_CALL Reserved8() = 0;                                       // 8

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <windows.h>
+
 #include "classlib/runtime/ThreadName.h"
 
 namespace mediacore {
@@ -13,11 +15,20 @@ namespace {
 // second when every frame comes too late.
 constexpr std::chrono::milliseconds kLongestWithoutPicture{250};
 
+// A thread handed to Playback::KeepEndingThread, with the reference it holds on the module
+// whose code it runs, so that the module stays mapped until the thread has been joined.
+struct EndingThread {
+  std::thread thread;
+  HMODULE module = nullptr;
+};
+
 // The threads handed to Playback::KeepEndingThread. Never freed: a thread still listed when
 // the process ends must not be destroyed joinable.
 struct EndingThreads {
   std::mutex mutex;
-  std::vector<std::thread> threads;
+  std::condition_variable joined;
+  std::vector<EndingThread> listed;  // not yet taken by a joiner
+  int joining = 0;                   // taken by a joiner, not yet joined
 };
 
 EndingThreads& Ending() {
@@ -25,6 +36,29 @@ EndingThreads& Ending() {
   return *ending;
 }
 
+// Set on a thread once it has listed itself: it waits for no other ending thread, since a
+// joiner of those may be waiting for it.
+thread_local bool listedThread = false;
+
+}  // namespace
+
+// Joins the ending threads when the library unloads (its static objects end) and, in a
+// program built with it, when the program exits. A library unloaded by FreeLibrary finds
+// none: each listed thread holds a reference on the module until it has been joined. When
+// the process ends, the system has ended the other threads before a library's static
+// objects end: there is nothing left to wait for, and a lock such a thread held stays taken.
+struct EndingThreadsAtUnload {
+  ~EndingThreadsAtUnload() {
+    using ShutdownQuery = BOOLEAN(WINAPI*)();
+    const auto shuttingDown = reinterpret_cast<ShutdownQuery>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlDllShutdownInProgress")));
+    if (shuttingDown != nullptr && shuttingDown()) return;
+    Playback::AwaitEndingThreads(false);
+  }
+};
+
+namespace {
+EndingThreadsAtUnload joinAtUnload;
 }  // namespace
 
 // Stands between the decoder and the receiver: holds each delivery while the run is
@@ -79,7 +113,8 @@ Playback::~Playback() {
   std::lock_guard<std::mutex> join(joinMutex_);
   if (!thread_.joinable()) return;
   // The last owner may be the playing thread itself, leaving its run: the file and the
-  // decoder are freed on it after this body, and a later Start or Stop waits for that.
+  // decoder are freed on it after this body, and a later Stop (or the library's
+  // unloading) waits for that.
   if (thread_.get_id() == std::this_thread::get_id())
     KeepEndingThread(std::move(thread_));
   else
@@ -87,21 +122,32 @@ Playback::~Playback() {
 }
 
 void Playback::KeepEndingThread(std::thread thread) {
+  HMODULE module = nullptr;
+  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Ending), &module);
   EndingThreads& ending = Ending();
   std::lock_guard<std::mutex> lock(ending.mutex);
-  ending.threads.push_back(std::move(thread));
+  ending.listed.push_back({std::move(thread), module});
+  listedThread = true;
 }
 
-void Playback::AwaitEndingThreads() {
+void Playback::AwaitEndingThreads(bool release) {
+  if (listedThread) return;
   EndingThreads& ending = Ending();
-  // Held while joining: a second caller returns only once those threads have ended too.
-  // A listed thread takes this lock no more.
-  std::lock_guard<std::mutex> lock(ending.mutex);
-  auto& threads = ending.threads;
-  const auto self = std::this_thread::get_id();
-  for (std::thread& thread : threads)
-    if (thread.get_id() != self) thread.join();
-  std::erase_if(threads, [](const std::thread& thread) { return !thread.joinable(); });
+  std::unique_lock<std::mutex> lock(ending.mutex);
+  std::vector<EndingThread> taken = std::move(ending.listed);
+  ending.listed.clear();
+  ending.joining += static_cast<int>(taken.size());
+  // Joined with no lock held: a Stop elsewhere lists or takes threads meanwhile.
+  lock.unlock();
+  for (EndingThread& entry : taken) {
+    entry.thread.join();
+    if (release && entry.module != nullptr) FreeLibrary(entry.module);
+  }
+  lock.lock();
+  ending.joining -= static_cast<int>(taken.size());
+  ending.joined.notify_all();
+  // Threads another caller took are waited for too.
+  ending.joined.wait(lock, [&ending] { return ending.joining == 0; });
 }
 
 bool Playback::BeginRun(std::unique_lock<std::mutex>&, bool paced) {
@@ -129,25 +175,38 @@ Playback::Outcome Playback::Play(PlaybackReceiver& receiver, bool paced) {
 }
 
 bool Playback::Start(std::shared_ptr<PlaybackReceiver> receiver, bool paced) {
-  std::unique_lock<std::mutex> lock(mutex_);
-  if (running_) {
-    if (!ownThreadRun_) return false;
-    paused_ = false;
-    changed_.notify_all();
-    return true;
+  for (;;) {
+    std::thread::id earlier;
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      if (running_) {
+        if (!ownThreadRun_) return false;
+        paused_ = false;
+        changed_.notify_all();
+        return true;
+      }
+      std::lock_guard<std::mutex> join(joinMutex_);
+      if (!thread_.joinable()) {
+        BeginRun(lock, paced);
+        ownThreadRun_ = true;
+        thread_ = std::thread([self = shared_from_this(), receiver = std::move(receiver), paced]() mutable {
+          NameThread(GetCurrentThread(), paced ? "preview playback" : "decoding playback");
+          self->RunLoop(*receiver);
+          // The last owner gone, the playback is freed here and this thread listed; what
+          // the receiver frees is then part of what the list waits for.
+          self.reset();
+          receiver.reset();
+        });
+        runner_ = thread_.get_id();
+        return true;
+      }
+      earlier = thread_.get_id();
+    }
+    // The thread of an earlier run has left it; it ends before the next run starts, waited
+    // for with this playback's state free (its last steps, or the window thread, may ask
+    // for it). Threads freeing other playbacks are left to Stop and to the unloading.
+    JoinThread(earlier);
   }
-  std::lock_guard<std::mutex> join(joinMutex_);
-  // The thread of an earlier run has left it; let it end before the next one starts.
-  if (thread_.joinable()) thread_.join();
-  AwaitEndingThreads();
-  BeginRun(lock, paced);
-  ownThreadRun_ = true;
-  thread_ = std::thread([self = shared_from_this(), receiver = std::move(receiver), paced] {
-    NameThread(GetCurrentThread(), paced ? "preview playback" : "decoding playback");
-    self->RunLoop(*receiver);
-  });
-  runner_ = thread_.get_id();
-  return true;
 }
 
 Playback::Outcome Playback::RunLoop(PlaybackReceiver& receiver) {
@@ -261,26 +320,31 @@ bool Playback::Resume() {
 
 bool Playback::Stop() {
   std::unique_lock<std::mutex> lock(mutex_);
-  if (!running_) {
-    // A thread that has just left its run still ends before the answer.
-    lock.unlock();
-    JoinThread();
-    AwaitEndingThreads();
-    return false;
+  const bool wasRunning = running_;
+  if (running_) {
+    stopRequested_ = true;
+    changed_.notify_all();
+    if (runner_ == std::this_thread::get_id()) return true;
+    changed_.wait(lock, [this] { return !running_; });
   }
-  stopRequested_ = true;
-  changed_.notify_all();
-  if (runner_ == std::this_thread::get_id()) return true;
-  changed_.wait(lock, [this] { return !running_; });
+  // A thread that has just left its run still ends before the answer; a run started since
+  // is not waited for.
+  std::thread::id left;
+  {
+    std::lock_guard<std::mutex> join(joinMutex_);
+    left = thread_.get_id();
+  }
   lock.unlock();
-  JoinThread();
-  AwaitEndingThreads();
-  return true;
+  JoinThread(left);
+  AwaitEndingThreads(true);
+  return wasRunning;
 }
 
-void Playback::JoinThread() {
+void Playback::JoinThread(std::thread::id left) {
+  // Held while joining: a thread that has left its run needs no lock of its playback (its
+  // caller still owns the playback, so the thread never frees it).
   std::lock_guard<std::mutex> join(joinMutex_);
-  if (thread_.joinable() && thread_.get_id() != std::this_thread::get_id()) thread_.join();
+  if (thread_.joinable() && thread_.get_id() == left && left != std::this_thread::get_id()) thread_.join();
 }
 
 bool Playback::Seek(double time) {

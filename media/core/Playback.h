@@ -15,6 +15,8 @@
 
 namespace mediacore {
 
+struct EndingThreadsAtUnload;
+
 // Receives what a playback delivers, on the playing thread.
 class PlaybackReceiver : public MediaSink {
  public:
@@ -46,6 +48,7 @@ class Playback : public std::enable_shared_from_this<Playback> {
   Outcome Play(PlaybackReceiver& receiver, bool paced);
   // Plays on a thread of its own; the receiver is kept until that run ends. A paused run
   // resumes, a running one goes on. False when a run on the caller's thread is under way.
+  // The thread of an earlier run is joined first, with no lock held.
   bool Start(std::shared_ptr<PlaybackReceiver> receiver, bool paced);
   // Holds the run before its next callback; false when nothing runs.
   bool Pause();
@@ -53,7 +56,7 @@ class Playback : public std::enable_shared_from_this<Playback> {
   // Ends the run without its end callback. Called on another thread, it returns once the
   // run has left its callbacks (and its own thread has ended), and once every playback
   // whose own thread was its last owner has been freed; inside a callback it only asks.
-  // False when nothing runs.
+  // False when nothing runs. No lock is held while it waits for a thread.
   bool Stop();
   // Continues at `time`; at once when nothing runs. A paused paced run shows the frame
   // found there once.
@@ -77,13 +80,17 @@ class Playback : public std::enable_shared_from_this<Playback> {
   bool Decode(PlaybackReceiver& receiver);
   // Delivers the end of a natural end that no stop overtook, then marks the run over.
   Outcome EndRun(PlaybackReceiver& receiver, bool ended);
-  void JoinThread();
+  // Joins the thread `left` when it is still this playback's thread (and not the caller).
+  void JoinThread(std::thread::id left);
   // The threads of playbacks freed by their own thread (their owner let them go from inside
-  // a callback): kept until a later Start or Stop on another thread waits for their end,
-  // so that no such thread is still freeing a decoder when its caller goes on (or the
-  // process ends and cuts it off, heap locks held).
+  // a callback): kept until a later Stop on another thread, or the library's unloading,
+  // waits for their end, so that no such thread is still freeing a decoder when
+  // its caller goes on (or its library is unmapped, or the process ends and cuts it off,
+  // heap locks held). A listed thread keeps its library loaded until it is joined (then
+  // released when `release`), and itself waits for no other.
   static void KeepEndingThread(std::thread thread);
-  static void AwaitEndingThreads();
+  static void AwaitEndingThreads(bool release);
+  friend struct EndingThreadsAtUnload;
   // Waits until the frame starting at `start` may be delivered; false when the run must
   // leave its decoding (stop or seek). `deliver` is false for a late frame, unless no
   // picture was delivered for kLongestWithoutPicture.

@@ -2,6 +2,7 @@
 // and what the profile manager and the folder hold afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -382,6 +383,75 @@ TEST_F(ProfileCommands, AChangedProfileSavedUnderItsNameReplacesItsEntry) {
   TMP4Profile reread("", (folder_ + "Alpha.pf").c_str());
   ASSERT_TRUE(reread.LoadFromFile());
   EXPECT_EQ(width, reread.Width);
+}
+
+// A page the engine would not convert with (a frame-rate list with nothing chosen reads
+// as 0 frames a second) is refused with the engine's own reason: by Save, and by the
+// question the next command asks. Nothing is written, and Save keeps the page to be
+// mended (a new profile stays new).
+TEST_F(ProfileCommands, APageTheEngineWouldRefuseIsNotSaved) {
+  const char kRefused[] = "holds FrameRate=0, out of its range above 0 to 1000.\nThe profile is not saved.|16";
+  const struct {
+    const char* name;
+    bool fresh;  // a new profile rather than the listed Alpha
+    std::vector<int> answers;
+    std::function<void(TEditProfileForm*)> command;
+    std::vector<std::string> boxes;
+  } cases[] = {
+      {"Save", false, {}, [](TEditProfileForm* e) { e->btnSaveClick(nullptr); },
+       {std::string("The profile Alpha ") + kRefused}},
+      {"Save of a new profile", true, {}, [](TEditProfileForm* e) { e->btnSaveClick(nullptr); },
+       {std::string("The profile New MP4 Profile ") + kRefused}},
+      {"profile change", false, {IDYES},
+       [](TEditProfileForm* e) {
+         e->cbProfiles->SetItemIndex(e->cbProfiles->Items()->IndexOf("Beta"));
+         e->cbProfilesChange(nullptr);
+       },
+       {std::string("Profile:Alpha\n") + kModified + "|68", std::string("The profile Alpha ") + kRefused}},
+      {"New after a new profile", true, {IDYES}, [](TEditProfileForm* e) { e->mnuNewFLVProfileClick(nullptr); },
+       {std::string(kSaveNew) + "New MP4 Profile?|68", std::string("The profile New MP4 Profile ") + kRefused}},
+  };
+  Store<TMP4Profile>("Alpha");
+  Store<TMP4Profile>("Beta");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Close();
+    Open();
+    Pick(Editor()->tsMP4, "Alpha");
+    if (c.fresh) Editor()->mnuNewMP4ProfileClick(nullptr);
+    const std::string shown = Editor()->edtName->Text().c_str();
+    const auto before = Folder();
+    Editor()->cbMP4FrameRate->SetItemIndex(-1);
+    TRecordedActions actions(c.answers);
+    c.command(Editor());
+    EXPECT_EQ(c.boxes, Boxes(actions));
+    EXPECT_EQ(before, Folder());
+    EXPECT_EQ((std::vector<std::string>{"3:Alpha", "3:Beta"}), Listed());
+    EXPECT_EQ(23.97, static_cast<TMP4Profile*>(Manager()->GetProfile(0))->FrameRate);
+    if (std::string(c.name).rfind("Save", 0) == 0) {
+      EXPECT_EQ(shown, Editor()->edtName->Text().c_str());
+      EXPECT_EQ(-1, Editor()->cbMP4FrameRate->ItemIndex());
+      EXPECT_EQ(c.fresh, Editor()->IsNewProfile);
+    }
+  }
+}
+
+// The video bit rate's spin holds what the engine takes, 1 kbit/s and up: a 0 typed into
+// it stands at 1, and so does the profile saved from it.
+TEST_F(ProfileCommands, TheVideoBitrateSpinTakesNoZero) {
+  Store<TMP4Profile>("Alpha");
+  Open();
+  Pick(Editor()->tsMP4, "Alpha");
+  TspSkinSpinEdit* spin = Editor()->edtMP4VideoBitrate;
+  spin->Editor()->SetText("0");
+  EXPECT_EQ(1.0, spin->Value());
+  TRecordedActions actions({IDYES});
+  Editor()->btnSaveClick(nullptr);
+  EXPECT_EQ((std::vector<std::string>{std::string("Profile:Alpha\n") + kModified + "|68"}), Boxes(actions));
+  TMP4Profile reread("", (folder_ + "Alpha.pf").c_str());
+  ASSERT_TRUE(reread.LoadFromFile());
+  EXPECT_EQ(1000, reread.VideoBitrate);
+  EXPECT_EQ("", reread.SettingsProblem());
 }
 
 }  // namespace

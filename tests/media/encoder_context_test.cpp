@@ -162,10 +162,52 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"no_codec_name", "", kWidth, kHeight, nullptr, "SetVideoCodec"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
+// The rate the audio is written at: the nearest to the one asked for that the encoder and
+// the container take (0 asks for the source's), told once the output is open.
+struct AudioRateCase {
+  const char* name;
+  const char* format;
+  const char* audioCodec;
+  int asked;
+  int written;
+};
+
+class EncoderContextAudioRate : public testing::TestWithParam<AudioRateCase> {};
+
+TEST_P(EncoderContextAudioRate, TellsTheRateTheAudioIsWrittenAt) {
+  const AudioRateCase& c = GetParam();
+  const std::string path = OutputPath(std::string("rate_") + c.name + "." + c.format);
+  ContextPtr context(CreateEncoderContext(path.c_str()));
+  ASSERT_TRUE(context);
+  ASSERT_EQ(context->SetFormat(c.format), 0);
+  ASSERT_EQ(context->SetVideoParams(kWidth, kHeight, 1000000, 25.0, kWidth, kHeight, PixelFormatI420, 0, 0, 0, 0, 0,
+                                    0, 0, 0),
+            0);
+  ASSERT_EQ(context->SetVideoCodec(std::string(c.format) == "flv" ? "flv" : "mpeg4"), 0);
+  ASSERT_EQ(context->SetAudioCodec(c.audioCodec), 0);
+  ASSERT_EQ(context->SetAudioParams(c.asked, 2, 0, kRate, 2), 0);
+  EXPECT_EQ(context->AudioRate(), 0) << "not yet open";
+  ASSERT_EQ(context->Open(), 0);
+  EXPECT_EQ(context->AudioRate(), c.written);
+  EXPECT_EQ(context->Close(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, EncoderContextAudioRate,
+    testing::Values(AudioRateCase{"aac_in_mp4", "mp4", "aac", 1, 7350}, AudioRateCase{"aac_in_mov", "mov", "aac", 1, 7350},
+                    AudioRateCase{"aac_in_3gp", "3gp", "aac", 1, 7350}, AudioRateCase{"mp3_in_avi", "avi", "mp3", 1, 8000},
+                    AudioRateCase{"mp2_in_mpeg", "mpeg", "mp2", 1, 16000}, AudioRateCase{"mp3_in_flv", "flv", "mp3", 1, 11025},
+                    AudioRateCase{"mp3_in_flv_between", "flv", "mp3", 30000, 22050},
+                    AudioRateCase{"amr_in_3gp", "3gp", "amr_nb", 16000, 8000},
+                    AudioRateCase{"aac_taken", "mp4", "aac", 22050, 22050},
+                    AudioRateCase{"source_rate", "avi", "mp3", 0, kRate}),
+    [](const testing::TestParamInfo<AudioRateCase>& info) { return std::string(info.param.name); });
+
 TEST(EncoderContext, WithoutAnAudioCodecTakesAudioWithoutWritingIt) {
   const std::string path = OutputPath("no_audio.avi");
   ContextPtr context = AviContext(path, "mpeg4", nullptr);
   ASSERT_EQ(context->Open(), 0);
+  EXPECT_EQ(context->AudioRate(), 0);
   const auto frame = GreyFrame();
   const auto tone = Tone(0, 4410);
   for (int i = 0; i < 25; ++i) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -19,7 +21,9 @@
 #include "media/contracts/LibraryAbi.h"
 #include "media/core/MediaDecoder.h"
 #include "media/core/MediaFile.h"
+#include "media/core/Playback.h"
 #include "scratch_folder.h"
+#include "wait_limits.h"
 
 namespace {
 
@@ -531,6 +535,92 @@ TEST(MediaDecoding, TheEndOfTheDataReadCountsTheStreamsNotDecoded) {
       EXPECT_NEAR(decoder->ReadEnd(), 3.0, 0.05);
     }
   }
+}
+
+// --- a playback's own thread ---
+
+// A run on the playback's own thread over the clip's pictures alone.
+std::shared_ptr<mediacore::Playback> BarsPlayback() {
+  auto file = MediaFile::Open(MediaPath("bars_mpeg4_mp3.avi"));
+  if (!file) return nullptr;
+  auto decoder = MediaDecoder::Create(*file, Streams(0, -1));
+  if (!decoder) return nullptr;
+  return std::make_shared<mediacore::Playback>(std::move(file), std::move(decoder));
+}
+
+// Whether the run of `playback` has stopped, waited for.
+bool RunStopped(const mediacore::Playback& playback) {
+  for (unsigned waited = 0; waited < testsupport::kHangLimitMs; waited += 5) {
+    if (playback.State() == mediacore::PlaybackState::Stopped) return true;
+    Sleep(5);
+  }
+  return false;
+}
+
+// Answers the first picture with a stop, after `onPicture`; `onFreed` runs when it is freed.
+class StoppingReceiver final : public mediacore::PlaybackReceiver {
+ public:
+  StoppingReceiver(std::function<void()> onPicture, std::function<void()> onFreed)
+      : onPicture_(std::move(onPicture)), onFreed_(std::move(onFreed)) {}
+  ~StoppingReceiver() { onFreed_(); }
+  bool OnFormat() override { return true; }
+  void OnEnd() override {}
+  bool OnVideoFrame(double, double, const std::uint8_t*) override {
+    onPicture_();
+    return false;
+  }
+  bool OnAudioSamples(double, double, const std::int16_t*, int) override { return true; }
+
+ private:
+  std::function<void()> onPicture_;
+  std::function<void()> onFreed_;
+};
+
+// The playback's last owner lets it go from inside a callback, so its own thread frees it
+// (and the receiver, slowly) after the run; then the process ends at once. The end of the
+// static objects, where a library unloads, waits for that thread: the freeing is finished,
+// not cut off.
+void LetGoInsideACallbackThenExit() {
+  static std::shared_ptr<mediacore::Playback> owner = BarsPlayback();
+  const HANDLE freeing = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!owner || freeing == nullptr) std::exit(2);
+  owner->Start(std::make_shared<StoppingReceiver>([] { owner.reset(); },
+                                                  [freeing] {
+                                                    SetEvent(freeing);
+                                                    Sleep(300);
+                                                    std::fputs("freed whole\n", stderr);
+                                                    std::fflush(stderr);
+                                                  }),
+               false);
+  WaitForSingleObject(freeing, testsupport::kHangLimitMs);
+  std::exit(0);
+}
+
+TEST(PlaybackThreads, AThreadFreeingItsPlaybackIsJoinedWhenTheStaticObjectsEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(LetGoInsideACallbackThenExit(), testing::ExitedWithCode(0), "freed whole");
+}
+
+// Start joins the thread of the earlier run holding no lock of the playback: the last steps
+// of that thread (its receiver freed) may still ask the playback for its state.
+TEST(PlaybackThreads, StartWaitsForTheEarlierRunsThreadWithItsStateFree) {
+  const std::shared_ptr<mediacore::Playback> playback = BarsPlayback();
+  ASSERT_TRUE(playback);
+  std::atomic<bool> asked{false};
+  mediacore::Playback* const raw = playback.get();
+  ASSERT_TRUE(playback->Start(std::make_shared<StoppingReceiver>([] {},
+                                                                 [raw, &asked] {
+                                                                   Sleep(200);  // the next Start is under way
+                                                                   raw->Position();
+                                                                   asked = true;
+                                                                 }),
+                              false));
+  ASSERT_TRUE(RunStopped(*playback));
+  std::atomic<int> pictures{0};
+  EXPECT_TRUE(playback->Start(std::make_shared<StoppingReceiver>([&pictures] { ++pictures; }, [] {}), false));
+  EXPECT_TRUE(asked) << "the earlier thread ended before the next run began";
+  ASSERT_TRUE(RunStopped(*playback));
+  EXPECT_EQ(pictures, 1);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ class RecordingEncoderContext final : public EncoderContext {
                       double(b), double(s1), double(s2), double(s3), double(s4)};
     return record.Hit(4);
   }
-  std::int32_t MC_CALL Reserved5() override { return record.Hit(5); }
+  std::int32_t MC_CALL AudioRate() override { return record.Hit(5); }
   std::int32_t MC_CALL Reserved6() override { return record.Hit(6); }
   std::int32_t MC_CALL Reserved7() override { return record.Hit(7); }
   std::int32_t MC_CALL Reserved8() override { return record.Hit(8); }

@@ -33,7 +33,7 @@ class TRecordingContext : public EncoderContext {
                                  sourceHeight, pixelFormat, cropLeft, cropRight, cropTop, cropBottom, spare1, spare2,
                                  spare3, spare4}));
   }
-  std::int32_t MC_CALL Reserved5() override { return kCallFailed; }
+  std::int32_t MC_CALL AudioRate() override { return 0; }
   std::int32_t MC_CALL Reserved6() override { return kCallFailed; }
   std::int32_t MC_CALL Reserved7() override { return kCallFailed; }
   std::int32_t MC_CALL Reserved8() override { return kCallFailed; }

@@ -344,6 +344,52 @@ double ProbedLength(const AnsiString& path) {
   return written.Probe() ? written.GetDuration() : -1.0;
 }
 
+// A profile's audio rate that its encoder does not take is replaced by the nearest one it
+// does, and the completed job's report says so, for every kind with an audio rate; a rate
+// it takes, and 0 (the source's), are written as they are, without a word.
+TEST(ConvertJob, AnAudioRateTheEncoderDoesNotTakeIsToldInTheReport) {
+  const struct {
+    const char* profile;
+    const char* extension;
+    std::function<void(TVideoProfile&, std::int32_t)> setRate;
+    std::int32_t asked;
+    const char* report;
+  } cases[] = {
+      {"MP4 MPEG-4 320x240", ".mp4", [](TVideoProfile& p, std::int32_t r) { dynamic_cast<TMP4Profile&>(p).AudioFrequency = r; },
+       1, "AAC: asked the encoder for 7350 Hz in place of 1 Hz, the nearest rate it takes"},
+      {"MOV MPEG-4 320x240", ".mov", [](TVideoProfile& p, std::int32_t r) { dynamic_cast<TMOVProfile&>(p).AudioFrequency = r; },
+       1, "AAC: asked the encoder for 7350 Hz in place of 1 Hz, the nearest rate it takes"},
+      {"AVI MPEG-4 640x480", ".avi", [](TVideoProfile& p, std::int32_t r) { dynamic_cast<TAVIProfile&>(p).AudioFrequency = r; },
+       1, "MP3: asked the encoder for 8000 Hz in place of 1 Hz, the nearest rate it takes"},
+      {"MPEG-1 VCD PAL 352x288", ".mpg",
+       [](TVideoProfile& p, std::int32_t r) { dynamic_cast<TMPEGProfile&>(p).AudioFrequency = r; }, 1,
+       "MP2: asked the encoder for 16000 Hz in place of 1 Hz, the nearest rate it takes"},
+      {"FLV 320x240", ".flv", [](TVideoProfile& p, std::int32_t r) { dynamic_cast<TFLVProfile&>(p).AudioFrequency = r; },
+       30000, "MP3: asked the encoder for 22050 Hz in place of 30000 Hz, the nearest rate it takes"},
+      {"3GP H.263 176x144 AMR", ".3gp",
+       [](TVideoProfile& p, std::int32_t r) { dynamic_cast<T3GPProfile&>(p).AudioFrequency = r; }, 16000,
+       "AMR-NB: asked the encoder for 8000 Hz in place of 16000 Hz, the nearest rate it takes"},
+      {"MP4 MPEG-4 320x240", ".mp4", [](TVideoProfile& p, std::int32_t r) { dynamic_cast<TMP4Profile&>(p).AudioFrequency = r; },
+       22050, ""},
+      {"AVI MPEG-4 640x480", ".avi", [](TVideoProfile& p, std::int32_t r) { dynamic_cast<TAVIProfile&>(p).AudioFrequency = r; },
+       0, ""},
+  };
+  const std::string folder = testsupport::FreshTempFolder("convert-audio-rate");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.profile) + " at " + std::to_string(c.asked) + " Hz");
+    auto job = JobOf(MediaPath("bars_mpeg4_mp3.avi"), folder + "\\clip" + c.extension);
+    std::unique_ptr<TVideoProfile> profile = LoadShippedProfile(c.profile);
+    ASSERT_TRUE(profile);
+    c.setRate(*profile, c.asked);
+    job->SetProfile(std::move(profile));
+    job->ClipStart = 0.0;
+    job->ClipEnd = 0.4;
+    job->Convert();
+    EXPECT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
+    EXPECT_EQ(std::string(job->Report.c_str()), c.report);
+  }
+}
+
 // Another program takes the output's name while the job runs: the finished output is
 // neither lost nor called partial; it takes the next free name, and the report says where.
 TEST(ConvertJob, AFinishedOutputWhoseNameWasTakenMeanwhileTakesTheNextFreeName) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -426,6 +427,53 @@ TEST_P(HandWrittenFile, ReadsAsExpected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HandWrittenFile, ::testing::ValuesIn(HandWrittenFiles()), CaseName);
+
+// Every number of a profile, integer, index, switch or real, is read by one rule: a sign,
+// then decimal digits or "0x" and hexadecimal digits. Anything else fails the job, naming
+// the key and the value as written.
+struct NumberCase {
+  const char* key;
+  const char* text;
+  const char* written;  // the line the profile writes back; null when the text is refused
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.key << "=" << c.text; }
+
+class NumberText : public ProfileFolderTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(NumberText, OneRuleForEveryNumber) {
+  const NumberCase& c = GetParam();
+  const std::string path = PathOf("number.pf");
+  WriteTextFile(path, std::string("[ProfileCommon]\nProfileName=\"N\"\nVideoFormat=MP4\n[MP4Profile]\n") +
+                          (std::string(c.key) == "MP4VideoCodec" ? "" : "MP4VideoCodec=0\n") + c.key + "=" +
+                          c.text + "\n");
+  TMP4Profile profile("", path.c_str());
+  ASSERT_TRUE(profile.LoadFromFile());
+  if (c.written == nullptr) {
+    EXPECT_EQ(profile.SettingsProblem().str(), "The profile N (" + path + ") holds " + c.key + "=" + c.text +
+                                                   ", a value the encoder does not know");
+    return;
+  }
+  EXPECT_EQ(profile.SettingsProblem(), "");
+  const std::string copy = PathOf("written.pf");
+  ASSERT_TRUE(profile.SaveToFile(copy.c_str()));
+  const std::vector<std::string> lines = SectionLines(copy, "MP4Profile");
+  EXPECT_NE(std::find(lines.begin(), lines.end(), c.written), lines.end()) << ::testing::PrintToString(lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, NumberText,
+    ::testing::Values(NumberCase{"Width", "0x10", "Width=16"}, NumberCase{"AudioChannels", "0x1", "AudioChannels=1"},
+                      NumberCase{"FrameRate", "0x10", "FrameRate=16"}, NumberCase{"FrameRate", "0X1e", "FrameRate=30"},
+                      NumberCase{"MP4VideoCodec", "0x3", "MP4VideoCodec=3"}, NumberCase{"UseVBR", "0x1", "UseVBR=1"},
+                      NumberCase{"VideoBitrate", "+768000", "VideoBitrate=768000"},
+                      NumberCase{"FrameRate", "23,976", "FrameRate=23.976"}, NumberCase{"FrameRate", "1e1", "FrameRate=10"},
+                      NumberCase{"FrameRate", "+-5", nullptr}, NumberCase{"FrameRate", "0x1.8", nullptr},
+                      NumberCase{"FrameRate", "inf", nullptr}, NumberCase{"AudioFrequency", "$AC44", nullptr},
+                      NumberCase{"Width", "0x", nullptr}, NumberCase{"Width", "0x1G", nullptr},
+                      NumberCase{"Width", "1.5", nullptr}, NumberCase{"Width", "1e3", nullptr},
+                      NumberCase{"Height", "--240", nullptr}, NumberCase{"Height", "0x100000000", nullptr},
+                      NumberCase{"AudioBitrate", "96 000", nullptr}));
 
 TEST_F(ProfileFolderTest, MissingFileIsRefusedWithTheDefaultName) {
   TAVIProfile profile("Named", PathOf("absent.pf").c_str());
