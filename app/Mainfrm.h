@@ -88,6 +88,11 @@ class TMainForm : public TForm {
   void ShowMessageLine(const AnsiString& text);
 
   // The job list (in list order, owned); row i of lvFileList shows job i.
+  // One job put on the list as it is, its row and the commands brought in step. The
+  // program adds jobs only through AddJobs; this stays for the window tests, which put
+  // jobs they made themselves (a given clip, profile or state) on the list without the
+  // analysis and the output settings dialog, and could not reach the form's private
+  // list from where they live.
   void AddJob(std::unique_ptr<TConvertJob> job);
   // The common path of new jobs: sources the system cannot open are refused by name, the
   // analysis probes the others (the unreadable ones go), the output settings dialog gives

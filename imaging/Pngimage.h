@@ -47,8 +47,8 @@ class TPNGObject : public TGraphic {
   // without usable data (TChunk::IsUsable) is left out. Memory that cannot be had raises
   // EPNGOutMemory and leaves no chunk.
   void LoadFromStream(TStream* stream) override;
-  // A file with the PNG signature is read whole first (its chunks are read in pieces of a
-  // few bytes), up to 64 MiB; one without is refused before that (EPNGInvalidFileHeader).
+  // A file with the PNG signature is read whole first (its chunks are read a few bytes at a
+  // time), up to 64 MiB; one without is refused before that (EPNGInvalidFileHeader).
   void LoadFromFile(const AnsiString& fileName) override;
   void SaveToStream(TStream* stream) override;
   void Assign(TPersistent* source) override;

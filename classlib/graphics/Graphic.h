@@ -35,7 +35,7 @@ class TGraphic : public TPersistent {
 
   virtual void LoadFromStream(TStream* stream) = 0;
   virtual void SaveToStream(TStream* stream) = 0;
-  // Reads the file through LoadFromStream; a format that reads in many small pieces may
+  // Reads the file through LoadFromStream; a format that reads a few bytes at a time may
   // read the file whole first.
   virtual void LoadFromFile(const AnsiString& fileName);
   void SaveToFile(const AnsiString& fileName);

@@ -161,14 +161,14 @@ void TMemoryStream::Clear() {
   Seek(0, soBeginning);
 }
 
-// Read in pieces a count of int can hold: a stream may be larger than one read can move.
+// Read in blocks a count of int can hold: a stream may be larger than one read can move.
 void TMemoryStream::LoadFromStream(TStream* stream) {
-  constexpr int kPiece = 1 << 30;
+  constexpr int kBlock = 1 << 30;
   stream->SetPosition(0);
   const int64_t size = stream->Size();
   SetSize(size);
   for (int64_t done = 0; done < size;) {
-    const int count = static_cast<int>(std::min<int64_t>(size - done, kPiece));
+    const int count = static_cast<int>(std::min<int64_t>(size - done, kBlock));
     stream->ReadBuffer(data_.data() + done, count);
     done += count;
   }

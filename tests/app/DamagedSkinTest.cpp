@@ -60,10 +60,10 @@ struct TDamageCase {
 
 class DamagedSkin : public testing::TestWithParam<TDamageCase> {};
 
-// The last line of the notice, after the damaged pieces.
+// The last line of the notice, after the damaged files.
 constexpr const char* kNoticeEnd = "What is damaged is shown with its default look.";
 
-// The notice of damaged skin pieces: the system's plain box, as the program recorded it
+// The notice of the damaged skin files: the system's plain box, as the program recorded it
 // (its whole text), or "(no box)".
 std::string AnswerMessage(TProgramRun& run) {
   run.WaitAction(testsupport::kWindowTimeoutMs);
