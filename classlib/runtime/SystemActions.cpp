@@ -51,7 +51,16 @@ bool SystemShutdown(unsigned flags) {
 
 void SystemBeepNow(unsigned type) { MessageBeep(type); }
 
+std::mutex g_ownBoxLock;
+std::function<int(const TMessageBoxRequest&)> g_ownBox;
+
 int SystemBox(const TMessageBoxRequest& request) {
+  std::function<int(const TMessageBoxRequest&)> own;
+  {
+    std::lock_guard<std::mutex> lock(g_ownBoxLock);
+    own = g_ownBox;
+  }
+  if (own) return own(request);
   return MessageBoxA(request.Owner, request.Text.c_str(), request.Caption.c_str(), request.Flags);
 }
 
@@ -154,6 +163,11 @@ int SystemMessageBox(HWND owner, const AnsiString& text, const AnsiString& capti
 }
 
 bool ShowHelp(const THelpRequest& request) { return Current(&TSystemActionHandlers::Help)(request); }
+
+void SetOwnMessageBox(std::function<int(const TMessageBoxRequest&)> box) {
+  std::lock_guard<std::mutex> lock(g_ownBoxLock);
+  g_ownBox = std::move(box);
+}
 
 TSystemActionHandlers SetSystemActionHandlers(const TSystemActionHandlers& handlers) {
   std::lock_guard<std::mutex> lock(g_handlersLock);
