@@ -240,6 +240,8 @@ class TAdvanceForm : public TForm {
   void MoveEndTime(double seconds);
   // The bar and the decoder go to the time a mark was moved to; marks and texts follow.
   void MarkMoved(double seconds);
+  // The decoder goes to `seconds` and shows the picture there, also after playing to its end.
+  void SeekPicture(double seconds);
   // The decoder's position (0 without one).
   double DecoderPosition() const;
 

@@ -179,7 +179,7 @@ void TAdvanceForm::tbPreviewKeyDown(TObject*, WORD& key, TShiftState) {
 // placed at their times and the texts follow.
 void TAdvanceForm::MarkMoved(double seconds) {
   tbPreview->SetValue(BarUnits(seconds));
-  if (decoder_ != nullptr) decoder_->Seek(seconds);
+  if (decoder_ != nullptr) SeekPicture(seconds);
   UpdateMarks();
   UpdateTimeLabels();
   UpdateRangeHints();
@@ -191,8 +191,15 @@ void TAdvanceForm::tbPreviewChange(TObject*) {
   if (decoder_ == nullptr) return;
   const bool running = PreviewTimer->Enabled();
   PreviewTimer->SetEnabled(false);
-  decoder_->Seek(tbPreview->Value() / kBarUnitsPerSecond);
+  SeekPicture(tbPreview->Value() / kBarUnitsPerSecond);
   PreviewTimer->SetEnabled(running);
+}
+
+// A paused preview shows the picture a seek finds. One that has stopped (played to its
+// end) shows nothing more: it starts again, paused, for the seek to show its picture.
+void TAdvanceForm::SeekPicture(double seconds) {
+  if (decoder_->GetState() == dsStopped && decoder_->StartPreview(Handle())) decoder_->Pause();
+  decoder_->Seek(seconds);
 }
 
 // The bar and the current time follow the decoder; the button shows whether it plays. A

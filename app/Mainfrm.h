@@ -104,6 +104,9 @@ class TMainForm : public TForm {
   AnsiString MakeOutputPath(const TConvertJob& job) const;
   // Row count := job count; the rows are drawn again.
   void RefreshJobList();
+  // The job at `row` becomes the one chosen row, the list's focus (what Up, Down and the
+  // job commands start from) and in view.
+  void ChooseJob(int row);
   // Closes or opens the job-only columns, and fits the columns when the number of jobs
   // changed (UpdateControls does it).
   void LayOutJobColumns();

@@ -146,10 +146,7 @@ void TMainForm::AddJobs(TJobs jobs) {
   }
   settings.reset();
   RefreshJobList();
-  lvFileList->ClearSelection();
-  lvFileList->SetSelected(first, true);
-  // The first new job shows, however many were there before.
-  lvFileList->MakeVisible(first);
+  ChooseJob(first);
 }
 
 void TMainForm::actAddFilesExecute(TObject*) {

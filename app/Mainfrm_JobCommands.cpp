@@ -57,7 +57,7 @@ void TMainForm::actDeleteExecute(TObject*) {
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) jobs_.erase(jobs_.begin() + *row);
   RefreshJobList();
   const int next = std::min(rows.back(), JobCount() - 1);
-  if (next != -1) lvFileList->SetSelected(next, true);
+  if (next != -1) ChooseJob(next);
   SetSelectHandler(true);
   UpdateControls();
 }

@@ -107,6 +107,11 @@ void TMainForm::RefreshJobList() {
   lvFileList->Invalidate();
 }
 
+void TMainForm::ChooseJob(int row) {
+  lvFileList->SetItemIndex(row);
+  lvFileList->MakeVisible(row);
+}
+
 void TMainForm::lvFileListData(TObject*, TListItem* item) {
   if (item->Index() < 0 || item->Index() >= JobCount()) return;
   const std::vector<AnsiString> texts = JobRowTexts(*Job(item->Index()));

@@ -1,6 +1,7 @@
 #include "app/Outputsettingsfrm.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdlib>
 #include <vector>
 
@@ -95,6 +96,8 @@ AnsiString SelectedText(const TspSkinComboBox* list) {
   return index < 0 ? AnsiString() : list->Items()->Strings(index);
 }
 
+constexpr int kArrowKeys[] = {VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN};
+
 }  // namespace
 
 TOutputCategory TOutputSettingsForm::OutputCategoryOf(int code) { return kCategories[code].Layout; }
@@ -155,7 +158,18 @@ int TOutputSettingsForm::CurrentCategory() const {
 
 // A click area's Tag holds its category's code (a pointer does not fit a Tag everywhere).
 void TOutputSettingsForm::LinkIconsToRadios() {
-  for (int code = 0; code < kCategoryCount; ++code) CategoryImage(code)->SetTag(code);
+  for (int code = 0; code < kCategoryCount; ++code) {
+    CategoryImage(code)->SetTag(code);
+    CategoryRadio(code)->OnEnter = TNotifyEvent(this, &TOutputSettingsForm::CategoryRadioEnter);
+  }
+}
+
+// The row is one radio group: the category an arrow key brings the focus to is chosen.
+void TOutputSettingsForm::CategoryRadioEnter(TObject* sender) {
+  const bool byArrow = std::any_of(std::begin(kArrowKeys), std::end(kArrowKeys),
+                                   [](int key) { return (GetKeyState(key) & 0x8000) != 0; });
+  if (auto* radio = dynamic_cast<TspSkinCheckRadioBox*>(sender); radio != nullptr && byArrow && !radio->Checked())
+    radio->SetChecked(true);
 }
 
 void TOutputSettingsForm::InitCommon() {

@@ -130,6 +130,7 @@ class TOutputSettingsForm : public TForm {
  private:
   // The steps of construction.
   void LinkIconsToRadios();
+  void CategoryRadioEnter(TObject* sender);
   void InitCommon();
   // Places the category icons and radio boxes; answers the first shown category's code,
   // or kNoCategory.

@@ -14,6 +14,8 @@
 #include "app/Skinpieces.h"
 #include "classlib/runtime/IniFiles.h"
 #include "classlib/runtime/Strings.h"
+#include "classlib/runtime/SystemActions.h"
+#include "classlib/runtime/Threads.h"
 #include "skin/data/Skindata_Check.h"
 #include "skin/data/Skindata_Description.h"
 #include "skin/form/Skinmessage.h"
@@ -50,6 +52,40 @@ AnsiString PluginName(Read read) {
   return AnsiString(name);
 }
 
+// The skinned box's buttons for the buttons of a system box's flags.
+TMsgDlgButtons BoxButtons(unsigned flags) {
+  switch (flags & MB_TYPEMASK) {
+    case MB_OKCANCEL:
+      return TMsgDlgButtons{mbOK, mbCancel};
+    case MB_ABORTRETRYIGNORE:
+      return TMsgDlgButtons{mbAbort, mbRetry, mbIgnore};
+    case MB_YESNOCANCEL:
+      return TMsgDlgButtons{mbYes, mbNo, mbCancel};
+    case MB_YESNO:
+      return TMsgDlgButtons{mbYes, mbNo};
+    case MB_RETRYCANCEL:
+      return TMsgDlgButtons{mbRetry, mbCancel};
+    default:
+      return TMsgDlgButtons{mbOK};
+  }
+}
+
+// The skinned box's type (its icon) for the icon of a system box's flags.
+TMsgDlgType BoxType(unsigned flags) {
+  switch (flags & MB_ICONMASK) {
+    case MB_ICONSTOP:
+      return mtError;
+    case MB_ICONQUESTION:
+      return mtConfirmation;
+    case MB_ICONEXCLAMATION:
+      return mtWarning;
+    case MB_ICONINFORMATION:
+      return mtInformation;
+    default:
+      return mtCustom;
+  }
+}
+
 void SelectFirstItem(TComboBox* list) {
   if (list->Items()->Count() > 0) list->SetItemIndex(0);
 }
@@ -73,9 +109,11 @@ TResourceForm::TResourceForm(TComponent* owner) : TForm(owner) {
   for (TComboBox* list : {cbWMVAudioFormat, cbSystemProfile, cbRealAudioFormat}) list->SetParent(nullptr);
   profileManager_ = std::make_unique<TProfileManager>(ExecutableFolder() + EnvLoader.ProfilePath);
   plugins_ = std::make_unique<TEncoderPlugins>();
+  SetOwnMessageBox([this](const TMessageBoxRequest& request) { return OwnMessageBox(request); });
 }
 
 TResourceForm::~TResourceForm() {
+  SetOwnMessageBox({});
   profileManager_.reset();
   plugins_.reset();
   if (ResourceForm == this) ResourceForm = nullptr;
@@ -103,15 +141,26 @@ void TResourceForm::LoadSkin(TspSkinData* skin, const AnsiString& fileName) {
   }
 }
 
+TspSkinData* TResourceForm::NoticeSkin() const {
+  return !FormSkinData->Empty ? FormSkinData : !MainSkinData->Empty ? MainSkinData : nullptr;
+}
+
 int TResourceForm::ShowNotice(const AnsiString& text, unsigned flags) {
-  TspSkinData* skin = !FormSkinData->Empty ? FormSkinData : !MainSkinData->Empty ? MainSkinData : nullptr;
-  if (skin == nullptr) return ShowMessageBox(text, EnvLoader.ApplicationName, flags);
+  if (NoticeSkin() == nullptr) return ShowMessageBox(text, EnvLoader.ApplicationName, flags);
+  return ShowSkinnedBox(TMessageBoxRequest{nullptr, text, EnvLoader.ApplicationName, flags, {}});
+}
+
+int TResourceForm::ShowSkinnedBox(const TMessageBoxRequest& request) {
   TspSkinMessage box(nullptr);
-  box.SetSkinData(skin);
-  box.SetCtrlSkinData(skin);
-  const TMsgDlgType type = (flags & MB_ICONMASK) == MB_ICONSTOP ? mtError : mtInformation;
-  box.MessageDlg2(text, EnvLoader.ApplicationName, type, TMsgDlgButtons{mbOK}, 0);
-  return IDOK;
+  box.SetSkinData(NoticeSkin());
+  box.SetCtrlSkinData(NoticeSkin());
+  return box.MessageDlg2(request.Text, request.Caption, BoxType(request.Flags), BoxButtons(request.Flags), 0);
+}
+
+int TResourceForm::OwnMessageBox(const TMessageBoxRequest& request) {
+  if (plainBoxes_ || NoticeSkin() == nullptr || GetCurrentThreadId() != MainThreadID())
+    return MessageBoxA(request.Owner, request.Text.c_str(), request.Caption.c_str(), request.Flags);
+  return ShowSkinnedBox(request);
 }
 
 // In the system's plain box, which shows the whole text whatever is left of the skins.
@@ -120,7 +169,9 @@ void TResourceForm::ReportSkinProblems() {
   if (problems.empty()) return;
   AnsiString text;
   for (const AnsiString& problem : problems) text += problem + "\n";
+  plainBoxes_ = true;
   ShowMessageBox(text + "\nWhat is damaged is shown with its default look.", EnvLoader.ApplicationName, MB_ICONSTOP);
+  plainBoxes_ = false;
 }
 
 void TResourceForm::LoadMainSkin() { LoadSkin(MainSkinData, "MainSkin.ini"); }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "classlib/runtime/SystemActions.h"
 #include "classlib/stdctrls/ComboBox.h"
 #include "classlib/windowing/Forms.h"
 #include "engine/Encoderwrappers.h"
@@ -48,6 +49,11 @@ class TResourceForm : public TForm {
   // the application's name, in the dialogs' skin, in the main skin when only that one is
   // usable, or as the system's box when no skin is; answers IDOK.
   int ShowNotice(const AnsiString& text, unsigned flags);
+  // The program's box in place of the system's message box while the form lives: the box
+  // of the request's text, caption, buttons and icon (its flags) drawn in the skins, which
+  // answers as the system's box does (IDYES, IDNO, ...). The system's own box stands in
+  // off the window thread, when no skin is loaded, and for the skin problems' report.
+  int OwnMessageBox(const TMessageBoxRequest& request);
 
   // The main window's skin ("MainSkin.ini") and the dialogs' skin ("Skin.ini").
   TspSkinData* MainSkinData = nullptr;
@@ -60,6 +66,12 @@ class TResourceForm : public TForm {
 
  private:
   void LoadSkin(TspSkinData* skin, const AnsiString& fileName);
+  // The skin the notices are drawn in: the dialogs', else the main window's; null when
+  // neither is loaded.
+  TspSkinData* NoticeSkin() const;
+  int ShowSkinnedBox(const TMessageBoxRequest& request);
+
+  bool plainBoxes_ = false;
 
   std::unique_ptr<TProfileManager> profileManager_;
   std::unique_ptr<TEncoderPlugins> plugins_;

@@ -52,9 +52,21 @@ bool SystemShutdown(unsigned flags) {
 
 void SystemBeepNow(unsigned type) { MessageBeep(type); }
 
+std::mutex g_ownBoxLock;
+std::function<int(const TMessageBoxRequest&)> g_ownBox;
+
 int SystemBox(const TMessageBoxRequest& request) {
-  if (request.WideText.empty())
+  std::function<int(const TMessageBoxRequest&)> own;
+  {
+    std::lock_guard<std::mutex> lock(g_ownBoxLock);
+    own = g_ownBox;
+  }
+  // The program's own box draws text of the code page; a text that names what the code page
+  // lacks goes to the system's box, which shows it in full.
+  if (request.WideText.empty()) {
+    if (own) return own(request);
     return MessageBoxA(request.Owner, request.Text.c_str(), request.Caption.c_str(), request.Flags);
+  }
   const std::wstring caption = TAnsiCodePage::Current().ToWide(request.Caption.view());
   return MessageBoxW(request.Owner, request.WideText.c_str(), caption.c_str(), request.Flags);
 }
@@ -163,6 +175,11 @@ int SystemMessageBoxWide(HWND owner, const std::wstring& text, const AnsiString&
 }
 
 bool ShowHelp(const THelpRequest& request) { return Current(&TSystemActionHandlers::Help)(request); }
+
+void SetOwnMessageBox(std::function<int(const TMessageBoxRequest&)> box) {
+  std::lock_guard<std::mutex> lock(g_ownBoxLock);
+  g_ownBox = std::move(box);
+}
 
 TSystemActionHandlers SetSystemActionHandlers(const TSystemActionHandlers& handlers) {
   std::lock_guard<std::mutex> lock(g_handlersLock);

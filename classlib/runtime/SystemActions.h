@@ -80,6 +80,11 @@ bool ShowHelp(const THelpRequest& request);
 // Installs `handlers` (empty members: the system's own) and answers those in use before.
 TSystemActionHandlers SetSystemActionHandlers(const TSystemActionHandlers& handlers);
 
+// The box a program shows in place of the system's message box (a box of its own look):
+// used where the system's own box would be, so installed handlers and the log file still
+// take the requests first. Empty: the system's box again.
+void SetOwnMessageBox(std::function<int(const TMessageBoxRequest&)> box);
+
 // The button a message box of `flags` answers when nobody presses one: its default
 // button (MB_DEFBUTTON1..4 of the buttons MB_OK .. MB_CANCELTRYCONTINUE).
 int DefaultBoxAnswer(unsigned flags);

@@ -149,9 +149,9 @@ void TOpenDialog::TakeAnswer(const char* buffer, bool multiSelect) {
     files_->Add(first);
     return;
   }
-  // A folder, then the names chosen in it.
-  const AnsiString folder = IncludeTrailingPathDelimiter(first);
-  for (; *next != '\0'; next += AnsiString(next).Length() + 1) files_->Add(folder + next);
+  // A folder, then the names chosen in it; a full path typed into the name box is given
+  // as it was typed, and is taken as it is.
+  for (; *next != '\0'; next += AnsiString(next).Length() + 1) files_->Add(DialogPath(first, next));
 }
 
 bool TOpenDialog::Run(bool save) {

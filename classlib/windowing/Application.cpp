@@ -182,24 +182,28 @@ bool IsPopupMenuKey(TWinControl* control, const MSG& msg) {
   return false;
 }
 
-// Keys a text box edits its text with: deleting, moving to either end, selecting all, the
-// clipboard and undoing.
+// Keys a text box edits its text with: deleting a character or a word, moving by words
+// or to either end, selecting all, the clipboard and undoing.
 bool IsTextEditingKey(TShortCut shortCut) {
   static constexpr TShortCut kKeys[] = {
-      VK_DELETE,          scShift | VK_DELETE, VK_BACK,     scShift | VK_BACK,  scCtrl | VK_BACK,
-      VK_HOME,            scShift | VK_HOME,   VK_END,      scShift | VK_END,   scCtrl | 'A',
-      scCtrl | 'C',       scCtrl | 'V',        scCtrl | 'X', scCtrl | 'Z',      scCtrl | VK_INSERT,
+      VK_DELETE,           scShift | VK_DELETE,          scCtrl | VK_DELETE,          VK_BACK,
+      scShift | VK_BACK,   scCtrl | VK_BACK,             VK_HOME,                     scShift | VK_HOME,
+      scCtrl | VK_HOME,    scShift | scCtrl | VK_HOME,   VK_END,                      scShift | VK_END,
+      scCtrl | VK_END,     scShift | scCtrl | VK_END,    scCtrl | VK_LEFT,            scShift | scCtrl | VK_LEFT,
+      scCtrl | VK_RIGHT,   scShift | scCtrl | VK_RIGHT,  scCtrl | 'A',                scCtrl | 'C',
+      scCtrl | 'V',        scCtrl | 'X',                 scCtrl | 'Z',                scCtrl | VK_INSERT,
       scShift | VK_INSERT};
   return std::find(std::begin(kKeys), std::end(kKeys), shortCut) != std::end(kKeys);
 }
 
-// A text box (a control that keeps a text selection, by its dialog code) in focus keeps
+// A text box (a window that keeps a text selection, by its dialog code) in focus keeps
 // the keys that edit its text: a form's shortcut on one of them (Delete for removing the
 // chosen items, Ctrl+A for choosing them all) would act on something else behind the
-// text being typed.
-bool IsTextBoxKey(TWinControl* control, const MSG& msg) {
+// text being typed. The window itself is asked: the edit inside a combo box is a window
+// of its own, which the combo box's dialog code does not speak for.
+bool IsTextBoxKey(const MSG& msg) {
   return IsTextEditingKey(ShortCutOfKey(static_cast<WORD>(msg.wParam))) &&
-         (control->Perform(WM_GETDLGCODE) & DLGC_HASSETSEL) != 0;
+         (SendMessageA(msg.hwnd, WM_GETDLGCODE, msg.wParam, reinterpret_cast<LPARAM>(&msg)) & DLGC_HASSETSEL) != 0;
 }
 
 }  // namespace
@@ -217,7 +221,7 @@ bool TApplication::IsKeyMsg(MSG& msg) {
   if (form == nullptr) return false;
   if (msg.message == WM_SYSCHAR) return form->Perform(CM_DIALOGCHAR, msg.wParam, msg.lParam) != 0;
   CancelHint();
-  if (IsTextBoxKey(control, msg)) return false;
+  if (IsTextBoxKey(msg)) return false;
   if (form->IsShortCut(msg)) return true;
   // An MDI child's keys are the frame's shortcuts too.
   if (form->FormStyle() == fsMDIChild && mainForm_ != nullptr && mainForm_->IsShortCut(msg)) return true;

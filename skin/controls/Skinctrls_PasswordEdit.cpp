@@ -370,7 +370,8 @@ void TspSkinPasswordEdit::MakeCaret() {
 void TspSkinPasswordEdit::Dispatch(TMessage& message) {
   switch (message.Msg) {
     case WM_GETDLGCODE:
-      message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;
+      // A text box: its editing keys are its own, not the form's shortcuts.
+      message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | DLGC_HASSETSEL;
       return;
     case WM_SETFOCUS:
       TspSkinCustomControl::Dispatch(message);

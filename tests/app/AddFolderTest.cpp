@@ -228,6 +228,34 @@ TEST_F(AddFolder, FoundFilesBecomeJobsAfterTheOutputSettings) {
   EXPECT_TRUE(actions.Lines().empty());
 }
 
+// The first job found is the one chosen row and the list's focus: Down chooses the row
+// below it.
+TEST_F(AddFolder, DownAfterAddingChoosesTheRowBelowTheFirstJobFound) {
+  AddJob("existing");
+  Form()->lvFileList->SetFocus();
+  testsupport::ServeApplication(30);
+  {
+    Sequence answers({StartSearch(CasesFolder() + "media\\", kAvi, false),
+                      Sequence::Step<TAnalysisVideoInfoForm>([](TAnalysisVideoInfoForm*) { return false; }, true),
+                      Sequence::Step<TOutputSettingsForm>([](TOutputSettingsForm* settings) {
+                        settings->CategoryRadio(kMP4Category)->SetChecked(true);
+                        settings->btnOk->ButtonClick();
+                        return true;
+                      })});
+    Form()->actAddFolder->Execute();
+  }
+  ASSERT_EQ(3, Form()->JobCount());
+  TCustomListView* list = Form()->lvFileList;
+  EXPECT_EQ(1, list->SelCount());
+  EXPECT_TRUE(list->IsSelected(1));
+  EXPECT_EQ(1, list->ItemFocused());
+  list->SetFocus();
+  testsupport::ServeApplication(30);
+  testsupport::PressKey(VK_DOWN);
+  EXPECT_EQ(1, list->SelCount());
+  EXPECT_TRUE(list->IsSelected(2));
+}
+
 TEST_F(AddFolder, NothingFoundIsReportedAndClosingBeforeASearchSaysNothing) {
   struct Case {
     const char* title;

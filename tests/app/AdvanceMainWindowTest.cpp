@@ -375,4 +375,43 @@ TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
   EXPECT_TRUE(checked);
 }
 
+// A preview played to its end has stopped; a mark moved by its key, or the bar sent to
+// the start by Home, still shows the picture of its new time.
+TEST_F(AdvanceFromMainWindow, AfterPlayingToTheEndAMovedMarkOrBarShowsItsPicture) {
+  TConvertJob* job = AddMediaJob(Media(kColoursClip));
+  ASSERT_NEAR(4.0, job->Reader.GetDuration(), 0.1);
+  Select({0});
+  struct TMoveCase {
+    const char* name;
+    TWinControl* (*control)(TAdvanceForm*);
+    WORD key;
+    TColourName colour;  // of the second the move goes to
+  };
+  const TMoveCase moves[] = {
+      {"start mark one second on", [](TAdvanceForm* d) -> TWinControl* { return d->imgStartTime; }, VK_RIGHT, Green},
+      {"bar to the start", [](TAdvanceForm* d) -> TWinControl* { return d->tbPreview; }, VK_HOME, Red}};
+  bool checked = false;
+  auto watch = OnNextModal<TAdvanceForm>([&](TAdvanceForm* dialog) {
+    checked = true;
+    DecoderBase* decoder = Form()->PreviewDecoder();
+    ASSERT_NE(nullptr, decoder);
+    for (const TMoveCase& move : moves) {
+      SCOPED_TRACE(move.name);
+      if (decoder->GetState() != dsPreviewing) Click(dialog->btnPlayPause, 20, 14);
+      ASSERT_TRUE(ServeUntil([&] { return decoder->GetState() == dsStopped && dialog->btnPlayPause->Tag() == 0; },
+                             kHangLimitMs))
+          << "the preview did not play to its end";
+      ASSERT_TRUE(ServeUntil([&] { return CentreColour(*dialog->PreviewImage->Bitmap()) == White; }));
+      move.control(dialog)->SetFocus();
+      ServeApplication(30);
+      PressKey(move.key);
+      EXPECT_TRUE(ServeUntil([&] { return CentreColour(*dialog->PreviewImage->Bitmap()) == move.colour; }))
+          << "the picture stayed on the last one; the bar at " << dialog->tbPreview->Value();
+    }
+    dialog->btnCancel->ButtonClick();
+  });
+  Form()->actAdvance->Execute();
+  EXPECT_TRUE(checked);
+}
+
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/Profilemanager.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Videoprofilekinds.h"
+#include "skin/controls/Skinctrls_Button.h"
 #include "skin/form/Skinmessage.h"
 #include "skin/shell/Spskinshellctrls.h"
 
@@ -516,6 +517,45 @@ TEST_F(JobList, ClearingAsksFirstAndOnlyYesClears) {
               recorded.Lines()[0]);
     EXPECT_EQ(answer == IDYES ? 0 : 1, Form()->JobCount());
     EXPECT_EQ(answer == IDYES ? 0 : 1, Form()->lvFileList->Items()->Count());
+  }
+}
+
+// Where the program asks the system for a message box it shows its own, in the skins,
+// with the box's caption, text and buttons, and answers with the button pressed as the
+// system's box does.
+TEST_F(JobList, TheProgramsMessageBoxesAreSkinnedAndAnswerAsTheSystemsDo) {
+  const struct {
+    unsigned flags;
+    std::vector<std::string> buttons;
+    const char* pressed;
+    int answer;
+  } cases[] = {{MB_OK | MB_ICONINFORMATION, {"OK"}, "OK", IDOK},
+               {MB_YESNO | MB_ICONINFORMATION, {"Yes", "No"}, "No", IDNO},
+               {MB_YESNO | MB_ICONQUESTION, {"Yes", "No"}, "Yes", IDYES},
+               {MB_OKCANCEL | MB_ICONSTOP, {"OK", "Cancel"}, "Cancel", IDCANCEL},
+               {MB_YESNOCANCEL, {"Yes", "No", "Cancel"}, "Cancel", IDCANCEL},
+               {MB_RETRYCANCEL | MB_ICONEXCLAMATION, {"Cancel", "Retry"}, "Retry", IDRETRY}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.flags);
+    std::string caption, text;
+    std::vector<std::string> buttons;
+    int answer = 0;
+    {
+      Sequence answers({Sequence::Step<TspMessageForm>([&](TspMessageForm* box) {
+        caption = box->Caption().c_str();
+        text = box->MessageLabel->Caption().c_str();
+        for (int i = 0; i < box->ComponentCount(); ++i) {
+          if (auto* button = dynamic_cast<TspSkinButton*>(box->Components(i))) buttons.push_back(button->Name().c_str());
+        }
+        dynamic_cast<TspSkinButton*>(box->FindComponent(c.pressed))->ButtonClick();
+        return true;
+      })});
+      answer = ShowMessageBox("Go on?", "Converter", c.flags);
+    }
+    EXPECT_EQ("Converter", caption);
+    EXPECT_EQ("Go on?", text);
+    EXPECT_EQ(c.buttons, buttons);
+    EXPECT_EQ(c.answer, answer);
   }
 }
 

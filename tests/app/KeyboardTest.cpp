@@ -2,8 +2,9 @@
 // main window (its skin command buttons included, each drawn with a focus mark and run by
 // Space or Enter) and of every dialog and never type into an edit (the output settings' in
 // the order it is seen, each format choice scrolled into view, Custom toggled by its keys,
-// each Custom page's "M" button beside its control), and the job list's context-menu keys
-// F2 and F3 run their items wherever the focus is in the window.
+// each Custom page's "M" button beside its control, the format row's arrows choosing), the
+// job list's context-menu keys F2 and F3 run their items wherever the focus is in the
+// window, and the editing keys stay with the output folder box.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,6 +29,7 @@
 #include "app/Stoppromptfrm.h"
 #include "app/Tageditfrm.h"
 #include "classlib/windowing/Screen.h"
+#include "skin/form/Skinmessage.h"
 
 namespace {
 
@@ -190,9 +192,10 @@ TEST_F(Keyboard, F2AndF3OpenTheFileAndTheFolderDialogsWhereverTheFocusIsInTheWin
   }
 }
 
-// In the output folder box, Delete and Ctrl+A edit the folder's name: the window's commands
-// on those keys (remove the chosen jobs, choose every job) are not run from it.
-TEST_F(Keyboard, DeleteAndCtrlAInTheOutputFolderBoxEditItsTextAndLeaveTheJobs) {
+// In the output folder box, Delete, Ctrl+Delete and Ctrl+A edit the folder's name: the
+// window's commands on those keys (remove the chosen jobs, clear the jobs, choose every
+// job) are not run from it.
+TEST_F(Keyboard, DeleteCtrlDeleteAndCtrlAInTheOutputFolderBoxEditItsTextAndLeaveTheJobs) {
   CountExecutions();
   AddJob("first");
   AddJob("second");
@@ -209,11 +212,51 @@ TEST_F(Keyboard, DeleteAndCtrlAInTheOutputFolderBoxEditItsTextAndLeaveTheJobs) {
   EXPECT_EQ(folder.SubString(2, folder.Length() - 1), box->Text());
   PressKey('A', TShiftState() << ssCtrl);
   EXPECT_EQ(folder.Length() - 1, box->SelLength());
+  // At the end of the text Ctrl+Delete (delete to the end) leaves the name as it is.
+  PressKey(VK_END);
+  PressKey(VK_DELETE, TShiftState() << ssCtrl);
+  EXPECT_EQ(folder.SubString(2, folder.Length() - 1), box->Text());
   EXPECT_EQ(2, Form()->JobCount());
   EXPECT_TRUE(Form()->lvFileList->IsSelected(0));
   EXPECT_FALSE(Form()->lvFileList->IsSelected(1));
   EXPECT_EQ(0, counts_["actDelete"]);
+  EXPECT_EQ(0, counts_["actClearTasks"]);
   EXPECT_EQ(0, counts_["actSelectAll"]);
+}
+
+// Clear Jobs (Ctrl+Delete on the list) asks in the program's skinned box, with Yes and No;
+// Enter answers Yes, and F2 pressed at once after it opens the file dialog.
+TEST_F(Keyboard, ClearJobsAsksInTheSkinnedBoxAndTheNextKeyIsAnsweredAtOnce) {
+  TExecutionCounter addFiles{&counts_, "actAddFiles"};
+  Form()->actAddFiles->SetOnExecute(TNotifyEvent(&addFiles, &TExecutionCounter::Executed));
+  AddJob("first");
+  AddJob("second");
+  Select({0});
+  Form()->lvFileList->SetFocus();
+  ServeApplication(30);
+  std::string caption, text;
+  std::vector<std::string> buttons;
+  {
+    TModalSequence answers({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
+      caption = box->Caption().c_str();
+      text = box->MessageLabel->Caption().c_str();
+      for (const char* name : {"Yes", "No", "OK", "Cancel"}) {
+        if (box->FindComponent(name) != nullptr) buttons.push_back(name);
+      }
+      // Pressed as a person does; the box's own loop takes it.
+      const auto scan = static_cast<BYTE>(MapVirtualKeyA(VK_RETURN, MAPVK_VK_TO_VSC));
+      keybd_event(VK_RETURN, scan, 0, 0);
+      keybd_event(VK_RETURN, scan, KEYEVENTF_KEYUP, 0);
+      return true;
+    })});
+    PressKey(VK_DELETE, TShiftState() << ssCtrl);
+    ASSERT_TRUE(testsupport::ServeUntil([&] { return Form()->JobCount() == 0; })) << "Enter did not answer Yes";
+  }
+  EXPECT_EQ("Clear Tasks", caption);
+  EXPECT_EQ("All tasks will clear, Are you sure?", text);
+  EXPECT_EQ((std::vector<std::string>{"Yes", "No"}), buttons);
+  PressKey(VK_F2);
+  EXPECT_EQ(1, counts_["actAddFiles"]);
 }
 
 // Every dialog made on its own and shown (not modally), walked by Tab and Shift+Tab.
@@ -500,6 +543,23 @@ TEST_F(Keyboard, EachFormatChoiceTheTabReachesIsScrolledWholeIntoView) {
     PressKey(VK_TAB, {ssShift});
     expectWholeInView(kFormatChoices[i - 1]);
   }
+}
+
+// The format row is a radio group: Left and Right move to the next format and choose it.
+TEST_F(Keyboard, ArrowsInTheFormatRowChooseTheFormatTheyMoveTo) {
+  std::unique_ptr<TOutputSettingsForm> dialog(OutputSettingsOnAvi(false));
+  dialog->Show();
+  ServeApplication(80);
+  dialog->rbAVI->SetFocus();
+  ServeApplication(30);
+  PressKey(VK_RIGHT);
+  EXPECT_EQ("rbWMV", FocusedName(dialog.get()));
+  EXPECT_TRUE(dialog->rbWMV->Checked());
+  EXPECT_FALSE(dialog->rbAVI->Checked());
+  PressKey(VK_LEFT);
+  EXPECT_EQ("rbAVI", FocusedName(dialog.get()));
+  EXPECT_TRUE(dialog->rbAVI->Checked());
+  EXPECT_FALSE(dialog->rbWMV->Checked());
 }
 
 // The Custom button is reached by Tab from the profile box; Space and Enter toggle it and

@@ -1,16 +1,21 @@
-// The real system dialogs: a file typed into the open dialog and confirmed, a cancelled
-// folder browser.
+// The real system dialogs: a file typed into the open dialog and confirmed, full paths
+// typed into it while it shows another folder, a cancelled folder browser.
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "../windowing/WindowingFixtures.h"
 #include "classlib/stdctrls/FileDialogs.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/stdctrls/FolderBrowser.h"
+
+// The dialog controls' ids (after the system headers it needs).
+#include <dlgs.h>
 
 namespace {
 
@@ -86,6 +91,36 @@ TEST(DialogsTest, AFileTypedIntoTheOpenDialogAndConfirmedIsReturned) {
   }
   ASSERT_TRUE(result);
   EXPECT_EQ(0, CompareText(AnsiString((folder + "\\clip1.avi").c_str()), dialog.FileName())) << dialog.FileName();
+}
+
+// Full paths typed into the name box, quoted, while the dialog shows another folder are
+// the files chosen, as they were typed.
+TEST(DialogsTest, SeveralFullPathsTypedIntoTheNameBoxAreTakenAsTheyAre) {
+  const std::string shown = testsupport::FreshTempFolder("open_dialog_shown");
+  const std::string elsewhere = testsupport::FreshTempFolder("open_dialog_elsewhere");
+  const std::vector<std::string> files{elsewhere + "\\one.avi", elsewhere + "\\two.avi"};
+  for (const std::string& file : files) std::ofstream(file) << "data";
+  TOpenDialog dialog(nullptr);
+  dialog.SetInitialDir(shown.c_str());
+  dialog.SetFilter("Video|*.avi|All|*.*");
+  dialog.SetOptions({ofHideReadOnly, ofAllowMultiSelect, ofEnableSizing});
+  bool result = false;
+  {
+    TDialogDriver driver([&files](HWND window) {
+      HWND nameBox = GetDlgItem(window, cmb13);
+      if (nameBox == nullptr) nameBox = GetDlgItem(window, edt1);
+      SetWindowTextA(nameBox, ("\"" + files[0] + "\" \"" + files[1] + "\"").c_str());
+      PostMessageA(window, WM_COMMAND, IDOK, 0);
+    });
+    result = dialog.Execute();
+    EXPECT_TRUE(driver.Found());
+  }
+  ASSERT_TRUE(result);
+  ASSERT_EQ(2, dialog.Files()->Count());
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(0, CompareText(AnsiString(files[static_cast<size_t>(i)].c_str()), dialog.Files()->Strings(i)))
+        << dialog.Files()->Strings(i);
+  }
 }
 
 TEST(DialogsTest, ACancelledFolderBrowserAnswersFalseAndKeepsTheFolder) {

@@ -10,6 +10,7 @@
 
 #include "../windowing/WindowingFixtures.h"
 #include "classlib/stdctrls/Clipboard.h"
+#include "classlib/stdctrls/ComboBox.h"
 #include "classlib/stdctrls/MaskEdit.h"
 #include "classlib/stdctrls/Memo.h"
 #include "classlib/runtime/SysUtils.h"
@@ -47,7 +48,7 @@ struct TKeystrokeCase {
 };
 
 class EditsTest : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     form.reset(ShowTestForm(300, 200));
     edit = new TMaskEdit(form.get());
@@ -193,18 +194,28 @@ TEST_F(EditsTest, MemoLinesChangedInAnUpdateReachTheTextAtItsEnd) {
   EXPECT_EQ(1, memo->Text().Pos("first\r\nkeep\r\nline 0\r\n"));
 }
 
-// An edit in focus keeps the keys that edit its text even where the form has a shortcut
-// on them (Delete and Ctrl+A would remove and choose the form's items, not the edit's
-// text); the form's other shortcuts still run from the edit, and the editing keys are the
-// form's again when the focus is elsewhere.
-TEST_F(EditsTest, AnEditKeepsItsEditingKeysFromTheFormsShortcuts) {
+// The text boxes a person types in: the edit itself, and the edit of an editable combo
+// box (a window of its own inside the box).
+struct TTextBoxCase {
+  const char* name;
+  std::function<TWinControl*(EditsTest&)> make;
+};
+
+class TextBoxKeysTest : public EditsTest, public ::testing::WithParamInterface<TTextBoxCase> {};
+
+// A text box in focus keeps the keys that edit its text even where the form has a
+// shortcut on them (Delete, Ctrl+Delete and Ctrl+A would remove, clear and choose the
+// form's items, not the box's text); the form's other shortcuts still run from the box,
+// and the editing keys are the form's again when the focus is elsewhere.
+TEST_P(TextBoxKeysTest, ATextBoxKeepsItsEditingKeysFromTheFormsShortcuts) {
   struct TActionLog : public TObject {
     std::vector<std::string> names;
     void Executed(TObject* sender) { names.push_back(static_cast<TComponent*>(sender)->Name().c_str()); }
   } actions;
   auto* list = new TActionList(form.get());
-  for (const auto& [name, shortCut] : {std::pair<const char*, TShortCut>{"RemoveItems", VK_DELETE},
-                                       {"ChooseAll", scCtrl | 'A'}, {"Save", scCtrl | 'S'}}) {
+  for (const auto& [name, shortCut] :
+       {std::pair<const char*, TShortCut>{"RemoveItems", VK_DELETE}, {"ClearItems", scCtrl | VK_DELETE},
+        {"ChooseAll", scCtrl | 'A'}, {"Save", scCtrl | 'S'}}) {
     auto* action = new TAction(form.get());
     action->SetName(name);
     action->SetActionList(list);
@@ -212,24 +223,40 @@ TEST_F(EditsTest, AnEditKeepsItsEditingKeysFromTheFormsShortcuts) {
     action->OnExecute = TNotifyEvent(&actions, &TActionLog::Executed);
   }
   auto* button = new TButton(form.get());
-  button->SetBounds(10, 60, 80, 25);
+  button->SetBounds(10, 100, 80, 25);
   button->SetParent(form.get());
-  edit->SetText("folder");
-  Focus(edit);
-  edit->SetSelStart(0);
-  edit->SetSelLength(0);
+  TWinControl* box = GetParam().make(*this);
+  box->SetText("folder");
+  Focus(box);
+  Press(VK_HOME);
   Press(VK_DELETE);
-  EXPECT_EQ(AnsiString("older"), edit->Text());
+  EXPECT_EQ(AnsiString("older"), box->Text());
+  Press(VK_DELETE, VK_CONTROL);
   Press('A', VK_CONTROL);
-  EXPECT_EQ(0, edit->SelStart());
-  EXPECT_EQ(5, edit->SelLength()) << "Ctrl+A chose the whole text";
+  Type("x");
+  EXPECT_EQ(AnsiString("x"), box->Text()) << "Ctrl+A chose the whole text, which the typing replaced";
   Press('S', VK_CONTROL);
   EXPECT_EQ(actions.names, std::vector<std::string>{"Save"});
   Focus(button);
   Press(VK_DELETE);
+  Press(VK_DELETE, VK_CONTROL);
   Press('A', VK_CONTROL);
-  EXPECT_EQ(actions.names, (std::vector<std::string>{"Save", "RemoveItems", "ChooseAll"}));
-  EXPECT_EQ(AnsiString("older"), edit->Text());
+  EXPECT_EQ(actions.names, (std::vector<std::string>{"Save", "RemoveItems", "ClearItems", "ChooseAll"}));
+  EXPECT_EQ(AnsiString("x"), box->Text());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TextBoxKeysTest,
+    ::testing::Values(TTextBoxCase{"Edit", [](EditsTest& test) -> TWinControl* { return test.edit; }},
+                      TTextBoxCase{"EditableComboBox",
+                                   [](EditsTest& test) -> TWinControl* {
+                                     auto* combo = new TComboBox(test.form.get());
+                                     combo->SetStyle(csDropDown);
+                                     combo->SetBounds(10, 40, 150, 21);
+                                     combo->SetParent(test.form.get());
+                                     combo->Items()->Add("folder");
+                                     return combo;
+                                   }}),
+    [](const ::testing::TestParamInfo<TTextBoxCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "EditsFixture.h"
 #include "TestSkin.h"
+#include "classlib/windowing/Action.h"
 #include "skin/controls/Skinctrls_PasswordEdit.h"
 #include "window_support.h"
 
@@ -118,6 +119,22 @@ TEST_F(PasswordEditTest, PastingWorksAndCopyingOrCuttingDoesNothing) {
   testsupport::PressKey('X', {ssCtrl});
   EXPECT_EQ("abzzzz", edit_->Text().str());
   EXPECT_EQ(L"keep", ClipboardText(edit_->Handle()));
+}
+
+// The edit keeps its editing keys where the form has shortcuts on them: Delete deletes
+// the character after the caret and the form's removing action does not run.
+TEST_F(PasswordEditTest, ItsEditingKeysAreNotTheFormsShortcuts) {
+  TEventLog removals;
+  TActionList list(form_.get());
+  TAction remove(form_.get());
+  remove.SetActionList(&list);
+  remove.SetShortCut(VK_DELETE);
+  remove.OnExecute = removals.Event();
+  testsupport::TypeText("abc");
+  testsupport::PressKey(VK_HOME);
+  testsupport::PressKey(VK_DELETE);
+  EXPECT_EQ("bc", edit_->Text().str());
+  EXPECT_EQ(0, removals.count);
 }
 
 TEST_F(PasswordEditTest, ALongTextScrollsToKeepTheCaretVisible) {
