@@ -456,30 +456,29 @@ TEST(ConvertJob, AKeptUnrenamedOutputSurvivesTheLaterRunsOfItsName) {
   const std::string unfinished = folder + "\\clip.unfinished.avi";
   // The kept file is read-only; the next run of this case must be able to empty the folder.
   const TWritableAtEnd writable{unfinished};
-  std::string kept;
+  auto job = ReferenceJob(folder);
+  job->ClipStart = 0.0;
+  job->ClipEnd = 1.0;
   {
     HANDLE held = INVALID_HANDLE_VALUE;
     const TWatchedEncoderScope watched([&](const AnsiString& written) {
       held = CreateFileA(written.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                          FILE_ATTRIBUTE_NORMAL, nullptr);
     });
-    auto job = ReferenceJob(folder);
-    job->ClipStart = 0.0;
-    job->ClipEnd = 1.0;
     job->Convert();
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     CloseHandle(held);
-    ASSERT_EQ(job->State.load(), jsFailed);
-    ASSERT_EQ(std::string(job->OutputFile().c_str()), unfinished);
-    kept = ContentsOf(unfinished);
-    ASSERT_FALSE(kept.empty());
-
-    // The same job again, nothing holding its output now.
-    job->State = jsConverting;
-    job->Convert();
-    ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
-    EXPECT_EQ(std::string(job->OutputFile().c_str()), folder + "\\clip_1.avi");
   }
+  ASSERT_EQ(job->State.load(), jsFailed);
+  ASSERT_EQ(std::string(job->OutputFile().c_str()), unfinished);
+  const std::string kept = ContentsOf(unfinished);
+  ASSERT_FALSE(kept.empty());
+
+  // The same job again, nothing holding its output now.
+  job->State = jsConverting;
+  job->Convert();
+  ASSERT_EQ(job->State.load(), jsCompleted) << job->Report.c_str();
+  EXPECT_EQ(std::string(job->OutputFile().c_str()), folder + "\\clip_1.avi");
   // Another job of the same output name.
   auto other = ReferenceJob(folder);
   other->ClipStart = 0.0;
