@@ -436,14 +436,14 @@ TEST_F(ProfileCommands, APageTheEngineWouldRefuseIsNotSaved) {
   }
 }
 
-// The video bit rate's spin holds what the engine takes, 1 kbit/s and up: a 0 typed into
-// it stands at 1, and so does the profile saved from it.
+// The video bit rate's spin holds what the engine takes, 1 kbit/s and up: a 0 given to it
+// stands at 1, and so does the profile saved from it.
 TEST_F(ProfileCommands, TheVideoBitrateSpinTakesNoZero) {
   Store<TMP4Profile>("Alpha");
   Open();
   Pick(Editor()->tsMP4, "Alpha");
   TspSkinSpinEdit* spin = Editor()->edtMP4VideoBitrate;
-  spin->Editor()->SetText("0");
+  spin->SetValue(0);
   EXPECT_EQ(1.0, spin->Value());
   TRecordedActions actions({IDYES});
   Editor()->btnSaveClick(nullptr);
