@@ -335,8 +335,10 @@ TEST_F(Batch, TheRemainingTimeAndTheTimeUsedHoldWhileTheStopPromptIsOpen) {
     ASSERT_TRUE(stop.Ran());
   }
   ASSERT_GE(CaptionSeconds(asked), 0) << asked.c_str();
-  EXPECT_LE(CaptionSeconds(later), CaptionSeconds(asked)) << asked.c_str() << " then " << later.c_str();
-  EXPECT_GE(CaptionSeconds(later), 0) << later.c_str();
+  ASSERT_GE(CaptionSeconds(later), 0) << later.c_str();
+  // Neither falling nor rising: equal, or one second off where a frame finished after the
+  // pause moved the progress a little.
+  EXPECT_NEAR(CaptionSeconds(later), CaptionSeconds(asked), 1) << asked.c_str() << " then " << later.c_str();
   ASSERT_GE(TimeUsedSeconds(usedAsked), 0) << usedAsked.c_str();
   EXPECT_EQ(TimeUsedSeconds(usedAsked), TimeUsedSeconds(usedLater)) << usedAsked.c_str() << " then " << usedLater.c_str();
 }

@@ -99,9 +99,7 @@ TEST_P(DamagedSkin, OneMessageNamesTheFileAndTheWindowAnswersItsMenuAndAltF4) {
   run.Key(list, VK_ESCAPE);
   // Alt+F4 ends the program.
   run.Front(main);
-  keybd_event(VK_MENU, 0, 0, 0);
-  run.Press(VK_F4);
-  keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+  run.Chord({VK_MENU, VK_F4});
   EXPECT_EQ(0u, run.ExitCode());
   EXPECT_EQ(1u, run.ActionsLog().size()) << "one message";
 }

@@ -256,7 +256,7 @@ class TExplorer {
       const TKeys& keys = KeyChoices()[static_cast<size_t>(pick) % KeyChoices().size()];
       what << "press " << keys.name;
       p.Run().Front(FrontWindow(p));
-      Chord(keys.keys);
+      Chord(p.Run(), keys.keys);
     } else {
       what << "drop the test clip on the job list";
       const HWND list = p.Run().Control(p.Main(), "lvFileList").Window;
@@ -295,7 +295,7 @@ class TExplorer {
       switch (pick % 4) {
         case 0:
           p.Run().Front(prompt);
-          Chord({VK_ESCAPE});
+          Chord(p.Run(), {VK_ESCAPE});
           break;
         case 1: ClickCaptionClose(prompt); break;
         case 2: p.Run().ClickControl(prompt, "btnCancel"); break;
@@ -319,7 +319,7 @@ class TExplorer {
     const HWND dialog = p.WaitShown("TAdvanceForm", kWindowTimeoutMs);
     if (dialog == nullptr) return what.str() + " (they did not open)";
     p.Run().Front(dialog);
-    Chord({VK_ESCAPE});
+    Chord(p.Run(), {VK_ESCAPE});
     p.WaitGone("TAdvanceForm", kWindowTimeoutMs);
     if (p.Status(completed) != "Completed") wrong_ = "the completed job became \"" + p.Status(completed) + "\"";
     return what.str();
@@ -337,7 +337,7 @@ class TExplorer {
       what << ", " << (byEsc ? "Esc to " : "its caption's x on ") << ClassOf(front);
       if (byEsc) {
         p.Run().Front(front);
-        Chord({VK_ESCAPE});
+        Chord(p.Run(), {VK_ESCAPE});
       } else {
         ClickCaptionClose(front);
       }

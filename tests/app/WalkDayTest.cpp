@@ -72,7 +72,7 @@ TEST_P(MinimiseRestore, TheMainWindowComesBackWithItsJobs) {
   const HWND option = program.WaitShown("TOptionForm", kWindowTimeoutMs);
   ASSERT_NE(nullptr, option);
   ASSERT_TRUE(program.Run().Front(option)) << "the dialog took the focus";
-  Chord({VK_ESCAPE});
+  Chord(program.Run(), {VK_ESCAPE});
   EXPECT_TRUE(program.WaitGone("TOptionForm", kWindowTimeoutMs));
 }
 
@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, StopPrompt,
                          ::testing::Values(TPromptWay{"Esc",
                                                       [](TWalkedProgram& p, HWND prompt) {
                                                         p.Run().Front(prompt);
-                                                        Chord({VK_ESCAPE});
+                                                        Chord(p.Run(), {VK_ESCAPE});
                                                       }},
                                            TPromptWay{"CaptionX", [](TWalkedProgram&, HWND prompt) {
                                                         ClickCaptionClose(prompt);
@@ -165,7 +165,7 @@ std::ostream& operator<<(std::ostream& out, const TDialogWay& way) { return out 
 TDialogWay EscWay() {
   return {"Esc", [](TWalkedProgram& p, HWND dialog) {
             p.Run().Front(dialog);
-            Chord({VK_ESCAPE});
+            Chord(p.Run(), {VK_ESCAPE});
           }};
 }
 TDialogWay CancelWay() {

@@ -99,7 +99,7 @@ TWayOut Button(const char* name) {
 TWayOut Key(std::vector<WORD> keys) {
   return [keys](TWalkedProgram& p, HWND dialog) {
     p.Run().Front(dialog);
-    Chord(keys);
+    Chord(p.Run(), keys);
   };
 }
 TWayOut CaptionClose() {
@@ -258,7 +258,7 @@ TEST_P(UnderModal, TheMainWindowTakesNoCommandWhileTheAdvancedSettingsAreOpen) {
   }
   EXPECT_EQ(kJobs, program.Jobs());
   program.Run().Front(dialog);
-  Chord({VK_ESCAPE});
+  Chord(program.Run(), {VK_ESCAPE});
   EXPECT_TRUE(program.WaitGone("TAdvanceForm", kWindowTimeoutMs));
   ASSERT_TRUE(program.Alive()) << program.Ending();
 }

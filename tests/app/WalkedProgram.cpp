@@ -66,18 +66,8 @@ void ClickScreen(POINT at, int count) {
 
 }  // namespace
 
-void Chord(const std::vector<WORD>& keys) {
-  std::vector<INPUT> inputs;
-  const auto add = [&inputs](WORD key, DWORD flags) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = flags;
-    inputs.push_back(input);
-  };
-  for (WORD key : keys) add(key, 0);
-  for (auto key = keys.rbegin(); key != keys.rend(); ++key) add(*key, KEYEVENTF_KEYUP);
-  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+void Chord(testsupport::TProgramRun& run, const std::vector<WORD>& keys) {
+  run.Chord(keys);
   testsupport::PumpMessages(60);
 }
 
@@ -214,7 +204,7 @@ void TWalkedProgram::ClickJob(int row, TMouseButton button, int count) {
 
 void TWalkedProgram::Keys(const std::vector<WORD>& keys) {
   run_->Front(main_);
-  Chord(keys);
+  Chord(*run_, keys);
 }
 
 bool TWalkedProgram::ChooseFromMenu(const std::function<void()>& open, const std::string& caption) {
@@ -277,11 +267,11 @@ bool TWalkedProgram::Restore(TRestoreWay way) {
     case TRestoreWay::SystemMenu:
       SetForegroundWindow(bar);
       testsupport::PumpMessages(200);
-      Chord({VK_MENU, VK_SPACE});
+      Chord(*run_, {VK_MENU, VK_SPACE});
       break;
   }
   if (WaitShown("#32768", kWindowTimeoutMs) == nullptr) return false;
-  Chord({'R'});
+  Chord(*run_, {'R'});
   return true;
 }
 

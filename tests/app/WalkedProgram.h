@@ -25,8 +25,8 @@ constexpr unsigned kAnswerTimeoutMs = 5000;
 
 using testsupport::ProcessWindows;
 // Real keys: pressed in order, released in the opposite order (a shortcut with its
-// modifiers), to the window in front.
-void Chord(const std::vector<WORD>& keys);
+// modifiers), to the run's window in front (see TProgramRun::Chord).
+void Chord(testsupport::TProgramRun& run, const std::vector<WORD>& keys);
 // The pointer brought to a point of the screen by real moves, and left there.
 void Hover(POINT screen);
 // A real click on the close button of a dialog skin's caption.

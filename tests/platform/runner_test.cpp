@@ -1,12 +1,14 @@
 // Switchable checks that the test runner reports failures and kills hanging tests:
 // CONVERTER_FAIL_ON_PURPOSE=1 makes one test fail, CONVERTER_HANG_ON_PURPOSE=1 makes one hang
-// (=heap: one that hangs while another thread holds every heap's lock) and
+// (=heap: one that hangs while another thread holds every heap's lock; =loader: while
+// another thread holds the loader's lock) and
 // CONVERTER_CRASH_ON_PURPOSE=1 makes two crash their process: one on a thread of its own,
 // one in a window procedure that the system calls (whose caller would swallow the fault).
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <iterator>
+#include <string>
 
 #include "classlib/runtime/ThreadName.h"
 #include "test_support.h"
@@ -33,17 +35,30 @@ static DWORD WINAPI HoldTheHeaps(void* locked) {
   return 0;
 }
 
-// The case then waits for the process heap for good: the case guard must still end it and
-// report every thread.
-TEST(Runner, HangsWithTheHeapsLockedOnPurposeWhenAsked) {
-  if (testsupport::EnvironmentValue("CONVERTER_HANG_ON_PURPOSE") == "heap") {
-    HANDLE locked = CreateEventA(nullptr, TRUE, FALSE, nullptr);
-    HANDLE holder = CreateThread(nullptr, 0, HoldTheHeaps, locked, 0, nullptr);
-    WaitForSingleObject(locked, INFINITE);
-    HeapFree(GetProcessHeap(), 0, HeapAlloc(GetProcessHeap(), 0, 64));
-    CloseHandle(holder);
-  }
-  SUCCEED();
+// Takes the loader's lock and keeps it, as a thread stopped inside a library's start or end
+// leaves it.
+static DWORD WINAPI HoldTheLoaderLock(void* locked) {
+  NameThread(GetCurrentThread(), "loader lock holder");
+  using TLockLoader = LONG(NTAPI*)(ULONG flags, ULONG* state, ULONG_PTR* cookie);
+  const auto lockLoader =
+      reinterpret_cast<TLockLoader>(GetProcAddress(GetModuleHandleA("ntdll.dll"), "LdrLockLoaderLock"));
+  ULONG_PTR cookie = 0;
+  if (lockLoader != nullptr && lockLoader(0, nullptr, &cookie) >= 0) SetEvent(static_cast<HANDLE>(locked));
+  Sleep(INFINITE);
+  return 0;
+}
+
+// The case then waits for the held lock for good (an allocation, or a library's load): the
+// case guard must still end it and report every thread.
+TEST(Runner, HangsWithALockHeldOnPurposeWhenAsked) {
+  const std::string lock = testsupport::EnvironmentValue("CONVERTER_HANG_ON_PURPOSE");
+  if (lock != "heap" && lock != "loader") return;
+  HANDLE locked = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE holder = CreateThread(nullptr, 0, lock == "heap" ? HoldTheHeaps : HoldTheLoaderLock, locked, 0, nullptr);
+  ASSERT_EQ(WAIT_OBJECT_0, WaitForSingleObject(locked, 10000)) << "the " << lock << " lock was not taken";
+  if (lock == "heap") HeapFree(GetProcessHeap(), 0, HeapAlloc(GetProcessHeap(), 0, 64));
+  else FreeLibrary(LoadLibraryA("version.dll"));
+  CloseHandle(holder);
 }
 
 static DWORD WINAPI RaiseAccessViolation(void*) {

@@ -110,9 +110,9 @@ int CaseTimeoutSeconds() {
   return seconds > 0 ? seconds : kDefaultCaseTimeoutSeconds;
 }
 
-// Ends an overrun case whatever locks the process holds (a thread may hold the process
-// heap's lock for good): the report is written with what ThreadReport prepared, without
-// allocating or touching the C runtime's streams, and the process ended. What the case
+// Ends an overrun case whatever locks the process holds (a thread may hold a heap's lock or
+// the loader's for good): the report is written with what ThreadReport prepared, without
+// allocating, touching the C runtime's streams or asking the loader, and the process ended. What the case
 // printed into a stream's buffer and did not flush is lost with it.
 [[noreturn]] void EndOverrunCase(ULONGLONG limitMs) {
   ThreadReport::Add("\nthreads of the process (where each stands, then the code addresses found on its stack):\n");

@@ -1,6 +1,7 @@
 // A small program for the program driver's own tests. Its window lists in a report list
 // view what reached it: "click x y" for a left click on its free area, "char c" for each
-// typed character, "drop <file>" for each dropped file. F5 asks the system for a shell
+// typed character, "syskey N" for each system key (N its virtual key; " alt" follows when
+// the key came with Alt held), "drop <file>" for each dropped file. F5 asks the system for a shell
 // open of a link, a shutdown and a beep and shows a Yes/No box, listing "box <answer>".
 // It ends with the number of rows as its exit code.
 #include <windows.h>
@@ -51,6 +52,13 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_F5) AskTheSystem(window);
+      return 0;
+    case WM_SYSKEYDOWN:
+      if (wParam != VK_MENU) {
+        AddRow("syskey " + std::to_string(wParam) + ((HIWORD(lParam) & KF_ALTDOWN) != 0 ? " alt" : ""));
+      }
+      return 0;
+    case WM_SYSCHAR:  // listed as its key; no system menu opens
       return 0;
     case WM_DROPFILES:
       TakeDrop(reinterpret_cast<HDROP>(wParam));

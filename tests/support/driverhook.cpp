@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "classlib/windowing/Control.h"
 #include "classlib/windowing/WinControl.h"
@@ -67,8 +68,8 @@ constexpr DWORD kServeTimeoutMs = 5000;
 DriverControlsRequest g_request{};
 bool g_served = false;
 
-UINT ReadControlsMessage() {
-  static const UINT message = RegisterWindowMessageA("DriverReadControls");
+UINT ServeMessage() {
+  static const UINT message = RegisterWindowMessageA("DriverServeOnWindowThread");
   return message;
 }
 
@@ -211,13 +212,16 @@ bool ReadMenuItems(HWND window, TComponent* popup) {
 
 TFormWork g_work = nullptr;
 
-LRESULT CALLBACK ReadBeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
+// What a served request does on the thread of its window; true when it was done.
+using TThreadWork = bool (*)(HWND window);
+TThreadWork g_threadWork = nullptr;
+HWND g_servedWindow = nullptr;
+
+LRESULT CALLBACK ServeBeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
   const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  const HWND formWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_request.Window));
-  if (code == HC_ACTION && message->message == ReadControlsMessage() && message->hwnd == formWindow) {
+  if (code == HC_ACTION && message->message == ServeMessage() && message->hwnd == g_servedWindow) {
     try {
-      const TWndMethod* method = BoundMethod(formWindow);
-      g_served = method != nullptr && g_work(formWindow, static_cast<TWinControl*>(method->Object()));
+      g_served = g_threadWork(g_servedWindow);
     } catch (...) {  // nothing may leave a hook of the program's thread
       g_served = false;
     }
@@ -225,22 +229,56 @@ LRESULT CALLBACK ReadBeforeMessage(int code, WPARAM wParam, LPARAM lParam) {
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// Serves the block's request on the thread of its form (a message sent there, caught
-// before the form sees it), so that the form is read between two of the program's steps
-// and all at one moment. Answers 1 when the file was written; 0 when the form did not
-// answer within five seconds or the file could not be written.
-DWORD ServeOnFormThread(LPVOID parameter, TFormWork work) {
-  std::memcpy(&g_request, parameter, sizeof g_request);
+// Does `work` on the thread of the window, between two of the program's steps there (a
+// message sent to the window, caught before the window sees it). Answers 1 when it was
+// done; 0 when the window did not answer within five seconds or the work failed.
+DWORD ServeOnWindowThread(HWND window, TThreadWork work) {
   g_served = false;
-  g_work = work;
-  const HWND form = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_request.Window));
-  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &ReadBeforeMessage, ThisLibrary(),
-                                 GetWindowThreadProcessId(form, nullptr));
+  g_threadWork = work;
+  g_servedWindow = window;
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, &ServeBeforeMessage, ThisLibrary(),
+                                 GetWindowThreadProcessId(window, nullptr));
   if (hook == nullptr) return 0;
   DWORD_PTR answer = 0;
-  const bool served = SendMessageTimeoutA(form, ReadControlsMessage(), 0, 0, SMTO_NORMAL, kServeTimeoutMs, &answer) != 0;
+  const bool served = SendMessageTimeoutA(window, ServeMessage(), 0, 0, SMTO_NORMAL, kServeTimeoutMs, &answer) != 0;
   UnhookWindowsHookEx(hook);
   return served && g_served ? 1 : 0;
+}
+
+bool ServeForm(HWND formWindow) {
+  const TWndMethod* method = BoundMethod(formWindow);
+  return method != nullptr && g_work(formWindow, static_cast<TWinControl*>(method->Object()));
+}
+
+// Serves the block's request on the thread of its form with the form's object, so that
+// the form is read all at one moment. Answers 1 when the file was written.
+DWORD ServeOnFormThread(LPVOID parameter, TFormWork work) {
+  std::memcpy(&g_request, parameter, sizeof g_request);
+  g_work = work;
+  return ServeOnWindowThread(reinterpret_cast<HWND>(static_cast<uintptr_t>(g_request.Window)), &ServeForm);
+}
+
+// ---- keys sent on the thread of the window in front
+
+DriverChordRequest g_chord{};
+constexpr std::uint32_t kChordKeys = std::extent_v<decltype(DriverChordRequest::Keys)>;
+
+// The chord's keys as one batch of real input. Sent from this thread, the one that reads
+// the display's events for its windows: Wine copies the display's keyboard into its own
+// key state when a window of the thread takes the focus or the pointer (the display's
+// keyboard never held the keys sent as input, so a modifier is let go then), and it does
+// so only while the thread reads those events, never in the middle of this batch.
+bool SendChord(HWND) {
+  const std::uint32_t count = std::min(g_chord.Count, kChordKeys);
+  INPUT inputs[2 * kChordKeys] = {};
+  for (std::uint32_t i = 0; i < count; ++i) {
+    inputs[i].type = INPUT_KEYBOARD;
+    inputs[i].ki.wVk = g_chord.Keys[i];
+    inputs[2 * count - 1 - i].type = INPUT_KEYBOARD;
+    inputs[2 * count - 1 - i].ki.wVk = g_chord.Keys[i];
+    inputs[2 * count - 1 - i].ki.dwFlags = KEYEVENTF_KEYUP;
+  }
+  return count > 0 && SendInput(2 * count, inputs, sizeof(INPUT)) == 2 * count;
 }
 
 // The program's unhandled fault: its place and stack go to the crash file, then the
@@ -383,6 +421,13 @@ __declspec(dllexport) DWORD WINAPI DriverNoteDestroy(LPVOID parameter) {
   std::memcpy(g_noteFile, request->OutputFile, sizeof g_noteFile);
   const DWORD thread = GetWindowThreadProcessId(g_watched, nullptr);
   return SetWindowsHookExA(WH_CALLWNDPROC, &BeforeMessage, ThisLibrary(), thread) != nullptr ? 1 : 0;
+}
+
+// Sends the block's chord as real input from the thread of its window, the program's
+// window in front (see SendChord). Answers 1 when every key was sent.
+__declspec(dllexport) DWORD WINAPI DriverSendChord(LPVOID parameter) {
+  std::memcpy(&g_chord, parameter, sizeof g_chord);
+  return ServeOnWindowThread(reinterpret_cast<HWND>(static_cast<uintptr_t>(g_chord.Window)), &SendChord);
 }
 
 // Reads the block's controls on the thread of their form: one line per name (see

@@ -48,6 +48,14 @@ struct DriverControlsRequest {
   char OutputFile[260];
 };
 
+// Keys to send as real input from the thread of a window of the program (see
+// DriverSendChord): pressed in order, then released in the opposite order.
+struct DriverChordRequest {
+  std::uint64_t Window;
+  std::uint32_t Count;
+  std::uint16_t Keys[8];
+};
+
 // A file that gets the report of a fault that would end the program (see
 // DriverRecordCrashes).
 struct DriverCrashRequest {

@@ -280,29 +280,6 @@ void TProgramRun::Click(HWND window, int x, int y) {
   testsupport::Click(window, x, y);
 }
 
-namespace {
-
-void SendKey(WORD key, bool down) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = key;
-  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
-  SendInput(1, &input, sizeof input);
-}
-
-// A key pressed and released through the system's input queue. Only this process's queue
-// is served afterwards, never the class library's idle handling: that looks for the
-// control under the mouse, which is the driven program's.
-void PressOnce(WORD key, bool shift) {
-  if (shift) SendKey(VK_SHIFT, true);
-  SendKey(key, true);
-  SendKey(key, false);
-  if (shift) SendKey(VK_SHIFT, false);
-  PumpMessages(30);
-}
-
-}  // namespace
-
 bool TProgramRun::Front(HWND window) {
   SetForegroundWindow(window);
   // Keys go to the focus of the window's thread: they are sent once that thread has made
@@ -330,18 +307,45 @@ bool TProgramRun::FrontForKeys(HWND window) {
   return false;
 }
 
-void TProgramRun::Press(WORD key, bool shift) { PressOnce(key, shift); }
+bool TProgramRun::Chord(const std::vector<WORD>& keys) {
+  const HWND front = GetForegroundWindow();
+  DWORD owner = 0;
+  GetWindowThreadProcessId(front, &owner);
+  if (front == nullptr || owner != process_.dwProcessId) {
+    ADD_FAILURE() << "the window in front (" << ClassOf(front) << ") is not the program's; no key was sent";
+    return false;
+  }
+  DriverChordRequest request{};
+  if (keys.empty() || keys.size() > std::size(request.Keys)) {
+    ADD_FAILURE() << "a chord of " << keys.size() << " keys; no key was sent";
+    return false;
+  }
+  request.Window = reinterpret_cast<uintptr_t>(front);
+  request.Count = static_cast<std::uint32_t>(keys.size());
+  std::copy(keys.begin(), keys.end(), request.Keys);
+  const bool sent = CallHook("DriverSendChord", &request, sizeof request) == 1;
+  if (!sent) ADD_FAILURE() << "the program's window in front (" << ClassOf(front) << ") did not take the keys";
+  return sent;
+}
+
+// Only this process's queue is served afterwards, never the class library's idle handling:
+// that looks for the control under the mouse, which is the driven program's.
+void TProgramRun::Press(WORD key, bool shift) {
+  if (shift) Chord({VK_SHIFT, key});
+  else Chord({key});
+  PumpMessages(30);
+}
 
 void TProgramRun::Keys(HWND window, const std::string& text) {
   if (!FrontForKeys(window)) return;
   for (char c : text) {
     const SHORT scan = VkKeyScanA(c);
-    if (scan != -1) PressOnce(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0);
+    if (scan != -1) Press(static_cast<WORD>(scan & 0xFF), (scan & 0x100) != 0);
   }
 }
 
 void TProgramRun::Key(HWND window, WORD key, bool shift) {
-  if (FrontForKeys(window)) PressOnce(key, shift);
+  if (FrontForKeys(window)) Press(key, shift);
 }
 
 std::string TProgramRun::Screenshot(HWND window, const std::string& name) { return SaveScreenshot(window, name); }

@@ -67,10 +67,18 @@ class TProgramRun {
   // Real input: a left click at a point of the window's client area; text typed (with
   // "\n" as Enter) or a key (with Shift when `shift`), the window brought to the front first.
   // A window that does not come to the front fails the case and gets no key: a key sent
-  // elsewhere would pass a check that the key changed nothing.
+  // elsewhere would pass a check that the key changed nothing. Keys go as Chord sends them.
   void Click(HWND window, int x, int y);
   void Keys(HWND window, const std::string& text);
   void Key(HWND window, WORD key, bool shift = false);
+  // Real keys to the program's window in front, pressed in order and released in the
+  // opposite order (a shortcut with its modifiers: {VK_MENU, VK_F4}). They are sent from
+  // that window's own thread, between two of its steps: Wine lets go of a modifier sent as
+  // input when a window takes the display's focus or pointer (it copies the display's
+  // keyboard, which never held the key), and it does that on the window's thread, so never
+  // between the keys of one chord. A window in front that is not the program's, or that
+  // does not answer within five seconds, fails the case and gets no key; false then.
+  bool Chord(const std::vector<WORD>& keys);
   // The two steps of Key apart, for a caller that times what the key sets off: the window
   // brought to the front, then a key to the window in front. Front answers whether the
   // window became its thread's active one with the focus inside it (false only after the

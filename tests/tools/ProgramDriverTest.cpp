@@ -68,6 +68,40 @@ TEST(ProgramDriver, KeysForAWindowThatDoesNotComeToTheFrontFailTheCase) {
   EXPECT_EQ(0u, run.ExitCode()) << "a key reached the program in front";
 }
 
+// A chord goes out whole from the program's window in front: its modifier is held when its
+// key comes (Alt+F4 and Alt+Space come as system keys with Alt), and a key pressed with
+// Shift is typed shifted.
+TEST(ProgramDriver, AChordsModifierIsHeldWhenItsKeyComes) {
+  const std::string folder = StageProgram(kProgram);
+  TProgramRun run(folder, kProgram);
+  HWND window = run.WaitWindow("DrivenWindow", "Driven");
+  ASSERT_NE(nullptr, window);
+  ASSERT_TRUE(run.Front(window));
+  EXPECT_TRUE(run.Chord({VK_MENU, VK_F4}));
+  EXPECT_TRUE(run.Chord({VK_MENU, VK_SPACE}));
+  run.Key(window, 'A', true);
+  testsupport::PumpUntil([&] { return run.ListRows(ListOf(window)).size() >= 3; }, 5000);
+  EXPECT_EQ((Rows{{"syskey 115 alt"}, {"syskey 32 alt"}, {"char A"}}), run.ListRows(ListOf(window)));
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(3u, run.ExitCode());
+}
+
+// A chord for a window in front that is not the program's fails the case and is not sent.
+TEST(ProgramDriver, AChordWhenAnotherProgramsWindowIsInFrontFailsTheCase) {
+  const std::string folder = StageProgram(kProgram);
+  TProgramRun run(folder, kProgram);
+  HWND window = run.WaitWindow("DrivenWindow", "Driven");
+  ASSERT_NE(nullptr, window);
+  HWND own = CreateWindowA("STATIC", "own", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(nullptr, own);
+  SetForegroundWindow(own);
+  ASSERT_TRUE(testsupport::PumpUntil([&] { return GetForegroundWindow() == own; }, 5000));
+  EXPECT_NONFATAL_FAILURE(run.Chord({VK_MENU, VK_F4}), "is not the program's; no key was sent");
+  DestroyWindow(own);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(0u, run.ExitCode()) << "a key reached the program";
+}
+
 TEST(ProgramDriver, TheDrivenProgramsSystemActionsAreRecordedAndItsBoxAnswered) {
   const std::string folder = StageProgram(kProgram);
   TProgramRun run(folder, kProgram, {}, "7");
