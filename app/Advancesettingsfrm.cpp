@@ -24,15 +24,6 @@
 
 namespace {
 
-// The box's own text: a character the code page lacks stays itself there, where the ANSI
-// text holds a "?" for it.
-std::wstring WideText(TWinControl* control) {
-  const HWND window = control->Handle();
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 // The embedded page's height plus the tabs and the output name strip below it.
 constexpr int kOutputPageExtra = 65;
 // The aspect text is read from a copy of at most this many characters; a longer text is
@@ -441,9 +432,7 @@ void TAdvanceForm::btnOkClick(TObject*) {
     return;
   }
   const AnsiString name = edtName->Text();
-  AnsiString problem = WideNameProblem(WideText(edtName));
-  if (problem.IsEmpty()) problem = OutputNameProblem(name);
-  if (!problem.IsEmpty()) {
+  if (const AnsiString problem = OutputNameProblem(name); !problem.IsEmpty()) {
     ShowMessageBox("The output file \"" + name + "\" " + problem + ".", EnvLoader.ApplicationName, MB_ICONINFORMATION);
     return;
   }

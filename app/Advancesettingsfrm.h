@@ -36,8 +36,7 @@
 // The job and the preview decoder belong to the opener; the decoder may be null (no
 // preview could start), and then nothing here drives one. OK writes the dialog into the
 // job, unless its aspect text is no ratio or its output name no file can have
-// (OutputNameProblem, or characters outside the code page in the name box's own text): a
-// message tells which, and the dialog stays open. Cancel, Esc and
+// (OutputNameProblem): a message tells which, and the dialog stays open. Cancel, Esc and
 // closing leave the job as it was, its profile or scheme included (the embedded page
 // replaces them while the dialog is open, so the ones of the opening are kept and put
 // back).

@@ -112,12 +112,6 @@ AnsiString PathProblem(const AnsiString& path) {
   return AnsiString();
 }
 
-AnsiString WideNameProblem(std::wstring_view name) {
-  bool lost = false;
-  TAnsiCodePage::Current().FromWide(name, &lost);
-  return lost ? AnsiString(kOutsideCodePage) : AnsiString();
-}
-
 AnsiString ReservedCharacterProblem(const AnsiString& path, const char* kind) {
   for (int i = FirstNameCharacter(path); i <= path.Length(); i += path.CharLength(i)) {
     if (path.CharLength(i) != 1) continue;

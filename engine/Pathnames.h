@@ -1,6 +1,4 @@
 #pragma once
-#include <string_view>
-
 #include "classlib/runtime/AnsiString.h"
 
 // What the system refuses in the names of files and folders, told as the rest of a message
@@ -10,10 +8,6 @@
 // Why the program cannot open `path` (characters outside the system's code page, which
 // reach it as question marks; longer than the system allows); empty when it can.
 AnsiString PathProblem(const AnsiString& path);
-
-// Why a name known in full (the system's wide name, a box's own text) cannot reach the
-// program: characters outside the system's code page; empty when all of it can.
-AnsiString WideNameProblem(std::wstring_view name);
 
 // Why a name within `path` holds a character the system takes in no name of a `kind`
 // ("file", "folder"): a control character, one of < > " | ? *, or a colon anywhere but

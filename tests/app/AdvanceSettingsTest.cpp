@@ -138,8 +138,6 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
     std::string Typed;
     // What the message says is wrong; null for a name OK takes.
     const char* Problem;
-    // The box's own text when it holds what the code page lacks (Typed is its ANSI text).
-    const wchar_t* Wide = nullptr;
   };
   // The refused ones first: the dialog stays open through them.
   const TNameCase cases[] = {
@@ -151,7 +149,6 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
        "holds \":\" at character 16; a colon may only follow the drive letter at the start"},
       {"C:\\out\\a*b.avi", "holds \"*\", which no file name may hold"},
       {"C:\\out\\what?.avi", "holds \"?\", which no file name may hold"},
-      {"C:\\out\\???.avi", "has characters outside the system's code page", L"C:\\out\\\x0416\x0443\x043A.avi"},
       {"C:\\out\\\"quoted\".avi", "holds \"\"\", which no file name may hold"},
       {"C:\\out\\<clip>.avi", "holds \"<\", which no file name may hold"},
       {"C:\\out>\\clip.avi", "holds \">\", which no file name may hold"},
@@ -190,7 +187,6 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
     SCOPED_TRACE("\"" + c.Typed + "\"");
     dialog->SetModalResult(mrNone);
     dialog->edtName->SetText(c.Typed.c_str());
-    if (c.Wide != nullptr) SetWindowTextW(dialog->edtName->Handle(), c.Wide);
     TRecordedActions actions;
     dialog->btnOk->ButtonClick();
     if (c.Problem == nullptr) {

@@ -101,12 +101,4 @@ TEST(Pathnames, TheLengthLimitCountsCharactersNotBytes) {
   EXPECT_EQ("is longer than the system allows (403 characters, at most 259)", PathProblem(path.c_str()));
 }
 
-TEST(Pathnames, AWideNameTellsCharactersOutsideTheCodePage) {
-  const TAnsiCodePageScope page(1252);
-  EXPECT_EQ("", WideNameProblem(L"C:\\out\\caf\x00E9 a?b.mp4"));
-  EXPECT_EQ("has characters outside the system's code page", WideNameProblem(L"C:\\out\\\x0416\x0443\x043A.mp4"));
-  const TAnsiCodePageScope japanese(932);
-  EXPECT_EQ("", WideNameProblem(L"C:\\out\\\x30DD\x30B1\x30E2\x30F3.mp4"));
-}
-
 }  // namespace
