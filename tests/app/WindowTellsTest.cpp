@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -74,6 +75,39 @@ class WindowTells : public DrivenMainWindow {
   }
   bool Ended() { return run_->ExitCode(0) != STILL_ACTIVE; }
   std::string MessageLine() { return run_->Control(main_, "lblHintMessage").Caption; }
+  // The message line as the screen shows it now, cut from the window's picture.
+  std::unique_ptr<TBitmap> MessageLinePicture() {
+    const RECT line = run_->Control(main_, "lblHintMessage").Bounds;
+    RECT frame{};
+    GetWindowRect(main_, &frame);
+    return testsupport::CaptureWindow(
+        main_, Rect(line.left - frame.left, line.top - frame.top, line.right - frame.left, line.bottom - frame.top));
+  }
+  // The message line's picture once two looks a tenth of a second apart see the same.
+  std::unique_ptr<TBitmap> SettledMessageLinePicture() {
+    std::unique_ptr<TBitmap> last = MessageLinePicture();
+    PumpUntil(
+        [&] {
+          PumpMessages(100);
+          std::unique_ptr<TBitmap> now = MessageLinePicture();
+          const bool same = testsupport::DifferingPixels(*last, *now) == 0;
+          last = std::move(now);
+          return same;
+        },
+        kShowTimeoutMs);
+    return last;
+  }
+  // Whether the screen comes to show the message line otherwise than in `before`: what the
+  // line tells is drawn, not only kept as its caption.
+  bool MessageLineDrawnAnew(TBitmap& before) {
+    return PumpUntil(
+        [&] {
+          std::unique_ptr<TBitmap> now = MessageLinePicture();
+          return now->Width() == before.Width() && now->Height() == before.Height() &&
+                 testsupport::DifferingPixels(before, *now) > 0;
+        },
+        kShowTimeoutMs);
+  }
   void Close() {
     PostMessageA(main_, WM_CLOSE, 0, 0);
     EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
@@ -117,6 +151,8 @@ TEST_F(WindowTells, TheSecondJobsRemainingTimeIsItsOwnAndTargetFileNamesTheNumbe
   ASSERT_NO_FATAL_FAILURE(Start(outputs));
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbAVI", kAviProfile));
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbAVI", kAviProfile));
+  PointerAway();
+  const std::unique_ptr<TBitmap> idleLine = SettledMessageLinePicture();
   run_->Key(main_, VK_F9);
   PointerAway();
   Step("started the batch");
@@ -147,6 +183,8 @@ TEST_F(WindowTells, TheSecondJobsRemainingTimeIsItsOwnAndTargetFileNamesTheNumbe
     PumpMessages(kReadIntervalMs);
   }
   EXPECT_FALSE(run_->Screenshot(main_, "window_tells_second_job").empty());
+  EXPECT_TRUE(MessageLineDrawnAnew(*idleLine)) << "the screen shows the message line as before the batch, where it tells \""
+                                              << MessageLine() << "\"";
   run_->Key(main_, VK_F10);
   HWND prompt = nullptr;
   ASSERT_TRUE(PumpUntil([&] { return Shown(prompt = run_->WaitWindow("TStopPromptForm", "", 0)); }, kWindowTimeoutMs));
@@ -260,12 +298,14 @@ TEST_F(WindowTells, AFailedJobsReasonIsToldAgainOverItsRowAfterTheMessageLineMov
   }
   ASSERT_TRUE(PumpUntil([&] { return MessageLine().find("Failed") == std::string::npos; }, kShowTimeoutMs))
       << "the line moved on: " << MessageLine();
+  const std::unique_ptr<TBitmap> movedOn = SettledMessageLinePicture();
 
   ASSERT_NO_FATAL_FAILURE(PointerOnFirstRow());
   std::string line;
   EXPECT_TRUE(PumpUntil([&] { return (line = MessageLine()).find(reason.substr(0, 40)) == 0; }, kShowTimeoutMs))
       << line;
   EXPECT_FALSE(run_->Screenshot(main_, "window_tells_failed_row").empty());
+  EXPECT_TRUE(MessageLineDrawnAnew(*movedOn)) << "the screen shows the message line as it was over the other controls";
   PointerAway();
   Close();
 }
