@@ -15,6 +15,7 @@
 #include "app/Stoppromptfrm.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/FlagScope.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
@@ -41,18 +42,6 @@ unsigned ClipSeconds(const TConvertJob& job) {
 constexpr UINT kJobNewsMessage = WM_APP + 41;
 // How long a job runs before its remaining time is told.
 constexpr double kLeastSecondsToTell = 1.0;
-
-// Holds a flag set for its scope.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-};
 
 AnsiString ProgressHint(double position, unsigned secondsUsed, double percent) {
   char text[160];

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "classlib/runtime/FlagScope.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/runtime/UpdateScope.h"
 #include "classlib/stdctrls/Printer.h"
@@ -27,18 +28,6 @@ class TScreenDC {
 
  private:
   HDC dc_;
-};
-
-// A flag set for a scope.
-class TFlagScope {
- public:
-  explicit TFlagScope(bool& flag) : flag_(flag) { flag_ = true; }
-  ~TFlagScope() { flag_ = false; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
 };
 
 struct TFamilyTarget {

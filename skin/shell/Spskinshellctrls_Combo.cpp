@@ -18,7 +18,6 @@
 #include "skin/shell/Spskinshellctrls_Support.h"
 #include "skin/shell/Spskinshellctrls_Tree.h"
 
-using shellctrls::TFlagScope;
 
 namespace {
 

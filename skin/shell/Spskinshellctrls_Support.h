@@ -1,5 +1,5 @@
 #pragma once
-// Helpers the shell controls share: scoped flags and cursors, path parsing, the system
+// Helpers the shell controls share: scoped cursors, path parsing, the system
 // image lists, the context menu's messages and the unit's sort folder.
 #include <shlobj.h>
 
@@ -7,22 +7,10 @@
 
 #include "classlib/graphics/Cursors.h"
 #include "classlib/runtime/AnsiString.h"
+#include "classlib/runtime/FlagScope.h"
 #include "classlib/runtime/Messages.h"
 
 namespace shellctrls {
-
-// Sets a flag for the scope and restores its value afterwards.
-class TFlagScope {
- public:
-  TFlagScope(bool& flag, bool value) : flag_(flag), saved_(flag) { flag_ = value; }
-  ~TFlagScope() { flag_ = saved_; }
-  TFlagScope(const TFlagScope&) = delete;
-  TFlagScope& operator=(const TFlagScope&) = delete;
-
- private:
-  bool& flag_;
-  bool saved_;
-};
 
 // The hourglass as screen cursor for the scope.
 class TBusyCursor {

@@ -20,7 +20,6 @@
 #include "skin/shell/Spskinshellctrls_Support.h"
 
 using shellctrls::TBusyCursor;
-using shellctrls::TFlagScope;
 
 namespace {
 

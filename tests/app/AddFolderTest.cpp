@@ -90,6 +90,18 @@ Sequence::TStep StartSearch(const AnsiString& folder, int type, bool subfolders)
   });
 }
 
+// The search of the media folder's AVI files, its analysis left as it ends, and MP4 chosen
+// for the jobs found.
+std::vector<Sequence::TStep> MediaFolderAsMP4() {
+  return {StartSearch(CasesFolder() + "media\\", kAvi, false),
+          Sequence::Step<TAnalysisVideoInfoForm>([](TAnalysisVideoInfoForm*) { return false; }, true),
+          Sequence::Step<TOutputSettingsForm>([](TOutputSettingsForm* settings) {
+            settings->CategoryRadio(kMP4Category)->SetChecked(true);
+            settings->btnOk->ButtonClick();
+            return true;
+          })};
+}
+
 Names Sorted(const std::vector<AnsiString>& paths) {
   Names names;
   for (const AnsiString& path : paths) names.push_back(path.c_str());
@@ -211,13 +223,7 @@ TEST_F(AddFolder, ClosingInTheMiddleOfASearchNeverHangsAndRemembersTheBox) {
 TEST_F(AddFolder, FoundFilesBecomeJobsAfterTheOutputSettings) {
   testsupport::TRecordedActions actions;
   {
-    Sequence answers({StartSearch(CasesFolder() + "media\\", kAvi, false),
-                      Sequence::Step<TAnalysisVideoInfoForm>([](TAnalysisVideoInfoForm*) { return false; }, true),
-                      Sequence::Step<TOutputSettingsForm>([](TOutputSettingsForm* settings) {
-                        settings->CategoryRadio(kMP4Category)->SetChecked(true);
-                        settings->btnOk->ButtonClick();
-                        return true;
-                      })});
+    Sequence answers(MediaFolderAsMP4());
     Form()->actAddFolder->Execute();
   }
   const std::string prefix = ShortForm(CasesFolder() + "media\\");
@@ -235,13 +241,7 @@ TEST_F(AddFolder, DownAfterAddingChoosesTheRowBelowTheFirstJobFound) {
   Form()->lvFileList->SetFocus();
   testsupport::ServeApplication(30);
   {
-    Sequence answers({StartSearch(CasesFolder() + "media\\", kAvi, false),
-                      Sequence::Step<TAnalysisVideoInfoForm>([](TAnalysisVideoInfoForm*) { return false; }, true),
-                      Sequence::Step<TOutputSettingsForm>([](TOutputSettingsForm* settings) {
-                        settings->CategoryRadio(kMP4Category)->SetChecked(true);
-                        settings->btnOk->ButtonClick();
-                        return true;
-                      })});
+    Sequence answers(MediaFolderAsMP4());
     Form()->actAddFolder->Execute();
   }
   ASSERT_EQ(3, Form()->JobCount());
