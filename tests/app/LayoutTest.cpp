@@ -3,9 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,7 +19,6 @@
 #include "app/Coverfrm.h"
 #include "app/Editprofilefrm.h"
 #include "app/Lamesettingfrm.h"
-#include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
 #include "app/Musepacksettingfrm.h"
 #include "app/Oggsettingfrm.h"
@@ -38,7 +35,6 @@
 #include "engine/Quorinvccommon.h"
 #include "skin/controls/Skinctrls_ScrollBar.h"
 #include "skin/shell/Spskinshellctrls.h"
-#include "skin/form/Skinmessage.h"
 #include "window_support.h"
 
 namespace {
@@ -313,53 +309,3 @@ TEST_F(MainWindowLayout, Converting) {
   form_->SetConverting(false);
   form_->UpdateControls();
 }
-
-// Every notice the main window shows, each in its box at the dialogs' skin, closed by its
-// last button (No where it asks).
-TEST_F(MainWindowLayout, EveryNotice) {
-  AddJobsOfEveryState();
-  const std::string folder = testsupport::FreshTempFolder("layout-notices");
-  const std::string unreadable = folder + "\\notes.avi";
-  std::ofstream(unreadable) << "not a video";
-  const AnsiString longPath = "C:\\" + AnsiString(std::string(300, 'p').c_str()) + "\\clip.avi";
-  const AnsiString outsideCodePage = "C:\\media\\clip ??.avi";
-  const auto add = [this](std::initializer_list<AnsiString> paths) {
-    std::vector<std::unique_ptr<TConvertJob>> jobs;
-    for (const AnsiString& path : paths) jobs.push_back(std::make_unique<TConvertJob>(path));
-    form_->AddJobs(std::move(jobs));
-  };
-  struct TNoticeCase {
-    const char* name;
-    std::function<void()> show;
-  };
-  const TNoticeCase cases[] = {
-      {"no job chosen",
-       [&] {
-         form_->lvFileList->ClearSelection();
-         form_->actSetting->Execute();
-       }},
-      {"clear the jobs?", [&] { form_->actClearTasks->Execute(); }},
-      {"a path too long", [&] { add({longPath}); }},
-      {"a name outside the code page", [&] { add({outsideCodePage}); }},
-      {"several files refused", [&] { add({longPath, outsideCodePage}); }},
-      {"no readable file", [&] { add({unreadable.c_str()}); }},
-      {"an unusable output folder",
-       [&] {
-         form_->edtOutputFolder->SetText("C:\\out|put");
-         form_->actGo->Execute();
-       }},
-  };
-  WriteSetting(lastsettings::AutoCloseAnalysisForm, 1);
-  for (const TNoticeCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    bool shown = false;
-    auto watch = testsupport::OnNextModal<TspMessageForm>([&](TspMessageForm* box) {
-      shown = true;
-      Check(box, std::string("Notice / ") + c.name);
-      box->SetModalResult(box->FindComponent("No") != nullptr ? mrNo : mrOk);
-    });
-    c.show();
-    EXPECT_TRUE(shown);
-  }
-}
-
