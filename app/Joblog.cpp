@@ -21,11 +21,11 @@ AnsiString LocalTimeText() {
   return text;
 }
 
-}  // namespace
-
 AnsiString JobFailureText(const TConvertJob& job) {
   return "Failed: " + (job.Report.IsEmpty() ? AnsiString("no reason was given") : job.Report);
 }
+
+}  // namespace
 
 AnsiString JobReportText(const TConvertJob& job) {
   if (job.State == jsFailed) return JobFailureText(job);

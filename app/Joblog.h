@@ -2,12 +2,9 @@
 #include "classlib/runtime/AnsiString.h"
 #include "engine/Convertjob.h"
 
-// What the windows tell of a failed job: "Failed: " and the reason its run gave (the
-// engine's report), or that it gave none.
-AnsiString JobFailureText(const TConvertJob& job);
-// What the windows tell of a job's last run: a failed job's reason, or "Completed: " and
-// the note a completed job's run left (a name it could not take, a setting its encoder
-// could not take as asked); empty when the job has nothing to tell.
+// What the windows tell of a job's last run: "Failed: " and a failed job's reason (or that
+// it gave none), or "Completed: " and the note a completed job's run left (a name it could
+// not take, a setting its encoder could not take as asked); empty when it has nothing to tell.
 AnsiString JobReportText(const TConvertJob& job);
 
 // The program's log: "Logs\converter.log" beside the executable, one line a job that has
