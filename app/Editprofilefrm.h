@@ -315,9 +315,6 @@ class TEditProfileForm : public TForm {
   // agrees to overwrite those. False when declined or when the file cannot be written;
   // the manager and the files are then as they were.
   bool StoreProfile(std::unique_ptr<TVideoProfile> built, TVideoProfile* replaced);
-  // Tells why the engine would refuse to convert with `built` (its own check, naming the
-  // setting, its value and its range) and answers true; false when it would convert.
-  bool RefusedByTheEngine(const TVideoProfile& built) const;
 
   // Lists whose values are the numbers of their item texts.
   void ShowListValue(TspSkinComboBox* list, double value);
@@ -390,3 +387,8 @@ void ListProfilesOfFormat(int formatCode, TStrings* names, std::vector<TVideoPro
 
 // The index of the listed profile named exactly name, or 0 (the first) when none is.
 int ListedProfileIndex(TStrings* names, const AnsiString& name);
+
+// Tells in a box why the engine would refuse to convert with `built` (its own check, naming
+// the setting, its value and its range), then `outcome` (".\nThe profile is not saved."),
+// and answers true; false, telling nothing, when it would convert.
+bool RefusedByTheEngine(const TVideoProfile& built, const char* outcome);

@@ -69,13 +69,6 @@ TVideoProfile* TEditProfileForm::ListedProfile() const {
   return listedProfiles_[static_cast<size_t>(CurrentIndex)];
 }
 
-bool TEditProfileForm::RefusedByTheEngine(const TVideoProfile& built) const {
-  const AnsiString problem = built.SettingsProblem();
-  if (problem.IsEmpty()) return false;
-  ShowMessageBox(problem + kNotSaved, Application->Title(), MB_ICONSTOP);
-  return true;
-}
-
 bool TEditProfileForm::SaveIfChanged() {
   if (!Ready) return true;
   std::unique_ptr<TVideoProfile> built = ReadPage(CurrentFormat);
@@ -83,12 +76,12 @@ bool TEditProfileForm::SaveIfChanged() {
     IsNewProfile = false;
     if (!AskYes(kSaveNewQuestion, built->ProfileName)) return false;
     // Refused, the page stays a new profile for the next command to ask about.
-    IsNewProfile = RefusedByTheEngine(*built);
+    IsNewProfile = RefusedByTheEngine(*built, kNotSaved);
     return !IsNewProfile && StoreProfile(std::move(built), nullptr);
   }
   TVideoProfile* listed = ListedProfile();
   if (listed == nullptr || (listed->IsEqual(built.get()) && SameParameters(*listed, *built))) return true;
-  if (!AskYes(kModifiedQuestion, built->ProfileName) || RefusedByTheEngine(*built)) return false;
+  if (!AskYes(kModifiedQuestion, built->ProfileName) || RefusedByTheEngine(*built, kNotSaved)) return false;
   TProfileManager* manager = Manager();
   if (manager == nullptr || manager->IndexOf(listed) < 0) return true;
   return StoreProfile(std::move(built), listed);
@@ -151,7 +144,7 @@ void TEditProfileForm::mnuNewFLVProfileClick(TObject*) { StartNewProfile<TFLVPro
 
 void TEditProfileForm::btnSaveClick(TObject*) {
   // A page the engine would refuse stays as it is, to be mended.
-  if (Ready && RefusedByTheEngine(*ReadPage(CurrentFormat))) return;
+  if (Ready && RefusedByTheEngine(*ReadPage(CurrentFormat), kNotSaved)) return;
   SaveIfChanged();
   RememberProfileName(edtName->Text());
   FillProfileList();
@@ -199,4 +192,11 @@ void TEditProfileForm::btnMP4VideoCodecConfigClick(TObject*) {
   std::unique_ptr<TProfileAdvancedSettingsForm> dialog(NewForm<TProfileAdvancedSettingsForm>(this));
   dialog->SetProperties(ParamNames.get(), ParamValues.get());
   dialog->ShowModal();
+}
+
+bool RefusedByTheEngine(const TVideoProfile& built, const char* outcome) {
+  const AnsiString problem = built.SettingsProblem();
+  if (problem.IsEmpty()) return false;
+  ShowMessageBox(problem + outcome, Application->Title(), MB_ICONSTOP);
+  return true;
 }

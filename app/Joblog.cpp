@@ -29,7 +29,10 @@ AnsiString JobFailureText(const TConvertJob& job) {
 
 AnsiString JobReportText(const TConvertJob& job) {
   if (job.State == jsFailed) return JobFailureText(job);
-  if (job.State == jsCompleted && !job.Report.IsEmpty()) return "Completed: " + job.Report;
+  // The note may be long (it names whole paths): where the output went leads, so that a
+  // line cut to its place still shows it.
+  if (job.State == jsCompleted && !job.Report.IsEmpty())
+    return "Completed as " + ExtractFileName(job.OutputFile()) + ": " + job.Report;
   return AnsiString();
 }
 

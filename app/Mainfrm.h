@@ -466,7 +466,7 @@ class TMainForm : public TForm {
   bool BatchIdle() const { return !converting_ && !jobInRun_; }
 
   // What failed in this batch ("file: Failed: reason") and what its completed jobs noted
-  // ("file: Completed: note"), in the order of the jobs.
+  // ("Completed as output name: note"), in the order of the jobs.
   std::vector<AnsiString> batchFailures_;
   std::vector<AnsiString> batchNotes_;
   // When the running batch started, moved on by the time its stop prompts were open.

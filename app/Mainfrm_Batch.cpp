@@ -182,8 +182,11 @@ void TMainForm::TellReport(const TConvertJob& job) {
   const AnsiString told = JobReportText(job);
   if (told.IsEmpty()) return;
   LogJobReport(job);
-  const AnsiString line = ExtractFileName(job.Reader.GetFileName()) + ": " + told;
-  (job.State == jsFailed ? batchFailures_ : batchNotes_).push_back(line);
+  // A completed job's text names its output, which says which job it is.
+  if (job.State == jsFailed)
+    batchFailures_.push_back(ExtractFileName(job.Reader.GetFileName()) + ": " + told);
+  else
+    batchNotes_.push_back(told);
 }
 
 // The progress line gives way to what the batch has to tell: how many jobs failed when

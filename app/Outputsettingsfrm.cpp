@@ -25,6 +25,7 @@ namespace {
 constexpr int kFirstAudioCategory = 8;
 constexpr char kNoProfileEntry[] = "No Profile in this category";
 constexpr char kCustomEntry[] = "Custom...";
+constexpr char kSettingsNotTaken[] = ".\nThe settings are not taken.";
 // The tall dialog holds the format panels the profile editor lends (laid out for 670 x 290
 // of client area) below the settings.
 constexpr int kTallExtra = 555;
@@ -501,7 +502,10 @@ TAudioEncoderScheme* TOutputSettingsForm::GetSelectedAudioScheme() {
 void TOutputSettingsForm::btnOkClick(TObject*) {
   job_->DisableAudio = chkDisableAudio->Checked();
   job_->FixAspectRatio = chkFixAspectRatio->Checked();
-  if (GetSelectedProfile() == nullptr) GetSelectedAudioScheme();
+  const TVideoProfile* profile = GetSelectedProfile();
+  if (profile == nullptr) GetSelectedAudioScheme();
+  // Settings every job would fail with stay on the page, to be mended; nothing is kept.
+  if (profile != nullptr && RefusedByTheEngine(*profile, kSettingsNotTaken)) return;
   SaveLastSettings();
   SetModalResult(mrOk);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -26,6 +27,7 @@
 #include "engine/Quorinvcenvloader.h"
 #include "classlib/runtime/Threads.h"
 #include "engine/Videoinforeader.h"
+#include "wait_limits.h"
 
 namespace {
 
@@ -501,6 +503,142 @@ TEST_F(Batch, DuringABatchTheCommandsOnTheListAndDropsChangeNothingAndTheRunning
   EXPECT_EQ((std::vector<std::string>{"Completed", "Completed"}), Statuses());
   EXPECT_NEAR(3.0, DurationOf(folder_ + "moving.avi"), kLengthTolerance);
   EXPECT_EQ(Lines{FolderOpen()}, actions.Lines()) << "one batch, no question";
+}
+
+// The keys the window thread takes from its queue while the object lives (key presses, by
+// virtual key), as the thread's message loops read them.
+class TKeysRead {
+ public:
+  TKeysRead() {
+    current_ = this;
+    hook_ = SetWindowsHookExA(WH_KEYBOARD, &TKeysRead::Read, nullptr, GetCurrentThreadId());
+  }
+  ~TKeysRead() {
+    UnhookWindowsHookEx(hook_);
+    current_ = nullptr;
+  }
+  TKeysRead(const TKeysRead&) = delete;
+  TKeysRead& operator=(const TKeysRead&) = delete;
+  bool Hooked() const { return hook_ != nullptr; }
+  bool Taken(WPARAM key) const { return std::find(keys_.begin(), keys_.end(), key) != keys_.end(); }
+
+ private:
+  static LRESULT CALLBACK Read(int code, WPARAM key, LPARAM flags) {
+    constexpr LPARAM kReleased = LPARAM{1} << 31;
+    if (code == HC_ACTION && (flags & kReleased) == 0 && current_ != nullptr) current_->keys_.push_back(key);
+    return CallNextHookEx(nullptr, code, key, flags);
+  }
+  inline static TKeysRead* current_ = nullptr;
+  HHOOK hook_ = nullptr;
+  std::vector<WPARAM> keys_;
+};
+
+// Holds the next failed audio output's end read (the settle of its job, Convert still on
+// the window thread's stack, which answers its messages meanwhile) until Release, or until
+// only a hang would hold it longer.
+class TSettleHold {
+ public:
+  TSettleHold() {
+    current_ = this;
+    TConvertJob::BeforeWrittenOutputRead = &TSettleHold::Hold;
+  }
+  ~TSettleHold() {
+    Release();
+    TConvertJob::BeforeWrittenOutputRead = nullptr;
+    current_ = nullptr;
+  }
+  TSettleHold(const TSettleHold&) = delete;
+  TSettleHold& operator=(const TSettleHold&) = delete;
+  bool Holding() const { return holding_; }
+  void Release() { SetEvent(released_.get()); }
+
+ private:
+  static void Hold() {
+    current_->holding_ = true;
+    WaitForSingleObject(current_->released_.get(), testsupport::kHangLimitMs);
+    current_->holding_ = false;
+  }
+  struct THandleClose {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+  };
+  inline static TSettleHold* current_ = nullptr;
+  std::unique_ptr<void, THandleClose> released_{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
+  std::atomic<bool> holding_{false};
+};
+
+// An audio job whose plug-in fails from its third encode on: it fails with output written,
+// and its settle reads that output through to tell where it ends.
+TConvertJob* QueueFailingAudioJob(TMainForm* form, const AnsiString& source, const AnsiString& output) {
+  TAudioEncoderScheme scheme;
+  scheme.PluginPath = ExecutableFolder() + "test_audio_plugin.dll";
+  scheme.PresetName = "test";
+  scheme.Extension = "raw";
+  scheme.Params.pairs[scheme.Params.count++] = EncoderParamPair{4, 3};
+  auto job = std::make_unique<TConvertJob>(source);
+  job->SetAudioScheme(&scheme);
+  job->GivenPath = output;
+  TConvertJob* queued = job.get();
+  form->AddJob(std::move(job));
+  return queued;
+}
+
+// While a failed job settles its output (Convert still running on the window thread, which
+// answers its messages), the window's own keys arrive: F10 and "Yes" stop the batch, then
+// F9 and Ctrl+Delete find the batch still busy. The job settles as it would have, listed
+// and failed; the next job is neither freed nor converted by a batch inside the settle.
+TEST_F(Batch, StopStartAndClearJobsPressedWhileAJobSettlesLeaveItToSettle) {
+  UseFolder("settling");
+  TConvertJob* failing = QueueFailingAudioJob(Form(), Media(kBars), folder_ + "bars.raw");
+  TConvertJob* next = Queue(Media(kBars), "next.avi", 0.0, 1.0);
+  Form()->lvFileList->SetFocus();
+  TRecordedActions actions({IDYES, IDYES});  // Clear Jobs' question, were it asked
+  TSettleHold hold;
+  TKeysRead keys;
+  ASSERT_TRUE(keys.Hooked());
+  std::vector<std::string> statusesAfterStart;
+  std::string focusAtClear;
+  int jobsAfterClear = 0;
+  {
+    TModalSequence answer({TModalSequence::Step<TStopPromptForm>([](TStopPromptForm* prompt) {
+      prompt->btnCancel->ButtonClick();  // "Yes"
+      return true;
+    })});
+    const auto taken = [&keys](WPARAM key) {
+      return ServeUntil([&keys, key] { return keys.Taken(key); }, testsupport::kHangLimitMs);
+    };
+    TWhen settling([&hold] { return hold.Holding(); },
+                   [&] {
+                     testsupport::PressKey(VK_F10);
+                     ASSERT_TRUE(ServeUntil([this] { return !Form()->Converting(); }, testsupport::kHangLimitMs))
+                         << "the stop prompt's Yes ended the batch";
+                     testsupport::PressKey(VK_F9);
+                     ASSERT_TRUE(taken(VK_F9));
+                     statusesAfterStart = Statuses();
+                     focusAtClear = testsupport::KeyTarget();
+                     testsupport::PressKey(VK_DELETE, TShiftState{ssCtrl});
+                     ASSERT_TRUE(taken(VK_DELETE));
+                     jobsAfterClear = Form()->JobCount();
+                     EXPECT_TRUE(hold.Holding()) << "the settle went on before the keys were read";
+                     hold.Release();
+                   });
+    Form()->actGoExecute(nullptr);
+    ASSERT_TRUE(settling.Ran()) << "the failed job's output was never read through";
+  }
+  EXPECT_EQ((std::vector<std::string>{"Failed", "Queue"}), statusesAfterStart) << "a batch ran inside the settle";
+  EXPECT_EQ(2, jobsAfterClear) << "Clear Jobs freed the jobs while one settled; keys went to " << focusAtClear;
+  ASSERT_EQ(2, Form()->JobCount());
+  EXPECT_EQ(failing, Form()->Job(0));
+  EXPECT_EQ(next, Form()->Job(1));
+  EXPECT_EQ((std::vector<std::string>{"Failed", "Queue"}), Statuses());
+  EXPECT_EQ(0, std::string(failing->Report.c_str()).rfind("The encoder failed on the audio at ", 0))
+      << failing->Report.c_str();
+  // The settle went on to its end with its job: the output that plays is kept as partial.
+  EXPECT_EQ(folder_ + "bars.partial.raw", failing->OutputFile());
+  EXPECT_TRUE(FileExists(folder_ + "bars.partial.raw"));
+  EXPECT_FALSE(FileExists(folder_ + "next.avi"));
+  EXPECT_EQ(Lines{FolderOpen()}, actions.Lines()) << "one batch, no question";
+  EXPECT_FALSE(Form()->Converting());
+  EXPECT_TRUE(Form()->actClearTasks->Enabled()) << "the commands are back once the job has settled";
 }
 
 TEST_F(Batch, ClosingTheWindowDuringABatchStopsItAsYesDoes) {

@@ -531,6 +531,48 @@ TEST_F(OutputSettings, AReadOnlyLastProfileFileStaysAndOkStillCloses) {
   EXPECT_EQ("3", Setting("LastFormat"));
 }
 
+// Settings on the page that the engine would refuse (a value out of its range, kept from
+// the last profile file) are not taken at OK: a box names the value and its range, the
+// dialog stays open and remembers nothing; a value in range chosen, OK takes them.
+TEST_F(OutputSettings, OkRefusesSettingsTheEngineWouldRefuseNamingTheValue) {
+  const std::vector<std::string> mp4 = ProfileNames(3);
+  ASSERT_GE(mp4.size(), 2u);
+  TMP4Profile custom("", LastProfileFile());
+  CopyProfileFile(mp4[1], custom);
+  custom.FrameRate = 5000;
+  ASSERT_TRUE(custom.SaveToFile(LastProfileFile()));
+  const std::string fileBefore = FileBytes(LastProfileFile());
+  WriteSettings("LastFormat=3\r\nLastMP4Profile=" + mp4[1] + "\r\n");
+  const std::string settingsBefore = FileBytes(LastSettingsFile());
+  TRecordedActions actions;
+  std::vector<std::vector<std::string>> refusal;
+  int resultAtRefusal = -1;
+  std::string fileAtRefusal, settingsAtRefusal;
+  const int result = ShowAndClose(Plain(), [&](F* form) {
+    Click(form->btnOk, 10, 10);
+    refusal = actions.Lines();
+    resultAtRefusal = form->ModalResult();
+    fileAtRefusal = FileBytes(LastProfileFile());
+    settingsAtRefusal = FileBytes(LastSettingsFile());
+    TspSkinComboBox* frameRate = form->ProfileEditor()->cbMP4FrameRate;
+    frameRate->SetItemIndex(frameRate->Items()->IndexOf("25.00 fps"));
+    Click(form->btnOk, 10, 10);
+  });
+  const std::vector<std::vector<std::string>> box{
+      {"box", "The profile " + mp4[1] + " holds FrameRate=5000, out of its range above 0 to 1000.\nThe settings are not taken.",
+       Application->Title().c_str(), std::to_string(MB_ICONSTOP), std::to_string(IDOK)}};
+  EXPECT_EQ(box, refusal);
+  EXPECT_EQ(mrNone, resultAtRefusal);
+  EXPECT_EQ(fileBefore, fileAtRefusal);
+  EXPECT_EQ(settingsBefore, settingsAtRefusal);
+  EXPECT_EQ(mrOk, result);
+  EXPECT_EQ(box, actions.Lines()) << "no second box";
+  TMP4Profile taken("", LastProfileFile());
+  ASSERT_TRUE(taken.LoadFromFile());
+  EXPECT_EQ(25.0, taken.FrameRate);
+  EXPECT_EQ("", std::string(taken.SettingsProblem().c_str()));
+}
+
 // ---- audio
 
 TEST_F(OutputSettings, AnotherAudioCategoryBringsItsRememberedEntryAndItsOwnParameters) {

@@ -313,7 +313,8 @@ TEST_F(WindowTells, AFailedJobsReasonIsToldAgainOverItsRowAfterTheMessageLineMov
 // Another program puts a file under the running job's final name: the job completes
 // under the next free name, and the window says where the output went: at the batch's
 // end (with how many completed jobs have a note), over the job's row after the message
-// line moved on, and in the program's log.
+// line moved on, and in the program's log. The message line shows the output's name
+// whole, however much of the note its place cuts off.
 TEST_F(WindowTells, ACompletedJobWhoseNameWasTakenSaysWhereItsOutputWent) {
   const std::string outputs = testsupport::FreshTempFolder("window-tells-taken") + "\\";
   ASSERT_NO_FATAL_FAILURE(Start(outputs));
@@ -329,15 +330,17 @@ TEST_F(WindowTells, ACompletedJobWhoseNameWasTakenSaysWhereItsOutputWent) {
   Step("put a file under the job's name");
   ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed"}); }, kBatchTimeoutMs));
   ASSERT_TRUE(run_->WaitAction(kWindowTimeoutMs)) << "the end step opened the output folder";
-  const std::string note = "Completed: The name " + taken + " was taken when the output was finished: it is named " +
-                           outputs + "moving_640x480_60s_1.avi";
-  const std::string told = "1 completed job has a note. moving_640x480_60s.avi: " + note;
-  // The line shows what fits of it, up to "...".
-  const auto showsBeginningOf = [](const std::string& line, const std::string& whole) {
+  const std::string output = "moving_640x480_60s_1.avi";
+  const std::string went = "Completed as " + output + ":";
+  const std::string note =
+      went + " The name " + taken + " was taken when the output was finished: it is named " + outputs + output;
+  const std::string told = "1 completed job has a note. " + note;
+  // The line shows what fits of it, up to "...", and that holds where the output went.
+  const auto showsBeginningOf = [&went](const std::string& line, const std::string& whole) {
     const std::string shown = line.size() > 3 && line.compare(line.size() - 3, 3, "...") == 0
                                   ? line.substr(0, line.size() - 3)
                                   : line;
-    return shown.size() >= 20 && whole.compare(0, shown.size(), shown) == 0;
+    return whole.compare(0, shown.size(), shown) == 0 && shown.find(went) != std::string::npos;
   };
   std::string line;
   EXPECT_TRUE(PumpUntil([&] { return showsBeginningOf(line = MessageLine(), told); }, kShowTimeoutMs)) << line;

@@ -2,7 +2,8 @@
 //  - the recorder (default): takes the output format from its pairs (0 layout, 1 rate,
 //    2 channels; -1 or missing keeps the input's), writes every sample it receives to the
 //    output file as 16-bit interleaved PCM, and at the end writes "<output>.log" with what
-//    it was given; pair 3 is what its finish answers;
+//    it was given; pair 3 is what its finish answers; pair 4, when given, is the encode
+//    call (1 the first) from which encode answers a failure and writes nothing;
 //  - TEST_PLUGIN_NO_MODULE: no "GetEncoderModule";
 //  - TEST_PLUGIN_NULL_ENTRIES: a table whose encode and finish entries are missing.
 #include <cstdio>
@@ -38,6 +39,7 @@ struct Recording {
   std::string logPath;
   std::string header;  // what begin was given
   std::int32_t finishAnswer = 0;
+  long failingEncode = 0;  // none
   long encodes = 0;
   long long produced = 0;
 };
@@ -58,7 +60,8 @@ std::int32_t MC_CALL Begin(const char* path, MyID3Tag* tag, AudioSampleBuffer* b
   buffer->outputLayout = static_cast<std::uint8_t>(Find(pairs, count, 0, kSampleLayoutInterleaved));
   buffer->outputRate = rate > 0 ? rate : buffer->inputRate;
   buffer->outputChannels = channels > 0 ? channels : buffer->inputChannels;
-  recording = Recording{std::fopen(path, "wb"), std::string(path) + ".log", "", Find(pairs, count, 3, 0)};
+  recording = Recording{std::fopen(path, "wb"), std::string(path) + ".log", "", Find(pairs, count, 3, 0),
+                        Find(pairs, count, 4, 0)};
   if (recording.file == nullptr) return -1;
   char line[512];
   std::snprintf(line, sizeof line, "input %d %d %d %d\ntitle %s\nartist %s\ncopyright %s\ncomment %s\nyear %s\n",
@@ -70,6 +73,7 @@ std::int32_t MC_CALL Begin(const char* path, MyID3Tag* tag, AudioSampleBuffer* b
 
 std::int32_t MC_CALL Encode(AudioSampleBuffer* buffer) {
   ++recording.encodes;
+  if (recording.failingEncode > 0 && recording.encodes >= recording.failingEncode) return -1;
   recording.produced += buffer->produced;
   const auto channels = static_cast<std::size_t>(buffer->outputChannels);
   const auto count = static_cast<std::size_t>(buffer->produced);
