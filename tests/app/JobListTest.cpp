@@ -7,6 +7,7 @@
 // after the system headers above
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -19,7 +20,9 @@
 #include "app/Outputsettingsfrm.h"
 #include "app/Selectstreamfrm.h"
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/SystemActions.h"
 #include "classlib/stdctrls/FileDialogs.h"
 #include "classlib/stdctrls/FolderBrowser.h"
 #include "engine/Profilemanager.h"
@@ -60,22 +63,31 @@ AnsiString TextFile(const AnsiString& folder, const char* name) {
   return target;
 }
 
-// A drop of `files` as the shell hands it over: a DROPFILES block of ANSI names.
-HGLOBAL MakeDrop(const std::vector<AnsiString>& files) {
-  size_t size = sizeof(DROPFILES) + 1;
-  for (const AnsiString& file : files) size += static_cast<size_t>(file.Length()) + 1;
+// A drop of `files` as the shell hands it over: a DROPFILES block of ANSI names, or of
+// wide names (as the system's shell gives them).
+template <class Char>
+HGLOBAL DropBlock(const std::vector<std::basic_string<Char>>& files) {
+  size_t size = sizeof(DROPFILES) + sizeof(Char);
+  for (const std::basic_string<Char>& file : files) size += (file.size() + 1) * sizeof(Char);
   HGLOBAL memory = GlobalAlloc(GHND, size);
   auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
   drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  char* names = reinterpret_cast<char*>(drop + 1);
-  for (const AnsiString& file : files) {
-    std::memcpy(names, file.c_str(), static_cast<size_t>(file.Length()) + 1);
-    names += file.Length() + 1;
+  drop->fWide = sizeof(Char) > 1;
+  auto* names = reinterpret_cast<Char*>(drop + 1);
+  for (const std::basic_string<Char>& file : files) {
+    std::copy(file.begin(), file.end(), names);
+    names += file.size() + 1;
   }
   GlobalUnlock(memory);
   return memory;
 }
+HGLOBAL MakeDrop(const std::vector<AnsiString>& files) {
+  std::vector<std::string> names;
+  for (const AnsiString& file : files) names.emplace_back(file.c_str());
+  return DropBlock(names);
+}
+
+std::wstring Wide(const AnsiString& text) { return TAnsiCodePage::Current().ToWide(text.view()); }
 
 // Analysis steps: wait until it has finished, note what it shows and close it.
 struct TAnalysisShown {
@@ -135,9 +147,11 @@ class JobList : public MainWindow {
 
   // Drops `files` on the list as the shell does (a posted message) and serves the queue
   // until the window has handled it.
-  void DropOnList(const std::vector<AnsiString>& files) {
+  void DropOnList(const std::vector<AnsiString>& files) { PostDrop(MakeDrop(files)); }
+  void DropOnList(const std::vector<std::wstring>& files) { PostDrop(DropBlock(files)); }
+  void PostDrop(HGLOBAL drop) {
     HWND list = Form()->lvFileList->Handle();
-    ASSERT_TRUE(PostMessageA(list, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(files)), 0));
+    ASSERT_TRUE(PostMessageA(list, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0));
     EXPECT_TRUE(ServeUntil(
         [list] {
           MSG pending;
@@ -214,6 +228,52 @@ TEST_F(JobList, ASourceNamedOutsideTheCodePageIsRefusedByNameAndTheOthersAreAdde
   EXPECT_NE(std::string::npos, told.find(unnamed.c_str())) << told;
   EXPECT_NE(std::string::npos, told.find("outside the system's code page")) << told;
   EXPECT_EQ((std::vector<std::string>{(folder + "clip").c_str()}), Sources());
+  EXPECT_TRUE(Form()->Enabled());
+}
+
+// The shell hands a drop over by wide names. Names outside the system's code page
+// (Japanese, Greek, Cyrillic under 1252) are left out, and the notice names them in full:
+// the system's box shows the whole text, the program's own box draws the code page's only.
+// The name the code page holds is added.
+TEST_F(JobList, DroppedNamesOutsideTheCodePageAreToldInFullAndTheOthersAreAdded) {
+  const AnsiString folder = CaseFolder("wide-drop");
+  const std::vector<std::wstring> outside = {L"\x30DD\x30B1\x30E2\x30F3\x8868.avi",
+                                             L"\x0395\x03BB\x03BB\x03B7\x03BD\x03B9\x03BA\x03AC.avi",
+                                             L"\x041A\x0438\x043D\x043E.avi"};
+  std::vector<std::wstring> dropped;
+  for (const std::wstring& name : outside) {
+    dropped.push_back(Wide(folder) + name);
+    ASSERT_TRUE(CopyFileW(Wide(Media("bars_mpeg4_mp3.avi")).c_str(), dropped.back().c_str(), FALSE));
+  }
+  dropped.insert(dropped.begin() + 1, Wide(CopyOfClip(folder, "clip.avi")));
+  std::vector<std::wstring> boxes;
+  TSystemActionHandlers handlers;
+  handlers.MessageBox = [&boxes](const TMessageBoxRequest& request) {
+    boxes.push_back(request.WideText.empty() ? Wide(request.Text) : request.WideText);
+    return IDOK;
+  };
+  const TSystemActionHandlers before = SetSystemActionHandlers(handlers);
+  {
+    // A notice in the program's own box is taken down too, as it shows.
+    TModalSequence answers({TModalSequence::Step<TspMessageForm>(
+                                [&](TspMessageForm* box) {
+                                  boxes.push_back(Wide(box->MessageLabel->Caption()));
+                                  box->SetModalResult(mrOk);
+                                  return true;
+                                },
+                                true),
+                            AnalysisClosingItself(), ChooseMP4AndOk()});
+    DropOnList(dropped);
+  }
+  SetSystemActionHandlers(before);
+  ASSERT_EQ(1u, boxes.size());
+  const std::wstring& told = boxes[0];
+  EXPECT_EQ(0u, told.find(L"3 files cannot be added:"));
+  for (const std::wstring& name : outside)
+    EXPECT_NE(std::wstring::npos,
+              told.find(Wide(folder) + name + L": its path has characters outside the system's code page."));
+  EXPECT_EQ(std::wstring::npos, told.find(L'?'));
+  EXPECT_EQ((std::vector<std::string>{(folder + "clip.avi").c_str()}), Sources());
   EXPECT_TRUE(Form()->Enabled());
 }
 
