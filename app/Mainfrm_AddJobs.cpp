@@ -67,7 +67,7 @@ std::wstring RefusalLine(const std::wstring& path, const AnsiString& problem) {
   return path + TAnsiCodePage::Current().ToWide((": its path " + problem).view());
 }
 
-// Jobs of the sources named in full (a drop): a name the code page holds makes a job; one
+// Jobs of the sources named in full (a drop, the file dialog): a name the code page holds makes a job; one
 // it cannot hold goes into `refused` by its real name, with why (the code page's form of
 // it has "?" in its place, which PathProblem names).
 TJobs JobsOfNames(const std::vector<std::wstring>& sources, std::vector<std::wstring>& refused) {
@@ -191,11 +191,9 @@ void TMainForm::actAddFilesExecute(TObject*) {
                                MB_ICONSTOP);
     return;
   }
-  TJobs added;
-  for (int i = 0; i < OpenDialog->Files()->Count(); ++i) {
-    added.push_back(std::make_unique<TConvertJob>(OpenDialog->Files()->Strings(i)));
-  }
-  AddJobs(std::move(added));
+  std::vector<std::wstring> refused;
+  TJobs added = JobsOfNames(OpenDialog->WideFiles(), refused);
+  AddJobs(std::move(added), std::move(refused));
   FocusIfPossible(lvFileList);
   UpdateControls();
 }
