@@ -97,8 +97,9 @@ class TMainForm : public TForm {
   // The common path of new jobs: sources the system cannot open are refused by name, the
   // analysis probes the others (the unreadable ones go), the output settings dialog gives
   // them their output, and they join the list with the first of them selected. Jobs that
-  // do not join the list are deleted.
-  void AddJobs(std::vector<std::unique_ptr<TConvertJob>> jobs);
+  // do not join the list are deleted. `refused` names sources already left out, each with
+  // why (by their real names), for the same notice.
+  void AddJobs(std::vector<std::unique_ptr<TConvertJob>> jobs, std::vector<std::wstring> refused = {});
   // The output folder, the source's name without its last extension and the output's
   // extension.
   AnsiString MakeOutputPath(const TConvertJob& job) const;
@@ -321,8 +322,8 @@ class TMainForm : public TForm {
   // Names what the folder search left out and why, in one notice; nothing when nothing.
   void TellLeftOut(const std::vector<std::wstring>& leftOut);
   // Takes the jobs whose source path the system cannot open out of `jobs`, naming each
-  // and why in one notice.
-  void RefuseUnusableSources(std::vector<std::unique_ptr<TConvertJob>>& jobs);
+  // and why in one notice after the lines of `refused`.
+  void RefuseUnusableSources(std::vector<std::unique_ptr<TConvertJob>>& jobs, std::vector<std::wstring> refused);
   // The output extension of the job's profile or audio scheme, with its dot.
   static AnsiString OutputExtension(const TConvertJob& job);
   void MoveSelectedJob(int step);

@@ -62,6 +62,37 @@ std::wstring ListedNotice(const AnsiString& heading, const std::vector<std::wstr
   return text;
 }
 
+// One line of a notice naming a source that cannot be added and why.
+std::wstring RefusalLine(const std::wstring& path, const AnsiString& problem) {
+  return path + TAnsiCodePage::Current().ToWide((": its path " + problem).view());
+}
+
+// Jobs of the sources named in full (a drop, the file dialog): a name the code page holds makes a job; one
+// it cannot hold goes into `refused` by its real name, with why (the code page's form of
+// it has "?" in its place, which PathProblem names).
+TJobs JobsOfNames(const std::vector<std::wstring>& sources, std::vector<std::wstring>& refused) {
+  TJobs jobs;
+  for (const std::wstring& source : sources) {
+    bool lost = false;
+    const AnsiString path(TAnsiCodePage::Current().FromWide(source, &lost));
+    if (lost) {
+      refused.push_back(RefusalLine(source, PathProblem(path)));
+    } else {
+      jobs.push_back(std::make_unique<TConvertJob>(path));
+    }
+  }
+  return jobs;
+}
+
+// A notice in the program's own box, which draws the code page's characters; one that names
+// what the code page lacks goes to the system's box, which shows the whole text.
+int ShowFullNotice(const std::wstring& text, unsigned flags) {
+  bool lost = false;
+  const AnsiString ansi(TAnsiCodePage::Current().FromWide(text, &lost));
+  if (lost) return ShowMessageBoxWide(text, EnvLoader.ApplicationName, flags);
+  return ResourceForm->ShowNotice(ansi, flags);
+}
+
 }  // namespace
 
 void TMainForm::PrepareFileList() {
@@ -103,14 +134,14 @@ void TMainForm::ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& jo
 }
 
 // Sources whose path the system cannot open (characters outside its code page, which the
-// system's names give as "?", or too long) are taken out of `jobs` and told in one notice:
-// the analysis would call them files of a format it does not know.
-void TMainForm::RefuseUnusableSources(TJobs& jobs) {
-  std::vector<std::wstring> refused;
+// system's names give as "?", or too long) are taken out of `jobs` and told in one notice
+// after those already `refused`: the analysis would call them files of a format it does
+// not know.
+void TMainForm::RefuseUnusableSources(TJobs& jobs, std::vector<std::wstring> refused) {
   const auto unusable = [&refused](const std::unique_ptr<TConvertJob>& job) {
     const AnsiString path = job->Reader.GetFileName();
     const AnsiString problem = PathProblem(path);
-    if (!problem.IsEmpty()) refused.push_back(TAnsiCodePage::Current().ToWide((path + ": its path " + problem).view()));
+    if (!problem.IsEmpty()) refused.push_back(RefusalLine(TAnsiCodePage::Current().ToWide(path.view()), problem));
     return !problem.IsEmpty();
   };
   jobs.erase(std::remove_if(jobs.begin(), jobs.end(), unusable), jobs.end());
@@ -118,11 +149,11 @@ void TMainForm::RefuseUnusableSources(TJobs& jobs) {
   const AnsiString heading = refused.size() == 1 ? AnsiString("This file cannot be added:")
                                                  : IntToStr(static_cast<std::int64_t>(refused.size())) +
                                                        " files cannot be added:";
-  ResourceForm->ShowNotice(TAnsiCodePage::Current().FromWide(ListedNotice(heading, refused, L".")), MB_ICONSTOP);
+  ShowFullNotice(ListedNotice(heading, refused, L"."), MB_ICONSTOP);
 }
 
-void TMainForm::AddJobs(TJobs jobs) {
-  RefuseUnusableSources(jobs);
+void TMainForm::AddJobs(TJobs jobs, std::vector<std::wstring> refused) {
+  RefuseUnusableSources(jobs, std::move(refused));
   // Nothing is left when every source was refused: the notice has told why.
   if (jobs.empty()) return;
   {
@@ -160,11 +191,9 @@ void TMainForm::actAddFilesExecute(TObject*) {
                                MB_ICONSTOP);
     return;
   }
-  TJobs added;
-  for (int i = 0; i < OpenDialog->Files()->Count(); ++i) {
-    added.push_back(std::make_unique<TConvertJob>(OpenDialog->Files()->Strings(i)));
-  }
-  AddJobs(std::move(added));
+  std::vector<std::wstring> refused;
+  TJobs added = JobsOfNames(OpenDialog->WideFiles(), refused);
+  AddJobs(std::move(added), std::move(refused));
   FocusIfPossible(lvFileList);
   UpdateControls();
 }
@@ -236,15 +265,17 @@ void TMainForm::DropFiles(TMessage& message) {
   SetEnabled(false);
   try {
     MyCursor busy(crHourGlass);
-    TJobs dropped;
-    const UINT count = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+    // The names in full: the code page's form of a name it cannot hold has "?" in it.
+    std::vector<std::wstring> names;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
     for (UINT i = 0; i < count; ++i) {
-      const UINT length = DragQueryFileA(drop, i, nullptr, 0);
-      std::vector<char> name(length + 2, '\0');
-      DragQueryFileA(drop, i, name.data(), length + 1);
-      dropped.push_back(std::make_unique<TConvertJob>(AnsiString(name.data())));
+      std::wstring name(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+      DragQueryFileW(drop, i, name.data(), static_cast<UINT>(name.size() + 1));
+      names.push_back(std::move(name));
     }
-    AddJobs(std::move(dropped));
+    std::vector<std::wstring> refused;
+    TJobs dropped = JobsOfNames(names, refused);
+    AddJobs(std::move(dropped), std::move(refused));
     UpdateControls();
   } catch (...) {
     // Whatever went wrong is reported over a usable window; the drop is released below.

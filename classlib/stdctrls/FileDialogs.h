@@ -1,5 +1,7 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "classlib/runtime/Component.h"
 #include "classlib/runtime/Strings.h"
@@ -23,15 +25,18 @@ enum TOpenOption {
 };
 using TOpenOptions = TSet<TOpenOption>;
 
-// The system call behind the file dialogs (GetOpenFileName or, with `save`,
-// GetSaveFileName); tests put their own to see the request and answer it.
-using TFileDialogHandler = std::function<bool(OPENFILENAMEA& request, bool save)>;
+// The system call behind the file dialogs (GetOpenFileNameW or, with `save`,
+// GetSaveFileNameW: the names come in full); tests put their own to see the request and
+// answer it.
+using TFileDialogHandler = std::function<bool(OPENFILENAMEW& request, bool save)>;
 // Installs `handler` (empty: the system's) and answers the one it replaces.
 TFileDialogHandler SetFileDialogHandler(TFileDialogHandler handler);
 
 // The system dialog that picks a file to open: filters "Text|*.txt|All|*.*" with the
 // 1-based FilterIndex (updated by the answer), the initial folder, title and default
 // extension; with ofAllowMultiSelect Files holds every chosen file as a full path.
+// FileName and Files give the names in the code page, "?" for a character it cannot hold;
+// WideFiles gives them in full.
 class TOpenDialog : public TComponent {
   CLASSLIB_CLASS(TOpenDialog, TComponent)
  public:
@@ -41,6 +46,8 @@ class TOpenDialog : public TComponent {
   AnsiString FileName() const { return fileName_; }
   void SetFileName(const AnsiString& value) { fileName_ = value; }
   TStrings* Files() const { return files_; }
+  // The chosen files as Files lists them, each in full.
+  const std::vector<std::wstring>& WideFiles() const { return wideFiles_; }
   AnsiString Filter() const { return filter_; }
   void SetFilter(const AnsiString& value) { filter_ = value; }
   int FilterIndex() const { return filterIndex_; }
@@ -69,10 +76,11 @@ class TOpenDialog : public TComponent {
 
  private:
   DWORD Flags() const;
-  void TakeAnswer(const char* buffer, bool multiSelect);
+  void TakeAnswer(const wchar_t* buffer, bool multiSelect);
 
   AnsiString fileName_;
   TStrings* files_;
+  std::vector<std::wstring> wideFiles_;
   AnsiString filter_;
   int filterIndex_ = 1;
   AnsiString initialDir_;

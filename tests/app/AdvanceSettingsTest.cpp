@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cwchar>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -494,15 +495,16 @@ TEST_F(AdvanceSettings, BrowseOffersTheNamesExtensionAndTakesTheAnswer) {
   auto job = ProbedJob();
   A* dialog = Open(*job);
   std::string filter, defaultExtension;
-  TFileDialogHandler previous = SetFileDialogHandler([&](OPENFILENAMEA& request, bool save) {
+  TFileDialogHandler previous = SetFileDialogHandler([&](OPENFILENAMEW& request, bool save) {
     EXPECT_TRUE(save);
     filter.assign(request.lpstrFilter, request.lpstrFilter + 12);
-    defaultExtension = request.lpstrDefExt != nullptr ? request.lpstrDefExt : "";
-    std::snprintf(request.lpstrFile, request.nMaxFile, "%s", "D:\\chosen\\movie.mp4");
+    if (request.lpstrDefExt != nullptr)
+      defaultExtension.assign(request.lpstrDefExt, request.lpstrDefExt + std::wcslen(request.lpstrDefExt));
+    std::swprintf(request.lpstrFile, request.nMaxFile, L"%ls", L"D:\\chosen\\movie.mp4");
     return true;
   });
   dialog->btnBrowse->ButtonClick();
-  SetFileDialogHandler([](OPENFILENAMEA&, bool) { return false; });
+  SetFileDialogHandler([](OPENFILENAMEW&, bool) { return false; });
   EXPECT_EQ(std::string("*.mp4\0*.mp4\0", 12), filter);
   EXPECT_EQ("D:\\chosen\\movie.mp4", Text(dialog->edtName));
   dialog->btnBrowse->ButtonClick();

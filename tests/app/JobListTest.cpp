@@ -6,8 +6,11 @@
 #include <shlobj.h>
 // after the system headers above
 #include <commctrl.h>
+#include <dlgs.h>
 
-#include <cstring>
+#include <algorithm>
+#include <cwchar>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -19,7 +22,9 @@
 #include "app/Outputsettingsfrm.h"
 #include "app/Selectstreamfrm.h"
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/SystemActions.h"
 #include "classlib/stdctrls/FileDialogs.h"
 #include "classlib/stdctrls/FolderBrowser.h"
 #include "engine/Profilemanager.h"
@@ -60,21 +65,35 @@ AnsiString TextFile(const AnsiString& folder, const char* name) {
   return target;
 }
 
-// A drop of `files` as the shell hands it over: a DROPFILES block of ANSI names.
-HGLOBAL MakeDrop(const std::vector<AnsiString>& files) {
-  size_t size = sizeof(DROPFILES) + 1;
-  for (const AnsiString& file : files) size += static_cast<size_t>(file.Length()) + 1;
+// A drop of `files` as the shell hands it over: a DROPFILES block of ANSI names, or of
+// wide names (as the system's shell gives them).
+template <class Char>
+HGLOBAL DropBlock(const std::vector<std::basic_string<Char>>& files) {
+  size_t size = sizeof(DROPFILES) + sizeof(Char);
+  for (const std::basic_string<Char>& file : files) size += (file.size() + 1) * sizeof(Char);
   HGLOBAL memory = GlobalAlloc(GHND, size);
   auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
   drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = FALSE;
-  char* names = reinterpret_cast<char*>(drop + 1);
-  for (const AnsiString& file : files) {
-    std::memcpy(names, file.c_str(), static_cast<size_t>(file.Length()) + 1);
-    names += file.Length() + 1;
+  drop->fWide = sizeof(Char) > 1;
+  auto* names = reinterpret_cast<Char*>(drop + 1);
+  for (const std::basic_string<Char>& file : files) {
+    std::copy(file.begin(), file.end(), names);
+    names += file.size() + 1;
   }
   GlobalUnlock(memory);
   return memory;
+}
+HGLOBAL MakeDrop(const std::vector<AnsiString>& files) {
+  std::vector<std::string> names;
+  for (const AnsiString& file : files) names.emplace_back(file.c_str());
+  return DropBlock(names);
+}
+
+std::wstring Wide(const AnsiString& text) { return TAnsiCodePage::Current().ToWide(text.view()); }
+
+// The file dialog's answer (its parts each ended by NUL) written where the dialog writes it.
+void Answer(OPENFILENAMEW& request, const std::wstring& answer) {
+  std::copy(answer.begin(), answer.end(), request.lpstrFile);
 }
 
 // Analysis steps: wait until it has finished, note what it shows and close it.
@@ -135,9 +154,11 @@ class JobList : public MainWindow {
 
   // Drops `files` on the list as the shell does (a posted message) and serves the queue
   // until the window has handled it.
-  void DropOnList(const std::vector<AnsiString>& files) {
+  void DropOnList(const std::vector<AnsiString>& files) { PostDrop(MakeDrop(files)); }
+  void DropOnList(const std::vector<std::wstring>& files) { PostDrop(DropBlock(files)); }
+  void PostDrop(HGLOBAL drop) {
     HWND list = Form()->lvFileList->Handle();
-    ASSERT_TRUE(PostMessageA(list, WM_DROPFILES, reinterpret_cast<WPARAM>(MakeDrop(files)), 0));
+    ASSERT_TRUE(PostMessageA(list, WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0));
     EXPECT_TRUE(ServeUntil(
         [list] {
           MSG pending;
@@ -217,6 +238,75 @@ TEST_F(JobList, ASourceNamedOutsideTheCodePageIsRefusedByNameAndTheOthersAreAdde
   EXPECT_TRUE(Form()->Enabled());
 }
 
+// Names outside the system's code page (Japanese, Greek, Cyrillic under 1252) reach the
+// program in full from a drop (the shell hands it over by wide names) and from the file
+// dialog (typed into its name box, as choosing them there puts them). Such files are left
+// out, and the notice names them in full: the system's box shows the whole text, the
+// program's own box draws the code page's characters only. The name the code page holds is
+// added.
+TEST_F(JobList, NamesOutsideTheCodePageFromADropOrTheFileDialogAreToldInFullAndTheOthersAreAdded) {
+  const AnsiString folder = CaseFolder("real-names");
+  const std::vector<std::wstring> outside = {Wide(folder) + L"\x30DD\x30B1\x30E2\x30F3\x8868.avi",
+                                             Wide(folder) + L"\x0395\x03BB\x03BB\x03B7\x03BD\x03B9\x03BA\x03AC.avi",
+                                             Wide(folder) + L"\x041A\x0438\x043D\x043E.avi"};
+  for (const std::wstring& file : outside)
+    ASSERT_TRUE(CopyFileW(Wide(Media("bars_mpeg4_mp3.avi")).c_str(), file.c_str(), FALSE));
+  std::vector<std::wstring> chosen = outside;
+  chosen.insert(chosen.begin() + 1, Wide(CopyOfClip(folder, "clip.avi")));
+  std::wstring quoted;
+  for (const std::wstring& file : chosen) quoted += L"\"" + file + L"\" ";
+  const struct {
+    const char* way;
+    std::function<void()> add;
+  } ways[] = {
+      {"drop", [&] { DropOnList(chosen); }},
+      {"file dialog",
+       [&] {
+         testsupport::TDialogDriver driver([&quoted](HWND dialog) {
+           HWND nameBox = GetDlgItem(dialog, cmb13);
+           if (nameBox == nullptr) nameBox = GetDlgItem(dialog, edt1);
+           SetWindowTextW(nameBox, quoted.c_str());
+           PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+         });
+         Form()->actAddFiles->Execute();
+         EXPECT_TRUE(driver.Found());
+       }},
+  };
+  std::vector<std::string> added;
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.way);
+    std::vector<std::wstring> boxes;
+    TSystemActionHandlers handlers;
+    handlers.MessageBox = [&boxes](const TMessageBoxRequest& request) {
+      boxes.push_back(request.WideText.empty() ? Wide(request.Text) : request.WideText);
+      return IDOK;
+    };
+    const TSystemActionHandlers before = SetSystemActionHandlers(handlers);
+    {
+      // A notice in the program's own box is taken down too, as it shows.
+      TModalSequence answers({TModalSequence::Step<TspMessageForm>(
+                                  [&](TspMessageForm* box) {
+                                    boxes.push_back(Wide(box->MessageLabel->Caption()));
+                                    box->SetModalResult(mrOk);
+                                    return true;
+                                  },
+                                  true),
+                              AnalysisClosingItself(), ChooseMP4AndOk()});
+      way.add();
+    }
+    SetSystemActionHandlers(before);
+    ASSERT_EQ(1u, boxes.size());
+    const std::wstring& told = boxes[0];
+    EXPECT_EQ(0u, told.find(L"3 files cannot be added:"));
+    for (const std::wstring& file : outside)
+      EXPECT_NE(std::wstring::npos, told.find(file + L": its path has characters outside the system's code page."));
+    EXPECT_EQ(std::wstring::npos, told.find(L'?'));
+    added.push_back((folder + "clip.avi").c_str());
+    EXPECT_EQ(added, Sources());
+    EXPECT_TRUE(Form()->Enabled());
+  }
+}
+
 TEST_F(JobList, OnlyUnreadableFilesAreReportedAndAddNothing) {
   const AnsiString folder = CaseFolder("unreadable");
   testsupport::TRecordedActions recorded;
@@ -247,10 +337,10 @@ TEST_F(JobList, CancelInTheOutputSettingsAddsNothing) {
 TEST_F(JobList, TheFileDialogOffersTheVideoFiltersAndSeveralFilesAndItsCancelAddsNothing) {
   std::vector<std::string> filter;
   DWORD flags = 0, index = 0;
-  SetFileDialogHandler([&](OPENFILENAMEA& request, bool save) {
+  SetFileDialogHandler([&](OPENFILENAMEW& request, bool save) {
     EXPECT_FALSE(save);
-    for (const char* part = request.lpstrFilter; part != nullptr && *part != '\0'; part += std::strlen(part) + 1) {
-      filter.emplace_back(part);
+    for (const wchar_t* part = request.lpstrFilter; part != nullptr && *part != L'\0'; part += std::wcslen(part) + 1) {
+      filter.push_back(TAnsiCodePage::Current().FromWide(part));
     }
     flags = request.Flags;
     index = request.nFilterIndex;
@@ -330,10 +420,9 @@ TEST_F(JobList, FilesChosenInTheFileDialogBecomeJobsInTheirOrder) {
   const AnsiString folder = CaseFolder("chosen");
   CopyOfClip(folder, "one.avi");
   CopyOfClip(folder, "two.avi");
-  SetFileDialogHandler([&](OPENFILENAMEA& request, bool) {
+  SetFileDialogHandler([&](OPENFILENAMEW& request, bool) {
     // A folder, then the names chosen in it.
-    const std::string answer = std::string(folder.c_str()) + '\0' + "two.avi" + '\0' + "one.avi" + '\0' + '\0';
-    std::memcpy(request.lpstrFile, answer.data(), answer.size());
+    Answer(request, Wide(folder) + L'\0' + L"two.avi" + L'\0' + L"one.avi" + L'\0' + L'\0');
     return true;
   });
   {
@@ -742,10 +831,9 @@ TEST_F(JobList, CtrlAltAQueuesTheChosenFileOncePerProfileSharingOneProbe) {
   ASSERT_GT(manager->GetCount(), 1);
   int dialogs = 0;
   bool answer = false;
-  SetFileDialogHandler([&](OPENFILENAMEA& request, bool) {
+  SetFileDialogHandler([&](OPENFILENAMEW& request, bool) {
     ++dialogs;
-    const AnsiString file = Media("bars_mpeg4_mp3.avi");
-    std::memcpy(request.lpstrFile, file.c_str(), static_cast<size_t>(file.Length()) + 1);
+    Answer(request, Wide(Media("bars_mpeg4_mp3.avi")) + L'\0');
     return answer;
   });
   EXPECT_EQ(49217, static_cast<int>(Form()->actAllProfile->ShortCut()));
@@ -773,9 +861,8 @@ TEST_F(JobList, CtrlAltAQueuesTheChosenFileOncePerProfileSharingOneProbe) {
 }
 
 TEST_F(JobList, TheHiddenButtonQueuesTheSameRows) {
-  SetFileDialogHandler([&](OPENFILENAMEA& request, bool) {
-    const AnsiString file = Media("bars_mpeg4_mp3.avi");
-    std::memcpy(request.lpstrFile, file.c_str(), static_cast<size_t>(file.Length()) + 1);
+  SetFileDialogHandler([&](OPENFILENAMEW& request, bool) {
+    Answer(request, Wide(Media("bars_mpeg4_mp3.avi")) + L'\0');
     return true;
   });
   Form()->Button1->Click();

@@ -4,10 +4,12 @@
 // program's system actions recorded in memory.
 #include <windows.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "classlib/graphics/Bitmap.h"
@@ -199,6 +201,48 @@ class TRecordedActions : public TActionRecorder {
   size_t next_ = 0;
   std::vector<std::vector<std::string>> lines_;
   TSystemActionHandlers previous_;
+};
+
+// Keeps the first visible system dialog window (class #32770) it is shown in the HWND `data` points at.
+inline BOOL CALLBACK KeepVisibleDialog(HWND window, LPARAM data) {
+  if (IsWindowVisible(window) && WindowClassName(window) == "#32770") {
+    *reinterpret_cast<HWND*>(data) = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// The visible dialog window of this process's thread `thread`, or null.
+inline HWND FindDialog(DWORD thread) {
+  HWND found = nullptr;
+  EnumThreadWindows(thread, KeepVisibleDialog, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Waits on another thread for the dialog the window thread shows, then acts on it.
+class TDialogDriver {
+ public:
+  explicit TDialogDriver(std::function<void(HWND)> act) : thread_(GetCurrentThreadId()) {
+    worker_ = std::thread([this, act] {
+      for (int i = 0; i < 200 && !found_; ++i) {
+        HWND dialog = FindDialog(thread_);
+        if (dialog != nullptr) {
+          found_ = true;
+          Sleep(300);  // let it finish its start
+          act(dialog);
+          return;
+        }
+        Sleep(50);
+      }
+    });
+  }
+  ~TDialogDriver() { worker_.join(); }
+  bool Found() const { return found_; }
+
+ private:
+  DWORD thread_;
+  std::atomic<bool> found_{false};
+  std::thread worker_;
 };
 
 }  // namespace testsupport

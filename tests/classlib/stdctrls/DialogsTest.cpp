@@ -2,11 +2,9 @@
 // typed into it while it shows another folder, a cancelled folder browser.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "../windowing/WindowingFixtures.h"
@@ -19,47 +17,7 @@
 
 namespace {
 
-// Keeps the first visible dialog window it is shown in the HWND `data` points at.
-BOOL CALLBACK KeepVisibleDialog(HWND window, LPARAM data) {
-  if (IsWindowVisible(window) && WindowClassName(window) == "#32770") {
-    *reinterpret_cast<HWND*>(data) = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The visible dialog window of this process's thread `thread`, or null.
-HWND FindDialog(DWORD thread) {
-  HWND found = nullptr;
-  EnumThreadWindows(thread, KeepVisibleDialog, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
-// Waits on another thread for the dialog the window thread shows, then acts on it.
-class TDialogDriver {
- public:
-  explicit TDialogDriver(std::function<void(HWND)> act) : thread_(GetCurrentThreadId()) {
-    worker_ = std::thread([this, act] {
-      for (int i = 0; i < 200 && !found_; ++i) {
-        HWND dialog = FindDialog(thread_);
-        if (dialog != nullptr) {
-          found_ = true;
-          Sleep(300);  // let it finish its start
-          act(dialog);
-          return;
-        }
-        Sleep(50);
-      }
-    });
-  }
-  ~TDialogDriver() { worker_.join(); }
-  bool Found() const { return found_; }
-
- private:
-  DWORD thread_;
-  std::atomic<bool> found_{false};
-  std::thread worker_;
-};
+using testsupport::TDialogDriver;
 
 void TypeKey(BYTE vk) {
   keybd_event(vk, static_cast<BYTE>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)), 0, 0);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -61,20 +62,23 @@ TEST(MemoLinesTest, LinesAreTheTextSplitAtCrLf) {
   EXPECT_THROW(lines->Strings(0), EStringListError);
 }
 
+// The test's texts are ASCII: one character a byte.
+std::string Narrow(const wchar_t* text) { return text != nullptr ? std::string(text, text + std::wcslen(text)) : ""; }
+
 // Puts a handler in place for a test and the previous one back at its end.
 class TDialogAnswer {
  public:
   explicit TDialogAnswer(std::vector<char> answer, DWORD filterIndex = 0) {
-    previous_ = SetFileDialogHandler([this, answer, filterIndex](OPENFILENAMEA& request, bool save) {
+    previous_ = SetFileDialogHandler([this, answer, filterIndex](OPENFILENAMEW& request, bool save) {
       seen = request;
       seenSave = save;
-      seenFile = request.lpstrFile;
-      seenTitle = request.lpstrTitle != nullptr ? request.lpstrTitle : "";
-      seenDefaultExt = request.lpstrDefExt != nullptr ? request.lpstrDefExt : "";
+      seenFile = Narrow(request.lpstrFile);
+      seenTitle = Narrow(request.lpstrTitle);
+      seenDefaultExt = Narrow(request.lpstrDefExt);
       // The parts up to the empty one that ends them.
       if (request.lpstrFilter != nullptr) {
-        const char* end = request.lpstrFilter;
-        while (*end != '\0') end += std::strlen(end) + 1;
+        const wchar_t* end = request.lpstrFilter;
+        while (*end != L'\0') end += std::wcslen(end) + 1;
         filter.assign(request.lpstrFilter, end + 1);
       }
       if (answer.empty()) return false;
@@ -84,7 +88,7 @@ class TDialogAnswer {
     });
   }
   ~TDialogAnswer() { SetFileDialogHandler(previous_); }
-  OPENFILENAMEA seen{};  // its pointers are gone once the dialog returns
+  OPENFILENAMEW seen{};  // its pointers are gone once the dialog returns
   std::string seenTitle;
   std::string seenDefaultExt;
   bool seenSave = false;
