@@ -6,7 +6,8 @@
 // closed the box.
 //
 // Units: Skinmessage_Component.cpp (the component, its operations and form resources),
-// Skinmessage_Form.cpp (the form and the building of its contents).
+// Skinmessage_Form.cpp (the form and the building of its contents), Skinmessage_Label.cpp
+// (the message label, which lays out and draws its lines itself).
 #include <memory>
 
 #include "classlib/graphics/ImageList.h"
