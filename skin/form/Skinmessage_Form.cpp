@@ -154,7 +154,7 @@ std::unique_ptr<TspMessageForm> TspSkinMessage::BuildDialog(const TspMessageRequ
     const TMessageType& type = TypeEntry(request.Type);
     form->SetCaption(type.Key != nullptr ? MessageBoxText(ctrlSkinData_, type.Key, type.BuiltIn) : Application->Title());
   }
-  PlaceMessageLabel(*form, request.Text);
+  PlaceMessageLabel(*form, request);
   WrapMessageLabel(*form);
   PlaceIcon(*form, request);
   const TspSkinStdLabel* label = form->MessageLabel;
@@ -174,7 +174,7 @@ int TspSkinMessage::ButtonHeight() const {
   return look != nullptr ? look->SkinRect.Height() : kBuiltInButtonHeight;
 }
 
-void TspSkinMessage::PlaceMessageLabel(TspMessageForm& form, const AnsiString& text) {
+void TspSkinMessage::PlaceMessageLabel(TspMessageForm& form, const TspMessageRequest& request) {
   auto* label = new TspMessageLabel(&form);
   label->SetName("Message");
   label->SetParent(&form);
@@ -184,7 +184,8 @@ void TspSkinMessage::PlaceMessageLabel(TspMessageForm& form, const AnsiString& t
   label->SetSkinDataName(MessageLabelSkinDataName);
   label->SetSkinData(ctrlSkinData_);
   label->SetAutoSize(true);
-  label->SetCaption(text);
+  label->SetWideText(request.WideText);
+  label->SetCaption(request.Text);
   label->SetLeft(kLabelLeft);
   label->SetTop(kLabelTop);
   form.MessageLabel = label;

@@ -80,7 +80,7 @@ std::vector<TspTextLine> LayOutTextLines(HDC dc, const std::wstring& text, int w
 TspMessageLabel::TspMessageLabel(TComponent* owner) : TspSkinStdLabel(owner) { SetShowAccelChar(false); }
 
 void TspMessageLabel::DrawLabelText(HDC dc, const AnsiString& text, RECT& rect, UINT flags, TColor colour) {
-  const std::wstring wide = TAnsiCodePage::Current().ToWide(text.view());
+  const std::wstring wide = wideText_.empty() ? TAnsiCodePage::Current().ToWide(text.view()) : wideText_;
   const int wrapWidth = (flags & DT_WORDBREAK) != 0 ? rect.right - rect.left : 0;
   const std::vector<TspTextLine> lines = LayOutTextLines(dc, wide, wrapWidth);
   TEXTMETRICW metrics{};

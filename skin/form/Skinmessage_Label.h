@@ -29,6 +29,14 @@ class TspMessageLabel : public TspSkinStdLabel {
  public:
   explicit TspMessageLabel(TComponent* owner);
 
+  // The text in full when the caption holds "?" for what the code page lacks: shown in
+  // place of the caption while not empty (set before the caption, which measures it).
+  const std::wstring& WideText() const { return wideText_; }
+  void SetWideText(const std::wstring& value) { wideText_ = value; }
+
  protected:
   void DrawLabelText(HDC dc, const AnsiString& text, RECT& rect, UINT flags, TColor colour) override;
+
+ private:
+  std::wstring wideText_;
 };
