@@ -154,12 +154,19 @@ int TResourceForm::ShowSkinnedBox(const TMessageBoxRequest& request) {
   TspSkinMessage box(nullptr);
   box.SetSkinData(NoticeSkin());
   box.SetCtrlSkinData(NoticeSkin());
-  return box.MessageDlg2(request.Text, request.Caption, BoxType(request.Flags), BoxButtons(request.Flags), 0);
+  TspMessageRequest shown;
+  shown.Text = request.Text;
+  shown.WideText = request.WideText;
+  shown.OwnCaption = true;
+  shown.Caption = request.Caption;
+  shown.Type = BoxType(request.Flags);
+  shown.Buttons = BoxButtons(request.Flags);
+  return box.ShowMessageBox(shown);
 }
 
 int TResourceForm::OwnMessageBox(const TMessageBoxRequest& request) {
   if (plainBoxes_ || NoticeSkin() == nullptr || GetCurrentThreadId() != MainThreadID())
-    return MessageBoxA(request.Owner, request.Text.c_str(), request.Caption.c_str(), request.Flags);
+    return PlatformMessageBox(request);
   return ShowSkinnedBox(request);
 }
 

@@ -51,8 +51,9 @@ class TResourceForm : public TForm {
   int ShowNotice(const AnsiString& text, unsigned flags);
   // The program's box in place of the system's message box while the form lives: the box
   // of the request's text, caption, buttons and icon (its flags) drawn in the skins, which
-  // answers as the system's box does (IDYES, IDNO, ...). The system's own box stands in
-  // off the window thread, when no skin is loaded, and for the skin problems' report.
+  // answers as the system's box does (IDYES, IDNO, ...); a text naming what the code page
+  // lacks shows in full. The system's own box stands in off the window thread, when no
+  // skin is loaded, and for the skin problems' report.
   int OwnMessageBox(const TMessageBoxRequest& request);
 
   // The main window's skin ("MainSkin.ini") and the dialogs' skin ("Skin.ini").

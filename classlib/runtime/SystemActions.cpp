@@ -61,14 +61,7 @@ int SystemBox(const TMessageBoxRequest& request) {
     std::lock_guard<std::mutex> lock(g_ownBoxLock);
     own = g_ownBox;
   }
-  // The program's own box draws text of the code page; a text that names what the code page
-  // lacks goes to the system's box, which shows it in full.
-  if (request.WideText.empty()) {
-    if (own) return own(request);
-    return MessageBoxA(request.Owner, request.Text.c_str(), request.Caption.c_str(), request.Flags);
-  }
-  const std::wstring caption = TAnsiCodePage::Current().ToWide(request.Caption.view());
-  return MessageBoxW(request.Owner, request.WideText.c_str(), caption.c_str(), request.Flags);
+  return own ? own(request) : PlatformMessageBox(request);
 }
 
 bool SystemHelp(const THelpRequest& request) {
@@ -175,6 +168,13 @@ int SystemMessageBoxWide(HWND owner, const std::wstring& text, const AnsiString&
 }
 
 bool ShowHelp(const THelpRequest& request) { return Current(&TSystemActionHandlers::Help)(request); }
+
+int PlatformMessageBox(const TMessageBoxRequest& request) {
+  if (request.WideText.empty())
+    return MessageBoxA(request.Owner, request.Text.c_str(), request.Caption.c_str(), request.Flags);
+  const std::wstring caption = TAnsiCodePage::Current().ToWide(request.Caption.view());
+  return MessageBoxW(request.Owner, request.WideText.c_str(), caption.c_str(), request.Flags);
+}
 
 void SetOwnMessageBox(std::function<int(const TMessageBoxRequest&)> box) {
   std::lock_guard<std::mutex> lock(g_ownBoxLock);

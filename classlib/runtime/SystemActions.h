@@ -37,7 +37,7 @@ struct TMessageBoxRequest {
   AnsiString Caption;
   unsigned Flags = MB_OK;
   // The text in full when it names what the code page lacks (Text then holds "?" there);
-  // the system's box shows this one when given.
+  // a box shows this one when given.
   std::wstring WideText;
 };
 
@@ -84,6 +84,9 @@ TSystemActionHandlers SetSystemActionHandlers(const TSystemActionHandlers& handl
 // used where the system's own box would be, so installed handlers and the log file still
 // take the requests first. Empty: the system's box again.
 void SetOwnMessageBox(std::function<int(const TMessageBoxRequest&)> box);
+// The system's own message box, whatever box the program set (its wide form for a
+// WideText).
+int PlatformMessageBox(const TMessageBoxRequest& request);
 
 // The button a message box of `flags` answers when nobody presses one: its default
 // button (MB_DEFBUTTON1..4 of the buttons MB_OK .. MB_CANCELTRYCONTINUE).

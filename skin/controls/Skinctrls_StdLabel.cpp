@@ -50,8 +50,12 @@ void TspSkinStdLabel::DoDrawText(TRect& rect, UINT flags) {
   HDC dc = Canvas()->Handle();
   HGDIOBJ oldFont = SelectObject(dc, font->Handle());
   RECT r = *rect.AsRECT();
-  DrawStateLabelText(dc, text, r, flags, Enabled(), colour, look_.HighlightColor(skinData_),
-                     look_.ShadowColor(skinData_), ellipsType_ != spetNone);
+  DrawLabelText(dc, text, r, flags, colour);
   SelectObject(dc, oldFont);
   rect = Rect(r.left, r.top, r.right, r.bottom);
+}
+
+void TspSkinStdLabel::DrawLabelText(HDC dc, const AnsiString& text, RECT& rect, UINT flags, TColor colour) {
+  DrawStateLabelText(dc, text, rect, flags, Enabled(), colour, look_.HighlightColor(skinData_),
+                     look_.ShadowColor(skinData_), ellipsType_ != spetNone);
 }

@@ -30,6 +30,9 @@ class TspSkinStdLabel : public TCustomLabel, public TspLabelSkinLink {
  protected:
   void Notification(TComponent* component, TOperation operation) override;
   void DoDrawText(TRect& rect, UINT flags) override;
+  // Measures (DT_CALCRECT) or draws the prepared text in the font selected into `dc`, in
+  // the text colour: DrawText's work, embossed while the label is disabled.
+  virtual void DrawLabelText(HDC dc, const AnsiString& text, RECT& rect, UINT flags, TColor colour);
 
  private:
   TspEllipsType ellipsType_ = spetNone;

@@ -6,8 +6,10 @@
 // closed the box.
 //
 // Units: Skinmessage_Component.cpp (the component, its operations and form resources),
-// Skinmessage_Form.cpp (the form and the building of its contents).
+// Skinmessage_Form.cpp (the form and the building of its contents), Skinmessage_Label.cpp
+// (the message label, which lays out and draws its lines itself).
 #include <memory>
+#include <string>
 
 #include "classlib/graphics/ImageList.h"
 #include "classlib/stdctrls/MsgDlg.h"
@@ -46,6 +48,9 @@ class TspMessageForm : public TForm {
 // type's standard one, or an image list's picture), the buttons, the position and the help.
 struct TspMessageRequest {
   AnsiString Text;
+  // The text in full when it names what the code page lacks (Text then holds "?" there):
+  // the label shows this one when given.
+  std::wstring WideText;
   bool OwnCaption = false;
   AnsiString Caption;
   TMsgDlgType Type = mtCustom;
@@ -119,7 +124,7 @@ class TspSkinMessage : public TComponent {
 
  private:
   int ButtonHeight() const;
-  void PlaceMessageLabel(TspMessageForm& form, const AnsiString& text);
+  void PlaceMessageLabel(TspMessageForm& form, const TspMessageRequest& request);
   void PlaceIcon(TspMessageForm& form, const TspMessageRequest& request);
   void PlaceCheckBox(TspMessageForm& form, int buttonHeight);
   int CheckCaptionWidth(TspMessageForm& form) const;

@@ -13,6 +13,7 @@
 #include "skin/data/Sputils_System.h"
 #include "skin/form/Formskinner.h"
 #include "skin/form/Skinmessage.h"
+#include "skin/form/Skinmessage_Label.h"
 
 namespace {
 
@@ -80,19 +81,6 @@ TMsgDlgBtn DefaultKind(const TMsgDlgButtons& buttons) {
 TMsgDlgBtn CancelKind(const TMsgDlgButtons& buttons) {
   return buttons.Contains(mbCancel) ? mbCancel : buttons.Contains(mbNo) ? mbNo : mbOK;
 }
-
-// The message label. Wrapped, it breaks a word longer than its line (a path) where the
-// line ends, instead of letting the word run past its edge.
-class TspMessageLabel : public TspSkinStdLabel {
-  CLASSLIB_CLASS(TspMessageLabel, TspSkinStdLabel)
- public:
-  using TspSkinStdLabel::TspSkinStdLabel;
-
- protected:
-  void DoDrawText(TRect& rect, UINT flags) override {
-    TspSkinStdLabel::DoDrawText(rect, (flags & DT_WORDBREAK) != 0 ? flags | DT_EDITCONTROL : flags);
-  }
-};
 
 // The widest a box grows: three quarters of the work area of the monitor it is on, and
 // no more than its form component allows.
@@ -166,7 +154,7 @@ std::unique_ptr<TspMessageForm> TspSkinMessage::BuildDialog(const TspMessageRequ
     const TMessageType& type = TypeEntry(request.Type);
     form->SetCaption(type.Key != nullptr ? MessageBoxText(ctrlSkinData_, type.Key, type.BuiltIn) : Application->Title());
   }
-  PlaceMessageLabel(*form, request.Text);
+  PlaceMessageLabel(*form, request);
   WrapMessageLabel(*form);
   PlaceIcon(*form, request);
   const TspSkinStdLabel* label = form->MessageLabel;
@@ -186,7 +174,7 @@ int TspSkinMessage::ButtonHeight() const {
   return look != nullptr ? look->SkinRect.Height() : kBuiltInButtonHeight;
 }
 
-void TspSkinMessage::PlaceMessageLabel(TspMessageForm& form, const AnsiString& text) {
+void TspSkinMessage::PlaceMessageLabel(TspMessageForm& form, const TspMessageRequest& request) {
   auto* label = new TspMessageLabel(&form);
   label->SetName("Message");
   label->SetParent(&form);
@@ -196,7 +184,8 @@ void TspSkinMessage::PlaceMessageLabel(TspMessageForm& form, const AnsiString& t
   label->SetSkinDataName(MessageLabelSkinDataName);
   label->SetSkinData(ctrlSkinData_);
   label->SetAutoSize(true);
-  label->SetCaption(text);
+  label->SetWideText(request.WideText);
+  label->SetCaption(request.Text);
   label->SetLeft(kLabelLeft);
   label->SetTop(kLabelTop);
   form.MessageLabel = label;

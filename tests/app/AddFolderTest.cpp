@@ -16,8 +16,9 @@
 #include "app/Outputsettingsfrm.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
-#include "classlib/runtime/SystemActions.h"
 #include "classlib/runtime/Threads.h"
+#include "skin/form/Skinmessage.h"
+#include "skin/form/Skinmessage_Label.h"
 #include "skin/shell/Spskinshellctrls.h"
 
 namespace {
@@ -324,7 +325,8 @@ TEST_F(AddFolder, WhatTheSearchLeavesOutIsNamedWithWhyInOneBoxAfterTheSearch) {
 
 // Files and a folder named outside the code page (Cyrillic, Greek, Japanese): the program
 // gets "?" or look-alikes for their letters, and no file has those names. The notice after
-// the search names each as it is, in the system's box that shows the whole text.
+// the search names each as it is, in the program's skinned box, whose label shows the whole
+// text.
 TEST_F(AddFolder, TheNoticeNamesFilesOutsideTheCodePageAsTheyAre) {
   const AnsiString folder = CasesFolder() + "real-names\\";
   ForceDirectories(folder);
@@ -340,18 +342,21 @@ TEST_F(AddFolder, TheNoticeNamesFilesOutsideTheCodePageAsTheyAre) {
   }
   ASSERT_TRUE(CreateDirectoryW((wideFolder + names[3]).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
   std::vector<std::wstring> boxes;
-  TSystemActionHandlers handlers;
-  handlers.MessageBox = [&boxes](const TMessageBoxRequest& request) {
-    boxes.push_back(request.WideText.empty() ? std::wstring(request.Text.c_str(), request.Text.c_str() + request.Text.Length())
-                                             : request.WideText);
-    return IDOK;
+  const auto readBox = [&boxes] {
+    return Sequence::Step<TspMessageForm>([&boxes](TspMessageForm* box) {
+      const auto* label = dynamic_cast<TspMessageLabel*>(box->MessageLabel);
+      const AnsiString caption = box->MessageLabel->Caption();
+      boxes.push_back(label != nullptr && !label->WideText().empty()
+                          ? label->WideText()
+                          : std::wstring(caption.c_str(), caption.c_str() + caption.Length()));
+      box->SetModalResult(mrOk);
+      return true;
+    });
   };
-  const TSystemActionHandlers before = SetSystemActionHandlers(handlers);
   {
-    Sequence answers({StartSearch(folder, 0, true)});
+    Sequence answers({StartSearch(folder, 0, true), readBox(), readBox()});
     Form()->actAddFolder->Execute();
   }
-  SetSystemActionHandlers(before);
   EXPECT_EQ(0, Form()->JobCount());
   ASSERT_EQ(2u, boxes.size());
   const std::wstring& told = boxes[0];

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "classlib/graphics/Graphics.h"
 #include "classlib/windowing/GraphicControl.h"
@@ -43,6 +45,18 @@ std::wstring ShownCaption(TControl* control) {
     shown += static_cast<unsigned char>(text[i]);
   }
   return shown;
+}
+
+// Whether the texts of `draws` together are `caption` written line by line: the same
+// characters but the blanks and line ends at the breaks.
+bool WrittenInLines(const std::vector<testsupport::TTextDraw>& draws, const std::wstring& caption) {
+  const auto visible = [](std::wstring text) {
+    std::erase_if(text, [](wchar_t c) { return c == L' ' || c == L'\r' || c == L'\n'; });
+    return text;
+  };
+  std::wstring written;
+  for (const testsupport::TTextDraw& draw : draws) written += draw.text;
+  return draws.size() > 1 && visible(written) == visible(caption);
 }
 
 bool EndsWithEllipsis(const std::wstring& text) {
@@ -132,6 +146,7 @@ class TLayoutWalk {
     DeleteObject(bitmap);
     DeleteDC(dc);
     const std::wstring caption = ShownCaption(control);
+    const bool inLines = WrittenInLines(draws, caption);
     const bool scrollsRows = control->InheritsFrom(TCustomListView::StaticClass()) ||
                              control->InheritsFrom(TCustomTreeView::StaticClass()) ||
                              control->InheritsFrom(TCustomListBox::StaticClass());
@@ -150,7 +165,7 @@ class TLayoutWalk {
         Fault(ControlName(control) + " " + Box(control->BoundsRect()) + " writes " + text + " at " + Box(draw.box) +
               (draw.shortened ? " shortened by an ellipsis" : "") + " outside the room " + Box(draw.room));
       }
-      const bool cut = !caption.empty() && draw.text != caption &&
+      const bool cut = !caption.empty() && !inLines && draw.text != caption &&
                        (EndsWithEllipsis(draw.text) || (draw.text.size() < caption.size() &&
                                                         caption.compare(0, draw.text.size(), draw.text) == 0));
       if (cut) Fault(ControlName(control) + " writes " + text + " for its caption \"" + testsupport::Narrow(caption) + "\"");

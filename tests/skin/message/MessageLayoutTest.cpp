@@ -1,13 +1,18 @@
 // The built dialog: caption, icon, label, check box and buttons laid out from the label's
 // measured size, the default and cancel buttons, the texts of the string table, the
 // button height of the skin's look and the component read from a form resource.
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "MessageFixture.h"
 #include "classlib/formres/ControlClasses.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/stdctrls/Image.h"
+#include "classlib/runtime/Strings.h"
 #include "classlib/windowing/Application.h"
+#include "skin/data/Skindata_Labels.h"
+#include "skin/form/Skinmessage_Label.h"
 
 using namespace skinmessage;
 
@@ -224,6 +229,196 @@ INSTANTIATE_TEST_SUITE_P(Texts, MessageLongTextTest,
                                            LongTextCase{"Sentence", &LongSentence},
                                            LongTextCase{"OneLongWord", &OneLongWord}),
                          [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The notices of refused paths: a long typed path (wrapped inside it), a folder named
+// outside the code page (one line) and several refused files, one with "&" in its name.
+AnsiString CodePageRefusal() {
+  return "The output folder \"C:\\media\\clip ?? output folder that is long enough to make the notice wrap into "
+         "lines of text\\\" holds \"?\", which no folder name may hold.";
+}
+
+AnsiString TypedPathRefusal() {
+  std::string path = "C:\\";
+  for (int i = 1; i <= 6; ++i) path += "longfoldername0" + std::to_string(i) + "_abcdefghijklmnopqrstuvwxyz_0123456789\\";
+  return ("The file " + path + "clip.avi cannot be added: its path is longer than the system allows (341 characters, "
+          "at most 259).").c_str();
+}
+
+AnsiString ListedRefusals() {
+  return "3 files cannot be added:\n"
+         "C:\\media\\Tom & Jerry.avi: its path has characters outside the system's code page.\n"
+         "C:\\media\\clip ??.avi: its path has characters outside the system's code page.\n"
+         "C:\\media\\a folder name with blanks that goes on and on\\and on and on and on and on and on and on\\"
+         "and further still\\clip.avi: its path has characters outside the system's code page.";
+}
+
+// A white surface of the screen's kind (it renders text as the box's window does).
+class TInkSurface {
+ public:
+  TInkSurface(int width, int height) : width_(width), height_(height) {
+    HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, width, height);
+    ReleaseDC(nullptr, screen);
+    before_ = SelectObject(dc_, bitmap_);
+    const RECT all{0, 0, width, height};
+    FillRect(dc_, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  }
+  ~TInkSurface() {
+    SelectObject(dc_, before_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  TInkSurface(const TInkSurface&) = delete;
+  TInkSurface& operator=(const TInkSurface&) = delete;
+  HDC Dc() const { return dc_; }
+  // The pixels that are not white.
+  int InkCount() const {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width_;
+    info.bmiHeader.biHeight = -height_;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    std::vector<DWORD> pixels(static_cast<size_t>(width_) * height_);
+    GetDIBits(dc_, bitmap_, 0, height_, pixels.data(), &info, DIB_RGB_COLORS);
+    return static_cast<int>(std::count_if(pixels.begin(), pixels.end(), [](DWORD p) { return (p & 0xFFFFFF) != 0xFFFFFF; }));
+  }
+
+ private:
+  int width_;
+  int height_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ before_;
+};
+
+// The ink of every character of `text`: its words (split at blanks and line ends) written
+// whole one after another, clipped nowhere, in the label font of `skin`.
+int TextInk(const AnsiString& text, TspSkinData* skin) {
+  const auto* look = dynamic_cast<const TspDataSkinStdLabelControl*>(
+      skin->CtrlList[skin->GetControlIndex("stdlabel")].get());
+  TBitmap font;
+  font.Canvas()->Font()->SetName(look->FontName);
+  font.Canvas()->Font()->SetHeight(look->FontHeight);
+  std::vector<std::string> words;
+  std::string word;
+  for (const char c : std::string(text.c_str()) + " ") {
+    if (c != ' ' && c != '\n') {
+      word += c;
+    } else if (!word.empty()) {
+      words.push_back(word);
+      word.clear();
+    }
+  }
+  constexpr int kRowWidth = 2400;
+  constexpr int kRowHeight = 30;
+  TInkSurface surface(kRowWidth, kRowHeight * static_cast<int>(words.size()));
+  const HGDIOBJ before = SelectObject(surface.Dc(), font.Canvas()->Font()->Handle());
+  SetBkMode(surface.Dc(), TRANSPARENT);
+  int x = 0;
+  int y = 0;
+  for (const std::string& w : words) {
+    SIZE size{};
+    GetTextExtentPoint32A(surface.Dc(), w.c_str(), static_cast<int>(w.size()), &size);
+    if (x + size.cx + 20 > kRowWidth) {
+      x = 0;
+      y += kRowHeight;
+    }
+    TextOutA(surface.Dc(), x + 10, y + 5, w.c_str(), static_cast<int>(w.size()));
+    x += size.cx + 20;
+  }
+  SelectObject(surface.Dc(), before);
+  return surface.InkCount();
+}
+
+// The ink the label draws: its own painting on a surface far larger than the label.
+int LabelInk(TspSkinStdLabel* label) {
+  TInkSurface surface(label->Width() + 100, label->Height() + 100);
+  label->Perform(WM_PAINT, reinterpret_cast<WPARAM>(surface.Dc()), 0);
+  return surface.InkCount();
+}
+
+class MessageTextInkTest : public MessageTest, public ::testing::WithParamInterface<LongTextCase> {};
+
+}  // namespace
+
+// Every line of a notice is drawn whole in its label: the label, painting itself on a
+// surface of its own, inks as many pixels as its characters do written whole where nothing
+// clips them (the system's glyphs are the same wherever they stand). The system may render
+// a line wider than it measures it, and drawn as measured the end of such a line was cut.
+TEST_P(MessageTextInkTest, EveryLineIsDrawnWithinTheLabel) {
+  std::unique_ptr<TspSkinData> skin = LoadShippedSkin();
+  message.SetSkinData(skin.get());
+  message.SetCtrlSkinData(skin.get());
+  TspMessageRequest request;
+  request.Text = GetParam().text();
+  request.Type = mtError;
+  request.Buttons = TMsgDlgButtons{mbOK};
+  auto form = Build(request);
+  TspSkinStdLabel* label = form->MessageLabel;
+  EXPECT_LE(label->Left() + label->Width() + 40, form->ClientWidth());
+  EXPECT_EQ(TextInk(request.Text, skin.get()), LabelInk(label))
+      << "the label's ink beside its characters' ink: fewer pixels are characters cut or lost";
+}
+
+INSTANTIATE_TEST_SUITE_P(Notices, MessageTextInkTest,
+                         ::testing::Values(LongTextCase{"LongPath", &LongPathRefusal},
+                                           LongTextCase{"TypedLongPath", &TypedPathRefusal},
+                                           LongTextCase{"OutsideTheCodePage", &CodePageRefusal},
+                                           LongTextCase{"ListedRefusals", &ListedRefusals},
+                                           LongTextCase{"Sentence", &LongSentence}),
+                         [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+struct LineCase {
+  const char* name;
+  std::wstring text;
+  const wchar_t* widthOf;  // the wrap width: this text's extent (null: no wrap)
+  std::vector<std::wstring> lines;
+};
+
+class MessageLineTest : public ::testing::TestWithParam<LineCase> {};
+
+}  // namespace
+
+// Paragraphs start lines; a wrapped line breaks after its last blank that fits, the blanks
+// at the break belonging to no line, and a word longer than a line breaks where it ends.
+TEST_P(MessageLineTest, TheTextIsLaidOutIntoLines) {
+  TBitmap surface;
+  surface.SetSize(8, 8);
+  surface.Canvas()->Font()->SetName("Arial");
+  surface.Canvas()->Font()->SetHeight(13);
+  HDC dc = surface.Canvas()->Handle();
+  SelectObject(dc, surface.Canvas()->Font()->Handle());
+  const auto extent = [dc](const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const LineCase& c = GetParam();
+  std::vector<std::wstring> lines;
+  for (const TspTextLine& line : LayOutTextLines(dc, c.text, c.widthOf != nullptr ? extent(c.widthOf) : 0)) {
+    lines.push_back(c.text.substr(line.Start, line.Length));
+    EXPECT_EQ(extent(lines.back()), line.Width) << "line " << lines.size();
+  }
+  EXPECT_EQ(c.lines, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MessageLineTest,
+    ::testing::Values(LineCase{"AtTheLastBlank", L"aaa bbb ccc ddd", L"aaa bbb c", {L"aaa bbb", L"ccc ddd"}},
+                      LineCase{"BlanksAtTheBreak", L"aaa    bbb", L"aaa  b", {L"aaa", L"bbb"}},
+                      LineCase{"AWordLongerThanALine", L"xx wwwwwwwwww", L"www", {L"xx", L"www", L"www", L"www", L"w"}},
+                      LineCase{"Paragraphs", L"one\r\ntwo\nthree\rfour", nullptr, {L"one", L"two", L"three", L"four"}},
+                      LineCase{"EmptyParagraphs", L"\n\n", nullptr, {L"", L"", L""}},
+                      LineCase{"LeadingBlanksKept", L"  indented\n  too", nullptr, {L"  indented", L"  too"}},
+                      LineCase{"EachParagraphWrapped", L"aaa bbb\nccc ddd", L"aaa b", {L"aaa", L"bbb", L"ccc", L"ddd"}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // A text that fits stays on one line as wide as the text.
 TEST_F(MessageTest, AShortTextKeepsOneLineOfItsOwnWidth) {
