@@ -465,8 +465,9 @@ class TMainForm : public TForm {
   // while a stopped batch's job is still inside its run (settling its output).
   bool BatchIdle() const { return !converting_ && !jobInRun_; }
 
-  // What failed in this batch ("file: Failed: reason") and what its completed jobs noted
-  // ("Completed as output name: note"), in the order of the jobs.
+  // What failed in this batch ("file: Failed: reason", or "Failed, kept as output name:
+  // reason") and what its completed jobs noted ("Completed as output name: note"), in the
+  // order of the jobs.
   std::vector<AnsiString> batchFailures_;
   std::vector<AnsiString> batchNotes_;
   // When the running batch started, moved on by the time its stop prompts were open.
