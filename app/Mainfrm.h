@@ -202,6 +202,7 @@ class TMainForm : public TForm {
   void PreviewImageDblClick(TObject* sender);
   void lvFileListDblClick(TObject* sender);
   void lvFileListSelectItem(TObject* sender, TListItem* item, bool selected);
+  void lvFileListKeyDown(TObject* sender, WORD& key, TShiftState shift);
 
   // The job list's view and commands.
   void FileListWindowProc(TMessage& message);
