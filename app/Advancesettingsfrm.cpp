@@ -436,6 +436,9 @@ void TAdvanceForm::btnOkClick(TObject*) {
     ShowMessageBox("The output file \"" + name + "\" " + problem + ".", EnvLoader.ApplicationName, MB_ICONINFORMATION);
     return;
   }
+  // Settings on the output settings page that every run would fail with stay there, to
+  // be mended; the job takes nothing.
+  if (outputSettings_ != nullptr && !outputSettings_->ReadChoice()) return;
   // A box ticked on the output settings page counts without another page switch.
   if (PageControl->ActivePage() == tsOutputSettings && outputSettings_ != nullptr) {
     chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());

@@ -21,20 +21,27 @@ AnsiString LocalTimeText() {
   return text;
 }
 
-AnsiString JobFailureText(const TConvertJob& job) {
-  return "Failed: " + (job.Report.IsEmpty() ? AnsiString("no reason was given") : job.Report);
+// The name of the file the job's run left to be found: a completed job's output, or what a
+// failed run kept; empty when a failed run kept nothing.
+AnsiString TellableOutputName(const TConvertJob& job) {
+  if (job.State == jsCompleted) return ExtractFileName(job.OutputFile());
+  return ExtractFileName(job.KeptFailedOutput());
 }
 
 }  // namespace
 
 AnsiString JobReportText(const TConvertJob& job) {
-  if (job.State == jsFailed) return JobFailureText(job);
-  // The note may be long (it names whole paths): where the output went leads, so that a
+  const bool failed = job.State == jsFailed;
+  if (!failed && (job.State != jsCompleted || job.Report.IsEmpty())) return AnsiString();
+  const AnsiString reason = job.Report.IsEmpty() ? AnsiString("no reason was given") : job.Report;
+  // The report may be long (it names whole paths): the file the run left leads, so that a
   // line cut to its place still shows it.
-  if (job.State == jsCompleted && !job.Report.IsEmpty())
-    return "Completed as " + ExtractFileName(job.OutputFile()) + ": " + job.Report;
-  return AnsiString();
+  const AnsiString output = TellableOutputName(job);
+  if (output.IsEmpty()) return "Failed: " + reason;
+  return AnsiString(failed ? "Failed, kept as " : "Completed as ") + output + ": " + reason;
 }
+
+bool JobReportNamesItsOutput(const TConvertJob& job) { return !TellableOutputName(job).IsEmpty(); }
 
 AnsiString JobLogPath() { return ExecutableFolder() + "Logs\\converter.log"; }
 

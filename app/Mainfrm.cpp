@@ -415,7 +415,7 @@ void RegisterMainForm() {
        Handler("PreviewImageDblClick", &M::PreviewImageDblClick),
        Handler("lvFileListDblClick", &M::lvFileListDblClick), Handler("lvFileListSelectItem", &M::lvFileListSelectItem), Handler("actHelpExecute", &M::actHelpExecute),
        Handler("actWebExecute", &M::actWebExecute), Handler("actSupportExecute", &M::actSupportExecute),
-       Handler("actAboutExecute", &M::actAboutExecute),
+       Handler("actAboutExecute", &M::actAboutExecute), Handler("lvFileListKeyDown", &M::lvFileListKeyDown),
        Handler("actTransferExecute", &M::actTransferExecute), Handler("actSelectAllExecute", &M::actSelectAllExecute),
        Handler("lvFileListData", &M::lvFileListData), Handler("lvFileListDrawItem", &M::lvFileListDrawItem),
        Handler("edtOutputFolderChange", &M::edtOutputFolderChange),

@@ -203,6 +203,7 @@ class TMainForm : public TForm {
   void PreviewImageDblClick(TObject* sender);
   void lvFileListDblClick(TObject* sender);
   void lvFileListSelectItem(TObject* sender, TListItem* item, bool selected);
+  void lvFileListKeyDown(TObject* sender, WORD& key, TShiftState shift);
 
   // The job list's view and commands.
   void FileListWindowProc(TMessage& message);
@@ -466,8 +467,9 @@ class TMainForm : public TForm {
   // while a stopped batch's job is still inside its run (settling its output).
   bool BatchIdle() const { return !converting_ && !jobInRun_; }
 
-  // What failed in this batch ("file: Failed: reason") and what its completed jobs noted
-  // ("Completed as output name: note"), in the order of the jobs.
+  // What failed in this batch ("file: Failed: reason", or "Failed, kept as output name:
+  // reason") and what its completed jobs noted ("Completed as output name: note"), in the
+  // order of the jobs.
   std::vector<AnsiString> batchFailures_;
   std::vector<AnsiString> batchNotes_;
   // When the running batch started, moved on by the time its stop prompts were open.

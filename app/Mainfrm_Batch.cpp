@@ -182,11 +182,9 @@ void TMainForm::TellReport(const TConvertJob& job) {
   const AnsiString told = JobReportText(job);
   if (told.IsEmpty()) return;
   LogJobReport(job);
-  // A completed job's text names its output, which says which job it is.
-  if (job.State == jsFailed)
-    batchFailures_.push_back(ExtractFileName(job.Reader.GetFileName()) + ": " + told);
-  else
-    batchNotes_.push_back(told);
+  const AnsiString line =
+      JobReportNamesItsOutput(job) ? told : ExtractFileName(job.Reader.GetFileName()) + ": " + told;
+  (job.State == jsFailed ? batchFailures_ : batchNotes_).push_back(line);
 }
 
 // The progress line gives way to what the batch has to tell: how many jobs failed when

@@ -112,6 +112,20 @@ void TMainForm::ChooseJob(int row) {
   lvFileList->MakeVisible(row);
 }
 
+// A list without a chosen row takes one at the keys that move the choice, as a list view
+// does: Down and Home the first row, Up and End the last. (The system's list, its focus
+// left on a row by a click on empty space, moves only that focus or nothing.)
+void TMainForm::lvFileListKeyDown(TObject*, WORD& key, TShiftState shift) {
+  if (JobCount() == 0 || !shift.Empty() || !SelectedRows().empty()) return;
+  if (key == VK_DOWN || key == VK_HOME)
+    ChooseJob(0);
+  else if (key == VK_UP || key == VK_END)
+    ChooseJob(JobCount() - 1);
+  else
+    return;
+  key = 0;
+}
+
 void TMainForm::lvFileListData(TObject*, TListItem* item) {
   if (item->Index() < 0 || item->Index() >= JobCount()) return;
   const std::vector<AnsiString> texts = JobRowTexts(*Job(item->Index()));

@@ -499,13 +499,17 @@ TAudioEncoderScheme* TOutputSettingsForm::GetSelectedAudioScheme() {
 
 // ---- closing
 
+bool TOutputSettingsForm::ReadChoice() {
+  const TVideoProfile* profile = GetSelectedProfile();
+  if (profile == nullptr) GetSelectedAudioScheme();
+  return profile == nullptr || !RefusedByTheEngine(*profile, kSettingsNotTaken);
+}
+
 void TOutputSettingsForm::btnOkClick(TObject*) {
   job_->DisableAudio = chkDisableAudio->Checked();
   job_->FixAspectRatio = chkFixAspectRatio->Checked();
-  const TVideoProfile* profile = GetSelectedProfile();
-  if (profile == nullptr) GetSelectedAudioScheme();
   // Settings every job would fail with stay on the page, to be mended; nothing is kept.
-  if (profile != nullptr && RefusedByTheEngine(*profile, kSettingsNotTaken)) return;
+  if (!ReadChoice()) return;
   SaveLastSettings();
   SetModalResult(mrOk);
 }

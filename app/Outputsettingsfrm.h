@@ -49,6 +49,11 @@ class TOutputSettingsForm : public TForm {
   // The scheme of the current audio category, held by the dialog's job; null without a
   // preset.
   TAudioEncoderScheme* GetSelectedAudioScheme();
+  // Reads the page's choice into the dialog's job (GetSelectedProfile, else
+  // GetSelectedAudioScheme). False when it is a profile the engine would refuse to convert
+  // with: a box has told why (the setting, its value and its range) and that the settings
+  // are not taken.
+  bool ReadChoice();
   // The checked category's code, or kNoCategory.
   int CurrentCategory() const;
   // The category's radio box.

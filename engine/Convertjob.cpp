@@ -325,6 +325,7 @@ void TConvertJob::Convert() {
   FailedEncode = nullptr;
   FailedEncodeAt = 0.0;
   ChosenPath = AnsiString();
+  FailedOutputKept = false;
   {
     std::lock_guard<std::mutex> hold(ReportLock);
     Report = AnsiString();
@@ -450,6 +451,7 @@ void TConvertJob::SettleFailedOutput() {
     const AnsiString partial = PartialOutputName(ChosenPath);
     if (MoveFileA(WritingPath.c_str(), partial.c_str()) != 0) {
       ChosenPath = partial;
+      FailedOutputKept = true;
       return;
     }
   }
@@ -483,6 +485,7 @@ void TConvertJob::KeepUnrenamedOutput(const AnsiString& why) {
   Fail("The finished output stays under its unfinished name " + WritingPath + ": it cannot be named " + ChosenPath +
        " (" + why + ")" + (marked ? AnsiString("; it is kept read-only") : AnsiString()));
   ChosenPath = WritingPath;
+  FailedOutputKept = true;
 }
 
 void TConvertJob::AddToReport(const AnsiString& note) {

@@ -135,6 +135,9 @@ class TConvertJob {
   // Where the output is, for the windows to show: while GivenPath is the name the last run
   // started from, the name that run's output took (ChosenPath); else GivenPath.
   AnsiString OutputFile() const;
+  // The file a failed last run kept its output in (the part that plays, or a finished
+  // output it could not name); empty when it kept none or did not fail.
+  AnsiString KeptFailedOutput() const { return FailedOutputKept ? ChosenPath : AnsiString(); }
 
   // Takes the profile (the windows pass a clone); null clears.
   void SetProfile(std::unique_ptr<TVideoProfile> profile);
@@ -302,6 +305,8 @@ class TConvertJob {
   // name a finished output stays under when it cannot be renamed. Empty until a run has
   // chosen one.
   AnsiString ChosenPath;
+  // The last run failed and kept its output under ChosenPath.
+  bool FailedOutputKept = false;
   // The file this run writes: ChosenPath's unfinished name; empty outside a run.
   AnsiString WritingPath;
   // Why the profile the job was given could not be read; empty when it could.

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/windowing/Forms.h"
-#include "classlib/windowing/Screen.h"
 #include "skin/controls/Skinhint.h"
 #include "skin/data/Speffbmp.h"
 #include "skin/data/Sputils_Compose.h"
@@ -13,6 +16,8 @@ namespace {
 constexpr int kTextMargin = 2;
 // A placed hint keeps this gap to the point when it flips left or up.
 constexpr int kFlipGap = 2;
+// A text wider than this share of the monitor's work area is wrapped.
+constexpr int kMostTextShare = 2;
 // Room between the title, the image and the text.
 constexpr int kTitleGap = 5;
 constexpr int kImageGap = 5;
@@ -31,14 +36,74 @@ HDC PrepareText(TCanvas* canvas) {
   return dc;
 }
 
+// A hint shows its text as it is: "&" is no mnemonic prefix.
+constexpr UINT kTextFormat = DT_NOPREFIX;
+
 SIZE MeasureText(TCanvas* canvas, const AnsiString& text) {
   TRect r = Rect(0, 0, 0, 0);
-  DrawTextA(PrepareText(canvas), text.c_str(), text.Length(), r.AsRECT(), DT_CALCRECT);
+  DrawTextA(PrepareText(canvas), text.c_str(), text.Length(), r.AsRECT(), kTextFormat | DT_CALCRECT);
   return SIZE{r.Width(), r.Height()};
 }
 
 void DrawTextAt(TCanvas* canvas, const AnsiString& text, TRect r) {
-  DrawTextA(PrepareText(canvas), text.c_str(), text.Length(), r.AsRECT(), 0);
+  DrawTextA(PrepareText(canvas), text.c_str(), text.Length(), r.AsRECT(), kTextFormat);
+}
+
+bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
+
+// Where a line of `line` that may hold `fit` bytes ends, and where the next one starts:
+// at the last blank or after the last path separator within reach, else where the room
+// ends (a word longer than a line), and never inside a character.
+std::pair<size_t, size_t> LineBreak(std::string_view line, size_t fit) {
+  const TAnsiCodePage& codePage = TAnsiCodePage::Current();
+  size_t end = 0, next = 0;
+  for (size_t at = 0; at <= fit && at < line.size(); at += static_cast<size_t>(codePage.CharLength(line, at))) {
+    if (line[at] == ' ' && at > 0) end = at, next = at + 1;
+    else if (IsPathSeparator(line[at]) && at < fit) end = next = at + 1;
+  }
+  if (end == 0) {
+    const size_t first = static_cast<size_t>(codePage.CharLength(line, 0));
+    end = next = std::max(codePage.CharStart(line, fit), first);
+  }
+  while (next < line.size() && line[next] == ' ') ++next;
+  return {end, next};
+}
+
+// `text` with a line break wherever a line would grow wider than `maxWidth` in the font
+// selected into `dc`; its own line breaks stay.
+AnsiString WrapToWidth(HDC dc, const AnsiString& text, int maxWidth) {
+  const std::string source = text.c_str();
+  std::string wrapped;
+  for (size_t start = 0; start <= source.size();) {
+    const size_t lineEnd = std::min(source.find("\r\n", start), source.size());
+    std::string_view line(source.data() + start, lineEnd - start);
+    for (;;) {
+      int fit = 0;
+      SIZE size{};
+      GetTextExtentExPointA(dc, line.data(), static_cast<int>(line.size()), maxWidth, &fit, nullptr, &size);
+      if (size.cx <= maxWidth || static_cast<size_t>(fit) >= line.size()) break;
+      const auto [end, next] = LineBreak(line, static_cast<size_t>(std::max(fit, 0)));
+      wrapped.append(line.substr(0, end)).append("\r\n");
+      line.remove_prefix(next);
+    }
+    wrapped.append(line);
+    if (lineEnd == source.size()) break;
+    wrapped.append("\r\n");
+    start = lineEnd + 2;
+  }
+  return AnsiString(wrapped.c_str());
+}
+
+// `r` moved inside `area`: to the other side of its point where it would cross the right
+// or the bottom edge, then as far as it must to lie wholly inside.
+TRect PlaceInside(const TRect& r, const TRect& area) {
+  const int width = r.Width(), height = r.Height();
+  int left = r.Left, top = r.Top;
+  if (left + width > area.Right) left -= width + kFlipGap;
+  if (top + height > area.Bottom) top -= height + kFlipGap;
+  left = std::clamp<LONG>(left, area.Left, std::max<LONG>(area.Left, area.Right - width));
+  top = std::clamp<LONG>(top, area.Top, std::max<LONG>(area.Top, area.Bottom - height));
+  return Bounds(left, top, width, height);
 }
 
 bool ValidImage(TCustomImageList* list, int index) { return list != nullptr && index >= 0 && index < list->Count(); }
@@ -108,14 +173,13 @@ void TspSkinHintWindow::Show(const TRect& rect, const AnsiString& text, bool ext
   skinData_ = skin != nullptr && !skin->Empty ? skin : nullptr;
   if (skinData_ != nullptr && SkinPicture(Look().WindowPictureIndex) == nullptr) skinData_ = nullptr;
   ApplyFont(hint);
-  const AnsiString shown = hint->CheckText(text);
+  const TRect area = GetMonitorWorkAreaAt(Point(rect.Left, rect.Top));
+  const AnsiString shown = WrapToWidth(PrepareText(Canvas()), hint->CheckText(text), area.Width() / kMostTextShare);
   SetCaption(shown);
   int width = 0, height = 0;
   if (extended) CalcHintSizeEx(shown, title_, imageIndex_, imageList_, width, height);
   else CalcHintSize(shown, width, height);
-  TRect r = Bounds(rect.Left, rect.Top, width, height);
-  if (r.Right > Screen->Width()) r = Bounds(r.Left - width - kFlipGap, r.Top, width, height);
-  if (r.Bottom > Screen->Height()) r = Bounds(r.Left, r.Top - height - kFlipGap, width, height);
+  const TRect r = PlaceInside(Bounds(rect.Left, rect.Top, width, height), area);
   SetBoundsRect(r);
   imitated_ = hint->AlphaBlend && !hint->AlphaBlendSupport();
   imitatedValue_ = hint->AlphaBlendValue();

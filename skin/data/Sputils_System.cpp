@@ -28,6 +28,7 @@ TspSystemEntries PlatformSystemEntries() {
   entries.Version = GetVersion();
   entries.GetScrollBarInfo = UserEntry<TspSystemEntries::TGetScrollBarInfo>("GetScrollBarInfo");
   entries.MonitorFromWindow = UserEntry<TspSystemEntries::TMonitorFromWindow>("MonitorFromWindow");
+  entries.MonitorFromPoint = UserEntry<TspSystemEntries::TMonitorFromPoint>("MonitorFromPoint");
   entries.GetMonitorInfoA = UserEntry<TspSystemEntries::TGetMonitorInfoA>("GetMonitorInfoA");
   return entries;
 }
@@ -90,17 +91,33 @@ TRect GetPrimaryMonitorWorkArea(bool workArea) {
   return area;
 }
 
-TRect GetMonitorWorkArea(HWND wnd, bool workArea) {
+namespace {
+
+// The area of `monitor` as found by `find`, or the primary monitor's.
+template <class Find>
+TRect MonitorArea(bool workArea, bool canFind, Find find) {
   const TspSystemEntries& entries = SystemEntries();
-  if (GetSystemMetrics(SM_CMONITORS) <= 1 || entries.GetMonitorInfoA == nullptr || entries.MonitorFromWindow == nullptr) {
+  if (GetSystemMetrics(SM_CMONITORS) <= 1 || entries.GetMonitorInfoA == nullptr || !canFind)
     return GetPrimaryMonitorWorkArea(workArea);
-  }
   MONITORINFO info{};
   info.cbSize = sizeof(info);
-  HMONITOR monitor = entries.MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST);
+  HMONITOR monitor = find(entries);
   if (monitor == nullptr || !entries.GetMonitorInfoA(monitor, &info)) return GetPrimaryMonitorWorkArea(workArea);
   const RECT& r = workArea ? info.rcWork : info.rcMonitor;
   return TRect{r.left, r.top, r.right, r.bottom};
+}
+
+}  // namespace
+
+TRect GetMonitorWorkArea(HWND wnd, bool workArea) {
+  return MonitorArea(workArea, SystemEntries().MonitorFromWindow != nullptr,
+                     [wnd](const TspSystemEntries& e) { return e.MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST); });
+}
+
+TRect GetMonitorWorkAreaAt(const TPoint& point) {
+  return MonitorArea(true, SystemEntries().MonitorFromPoint != nullptr, [point](const TspSystemEntries& e) {
+    return e.MonitorFromPoint(POINT{point.X, point.Y}, MONITOR_DEFAULTTONEAREST);
+  });
 }
 
 namespace {

@@ -11,11 +11,13 @@
 struct TspSystemEntries {
   using TGetScrollBarInfo = BOOL(WINAPI*)(HWND, LONG, PSCROLLBARINFO);
   using TMonitorFromWindow = HMONITOR(WINAPI*)(HWND, DWORD);
+  using TMonitorFromPoint = HMONITOR(WINAPI*)(POINT, DWORD);
   using TGetMonitorInfoA = BOOL(WINAPI*)(HMONITOR, LPMONITORINFO);
 
   DWORD Version = 0;  // as the system's GetVersion answers it
   TGetScrollBarInfo GetScrollBarInfo = nullptr;
   TMonitorFromWindow MonitorFromWindow = nullptr;
+  TMonitorFromPoint MonitorFromPoint = nullptr;
   TGetMonitorInfoA GetMonitorInfoA = nullptr;
 };
 
@@ -59,6 +61,8 @@ TRect GetPrimaryMonitorWorkArea(bool workArea);
 // The work area (or whole area) of the monitor nearest to the window; the primary
 // monitor's with one monitor, without the system entries or when they fail.
 TRect GetMonitorWorkArea(HWND wnd, bool workArea);
+// The work area of the monitor nearest to `point` (screen), with the same fallback.
+TRect GetMonitorWorkAreaAt(const TPoint& point);
 
 int ExtractDay(TDateTime date);
 int ExtractMonth(TDateTime date);

@@ -205,6 +205,46 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
   }
 }
 
+// Settings on the output settings page that the engine would refuse (a frame rate out of
+// its range, kept on the page from the job's profile) are not taken at OK, whether that
+// page or another shows: a box names the value and its range, the dialog stays open and
+// the job keeps what it had. A rate in range chosen, OK takes the page.
+TEST_F(AdvanceSettings, OkRefusesOutputSettingsTheEngineWouldRefuseNamingTheValue) {
+  for (TspSkinTabSheet* A::*shown : {&A::tsOutputSettings, &A::tbVisualAdjust}) {
+    auto job = ProbedJob();
+    auto* profile = dynamic_cast<TMP4Profile*>(job->GetProfile());
+    ASSERT_NE(profile, nullptr);
+    profile->FrameRate = 5000;
+    const std::string name = profile->ProfileName.c_str();
+    const TJobSnapshot before(*job);
+    A* dialog = Open(*job);
+    ShowPage(dialog, dialog->tsOutputSettings);
+    ShowPage(dialog, dialog->*shown);
+    SCOPED_TRACE(std::string("shown: ") + (dialog->*shown)->Caption().c_str());
+    dialog->SetModalResult(mrNone);
+    TRecordedActions actions;
+    dialog->btnOk->ButtonClick();
+    const std::vector<std::vector<std::string>> box{
+        {"box",
+         "The profile " + name + " holds FrameRate=5000, out of its range above 0 to 1000.\nThe settings are not taken.",
+         Application->Title().c_str(), std::to_string(MB_ICONSTOP), std::to_string(IDOK)}};
+    EXPECT_EQ(box, actions.Lines());
+    EXPECT_EQ(mrNone, dialog->ModalResult());
+    before.ExpectEqual(*job);
+
+    ShowPage(dialog, dialog->tsOutputSettings);
+    TspSkinComboBox* frameRate = dialog->OutputSettings()->ProfileEditor()->cbMP4FrameRate;
+    frameRate->SetItemIndex(frameRate->Items()->IndexOf("25.00 fps"));
+    dialog->btnOk->ButtonClick();
+    EXPECT_EQ(mrOk, dialog->ModalResult());
+    EXPECT_EQ(box, actions.Lines()) << "no second box";
+    const auto* taken = dynamic_cast<const TMP4Profile*>(job->GetProfile());
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(25.0, taken->FrameRate);
+    EXPECT_EQ(jsQueued, job->State.load());
+  }
+}
+
 TEST_F(AdvanceSettings, TheAspectBoxOnlyEnablesTheTextWhichOkTakesAnyway) {
   auto job = ProbedJob();
   A* dialog = Open(*job);

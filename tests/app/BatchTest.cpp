@@ -641,6 +641,57 @@ TEST_F(Batch, StopStartAndClearJobsPressedWhileAJobSettlesLeaveItToSettle) {
   EXPECT_TRUE(Form()->actClearTasks->Enabled()) << "the commands are back once the job has settled";
 }
 
+// A failed job that kept its output says the kept file's name first, as a completed job's
+// note does: the message line, cut to its place, tells where the output is at the batch's
+// end and with the job chosen. One case keeps the part that plays; in the other a folder
+// takes the output's name while the job runs, and the finished output stays under its
+// unfinished name (read-only).
+TEST_F(Batch, AFailedJobThatKeptItsOutputLeadsItsLinesWithTheKeptFilesName) {
+  const struct {
+    const char* folder;
+    std::function<TConvertJob*()> queue;
+    const char* taken;  // made a folder once the job runs
+    const char* kept;
+  } cases[] = {
+      {"kept-partial", [this] { return QueueFailingAudioJob(Form(), Media(kBars), folder_ + "bars.raw"); }, nullptr,
+       "bars.partial.raw"},
+      {"kept-unrenamed", [this] { return Queue(Media(kMoving), "moving.avi", 0.0, 3.0); }, "moving.avi",
+       "moving.unfinished.avi"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    Form()->ClearJobs();
+    UseFolder(c.folder);
+    const AnsiString kept = folder_ + c.kept;
+    const AnsiString taken = c.taken != nullptr ? folder_ + c.taken : AnsiString();
+    const auto cleanUp = [&] {
+      SetFileAttributesA(kept.c_str(), FILE_ATTRIBUTE_NORMAL);
+      DeleteFileA(kept.c_str());
+      if (!taken.IsEmpty()) RemoveDirectoryA(taken.c_str());
+    };
+    cleanUp();
+    TConvertJob* job = c.queue();
+    const std::streamoff logBefore = SizeOf(JobLogPath());
+    {
+      TRecordedActions actions;
+      TWhen take([job, &taken] { return !taken.IsEmpty() && Running(job); },
+                 [&taken] { CreateDirectoryA(taken.c_str(), nullptr); });
+      Form()->actGoExecute(nullptr);
+      ASSERT_EQ(!taken.IsEmpty(), take.Ran());
+    }
+    ASSERT_EQ((std::vector<std::string>{"Failed"}), Statuses()) << job->Report.c_str();
+    ASSERT_TRUE(FileExists(kept)) << job->Report.c_str();
+    const std::string lead = "Failed, kept as " + std::string(c.kept) + ": ";
+    const auto line = [this] { return std::string(Form()->lblHintMessage->Caption().c_str()); };
+    EXPECT_EQ(0u, line().find(lead)) << "at the batch's end: " << line();
+    Form()->ShowMessageLine("");
+    Select({0});
+    EXPECT_EQ(0u, line().find(lead)) << "the job chosen: " << line();
+    EXPECT_NE(std::string::npos, Tail(JobLogPath(), logBefore).find(lead));
+    cleanUp();
+  }
+}
+
 TEST_F(Batch, ClosingTheWindowDuringABatchStopsItAsYesDoes) {
   UseFolder("close");
   TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);

@@ -571,6 +571,36 @@ TEST_F(JobList, RemovingSelectsTheRowAfterTheRemovedOnesOrTheNewLastRow) {
   }
 }
 
+// A click on the list's empty space clears the choice (the list's focus stays on the row
+// it was on, where the system's list then moves only its focus, or nothing); then the keys
+// that move the choice take a row, as a list view's do: Down and Home the first, Up and
+// End the last, chosen alone and focused.
+TEST_F(JobList, WithNoRowChosenDownAndHomeChooseTheFirstRowAndUpAndEndTheLast) {
+  for (const char* name : {"0", "1", "2"}) AddJob(name);
+  TspSkinListView* list = Form()->lvFileList;
+  RECT lastRow{LVIR_BOUNDS};
+  SendMessageA(list->Handle(), LVM_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&lastRow));
+  const struct {
+    int focused;  // chosen before the click
+    WORD key;
+    int row;
+  } cases[] = {{1, VK_DOWN, 0}, {0, VK_HOME, 0}, {1, VK_UP, 2}, {2, VK_END, 2}};
+  int x = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Form()->ChooseJob(c.focused);
+    // Each click elsewhere: two at one place would be a double click, which opens the
+    // chosen job's settings.
+    testsupport::Click(list, x += 30, lastRow.bottom + 10);
+    ASSERT_TRUE(ServeUntil([list] { return list->SelCount() == 0; })) << "the click left a row chosen";
+    testsupport::PressKey(c.key);
+    ServeUntil([list] { return list->SelCount() > 0; });
+    EXPECT_EQ(1, list->SelCount());
+    EXPECT_TRUE(list->IsSelected(c.row));
+    EXPECT_EQ(c.row, list->ItemFocused());
+  }
+}
+
 TEST_F(JobList, MovingSwapsWithTheNeighbourButNotPastTheEnds) {
   const struct {
     int row;

@@ -1,7 +1,10 @@
 // The skinned hint component and its hint window with real windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/Screen.h"
@@ -34,9 +37,13 @@ class SkinHintTest : public ::testing::Test {
     return r;
   }
   static HWND FindShownHint() {
+    TspSkinHintWindow* window = HintWindow();
+    return window != nullptr ? window->Handle() : nullptr;
+  }
+  static TspSkinHintWindow* HintWindow() {
     TspSkinHint* hint = TspSkinHintWindow::FindHintComponent();
     for (int i = 0; hint != nullptr && i < hint->ComponentCount(); ++i)
-      if (auto* window = dynamic_cast<TspSkinHintWindow*>(hint->Components(i))) return window->Handle();
+      if (auto* window = dynamic_cast<TspSkinHintWindow*>(hint->Components(i))) return window;
     return nullptr;
   }
   // The height of the hint shown for `text`.
@@ -131,6 +138,77 @@ TEST_F(SkinHintTest, HintNearTheBottomRightCornerOpensAboveAndLeftOfThePoint) {
   EXPECT_EQ(flipped.top, corner.Y - h - 2);
   hint->HideHint();
   EXPECT_FALSE(hint->IsVisible());
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (size_t start = 0;;) {
+    const size_t end = text.find("\r\n", start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) return lines;
+    start = end + 2;
+  }
+}
+
+// The whole text of a window (WindowText stops at 255 characters).
+std::string FullWindowText(HWND window) {
+  std::string text(static_cast<size_t>(GetWindowTextLengthA(window)) + 1, '\0');
+  text.resize(static_cast<size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::string WithoutBlanks(std::string text) {
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+  return text;
+}
+
+TEST_F(SkinHintTest, ALongHintIsWrappedAndKeptWholeInsideTheWorkArea) {
+  std::unique_ptr<TspSkinHint> hint(new TspSkinHint(MainForm()));
+  RECT area{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &area, 0);
+  std::string path = "C:\\users\\someone\\Temp";
+  while (path.size() < 400) path += "\\videos_of_the_year";
+  path += "\\moving_640x480_60s_1.avi";
+  const std::string note = "Completed as moving_640x480_60s_1.avi: The name " + path +
+                           " was taken while the job ran, so the output was written as " + path + ".";
+  const std::string word(300, 'W');  // no place to break but where the room ends
+  struct Case {
+    const char* where;
+    TPoint at;
+  };
+  for (const std::string& text : {path, note, word}) {
+    for (const Case& c : {Case{"left edge", Point(area.left + 4, area.top + 60)},
+                          Case{"right edge", Point(area.right - 4, area.top + 60)},
+                          Case{"bottom right", Point(area.right - 4, area.bottom - 4)}}) {
+      SCOPED_TRACE(std::string(c.where) + ": " + text.substr(0, 40));
+      hint->ActivateHint(c.at, text.c_str());
+      ASSERT_TRUE(hint->IsVisible());
+      const RECT r = ShownRect();
+      EXPECT_GE(r.left, area.left);
+      EXPECT_GE(r.top, area.top);
+      EXPECT_LE(r.right, area.right);
+      EXPECT_LE(r.bottom, area.bottom);
+      const int width = r.right - r.left;
+      EXPECT_LE(width, (area.right - area.left) / 2 + 4);
+      const std::string shown = FullWindowText(FindShownHint());
+      EXPECT_EQ(WithoutBlanks(shown), WithoutBlanks(text));
+      const std::vector<std::string> lines = Lines(shown);
+      EXPECT_GT(lines.size(), 2u);
+      HDC dc = GetDC(nullptr);
+      HGDIOBJ old = SelectObject(dc, HintWindow()->Canvas()->Font()->Handle());
+      for (const std::string& line : lines) {
+        SIZE size{};
+        GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &size);
+        EXPECT_LE(size.cx + 4, width) << line;
+      }
+      SelectObject(dc, old);
+      ReleaseDC(nullptr, dc);
+      if (text == path) {
+        for (size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].back(), '\\') << lines[i];
+      }
+      hint->HideHint();
+    }
+  }
 }
 
 }  // namespace
