@@ -43,6 +43,18 @@ class WideFind {
   HANDLE handle_;
 };
 
+// A path as the person named it: a folder searched through its short (8.3) form is told by
+// its long name. The path as given where the system knows no long form of it.
+std::wstring LongForm(const std::wstring& path) {
+  const DWORD room = GetLongPathNameW(path.c_str(), nullptr, 0);
+  if (room == 0) return path;
+  std::wstring named(room, L'\0');
+  const DWORD length = GetLongPathNameW(path.c_str(), named.data(), room);
+  if (length == 0 || length >= room) return path;
+  named.resize(length);
+  return named;
+}
+
 bool IsDotEntry(const AnsiString& name) { return name == "." || name == ".."; }
 
 // The longest path the system's file functions take.
@@ -134,7 +146,7 @@ bool TSearchFileThread::LeftOutAsLost(const AnsiString& folder, const AnsiString
                                       const wchar_t* suffix) {
   const auto lost = lostNames_.find(name.str());
   if (lost == lostNames_.end()) return false;
-  const std::wstring wideFolder = TAnsiCodePage::Current().ToWide(folder.view());
+  const std::wstring wideFolder = LongForm(TAnsiCodePage::Current().ToWide(folder.view()));
   for (const std::wstring& full : lost->second) LeaveOut(wideFolder + full + suffix, reason);
   // The system lists such an entry once for each name it stands for: each is told once.
   lost->second.clear();

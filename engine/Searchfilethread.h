@@ -89,7 +89,8 @@ class TSearchFileThread : public TThread {
   // Reads the names in `folder` that the code page cannot hold (lostNames_).
   void ReadLostNames(const AnsiString& folder);
   // Whether the system's name `name` in the folder in hand stands for names the code page
-  // cannot hold; those are left out with `reason` (each once), `suffix` after their path.
+  // cannot hold; those are left out with `reason` (each once), `suffix` after their path,
+  // under the folder's long name, so that the whole path is told as the person knows it.
   bool LeftOutAsLost(const AnsiString& folder, const AnsiString& name, const AnsiString& reason,
                      const wchar_t* suffix);
   void CollectSubfolders(const AnsiString& folder);

@@ -326,12 +326,13 @@ TEST_F(AddFolder, WhatTheSearchLeavesOutIsNamedWithWhyInOneBoxAfterTheSearch) {
 // Files and a folder named outside the code page (Cyrillic, Greek, Japanese): the program
 // gets "?" or look-alikes for their letters, and no file has those names. The notice after
 // the search names each as it is, in the program's skinned box, whose label shows the whole
-// text.
+// text. The folder's name has a blank, so it is searched through its short form; the
+// notice tells the paths by the folder's long name, as the person chose it.
 TEST_F(AddFolder, TheNoticeNamesFilesOutsideTheCodePageAsTheyAre) {
-  const AnsiString folder = CasesFolder() + "real-names\\";
+  const AnsiString folder = CasesFolder() + "real names\\";
   ForceDirectories(folder);
-  const std::string searched = ShortForm(ExcludeTrailingPathDelimiter(folder)) + "\\";
-  const std::wstring wideFolder(searched.begin(), searched.end());
+  ASSERT_NE(folder.str(), ShortForm(ExcludeTrailingPathDelimiter(folder)) + "\\") << "the folder has a short form";
+  const std::wstring wideFolder(folder.c_str(), folder.c_str() + folder.Length());
   const std::wstring names[] = {L"\x0436\x0443\x043A.avi", L"\x03B1\x03B2\x03B3.avi",
                                 L"\x30DD\x30B1\x30E2\x30F3.avi", L"\x0416\x0451\x043B\x0442\x044B\x0439"};
   for (int i = 0; i < 3; ++i) {
