@@ -232,8 +232,10 @@ void TspSkinHintWindow::SetHintWindowRegion() {
 
 // --- Sizing --------------------------------------------------------------------
 
+// The window's own font: painting takes it into the canvas, so the text is drawn in the
+// font and colour it was measured in. The canvas takes it now for the measures made before.
 void TspSkinHintWindow::ApplyFont(TspSkinHint* hint) {
-  TFont* font = Canvas()->Font();
+  TFont* font = Font();
   font->Assign(hint->DefaultFont());
   if (skinData_ != nullptr && hint->UseSkinFont) {
     font->SetName(Look().FontName);
@@ -243,6 +245,7 @@ void TspSkinHintWindow::ApplyFont(TspSkinHint* hint) {
   TspSkinData* skin = hint->SkinData();
   if (skin != nullptr && skin->ResourceStrData() != nullptr) font->SetCharset(skin->ResourceStrData()->CharSet());
   font->SetColor(skinData_ != nullptr ? Look().FontColor : clInfoText);
+  Canvas()->Font()->Assign(font);
 }
 
 void TspSkinHintWindow::CalcHintSize(const AnsiString& text, int& width, int& height) {

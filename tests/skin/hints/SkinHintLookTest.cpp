@@ -25,7 +25,7 @@ namespace {
 const TPoint kLT{10, 10}, kRT{110, 10}, kLB{10, 80}, kRB{110, 80};
 const TRect kClient{12, 12, 108, 78};
 
-std::map<std::string, std::string> HintLook(bool masked) {
+std::map<std::string, std::string> HintLook(bool masked, const char* fontColor = "0") {
   return {{"PICTURES/activepicturescount", "5"},      {"PICTURES/3", "form.bmp"},
           {"PICTURES/4", "mask.bmp"},                 {"HINTWINDOW/windowpictureindex", "3"},
           {"HINTWINDOW/maskpictureindex", masked ? "4" : "-1"},
@@ -33,7 +33,7 @@ std::map<std::string, std::string> HintLook(bool masked) {
           {"HINTWINDOW/leftbottompoint", "10,80"},    {"HINTWINDOW/rightbottompoint", "110,80"},
           {"HINTWINDOW/clientrect", "12,12,108,78"},  {"HINTWINDOW/fontname", "Arial"},
           {"HINTWINDOW/fontheight", "14"},            {"HINTWINDOW/fontstyle", ""},
-          {"HINTWINDOW/fontcolor", "0"},              {"HINTWINDOW/leftstretch", "0"},
+          {"HINTWINDOW/fontcolor", fontColor},              {"HINTWINDOW/leftstretch", "0"},
           {"HINTWINDOW/rightstretch", "0"},           {"HINTWINDOW/topstretch", "0"},
           {"HINTWINDOW/bottomstretch", "0"},          {"HINTWINDOW/stretcheffect", "0"},
           {"HINTWINDOW/stretchtype", "stfull"}};
@@ -76,9 +76,10 @@ class SkinHintLook : public ::testing::Test {
     }
   }
   void SetUp() override { hint.reset(new TspSkinHint(Application->MainForm())); }
-  void LoadSkin(bool masked) {
+  void LoadSkin(bool masked, const char* fontColor = "0") {
     skin = std::make_unique<TspSkinData>(nullptr);
-    skin->LoadFromFile(skintest::WriteTestSkin(masked ? "hint-masked" : "hint-plain", HintLook(masked)).c_str());
+    skin->LoadFromFile(
+        skintest::WriteTestSkin(masked ? "hint-masked" : "hint-plain", HintLook(masked, fontColor)).c_str());
     ASSERT_FALSE(skin->Empty);
     hint->SetSkinData(skin.get());
   }
@@ -120,6 +121,32 @@ TEST_F(SkinHintLook, TheFaceIsTheNinePartCompositionForTheWindowSize) {
   EXPECT_EQ(differing, 0);
   // The client part is the picture's too, under dark text.
   EXPECT_GT(InkIn(*shown, m.client), 0);
+}
+
+// The text takes the skin's font colour (here red), not the window's own font's black:
+// every pixel of the client part that is not the face's is red, and there are some.
+TEST_F(SkinHintLook, TheTextIsDrawnInTheSkinsFontColour) {
+  LoadSkin(false, "255");
+  Show("a red hint");
+  TspSkinHintWindow* window = Window();
+  ASSERT_EQ(window->SkinDataInUse(), skin.get());
+  const int w = window->Width(), h = window->Height();
+  const TMovedLook m = MovedTo(w, h);
+  TBitmap face;
+  face.SetPixelFormat(pf24bit);
+  CreateSkinImageBS(kLT, kRT, kLB, kRB, kClient, m.lt, m.rt, m.lb, m.rb, m.client, &face,
+                    skin->ActivePictures[3].get(), Rect(0, 0, 120, 90), w, h, true, false, false, false, false,
+                    false, spstFull);
+  std::unique_ptr<TBitmap> shown = CaptureWindow(window->Handle());
+  int red = 0, other = 0;
+  for (int y = m.client.Top; y < m.client.Bottom; ++y)
+    for (int x = m.client.Left; x < m.client.Right; ++x) {
+      const COLORREF pixel = GetPixel(shown->Canvas()->Handle(), x, y);
+      if (pixel == GetPixel(face.Canvas()->Handle(), x, y)) continue;
+      ++(pixel == RGB(255, 0, 0) ? red : other);
+    }
+  EXPECT_GT(red, 20);
+  EXPECT_EQ(other, 0);
 }
 
 TEST_F(SkinHintLook, AnEmptySkinOrOneWithoutPictureGivesTheDefaultLook) {
