@@ -11,6 +11,7 @@
 #include "skin/data/Sputils_ParentImage.h"
 #include "skin/data/Sputils_Regions.h"
 #include "skin/data/Sputils_System.h"
+#include "skin/data/Sputils_Text.h"
 
 namespace {
 constexpr int kTextMargin = 2;
@@ -45,8 +46,21 @@ SIZE MeasureText(TCanvas* canvas, const AnsiString& text) {
   return SIZE{r.Width(), r.Height()};
 }
 
-void DrawTextAt(TCanvas* canvas, const AnsiString& text, TRect r) {
-  DrawTextA(PrepareText(canvas), text.c_str(), text.Length(), r.AsRECT(), kTextFormat);
+// Draws the lines of `text` from `left`, `top` as MeasureText laid them out, each
+// character where its measured extent puts it, so that no line outgrows the room measured
+// for it.
+void DrawTextAt(TCanvas* canvas, const AnsiString& text, int left, int top) {
+  HDC dc = PrepareText(canvas);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  const std::wstring wide = TAnsiCodePage::Current().ToWide(text.view());
+  size_t from = 0;
+  for (int y = top;; y += metrics.tmHeight) {
+    const size_t end = std::min(wide.find(L"\r\n", from), wide.size());
+    SPDrawMeasuredLine(dc, wide.data() + from, end - from, left, y);
+    if (end == wide.size()) return;
+    from = end + 2;
+  }
 }
 
 bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
@@ -114,7 +128,7 @@ void DrawTitle(TCanvas* canvas, int x, int y, const AnsiString& title) {
   TFontStyles bold = normal;
   bold.Include(fsBold);
   canvas->Font()->SetStyle(bold);
-  DrawTextAt(canvas, title, Rect(x, y, x + 10000, y + 10000));
+  DrawTextAt(canvas, title, x, y);
   canvas->Font()->SetStyle(normal);
 }
 }  // namespace
@@ -343,13 +357,13 @@ void TspSkinHintWindow::DrawFace(TBitmap* buffer) {
 void TspSkinHintWindow::DrawPlainText(TCanvas* canvas) {
   const AnsiString text = Caption();
   if (skinData_ == nullptr) {
-    DrawTextAt(canvas, text, Rect(kTextMargin, kTextMargin, Width() - kTextMargin, Height() - kTextMargin));
+    DrawTextAt(canvas, text, kTextMargin, kTextMargin);
     return;
   }
   const SIZE size = MeasureText(canvas, text);
   const int x = clientRect_.Left + (clientRect_.Width() - size.cx) / 2;
   const int y = clientRect_.Top + (clientRect_.Height() - size.cy) / 2;
-  DrawTextAt(canvas, text, Rect(x, y, x + size.cx, y + size.cy));
+  DrawTextAt(canvas, text, x, y);
 }
 
 void TspSkinHintWindow::DrawExtended(TCanvas* canvas) {
@@ -373,7 +387,7 @@ void TspSkinHintWindow::DrawExtended(TCanvas* canvas) {
   int textTop = belowTitle;
   if (title_.IsEmpty())
     textTop = skinned ? area.Top + (area.Height() - MeasureText(canvas, text).cy) / 2 : area.Top;
-  DrawTextAt(canvas, text, Rect(textLeft, textTop, area.Right, area.Bottom));
+  DrawTextAt(canvas, text, textLeft, textTop);
 }
 
 void TspSkinHintWindow::BlendWithScreen(TBitmap* buffer) {

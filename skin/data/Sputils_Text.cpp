@@ -1,5 +1,8 @@
 #include "skin/data/Sputils_Text.h"
 
+#include <numeric>
+#include <vector>
+
 #include "classlib/graphics/GraphicsObjects.h"
 #include "classlib/runtime/AnsiCodePage.h"
 #include "skin/data/Sputils_System.h"
@@ -106,4 +109,14 @@ void Frm3D(TCanvas* canvas, TRect r, TColor topColor, TColor bottomColor) {
   canvas->Pen()->SetColor(bottomColor);
   const TPoint bottom[] = {{r.Right, r.Top}, {r.Right, r.Bottom}, {r.Left - 1, r.Bottom}};
   canvas->Polyline(bottom);
+}
+
+void SPDrawMeasuredLine(HDC dc, const wchar_t* text, size_t length, int x, int y) {
+  if (length == 0) return;
+  std::vector<INT> ends(length);
+  SIZE size{};
+  GetTextExtentExPointW(dc, text, static_cast<int>(length), 0, nullptr, ends.data(), &size);
+  std::vector<INT> advances(length);
+  std::adjacent_difference(ends.begin(), ends.end(), advances.begin());
+  ExtTextOutW(dc, x, y, 0, nullptr, text, static_cast<UINT>(length), advances.data());
 }

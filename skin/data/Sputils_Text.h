@@ -26,6 +26,11 @@ void SPDrawText(TCanvas* canvas, const AnsiString& s, const TRect& r);
 void SPDrawText2(TCanvas* canvas, const AnsiString& s, const TRect& r);
 void SPDrawText3(TCanvas* canvas, const AnsiString& s, const TRect& r, int offset);
 
+// Draws the `length` characters at `text` from (x, y) in the context's font, each where
+// its measured extent puts it: the system draws some fonts a few pixels wider than it
+// measures them, so a line laid out by its measure and drawn as one string loses its end.
+void SPDrawMeasuredLine(HDC dc, const wchar_t* text, size_t length, int x, int y);
+
 // A one-pixel frame: top and left edges in `topColor`, right and bottom edges (with the
 // top-right and bottom-left pixels) in `bottomColor`.
 void Frm3D(TCanvas* canvas, TRect r, TColor topColor, TColor bottomColor);

@@ -1,10 +1,10 @@
 #include "skin/form/Skinmessage_Label.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "classlib/graphics/Graphics.h"
 #include "classlib/runtime/AnsiCodePage.h"
+#include "skin/data/Sputils_Text.h"
 
 namespace {
 
@@ -46,17 +46,6 @@ size_t NextParagraph(const std::wstring& text, size_t end) {
   return text.compare(end, 2, L"\r\n") == 0 ? end + 2 : end + 1;
 }
 
-// Draws the line, each character where its measured extent puts it.
-void DrawMeasuredLine(HDC dc, const wchar_t* text, size_t length, int x, int y) {
-  if (length == 0) return;
-  std::vector<INT> ends(length);
-  SIZE size{};
-  GetTextExtentExPointW(dc, text, static_cast<int>(length), 0, nullptr, ends.data(), &size);
-  std::vector<INT> advances(length);
-  std::adjacent_difference(ends.begin(), ends.end(), advances.begin());
-  ExtTextOutW(dc, x, y, 0, nullptr, text, static_cast<UINT>(length), advances.data());
-}
-
 }  // namespace
 
 std::vector<TspTextLine> LayOutTextLines(HDC dc, const std::wstring& text, int wrapWidth) {
@@ -96,7 +85,7 @@ void TspMessageLabel::DrawLabelText(HDC dc, const AnsiString& text, RECT& rect, 
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   int y = rect.top;
   for (const TspTextLine& line : lines) {
-    DrawMeasuredLine(dc, wide.data() + line.Start, line.Length, rect.left, y);
+    SPDrawMeasuredLine(dc, wide.data() + line.Start, line.Length, rect.left, y);
     y += metrics.tmHeight;
   }
   SetBkMode(dc, oldMode);

@@ -149,6 +149,56 @@ TEST_F(SkinHintLook, TheTextIsDrawnInTheSkinsFontColour) {
   EXPECT_EQ(other, 0);
 }
 
+// The red ink of `ch` drawn alone in the font `font`.
+int InkOfCharacter(HFONT font, char ch) {
+  TBitmap cell;
+  cell.SetPixelFormat(pf24bit);
+  cell.SetSize(64, 64);
+  HDC cellDc = cell.Canvas()->Handle();
+  PatBlt(cellDc, 0, 0, 64, 64, BLACKNESS);
+  HGDIOBJ old = SelectObject(cellDc, font);
+  SetBkMode(cellDc, TRANSPARENT);
+  SetTextColor(cellDc, RGB(255, 0, 0));
+  TextOutA(cellDc, 16, 16, &ch, 1);
+  SelectObject(cellDc, old);
+  int ink = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x) ink += GetPixel(cellDc, x, y) == RGB(255, 0, 0);
+  return ink;
+}
+
+// Every character of a long, wrapped hint is drawn whole: the window holds exactly the ink
+// of its characters drawn one by one. (The system draws this font a few pixels wider than
+// it measures it; a line drawn as one string lost its last character at the edge of the
+// room it was measured to need.) The letters have no overhang, so no two touch.
+TEST_F(SkinHintLook, EveryCharacterOfAWrappedHintIsDrawn) {
+  LoadSkin(false, "255");
+  std::string text;
+  while (text.size() < 400) text += "named nodes seen on moon ";
+  Show(text.c_str());
+  TspSkinHintWindow* window = Window();
+  ASSERT_EQ(window->SkinDataInUse(), skin.get());
+  const std::string shown = window->Caption().c_str();
+  ASSERT_NE(std::string::npos, shown.find("\r\n")) << "the hint is wrapped";
+  int expected = 0;
+  for (char ch : shown)
+    if (ch != ' ' && ch != '\r' && ch != '\n') expected += InkOfCharacter(window->Canvas()->Font()->Handle(), ch);
+  const int w = window->Width(), h = window->Height();
+  const TMovedLook m = MovedTo(w, h);
+  TBitmap face;
+  face.SetPixelFormat(pf24bit);
+  CreateSkinImageBS(kLT, kRT, kLB, kRB, kClient, m.lt, m.rt, m.lb, m.rb, m.client, &face,
+                    skin->ActivePictures[3].get(), Rect(0, 0, 120, 90), w, h, true, false, false, false, false,
+                    false, spstFull);
+  std::unique_ptr<TBitmap> captured = CaptureWindow(window->Handle());
+  int ink = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      ink += GetPixel(captured->Canvas()->Handle(), x, y) == RGB(255, 0, 0) &&
+             GetPixel(face.Canvas()->Handle(), x, y) != RGB(255, 0, 0);
+  EXPECT_EQ(expected, ink);
+}
+
 TEST_F(SkinHintLook, AnEmptySkinOrOneWithoutPictureGivesTheDefaultLook) {
   TspSkinData empty(nullptr);
   hint->SetSkinData(&empty);
@@ -329,8 +379,9 @@ TEST_F(SkinHintExtras, AHintedSkinnedControlBringsItsTitleAndImage) {
   std::unique_ptr<TBitmap> shown = CaptureWindow(window->Handle());
   const int imageTop = 2 + (window->Height() - 4 - 16) / 2;
   EXPECT_EQ(RGB(255, 0, 0), GetPixel(shown->Canvas()->Handle(), 2 + 8, imageTop + 8));
-  // The text starts right of the image.
-  EXPECT_EQ(InkIn(*shown, Rect(2, 2, 2 + 16 + 7, window->Height() - 2)), 0);
+  // The text starts right of the image and its 5-pixel gap (its first glyph drawn whole
+  // may reach a pixel left of the text's origin, 7 pixels right of the image).
+  EXPECT_EQ(InkIn(*shown, Rect(2, 2, 2 + 16 + 5, window->Height() - 2)), 0);
   EXPECT_GT(InkIn(*shown, Rect(2 + 16 + 7, 2, window->Width() - 2, window->Height() - 2)), 0);
   window->ReleaseHandle();
 }
@@ -345,3 +396,4 @@ TEST_F(SkinHintExtras, AnImageIndexOutsideTheListTakesNoRoom) {
 }
 
 }  // namespace
+
