@@ -153,6 +153,9 @@ class TspSkinCustomComboBox : public TspSkinDropDownControl {
   TspPopupListBox* listBox_;
   TspCustomEdit* editor_ = nullptr;
   TWndMethod savedEditorProc_;
+  // The editor's text when its last key went down: a key released with the text unchanged
+  // typed nothing (Ctrl+A, an arrow), and completes nothing.
+  AnsiString textAtKeyDown_;
   AnsiString searchBuffer_;
   DWORD lastSearchTick_ = 0;
   TspSkinCustomComboBoxStyle style_ = spcbFixedStyle;

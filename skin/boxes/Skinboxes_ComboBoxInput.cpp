@@ -222,6 +222,7 @@ void TspSkinCustomComboBox::EditWindowProcHook(TMessage& message) {
       }
       break;
     case WM_KEYDOWN:
+      textAtKeyDown_ = editor_->Text();
       switch (message.WParam) {
         case VK_PRIOR:
           if (shown) listBox_->SetItemIndex(std::max(0, ItemIndex() - dropDownCount_ - 1));
@@ -274,7 +275,7 @@ void TspSkinCustomComboBox::EditKeyUp(TMessage& message) {
     return;
   }
   savedEditorProc_(message);
-  if (autoComplete_ && editor_ != nullptr) FindLBItemFromEdit();
+  if (autoComplete_ && editor_ != nullptr && editor_->Text() != textAtKeyDown_) FindLBItemFromEdit();
 }
 
 void TspSkinCustomComboBox::EditChange(TObject*) {

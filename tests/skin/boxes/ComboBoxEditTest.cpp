@@ -61,6 +61,20 @@ TEST_F(EditComboBox, AKeyReleasedWithin200MsLeavesTheTypedTextAlone) {
   EXPECT_EQ("B", EditorText());
 }
 
+// Ctrl+A chooses the editor's whole text, as in any edit, and the next letters replace
+// it: the release of the chord's keys types nothing, so no completion moves the caret
+// back behind the text.
+TEST_F(EditComboBox, CtrlAChoosesTheWholeTextAndTypingReplacesIt) {
+  combo->SetText("Banana");
+  combo->tick = 50000;
+  testsupport::PressKey('A', {ssCtrl});
+  EXPECT_EQ(0, combo->SelStart());
+  EXPECT_EQ(6, combo->SelLength());
+  combo->tick += 201;
+  testsupport::TypeText("x");
+  EXPECT_EQ("x", EditorText());
+}
+
 TEST_F(EditComboBox, TypingRaisesOnChangeAndChangeForEachLetter) {
   combo->log.clear();
   combo->SetAutoComplete(false);
