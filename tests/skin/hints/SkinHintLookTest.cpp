@@ -50,6 +50,17 @@ TMovedLook MovedTo(int w, int h) {
           Rect(kClient.Left, kClient.Top, kClient.Right + dw, kClient.Bottom + dh)};
 }
 
+// The face the look composes for a W x H window.
+std::unique_ptr<TBitmap> FaceFor(TspSkinData& skin, int w, int h) {
+  const TMovedLook m = MovedTo(w, h);
+  auto face = std::make_unique<TBitmap>();
+  face->SetPixelFormat(pf24bit);
+  CreateSkinImageBS(kLT, kRT, kLB, kRB, kClient, m.lt, m.rt, m.lb, m.rb, m.client, face.get(),
+                    skin.ActivePictures[3].get(), Rect(0, 0, 120, 90), w, h, true, false, false, false, false,
+                    false, spstFull);
+  return face;
+}
+
 // Pixels that are nearly black (text ink) inside `r` of `bitmap`.
 int InkIn(TBitmap& bitmap, const TRect& r) {
   int ink = 0;
@@ -104,49 +115,19 @@ TEST_F(SkinHintLook, TheFaceIsTheNinePartCompositionForTheWindowSize) {
   ASSERT_EQ(window->SkinDataInUse(), skin.get());
   const int w = window->Width(), h = window->Height();
   const TMovedLook m = MovedTo(w, h);
-  TBitmap expected;
-  expected.SetPixelFormat(pf24bit);
-  CreateSkinImageBS(kLT, kRT, kLB, kRB, kClient, m.lt, m.rt, m.lb, m.rb, m.client, &expected,
-                    skin->ActivePictures[3].get(), Rect(0, 0, 120, 90), w, h, true, false, false, false, false,
-                    false, spstFull);
+  const std::unique_ptr<TBitmap> expected = FaceFor(*skin, w, h);
   std::unique_ptr<TBitmap> shown = CaptureWindow(window->Handle());
   int differing = 0, compared = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       if (PtInRect(m.client.AsRECT(), POINT{x, y})) continue;  // the text's part
       ++compared;
-      if (GetPixel(shown->Canvas()->Handle(), x, y) != GetPixel(expected.Canvas()->Handle(), x, y)) ++differing;
+      if (GetPixel(shown->Canvas()->Handle(), x, y) != GetPixel(expected->Canvas()->Handle(), x, y)) ++differing;
     }
   EXPECT_GT(compared, 2 * (w + h));
   EXPECT_EQ(differing, 0);
   // The client part is the picture's too, under dark text.
   EXPECT_GT(InkIn(*shown, m.client), 0);
-}
-
-// The text takes the skin's font colour (here red), not the window's own font's black:
-// every pixel of the client part that is not the face's is red, and there are some.
-TEST_F(SkinHintLook, TheTextIsDrawnInTheSkinsFontColour) {
-  LoadSkin(false, "255");
-  Show("a red hint");
-  TspSkinHintWindow* window = Window();
-  ASSERT_EQ(window->SkinDataInUse(), skin.get());
-  const int w = window->Width(), h = window->Height();
-  const TMovedLook m = MovedTo(w, h);
-  TBitmap face;
-  face.SetPixelFormat(pf24bit);
-  CreateSkinImageBS(kLT, kRT, kLB, kRB, kClient, m.lt, m.rt, m.lb, m.rb, m.client, &face,
-                    skin->ActivePictures[3].get(), Rect(0, 0, 120, 90), w, h, true, false, false, false, false,
-                    false, spstFull);
-  std::unique_ptr<TBitmap> shown = CaptureWindow(window->Handle());
-  int red = 0, other = 0;
-  for (int y = m.client.Top; y < m.client.Bottom; ++y)
-    for (int x = m.client.Left; x < m.client.Right; ++x) {
-      const COLORREF pixel = GetPixel(shown->Canvas()->Handle(), x, y);
-      if (pixel == GetPixel(face.Canvas()->Handle(), x, y)) continue;
-      ++(pixel == RGB(255, 0, 0) ? red : other);
-    }
-  EXPECT_GT(red, 20);
-  EXPECT_EQ(other, 0);
 }
 
 // The red ink of `ch` drawn alone in the font `font`.
@@ -167,11 +148,13 @@ int InkOfCharacter(HFONT font, char ch) {
   return ink;
 }
 
-// Every character of a long, wrapped hint is drawn whole: the window holds exactly the ink
-// of its characters drawn one by one. (The system draws this font a few pixels wider than
-// it measures it; a line drawn as one string lost its last character at the edge of the
-// room it was measured to need.) The letters have no overhang, so no two touch.
-TEST_F(SkinHintLook, EveryCharacterOfAWrappedHintIsDrawn) {
+// A long hint is wrapped and drawn whole in the skin's font colour (here red, not the
+// window's own font's black): every pixel that is not the face's is red, and the window
+// holds exactly the ink of its characters drawn one by one. (The system draws this font a
+// few pixels wider than it measures it; a line drawn as one string lost its last character
+// at the edge of the room it was measured to need.) The letters have no overhang, so no
+// two touch.
+TEST_F(SkinHintLook, AWrappedTextIsDrawnWholeInTheSkinsFontColour) {
   LoadSkin(false, "255");
   std::string text;
   while (text.size() < 400) text += "named nodes seen on moon ";
@@ -184,19 +167,16 @@ TEST_F(SkinHintLook, EveryCharacterOfAWrappedHintIsDrawn) {
   for (char ch : shown)
     if (ch != ' ' && ch != '\r' && ch != '\n') expected += InkOfCharacter(window->Canvas()->Font()->Handle(), ch);
   const int w = window->Width(), h = window->Height();
-  const TMovedLook m = MovedTo(w, h);
-  TBitmap face;
-  face.SetPixelFormat(pf24bit);
-  CreateSkinImageBS(kLT, kRT, kLB, kRB, kClient, m.lt, m.rt, m.lb, m.rb, m.client, &face,
-                    skin->ActivePictures[3].get(), Rect(0, 0, 120, 90), w, h, true, false, false, false, false,
-                    false, spstFull);
+  const std::unique_ptr<TBitmap> face = FaceFor(*skin, w, h);
   std::unique_ptr<TBitmap> captured = CaptureWindow(window->Handle());
-  int ink = 0;
+  int red = 0, other = 0;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      ink += GetPixel(captured->Canvas()->Handle(), x, y) == RGB(255, 0, 0) &&
-             GetPixel(face.Canvas()->Handle(), x, y) != RGB(255, 0, 0);
-  EXPECT_EQ(expected, ink);
+    for (int x = 0; x < w; ++x) {
+      const COLORREF pixel = GetPixel(captured->Canvas()->Handle(), x, y);
+      if (pixel != GetPixel(face->Canvas()->Handle(), x, y)) ++(pixel == RGB(255, 0, 0) ? red : other);
+    }
+  EXPECT_EQ(expected, red);
+  EXPECT_EQ(0, other);
 }
 
 TEST_F(SkinHintLook, AnEmptySkinOrOneWithoutPictureGivesTheDefaultLook) {
