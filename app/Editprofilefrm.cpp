@@ -244,6 +244,7 @@ void TEditProfileForm::FormKeyPress(TObject*, char& key) {
 void TEditProfileForm::ShowProfile(TVideoProfile* profile) {
   ParamNames->Clear();
   ParamValues->Clear();
+  cbProfiles->SetHint(profile != nullptr ? ProfileHint(*profile) : AnsiString());
   if (profile == nullptr) {
     edtName->SetText("(empty)");
     HidePanels();

@@ -392,3 +392,7 @@ int ListedProfileIndex(TStrings* names, const AnsiString& name);
 // the setting, its value and its range), then `outcome` (".\nThe profile is not saved."),
 // and answers true; false, telling nothing, when it would convert.
 bool RefusedByTheEngine(const TVideoProfile& built, const char* outcome);
+
+// What a list's hint says of a listed profile: its name, or, when the engine would refuse
+// to convert with it (a fault of its file, a setting out of its range), why.
+AnsiString ProfileHint(const TVideoProfile& profile);

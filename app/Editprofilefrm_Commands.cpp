@@ -194,6 +194,11 @@ void TEditProfileForm::btnMP4VideoCodecConfigClick(TObject*) {
   dialog->ShowModal();
 }
 
+AnsiString ProfileHint(const TVideoProfile& profile) {
+  const AnsiString problem = profile.SettingsProblem();
+  return problem.IsEmpty() ? profile.ProfileName : problem + ": a job given it fails";
+}
+
 bool RefusedByTheEngine(const TVideoProfile& built, const char* outcome) {
   const AnsiString problem = built.SettingsProblem();
   if (problem.IsEmpty()) return false;

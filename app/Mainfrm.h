@@ -336,6 +336,8 @@ class TMainForm : public TForm {
   void AddPresetItems(TOutputCategory category, const PresetBase& preset, int iconIndex);
   void AddProfileEntry(std::unique_ptr<TOutputProfileEntry> entry);
   void ApplyEntry(const TOutputProfileEntry& entry, TConvertJob& job);
+  // The entry the profile box shows, or null.
+  const TOutputProfileEntry* ChosenEntry() const;
   int EntryIndexOf(const TConvertJob& job) const;
   // The first entry of that caption, or -1.
   int EntryIndexNamed(const AnsiString& caption) const;

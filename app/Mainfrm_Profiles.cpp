@@ -1,5 +1,6 @@
 // The main window's output profile box: every video profile and every audio preset,
 // grouped by output format and marked with the format's icon.
+#include "app/Editprofilefrm.h"
 #include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
 #include "app/Outputsettingsfrm.h"
@@ -161,17 +162,28 @@ void TMainForm::ApplyEntry(const TOutputProfileEntry& entry, TConvertJob& job) {
   job.GivenPath = ChangeFileExt(job.GivenPath, entry.Profile->Extension());
 }
 
+const TOutputProfileEntry* TMainForm::ChosenEntry() const {
+  const int index = cbOutputProfile->ItemIndex();
+  return index >= 0 && index < static_cast<int>(profileEntries_.size()) ? profileEntries_[static_cast<size_t>(index)].get()
+                                                                        : nullptr;
+}
+
 void TMainForm::ApplyOutputProfile(TObject*) {
   if (!BatchIdle()) return;
-  const int index = cbOutputProfile->ItemIndex();
+  const TOutputProfileEntry* entry = ChosenEntry();
   const std::vector<TConvertJob*> selected = SelectedJobs();
-  if (selected.empty() || index < 0 || index >= static_cast<int>(profileEntries_.size())) return;
-  for (TConvertJob* job : selected) ApplyEntry(*profileEntries_[static_cast<size_t>(index)], *job);
+  if (selected.empty() || entry == nullptr) return;
+  for (TConvertJob* job : selected) ApplyEntry(*entry, *job);
   lvFileList->Invalidate();
+  // A profile whose file the engine refuses is given all the same, and said so at once.
+  if (entry->Kind == TOutputProfileEntry::Video && !entry->Profile->SettingsProblem().IsEmpty())
+    ShowMessageLine(ProfileHint(*entry->Profile));
 }
 
 void TMainForm::cbOutputProfileChange(TObject* sender) {
-  cbOutputProfile->SetHint(cbOutputProfile->Text());
+  const TOutputProfileEntry* entry = ChosenEntry();
+  const bool video = entry != nullptr && entry->Kind == TOutputProfileEntry::Video;
+  cbOutputProfile->SetHint(video ? ProfileHint(*entry->Profile) : cbOutputProfile->Text());
   if (!fillingProfiles_) ApplyOutputProfile(sender);
 }
 

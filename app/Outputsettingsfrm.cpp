@@ -242,7 +242,7 @@ void TOutputSettingsForm::LoadLastSettings() {
     // A file of another kind, of another profile or one that cannot be read leaves the
     // listed profile shown.
     if (profile->LoadFromFile() && profile->ProfileName == LastProfileNames[code])
-      profileEditor_->ShowProfile(profile.get());
+      ShowOnPage(profile.get());
   } catch (const Exception&) {
     // What was set so far stays; the dialog opens with it.
   }
@@ -255,7 +255,7 @@ bool TOutputSettingsForm::ShowJob(const TConvertJob& job) {
   if (TVideoProfile* profile = job_->GetProfile()) {
     CheckCategory(profile->FormatCode());
     SelectProfileByName(profile->ProfileName);
-    profileEditor_->ShowProfile(profile);
+    ShowOnPage(profile);
     return true;
   }
   const TAudioEncoderScheme* scheme = job.GetAudioScheme();
@@ -362,7 +362,7 @@ void TOutputSettingsForm::FillProfileList() {
     } else {
       cbProfiles->Items()->Add(kNoProfileEntry);
       SelectEntry(0);
-      profileEditor_->ShowProfile(nullptr);
+      ShowOnPage(nullptr);
     }
   } else if (preset_ != nullptr) {
     FillPresetList();
@@ -391,8 +391,17 @@ void TOutputSettingsForm::SelectEntry(int index) {
 void TOutputSettingsForm::ShowSelectedProfile() {
   const int index = cbProfiles->ItemIndex();
   if (index >= 0 && index < static_cast<int>(listedProfiles_.size())) {
-    profileEditor_->ShowProfile(listedProfiles_[static_cast<size_t>(index)]);
+    ShowOnPage(listedProfiles_[static_cast<size_t>(index)]);
   }
+}
+
+// The page holds the profile's values; a fault of its file (a value the file gave that is
+// no number, a key it left out) is kept beside them, so that what is read back from the
+// page is refused as the file would be, and the list's hint names it.
+void TOutputSettingsForm::ShowOnPage(TVideoProfile* profile) {
+  profileEditor_->ShowProfile(profile);
+  pageProblem_ = profile != nullptr ? profile->FileProblem() : AnsiString();
+  cbProfiles->SetHint(profile != nullptr ? ProfileHint(*profile) : AnsiString());
 }
 
 // "Custom..." stands one past the presets, so it asks for index GetPresetCount.
@@ -480,6 +489,7 @@ TVideoProfile* TOutputSettingsForm::GetSelectedProfile() {
   } else {
     std::unique_ptr<TVideoProfile> profile = kind.Make("", "");
     kind.Read(*profileEditor_, profile.get());
+    profile->KeepStoredProblem(pageProblem_);
     job_->SetProfile(std::move(profile));
   }
   return job_->GetProfile();

@@ -159,6 +159,8 @@ class TOutputSettingsForm : public TForm {
   void TakeSelectedPresetParams();
   void RememberProfileName(const AnsiString& name);
   void ShowSelectedProfile();
+  // Fills the parameter page from `profile` (none: the page is emptied).
+  void ShowOnPage(TVideoProfile* profile);
   void RunSettingsDialog();
   void SaveLastSettings();
   void SetDialogHeight(int height);
@@ -174,6 +176,8 @@ class TOutputSettingsForm : public TForm {
   AnsiString LastProfileNames[kCategoryCount];
   // The manager's profiles listed in cbProfiles, by entry.
   std::vector<TVideoProfile*> listedProfiles_;
+  // The fault of the file whose profile the page shows (TVideoProfile::FileProblem).
+  AnsiString pageProblem_;
   bool filling_ = false;
 };
 

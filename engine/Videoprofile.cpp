@@ -154,6 +154,11 @@ AnsiString TVideoProfile::SettingsProblem() const {
   return "The profile " + ProfileName + (filePath_.IsEmpty() ? AnsiString() : " (" + filePath_ + ")") + " " + problem;
 }
 
+AnsiString TVideoProfile::FileProblem() const {
+  if (storedProblem_.IsEmpty() || filePath_.IsEmpty()) return storedProblem_;
+  return "was read from " + filePath_ + ", which " + storedProblem_;
+}
+
 bool TVideoProfile::SameKindAndName(const TVideoProfile* other) const {
   return other != nullptr && other->FormatCode() == FormatCode() && other->ProfileName == ProfileName;
 }

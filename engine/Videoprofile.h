@@ -43,6 +43,14 @@ class TVideoProfile {
   // the encoder does not know". Empty when the file gave every index and took every value
   // (copies keep it; a save clears it).
   const AnsiString& StoredProblem() const { return storedProblem_; }
+  // The stored problem as the fault of the profile's file ("was read from X, which holds
+  // Width=abc, a value the encoder does not know"), for a profile built from values that
+  // stand for this one (a settings page filled from it); empty when there is none.
+  AnsiString FileProblem() const;
+  // Gives a profile so built that fault (FileProblem of the profile it stands for): its
+  // values are the defaults that stood in for what the file could not give, not what the
+  // file asked for, so it is refused as the file is.
+  void KeepStoredProblem(const AnsiString& problem) { storedProblem_ = problem; }
   // Why the profile cannot be handed to its encoder, naming the profile, its file, the
   // key and the value: the stored problem, or else the first setting out of its range
   // ("The profile P (X) holds Width=-640, out of its range 0 to 16384"). Empty when none.

@@ -15,6 +15,8 @@
 #include "app/Resourcefrm.h"
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Audiopresets.h"
+#include "engine/Convertjob.h"
+#include "engine/Profilemanager.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
 #include "app/Settingbasefrm.h"
@@ -571,6 +573,77 @@ TEST_F(OutputSettings, OkRefusesSettingsTheEngineWouldRefuseNamingTheValue) {
   ASSERT_TRUE(taken.LoadFromFile());
   EXPECT_EQ(25.0, taken.FrameRate);
   EXPECT_EQ("", std::string(taken.SettingsProblem().c_str()));
+}
+
+// A profile whose file the engine refuses (a value that is no number, a codec key left
+// out) is listed all the same: the list's hint names the file's fault, OK refuses the page
+// naming it, and a job given what the page reads fails with that reason and writes nothing.
+// The page shows defaults where the file gave nothing usable; they never stand in for it.
+TEST_F(OutputSettings, ADamagedProfileFileIsNamedOnItsPageAndNoJobConvertsWithItsDefaults) {
+  const struct {
+    const char* name;
+    const char* key;
+    // The value written; null deletes the key.
+    const char* value;
+    const char* problem;
+  } cases[] = {{"Width=abc", "Width", "abc", "holds Width=abc, a value the encoder does not know"},
+               {"no codec key", "MP4VideoCodec", nullptr, "gives no MP4VideoCodec in [MP4Profile]"}};
+  const std::vector<std::string> mp4 = ProfileNames(3);
+  ASSERT_FALSE(mp4.empty());
+  const std::string folder = FreshTempFolder("damaged-profile") + "\\";
+  TProfileManager* manager = ResourceForm->ProfileManager();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string name = std::string("Damaged ") + c.name;
+    const std::string path = folder + name + ".pf";
+    auto damaged = std::make_unique<TMP4Profile>("", path.c_str());
+    ASSERT_NO_FATAL_FAILURE(CopyProfileFile(mp4[0], *damaged));
+    WritePrivateProfileStringA("ProfileCommon", "ProfileName", name.c_str(), path.c_str());
+    WritePrivateProfileStringA("MP4Profile", c.key, c.value, path.c_str());
+    ASSERT_TRUE(damaged->LoadFromFile());
+    ASSERT_NE(std::string::npos, std::string(damaged->StoredProblem().c_str()).find(c.problem));
+    TVideoProfile* listed = damaged.get();
+    manager->AddProfile(std::move(damaged));
+    WriteSettings("LastFormat=3\r\nLastMP4Profile=" + name + "\r\n");
+    const std::string fault = "was read from " + path + ", which " + c.problem;
+
+    TRecordedActions actions;
+    std::string hint, selected;
+    std::vector<std::vector<std::string>> refusal;
+    int resultAtRefusal = -1;
+    std::unique_ptr<TVideoProfile> read;
+    const int result = ShowAndClose(Plain(), [&](F* form) {
+      selected = form->cbProfiles->Text().c_str();
+      hint = form->cbProfiles->Hint().c_str();
+      Click(form->btnOk, 10, 10);
+      refusal = actions.Lines();
+      resultAtRefusal = form->ModalResult();
+      read = form->GetSelectedProfile()->Clone();
+      form->SetModalResult(mrCancel);
+    });
+    EXPECT_EQ(name, selected);
+    EXPECT_NE(std::string::npos, hint.find(c.problem)) << hint;
+    const std::vector<std::vector<std::string>> box{
+        {"box", "The profile " + name + " " + fault + ".\nThe settings are not taken.", Application->Title().c_str(),
+         std::to_string(MB_ICONSTOP), std::to_string(IDOK)}};
+    EXPECT_EQ(box, refusal);
+    EXPECT_EQ(mrNone, resultAtRefusal);
+    EXPECT_EQ(mrCancel, result);
+    EXPECT_FALSE(FileExists(LastProfileFile())) << "a refused page is remembered as the last profile";
+
+    ASSERT_NE(nullptr, read);
+    TConvertJob job(ExecutableFolder() + "test-media\\bars_mpeg4_mp3.avi");
+    ASSERT_TRUE(job.Probe());
+    job.Probed = true;
+    job.SetProfile(std::move(read));
+    job.GivenPath = (folder + "never.mp4").c_str();
+    job.Convert();
+    EXPECT_EQ(jsFailed, job.State);
+    EXPECT_NE(std::string::npos, std::string(job.Report.c_str()).find(fault)) << job.Report.c_str();
+    EXPECT_FALSE(FileExists(job.GivenPath));
+    EXPECT_FALSE(FileExists(UnfinishedOutputName(job.GivenPath)));
+    manager->RemoveProfile(manager->IndexOf(listed));
+  }
 }
 
 // ---- audio
