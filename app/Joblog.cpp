@@ -24,7 +24,7 @@ AnsiString LocalTimeText() {
 // The name of the file the job's run left to be found: a completed job's output, or what a
 // failed run kept; empty when a failed run kept nothing.
 AnsiString TellableOutputName(const TConvertJob& job) {
-  if (job.State == jsCompleted) return ExtractFileName(job.OutputFile());
+  if (job.State == jsCompleted) return ExtractFileName(job.CompletedOutput());
   return ExtractFileName(job.KeptFailedOutput());
 }
 

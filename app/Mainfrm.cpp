@@ -6,6 +6,7 @@
 #include "app/Dropshadow.h"
 #include "app/Joblog.h"
 #include "app/Lastsettings.h"
+#include "app/Outputfolder.h"
 #include "app/Pspvideotransferfrm.h"
 #include "app/Resourcefrm.h"
 #include "app/Skinpieces.h"
@@ -100,10 +101,10 @@ void TMainForm::PlaceClipMarks() {
 void TMainForm::ReadLastSettings() {
   edtOutputFolder->SetText(ReadSetting(lastsettings::OutputFolder));
   chkPreviewMovie->SetChecked(ReadSetting(lastsettings::PreviewMovie));
-  const AnsiString folder = edtOutputFolder->Text();
-  ForceDirectories(folder);
+  CurrentOutputFolder = OutputFolderOfText(edtOutputFolder->Text());
+  // A folder that is no full path is refused when a batch starts; nothing is made for it.
+  if (!ExtractFileDrive(CurrentOutputFolder).IsEmpty()) ForceDirectories(CurrentOutputFolder);
   ForceDirectories(ExecutableFolder() + "Logs");
-  CurrentOutputFolder = IncludeTrailingPathDelimiter(folder);
 }
 
 void TMainForm::CreateParams(TCreateParams& params) {
@@ -240,6 +241,8 @@ void TMainForm::UpdateConvertingControls() {
     if (!(this->*area.action)->Enabled()) DSF->SetEnabled(area.name, false);
   }
   cbOutputProfile->SetEnabled(false);
+  // The running jobs keep the folder the batch started with.
+  edtOutputFolder->SetReadOnly(true);
   PreviewPanel->SetVisible(false);
   tbPreview->SetEnabled(false);
   HideClipMarks();
@@ -250,6 +253,7 @@ void TMainForm::UpdateIdleControls() {
   for (int i = 0; i < ActionList->ActionCount(); ++i) ActionList->Actions(i)->SetEnabled(true);
   SetSkinObjectsEnabled(kEditingObjects, true);
   SetSkinObjectsEnabled({"Setting", "Option", "Transfer"}, true);
+  edtOutputFolder->SetReadOnly(false);
   const int selected = lvFileList->SelCount();
   DSF->SetEnabled("DeleteFiles", selected > 0);
   cbOutputProfile->SetEnabled(selected > 0);

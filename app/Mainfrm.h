@@ -450,6 +450,14 @@ class TMainForm : public TForm {
   void ShowBatchReports();
   void UseDefaultFrame();
   bool OutputFolderUsable();
+  // Writes the output folder to the settings file.
+  void RememberOutputFolder();
+  // Pauses the running job and asks with the stop prompt: YES stops the batch (true), NO
+  // lets the job go on (false). False when no batch runs.
+  bool AskToStopBatch();
+  // Outside a batch: true when no job waits to be converted, else whether the person
+  // answers YES to dropping them with the window.
+  bool AskToDropWaitingJobs();
   // The answer "YES" of the stop prompt: the batch ends, a paused job is queued again.
   void StopBatch();
   // Pauses the running job, then stops the batch as "YES" does.

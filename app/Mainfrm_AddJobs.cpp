@@ -4,10 +4,13 @@
 #include "app/Analysisvideoinfofrm.h"
 #include "app/Detachedevent.h"
 #include "app/Joblog.h"
+#include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
+#include "app/Outputfolder.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
 #include "classlib/runtime/AnsiCodePage.h"
+#include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/stdctrls/FolderBrowser.h"
@@ -287,10 +290,21 @@ void TMainForm::DropFiles(TMessage& message) {
   FocusIfPossible(lvFileList);
 }
 
+// The box is read-only while a batch runs: its jobs keep the folder it started with.
 void TMainForm::edtOutputFolderChange(TObject*) {
-  CurrentOutputFolder = IncludeTrailingPathDelimiter(edtOutputFolder->Text());
+  CurrentOutputFolder = OutputFolderOfText(edtOutputFolder->Text());
+  RememberOutputFolder();
   for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = MakeOutputPath(*job);
   lvFileList->Invalidate();
+}
+
+// The folder is remembered as it changes, so that a program ended by force keeps it too. A
+// settings file that cannot be written is told when the program ends and writes it again.
+void TMainForm::RememberOutputFolder() {
+  try {
+    WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
+  } catch (const Exception&) {
+  }
 }
 
 void TMainForm::actBrowseExecute(TObject*) {
@@ -305,6 +319,7 @@ void TMainForm::actBrowseExecute(TObject*) {
     edtOutputFolder->SetText(folder);
   }
   CurrentOutputFolder = folder;
+  RememberOutputFolder();
   ForceDirectories(folder);
   for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = folder + ExtractFileName(job->GivenPath);
   lvFileList->Invalidate();

@@ -138,6 +138,9 @@ class TConvertJob {
   // The file a failed last run kept its output in (the part that plays, or a finished
   // output it could not name); empty when it kept none or did not fail.
   AnsiString KeptFailedOutput() const { return FailedOutputKept ? ChosenPath : AnsiString(); }
+  // The file a completed last run wrote, whatever GivenPath has become since (another
+  // output folder); empty when the job has not completed.
+  AnsiString CompletedOutput() const { return State == jsCompleted ? ChosenPath : AnsiString(); }
 
   // Takes the profile (the windows pass a clone); null clears.
   void SetProfile(std::unique_ptr<TVideoProfile> profile);

@@ -524,6 +524,16 @@ TEST_F(MainWindow, DestroyingTheWindowWritesTheOutputFolderAndThePreviewChoice) 
   DeleteFileA(LastSettingsFile().c_str());
 }
 
+// The folder is written as it changes, by typing and by Browse's text alike, so that a
+// program ended by force starts again with it.
+TEST_F(MainWindow, TheOutputFolderIsWrittenAsItChanges) {
+  const AnsiString before = Form()->edtOutputFolder->Text();
+  Form()->edtOutputFolder->SetText("C:\\typed\\there");
+  EXPECT_EQ(AnsiString("C:\\typed\\there\\"), ReadSetting(lastsettings::OutputFolder));
+  Form()->edtOutputFolder->SetText(before);
+  EXPECT_EQ(before, ReadSetting(lastsettings::OutputFolder));
+}
+
 TEST_F(MainWindow, AFirstRunCreatesAndUsesTheDefaultOutputFolder) {
   form_.reset();
   DeleteFileA(LastSettingsFile().c_str());
