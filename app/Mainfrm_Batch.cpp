@@ -90,7 +90,11 @@ void TMainForm::actGoExecute(TObject*) {
 bool TMainForm::OutputFolderUsable() {
   const AnsiString problem = OutputFolderProblem(CurrentOutputFolder);
   if (problem.IsEmpty()) return true;
-  ResourceForm->ShowNotice("The output folder \"" + CurrentOutputFolder + "\" " + problem + ".", MB_ICONSTOP);
+  ResourceForm->ShowNotice(CurrentOutputFolder.IsEmpty()
+                               ? AnsiString("The output folder box is empty: type a folder into it or choose one with "
+                                            "Browse.")
+                               : "The output folder \"" + CurrentOutputFolder + "\" " + problem + ".",
+                           MB_ICONSTOP);
   return false;
 }
 
@@ -241,8 +245,11 @@ void TMainForm::ClearProgressTexts() {
   ShowMessageLine("");
 }
 
-void TMainForm::actStopExecute(TObject*) {
-  if (!converting_ || currentJobIndex_ >= JobCount()) return;
+void TMainForm::actStopExecute(TObject*) { AskToStopBatch(); }
+
+bool TMainForm::AskToStopBatch() {
+  // A close reaching the window while the prompt asks (from the taskbar) waits for its answer.
+  if (!converting_ || currentJobIndex_ >= JobCount() || jobPausedAt_) return false;
   TConvertJob& job = *Job(currentJobIndex_);
   job.Pause();
   jobPausedAt_ = TClock::now();
@@ -257,6 +264,7 @@ void TMainForm::actStopExecute(TObject*) {
   } else {
     job.Resume();
   }
+  return stop;
 }
 
 void TMainForm::StopBatch() {
@@ -280,13 +288,26 @@ void TMainForm::StopRunningBatch() {
   StopBatch();
 }
 
+// Every way of closing the window (its close button, Alt+F4, the system and skin menus, a
+// menu's letter) comes here: during a batch it asks as Stop does, and NO goes on
+// converting; outside one, jobs still waiting to convert are not dropped unasked.
 bool TMainForm::CloseQuery() {
   if (!TForm::CloseQuery()) return false;
-  if (converting_) {
-    closingDuringBatch_ = true;
-    StopRunningBatch();
-  }
+  if (!converting_) return !BatchIdle() || AskToDropWaitingJobs();
+  if (!AskToStopBatch()) return false;
+  closingDuringBatch_ = true;
   return true;
+}
+
+bool TMainForm::AskToDropWaitingJobs() {
+  const auto waiting = std::count_if(jobs_.begin(), jobs_.end(), [](const std::unique_ptr<TConvertJob>& job) {
+    return job->State == jsQueued;
+  });
+  if (waiting == 0) return true;
+  const AnsiString question = (waiting == 1 ? AnsiString("1 job waits") : IntToStr(static_cast<std::int64_t>(waiting)) +
+                                                                               " jobs wait") +
+                              " to be converted. Close the program and drop the list?";
+  return ResourceForm->ShowNotice(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void TMainForm::EndBatch() {

@@ -179,7 +179,7 @@ TEST_P(BadOutputFolder, StartsNoJobAndNamesTheFolderAndTheReason) {
   TConvertJob* job = Queue(Media(kBars), "never.avi");
   const std::string cases = folder_.c_str();
   std::string folder = GetParam().folder;
-  folder.replace(0, std::strlen("<cases>"), cases);
+  if (folder.rfind("<cases>", 0) == 0) folder.replace(0, std::strlen("<cases>"), cases);
   Form()->edtOutputFolder->SetText(folder.c_str());
   TRecordedActions actions;
   std::string shown;
@@ -197,6 +197,7 @@ TEST_P(BadOutputFolder, StartsNoJobAndNamesTheFolderAndTheReason) {
   EXPECT_EQ((std::vector<std::string>{"Queue"}), Statuses());
   EXPECT_TRUE(actions.Lines().empty());
   EXPECT_FALSE(Form()->Converting());
+  EXPECT_FALSE(DirectoryExists("relout")) << "a folder was made against the current folder";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,7 +206,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadFolderCase{"ReservedCharacter", "<cases>a|b\\", "holds \"|\""},
                     TBadFolderCase{"SecondDrive", "<cases>a\\Z:\\b\\", "a colon may only follow the drive letter"},
                     TBadFolderCase{"FileInItsPlace", "<cases>a-file\\", "is a file, not a folder"},
-                    TBadFolderCase{"FileOnTheWay", "<cases>a-file\\inner\\", "is a file, not a folder"}),
+                    TBadFolderCase{"FileOnTheWay", "<cases>a-file\\inner\\", "is a file, not a folder"},
+                    // Taken against the current folder, which the file dialogs move.
+                    TBadFolderCase{"Relative", "relout", "names no drive or network share"},
+                    TBadFolderCase{"FromTheRoot", "\\relout\\", "names no drive or network share"},
+                    TBadFolderCase{"Empty", "", "The output folder box is empty"},
+                    TBadFolderCase{"Blank", "  ", "The output folder box is empty"}),
     [](const testing::TestParamInfo<TBadFolderCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Batch, AnUnreadableJobFailsAndAListOfFinishedJobsOnlyEndsTheBatch) {
@@ -692,17 +698,113 @@ TEST_F(Batch, AFailedJobThatKeptItsOutputLeadsItsLinesWithTheKeptFilesName) {
   }
 }
 
-TEST_F(Batch, ClosingTheWindowDuringABatchStopsItAsYesDoes) {
-  UseFolder("close");
-  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
-  Queue(Media(kBars), "bars.avi");
+// Closing the window during a batch asks as Stop does: NO goes on converting to the batch's
+// end with the window open; YES stops the batch as Stop's YES does, and the window that
+// closes opens nothing.
+TEST_F(Batch, ClosingTheWindowDuringABatchAsksAsStopDoesAndNoGoesOn) {
+  const struct {
+    const char* name;
+    bool yes;
+    std::vector<std::string> statuses;
+  } cases[] = {{"no", false, {"Completed", "Completed"}}, {"yes", true, {"Queue", "Queue"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form()->ClearJobs();
+    UseFolder(c.name);
+    TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+    Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+    TRecordedActions actions;
+    std::uint8_t stateAsked = 0;
+    {
+      TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
+        stateAsked = job->State;
+        (c.yes ? prompt->btnCancel : prompt->btnResume)->ButtonClick();
+        return true;
+      })});
+      TWhen close([job] { return Running(job); }, [this] { Form()->Close(); });
+      Form()->actGoExecute(nullptr);
+      ASSERT_TRUE(close.Ran());
+    }
+    EXPECT_EQ(jsPaused, stateAsked) << "the close was not asked about";
+    EXPECT_EQ(c.statuses, Statuses());
+    EXPECT_FALSE(Form()->Converting());
+    if (c.yes) {
+      EXPECT_TRUE(actions.Lines().empty()) << "a window that closes opens nothing";
+    } else {
+      EXPECT_TRUE(Form()->Visible());
+      EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
+    }
+  }
+}
+
+// Outside a batch, closing the window while jobs wait to convert asks first, NO being the
+// default: NO keeps the window and its list. With no job waiting nothing is asked.
+TEST_F(Batch, ClosingTheWindowWithJobsWaitingAsksAndNoKeepsTheList) {
+  UseFolder("waiting");
+  Queue(Media(kBars), "a.avi");
+  Queue(Media(kBars), "b.avi")->State = jsCompleted;
+  std::string asked;
+  {
+    TRecordedActions actions;
+    TModalSequence answer({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
+      asked = box->MessageLabel->Caption().c_str();
+      box->SetModalResult(mrNo);
+      return true;
+    })});
+    Form()->Close();
+    EXPECT_TRUE(actions.Lines().empty());
+  }
+  EXPECT_EQ("1 job waits to be converted. Close the program and drop the list?", asked);
+  EXPECT_TRUE(Form()->Visible());
+  EXPECT_EQ(2, Form()->JobCount());
+  Form()->Job(0)->State = jsFailed;
+  TRecordedActions none;
+  Form()->Close();
+  EXPECT_TRUE(none.Lines().empty());
+  EXPECT_FALSE(Form()->Visible());
+}
+
+// While a batch runs the output folder box takes no keys: the running and the queued jobs
+// write where the batch began, whatever is typed into it.
+TEST_F(Batch, KeysTypedIntoTheOutputFolderBoxDuringABatchMoveNoOutput) {
+  UseFolder("typed");
+  TConvertJob* first = Queue(Media(kMoving), "moving.avi", 0.0, 2.0);
+  TConvertJob* second = Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+  const AnsiString box = Form()->edtOutputFolder->Text();
   TRecordedActions actions;
-  TWhen close([job] { return Running(job); }, [this] { Form()->Close(); });
-  Form()->actGoExecute(nullptr);
-  ASSERT_TRUE(close.Ran());
-  EXPECT_EQ((std::vector<std::string>{"Queue", "Queue"}), Statuses());
-  EXPECT_FALSE(Form()->Converting());
-  EXPECT_TRUE(actions.Lines().empty()) << "a window that closes opens nothing";
+  {
+    TWhen type([first] { return Running(first); }, [this] {
+      for (const char key : {'t', ':', '\b', '\b'}) SendMessageA(Form()->edtOutputFolder->Handle(), WM_CHAR, key, 0);
+    });
+    Form()->actGoExecute(nullptr);
+    ASSERT_TRUE(type.Ran());
+  }
+  EXPECT_EQ(box, Form()->edtOutputFolder->Text());
+  EXPECT_EQ((std::vector<std::string>{"Completed", "Completed"}), Statuses());
+  EXPECT_EQ(folder_ + "bars.avi", second->OutputFile());
+  EXPECT_TRUE(FileExists(folder_ + "bars.avi"));
+  // After the batch the box takes keys again.
+  SendMessageA(Form()->edtOutputFolder->Handle(), WM_CHAR, 'x', 0);
+  EXPECT_NE(box, Form()->edtOutputFolder->Text());
+}
+
+// A completed job's note names the file its run wrote, whatever the output folder box says
+// afterwards (the box makes every job's output path anew).
+TEST_F(Batch, ACompletedJobsNoteNamesTheFileWrittenAfterTheOutputFolderChanged) {
+  UseFolder("note");
+  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 2.0);
+  const AnsiString taken = folder_ + "moving.avi";
+  {
+    TRecordedActions actions;
+    TWhen take([job] { return Running(job); }, [&taken] { std::ofstream(taken.c_str()) << "the person's own file\n"; });
+    Form()->actGoExecute(nullptr);
+    ASSERT_TRUE(take.Ran());
+  }
+  ASSERT_EQ(jsCompleted, job->State);
+  const std::string lead = "Completed as moving_1.avi: ";
+  ASSERT_EQ(0u, std::string(JobReportText(*job).c_str()).find(lead)) << JobReportText(*job).c_str();
+  Form()->edtOutputFolder->SetText(folder_ + "elsewhere\\");
+  EXPECT_EQ(0u, std::string(JobReportText(*job).c_str()).find(lead)) << JobReportText(*job).c_str();
 }
 
 TEST_F(Batch, TheProgressPanelPlacesItsControlsAndATickShowsTheJobsTimesAndOutput) {

@@ -120,6 +120,27 @@ class DrivenMainWindow : public ::testing::Test {
     }
   }
 
+  // Closes the main window while jobs still wait to be converted: the program asks before
+  // it drops them, and is answered "Yes".
+  void CloseDroppingWaitingJobs() {
+    PostMessageA(main_, WM_CLOSE, 0, 0);
+    HWND box = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return Shown(box = run_->WaitWindow("TspMessageForm", "", 0)); }, kWindowTimeoutMs))
+        << "no question for the waiting jobs";
+    EXPECT_NE(std::string::npos, run_->Control(box, "Message").Caption.find("to be converted"));
+    ASSERT_TRUE(run_->ClickControl(box, "Yes"));
+  }
+
+  // A click on the caption's close control, 14 pixels left of the window's right edge and
+  // 12 below its top in the shipped skin.
+  void ClickCloseControl() {
+    RECT frame{};
+    GetWindowRect(main_, &frame);
+    POINT at{frame.right - 14, frame.top + 12};
+    ScreenToClient(main_, &at);
+    run_->Click(main_, at.x, at.y);
+  }
+
   std::unique_ptr<TProgramRun> run_;
   HWND main_ = nullptr;
 };

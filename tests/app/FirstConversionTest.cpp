@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
@@ -187,11 +188,16 @@ TEST_F(FirstConversion, ThreeDroppedJobsConvertInOrderAndTheLongOneIsWatchedAndS
   for (const auto& sample : samples) EXPECT_GT(DistinctColours(sample), 8u) << "a picture of the clip; samples without one at" << blanks;
   EXPECT_LE(Changes(samples), static_cast<int>(std::ceil(watchedSeconds)) + 1) << "at most one picture a second";
 
-  PostMessageA(main_, WM_CLOSE, 0, 0);
+  // The stopped job waits again: closing asks before it drops it.
+  ASSERT_NO_FATAL_FAILURE(CloseDroppingWaitingJobs());
   EXPECT_EQ(0u, run_->ExitCode());
 }
 
-TEST_F(FirstConversion, ClosingTheMainWindowDuringABatchStopsItAndTheProgramEnds) {
+// Closing the window during a batch asks with the stop prompt as Stop does, whichever way
+// it is closed: after Alt+F4 and the caption's close control, NO converts on with the
+// window open; after a close message, YES stops the batch before the next job and the
+// program ends without the end step's folder.
+TEST_F(FirstConversion, ClosingTheMainWindowDuringABatchAsksNoConvertsOnAndYesEndsTheProgram) {
   const std::string folder = StageProgram(kProgram);
   const std::string outputs = testsupport::FreshTempFolder("first-conversion-closed") + "\\";
   run_ = std::make_unique<TProgramRun>(folder, kProgram,
@@ -204,10 +210,29 @@ TEST_F(FirstConversion, ClosingTheMainWindowDuringABatchStopsItAndTheProgramEnds
   run_->Key(main_, VK_F9);
   Step("started the batch");
   ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Processing", "Queue"}); }, kBatchTimeoutMs));
-  PostMessageA(main_, WM_CLOSE, 0, 0);
+  const auto ask = [&](const std::function<void()>& close, const char* answer) {
+    close();
+    HWND prompt = nullptr;
+    ASSERT_TRUE(PumpUntil([&] { return Shown(prompt = run_->WaitWindow("TStopPromptForm", "", 0)); }, kWindowTimeoutMs))
+        << "the close was not asked about; the program " << (run_->ExitCode(0) == STILL_ACTIVE ? "runs" : "ended");
+    ASSERT_TRUE(run_->ClickControl(prompt, answer));
+    ASSERT_TRUE(PumpUntil([&] { return !Shown(run_->WaitWindow("TStopPromptForm", "", 0)); }, kWindowTimeoutMs));
+  };
+  const std::function<void()> closes[] = {[&] {
+                                            run_->Front(main_);
+                                            run_->Chord({VK_MENU, VK_F4});
+                                          },
+                                          [&] { ClickCloseControl(); }};
+  for (const std::function<void()>& close : closes) {
+    ASSERT_NO_FATAL_FAILURE(ask(close, "btnResume"));
+    Step("answered NO");
+    EXPECT_EQ(static_cast<DWORD>(STILL_ACTIVE), run_->ExitCode(0));
+    EXPECT_TRUE(StatusesAre({"Processing", "Queue"})) << "NO did not go on converting";
+  }
+  ASSERT_NO_FATAL_FAILURE(ask([&] { PostMessageA(main_, WM_CLOSE, 0, 0); }, "btnCancel"));
   EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA((outputs + "bars_mpeg4_mp3.avi").c_str()))
-      << "the next job never started";
+      << "the next job started";
   EXPECT_TRUE(run_->ActionsLog().empty()) << "a window that closes opens nothing";
 }
 

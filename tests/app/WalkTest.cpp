@@ -267,7 +267,8 @@ INSTANTIATE_TEST_SUITE_P(Commands, UnderModal, ::testing::ValuesIn(UnderModalRow
                          [](const ::testing::TestParamInfo<TUnderModalRow>& info) { return info.param.name; });
 
 // The advanced settings opened and closed with OK, then the main window closed with its
-// caption's x: the program ends cleanly, the window first.
+// caption's x: the program asks before it drops the waiting jobs, and after "Yes" ends
+// cleanly, the window first.
 TEST(WalkShutDown, AfterTheAdvancedSettingsTheProgramEndsCleanlyFromTheCaptionX) {
   TWalkedProgram program;
   ASSERT_TRUE(program.Start()) << program.Ending();
@@ -276,6 +277,9 @@ TEST(WalkShutDown, AfterTheAdvancedSettingsTheProgramEndsCleanlyFromTheCaptionX)
   ASSERT_TRUE(program.Run().ClickControl(dialog, "btnOk"));
   ASSERT_TRUE(program.WaitGone("TAdvanceForm", kWindowTimeoutMs));
   program.ClickSkinObject("closebutton");
+  const HWND question = program.WaitShown("TspMessageForm", kWindowTimeoutMs);
+  ASSERT_NE(nullptr, question) << "no question for the waiting jobs; " << program.Ending();
+  ASSERT_TRUE(program.Run().ClickControl(question, "Yes"));
   EXPECT_EQ(0u, program.Run().ExitCode(20000)) << program.Ending();
   EXPECT_EQ("", program.Run().CrashReport());
 }

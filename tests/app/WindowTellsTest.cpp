@@ -212,7 +212,8 @@ TEST_F(WindowTells, TheSecondJobsRemainingTimeIsItsOwnAndTargetFileNamesTheNumbe
   }
   EXPECT_TRUE(named) << "Target File named the numbered output";
   EXPECT_GE(told, 2) << readings.size() << " readings";
-  Close();
+  ASSERT_NO_FATAL_FAILURE(CloseDroppingWaitingJobs());
+  EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
 }
 
 // A path of 325 characters typed into Add Files' name box and Enter: the program stays,
@@ -411,7 +412,8 @@ TEST_F(WindowTells, ARenamedProfileChosenAfterARestartConvertsWithItsOwnSettings
   const char* renamed = "AVI 720x400 20 fps";  // first of the AVI profiles by name
   ASSERT_NO_FATAL_FAILURE(Start(outputs));
   ASSERT_NO_FATAL_FAILURE(AddJob(Media(kBars), "rbAVI", old));
-  Close();
+  ASSERT_NO_FATAL_FAILURE(CloseDroppingWaitingJobs());
+  EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
   Step("chose the profile, the program ended");
 
   const std::string oldFile = folder_ + "profiles\\" + old + ".pf";
