@@ -10,15 +10,25 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
 2. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
    whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|"), given with
    forward slashes, converts into an output named after it in the folder given.
+Each driver run is ended by the script once it outlasts RUN_LIMIT_S, and the check names
+the run that hung (CTest's limit covers both runs and the checks).
 Exit code 0 when every check passed; each failure is printed.
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
+import time
 
 SOURCE = "bars_mpeg4_mp3.avi"
 PRESET = "wav:0"
+# The longest a driver run may take before it counts as hung: each run took 0.4 to 0.5 s on
+# an 8-core machine with Wine started (the job list's three 3 s conversions to WAV and its
+# refusals, then one conversion). Heavy load stretches such a second into tens of seconds
+# (the tests' waits for a driven program's windows: up to 34 s at a load average of 47),
+# so only a hang reaches this.
+RUN_LIMIT_S = 120
 # Katakana "po ke mo n" and the kanji "hyou": 83 7C ... and 95 5C in code page 932.
 DOUBLE_BYTE_NAME = "\u30dd\u30b1\u30e2\u30f3\u8868"
 
@@ -54,6 +64,23 @@ def fresh(folder):
     return folder
 
 
+def run_driver(name, command, **options):
+    """The driver's run: its exit code and printed bytes; None when it outlasted RUN_LIMIT_S,
+    its process group then ended."""
+    started = time.monotonic()
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
+                               start_new_session=True, **options)
+    try:
+        printed, _ = process.communicate(timeout=RUN_LIMIT_S)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.communicate()
+        print(f"FAILED: the {name} did not end within {RUN_LIMIT_S} s: it hung")
+        return None
+    print(f"the {name} took {time.monotonic() - started:.1f} s")
+    return process.returncode, printed
+
+
 def job_reports(text):
     """Each job's printed lines and exit code, by the job list's frames."""
     reports = {}
@@ -87,9 +114,10 @@ def main():
     with open(listing, "w", encoding="utf-8") as jobs:
         for output in rows:
             jobs.write("\t".join([source, PRESET, output]) + "\n")
-    run = subprocess.run([wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch, capture_output=True,
-                         timeout=600)
-    reports = job_reports(run.stdout.decode("cp1252", errors="replace"))
+    run = run_driver("run of the job list", [wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch)
+    if run is None:
+        return 1
+    reports = job_reports(run[1].decode("cp1252", errors="replace"))
     for number, (given, reason) in enumerate(REFUSED, start=1):
         report = reports.get(number, {"lines": [], "exit": None})
         told = "\n".join(report["lines"])
@@ -111,11 +139,14 @@ def main():
     environment = dict(os.environ, WINE_ENV_LOCALE="ja_JP.UTF-8")
     # The source with forward slashes, as a command line may give it: the output is still
     # named after the file alone.
-    run = subprocess.run([wine_run, driver, windows_path(named).replace("\\", "/"), PRESET, windows_path(out) + "\\"],
-                         cwd=folder, env=environment, capture_output=True, timeout=600)
-    printed = run.stdout.decode("cp932", errors="replace")
-    check(run.returncode == 0 and "state=3" in printed.splitlines(),
-          f"the job under code page 932 did not complete (exit {run.returncode}):\n{printed}")
+    run = run_driver("run under code page 932",
+                     [wine_run, driver, windows_path(named).replace("\\", "/"), PRESET, windows_path(out) + "\\"],
+                     cwd=folder, env=environment)
+    if run is None:
+        return 1
+    exit_code, printed = run[0], run[1].decode("cp932", errors="replace")
+    check(exit_code == 0 and "state=3" in printed.splitlines(),
+          f"the job under code page 932 did not complete (exit {exit_code}):\n{printed}")
     expected = DOUBLE_BYTE_NAME + ".wav"
     check(f"output={windows_path(out)}\\{expected}" in printed,
           f"the printed output is not {expected} in code page 932:\n{printed}")
