@@ -16,9 +16,9 @@ converter_test(engine_conversion_tests engine
   PROPERTIES FIXTURES_REQUIRED media_files)
 add_dependencies(engine_conversion_tests shipped_profiles)
 
-# Output names the driver refuses, and a job under a double-byte code page. The script ends
-# each of its two driver runs once it outlasts 120 s, saying which run hung; CTest's limit
-# covers both and Wine's start when no other test made it.
+# Output names the driver refuses, outputs given as folders, and a job under a double-byte
+# code page. The script ends each of its two driver runs once it outlasts 120 s, saying
+# which run hung; CTest's limit covers both and Wine's start when no other test made it.
 add_test(NAME engine.DriverOutputNames
   COMMAND ${TABLE_PYTHON} ${conversion_dir}/output_names_test.py ${WINE_RUN} $<TARGET_FILE:convertdriver>
           ${CMAKE_BINARY_DIR}/bin)

@@ -6,7 +6,9 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
 1. A table of output names no file can have, run as one job list from a scratch folder
    (the current folder of the driver and of its drive): each job fails (state 4) with the
    reason, and no file is made there or in the scratch folder's parent; a relative name
-   that a file can have is written in the current folder.
+   that a file can have is written in the current folder, and an output ending in a
+   separator names a folder (made when missing) that the output goes into, named after
+   the source.
 2. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
    whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|"), given with
    forward slashes, converts into an output named after it in the folder given.
@@ -51,6 +53,13 @@ REFUSED = [
     ("{dir}\\folder.\\made.wav", 'has the folder name "folder.", which ends in a dot that the system would drop'),
     ("{dir}\\a?b.wav", 'holds "?", which no file name may hold'),
     (" {dir}\\lead.wav", "begins with a blank"),
+]
+
+# (output as given, with {dir} as above; the file it converts into, from the scratch folder)
+CONVERTED = [
+    ("relative.wav", "relative.wav"),
+    ("into\\", "into/bars_mpeg4_mp3.wav"),
+    ("{dir}/slashed/", "slashed/bars_mpeg4_mp3.wav"),
 ]
 
 
@@ -110,7 +119,7 @@ def main():
     work = fresh(os.path.join(bin_dir, "conversion-output", "output-names"))
     scratch = fresh(os.path.join(work, "current"))
     listing = os.path.join(work, "jobs.txt")
-    rows = [given.format(dir=windows_path(scratch)) for given, _ in REFUSED] + ["relative.wav"]
+    rows = [given.format(dir=windows_path(scratch)) for given, _ in REFUSED + CONVERTED]
     with open(listing, "w", encoding="utf-8") as jobs:
         for output in rows:
             jobs.write("\t".join([source, PRESET, output]) + "\n")
@@ -124,10 +133,15 @@ def main():
         check(report["exit"] == 1, f"{given!r}: exit {report['exit']}, not 1\n{told}")
         check("state=4" in report["lines"], f"{given!r}: the job did not fail\n{told}")
         check(f"report=The output path {reason}" in told, f"{given!r}: the report does not say {reason!r}\n{told}")
-    relative = reports.get(len(rows), {"lines": [], "exit": None})
-    check(relative["exit"] == 0, "a relative output name did not convert: " + "\n".join(relative["lines"]))
-    check(sorted(os.listdir(scratch)) == ["relative.wav"],
-          f"the current folder holds {sorted(os.listdir(scratch))}, not the relative output alone")
+    made = []
+    for number, (given, into) in enumerate(CONVERTED, start=len(REFUSED) + 1):
+        report = reports.get(number, {"lines": [], "exit": None})
+        check(report["exit"] == 0, f"{given!r} did not convert:\n" + "\n".join(report["lines"]))
+        check(os.path.isfile(os.path.join(scratch, into)), f"{given!r} did not convert into {into}")
+        made.append(into)
+    found = sorted(os.path.relpath(os.path.join(top, name), scratch).replace(os.sep, "/")
+                   for top, _, names in os.walk(scratch) for name in names)
+    check(found == sorted(made), f"the current folder holds {found}, not the converted outputs alone")
     check(sorted(os.listdir(work)) == ["current", "jobs.txt"],
           f"the current folder's parent holds {sorted(os.listdir(work))}")
 
