@@ -298,7 +298,6 @@ double TConvertJob::WrittenOutputEnd() const {
   std::thread reader([&] {
     NameThread(GetCurrentThread(), "written output reader");
     try {
-      if (BeforeWrittenOutputRead != nullptr) BeforeWrittenOutputRead();
       end = written.ReadAudioToTheEnd();
     } catch (...) {  // no room to read it: where the output ends stays unknown
     }

@@ -163,11 +163,6 @@ class TConvertJob {
   bool FreeEncoder();
   // Whether a decoder is held (none outside Convert).
   bool HasDecoder() const { return Decoder != nullptr; }
-  // Run, when set, on the thread that reads a failed audio output through to find where it
-  // ends, before it reads: the window tests hold a job inside the settle of its output with
-  // it, the window thread answering its messages with Convert on its stack.
-  static inline void (*BeforeWrittenOutputRead)() = nullptr;
-
   // The chosen streams; an index outside the probe's streams means stream 0.
   int ChosenVideoStream() const;
   int ChosenAudioStream() const;

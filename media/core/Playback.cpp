@@ -123,7 +123,13 @@ Playback::~Playback() {
 
 void Playback::KeepEndingThread(std::thread thread) {
   HMODULE module = nullptr;
-  GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Ending), &module);
+  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Ending), &module)) {
+    // Without a reference the library may unload while the thread runs, and a join where
+    // it unloads would wait, under the loader's lock, for a thread that needs that lock to
+    // end: the thread goes unwaited for.
+    thread.detach();
+    return;
+  }
   EndingThreads& ending = Ending();
   std::lock_guard<std::mutex> lock(ending.mutex);
   ending.listed.push_back({std::move(thread), module});
@@ -141,7 +147,7 @@ void Playback::AwaitEndingThreads(bool release) {
   lock.unlock();
   for (EndingThread& entry : taken) {
     entry.thread.join();
-    if (release && entry.module != nullptr) FreeLibrary(entry.module);
+    if (release) FreeLibrary(entry.module);
   }
   lock.lock();
   ending.joining -= static_cast<int>(taken.size());

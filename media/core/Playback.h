@@ -86,8 +86,9 @@ class Playback : public std::enable_shared_from_this<Playback> {
   // a callback): kept until a later Stop on another thread, or the library's unloading,
   // waits for their end, so that no such thread is still freeing a decoder when
   // its caller goes on (or its library is unmapped, or the process ends and cuts it off,
-  // heap locks held). A listed thread keeps its library loaded until it is joined (then
-  // released when `release`), and itself waits for no other.
+  // heap locks held). A thread is listed only with a reference on its library taken, which
+  // keeps the library loaded until the thread is joined (then released when `release`); a
+  // listed thread itself waits for no other.
   static void KeepEndingThread(std::thread thread);
   static void AwaitEndingThreads(bool release);
   friend struct EndingThreadsAtUnload;

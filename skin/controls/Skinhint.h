@@ -14,10 +14,11 @@
 
 class TspSkinHint;
 
-// The hint window: sized to its text (line breaks only), an optional bold title and an
-// optional image, placed inside the screen and drawn in the skin's hint-window look (a
-// nine-part face, a window region from its mask) or in the default look; translucent
-// through a layered window, or by blending with the screen where there is none.
+// The hint window: sized to its text (wrapped at half the monitor's work area, as the
+// message box's label wraps its text), an optional bold title and an optional image,
+// placed inside the screen and drawn in the skin's hint-window look (a nine-part face, a
+// window region from its mask) or in the default look; translucent through a layered
+// window, or by blending with the screen where there is none.
 class TspSkinHintWindow : public THintWindow {
   CLASSLIB_CLASS(TspSkinHintWindow, THintWindow)
  public:

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <vector>
 
 #include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/windowing/Forms.h"
@@ -46,66 +45,32 @@ SIZE MeasureText(TCanvas* canvas, const AnsiString& text) {
   return SIZE{r.Width(), r.Height()};
 }
 
-// Draws the lines of `text` from `left`, `top` as MeasureText laid them out, each
-// character where its measured extent puts it, so that no line outgrows the room measured
-// for it.
+// Draws the lines of `text` from `left`, `top`, each character where its measured extent
+// puts it, so that no line outgrows the room MeasureText measured for it.
 void DrawTextAt(TCanvas* canvas, const AnsiString& text, int left, int top) {
   HDC dc = PrepareText(canvas);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   const std::wstring wide = TAnsiCodePage::Current().ToWide(text.view());
-  size_t from = 0;
-  for (int y = top;; y += metrics.tmHeight) {
-    const size_t end = std::min(wide.find(L"\r\n", from), wide.size());
-    SPDrawMeasuredLine(dc, wide.data() + from, end - from, left, y);
-    if (end == wide.size()) return;
-    from = end + 2;
+  int y = top;
+  for (const TspTextLine& line : LayOutTextLines(dc, wide, 0)) {
+    SPDrawMeasuredLine(dc, wide.data() + line.Start, line.Length, left, y);
+    y += metrics.tmHeight;
   }
 }
 
-bool IsPathSeparator(char c) { return c == '\\' || c == '/'; }
-
-// Where a line of `line` that may hold `fit` bytes ends, and where the next one starts:
-// at the last blank or after the last path separator within reach, else where the room
-// ends (a word longer than a line), and never inside a character.
-std::pair<size_t, size_t> LineBreak(std::string_view line, size_t fit) {
-  const TAnsiCodePage& codePage = TAnsiCodePage::Current();
-  size_t end = 0, next = 0;
-  for (size_t at = 0; at <= fit && at < line.size(); at += static_cast<size_t>(codePage.CharLength(line, at))) {
-    if (line[at] == ' ' && at > 0) end = at, next = at + 1;
-    else if (IsPathSeparator(line[at]) && at < fit) end = next = at + 1;
-  }
-  if (end == 0) {
-    const size_t first = static_cast<size_t>(codePage.CharLength(line, 0));
-    end = next = std::max(codePage.CharStart(line, fit), first);
-  }
-  while (next < line.size() && line[next] == ' ') ++next;
-  return {end, next};
-}
-
-// `text` with a line break wherever a line would grow wider than `maxWidth` in the font
-// selected into `dc`; its own line breaks stay.
+// `text` laid out in lines no wider than `maxWidth` in the font selected into `dc` (as the
+// message box's label lays out its text), the lines joined by CR LF.
 AnsiString WrapToWidth(HDC dc, const AnsiString& text, int maxWidth) {
-  const std::string source = text.c_str();
-  std::string wrapped;
-  for (size_t start = 0; start <= source.size();) {
-    const size_t lineEnd = std::min(source.find("\r\n", start), source.size());
-    std::string_view line(source.data() + start, lineEnd - start);
-    for (;;) {
-      int fit = 0;
-      SIZE size{};
-      GetTextExtentExPointA(dc, line.data(), static_cast<int>(line.size()), maxWidth, &fit, nullptr, &size);
-      if (size.cx <= maxWidth || static_cast<size_t>(fit) >= line.size()) break;
-      const auto [end, next] = LineBreak(line, static_cast<size_t>(std::max(fit, 0)));
-      wrapped.append(line.substr(0, end)).append("\r\n");
-      line.remove_prefix(next);
-    }
-    wrapped.append(line);
-    if (lineEnd == source.size()) break;
-    wrapped.append("\r\n");
-    start = lineEnd + 2;
+  const TAnsiCodePage& codePage = TAnsiCodePage::Current();
+  const std::wstring wide = codePage.ToWide(text.view());
+  const std::vector<TspTextLine> lines = LayOutTextLines(dc, wide, maxWidth);
+  std::wstring wrapped;
+  for (const TspTextLine& line : lines) {
+    if (&line != &lines.front()) wrapped += L"\r\n";
+    wrapped.append(wide, line.Start, line.Length);
   }
-  return AnsiString(wrapped.c_str());
+  return AnsiString(codePage.FromWide(wrapped));
 }
 
 // `r` moved inside `area`: to the other side of its point where it would cross the right

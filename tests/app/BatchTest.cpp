@@ -27,6 +27,8 @@
 #include "engine/Quorinvcenvloader.h"
 #include "classlib/runtime/Threads.h"
 #include "engine/Videoinforeader.h"
+#include "import_hook.h"
+#include "media/contracts/CodecLibrary.h"
 #include "wait_limits.h"
 
 namespace {
@@ -344,9 +346,12 @@ TEST_F(Batch, TheRemainingTimeAndTheTimeUsedHoldWhileTheStopPromptIsOpen) {
   }
   ASSERT_GE(CaptionSeconds(asked), 0) << asked.c_str();
   ASSERT_GE(CaptionSeconds(later), 0) << later.c_str();
-  // Neither falling nor rising: equal, or one second off where a frame finished after the
-  // pause moved the progress a little.
-  EXPECT_NEAR(CaptionSeconds(later), CaptionSeconds(asked), 1) << asked.c_str() << " then " << later.c_str();
+  // The same figure, to the second: the job's clock stops at the pause and its progress
+  // holds from then on (a paused run delivers nothing, and its position is the furthest
+  // start it delivered). In 11 runs of this case the progress before and after the 2.5 s
+  // was the same to six decimals (0.10 to 0.14 of the clip) and so was the caption (6 to
+  // 9 s).
+  EXPECT_EQ(CaptionSeconds(asked), CaptionSeconds(later)) << asked.c_str() << " then " << later.c_str();
   ASSERT_GE(TimeUsedSeconds(usedAsked), 0) << usedAsked.c_str();
   EXPECT_EQ(TimeUsedSeconds(usedAsked), TimeUsedSeconds(usedLater)) << usedAsked.c_str() << " then " << usedLater.c_str();
 }
@@ -541,33 +546,50 @@ class TKeysRead {
 
 // Holds the next failed audio output's end read (the settle of its job, Convert still on
 // the window thread's stack, which answers its messages meanwhile) until Release, or until
-// only a hang would hold it longer.
+// only a hang would hold it longer. The read makes a decoder object for the written output
+// (through the codec library's import) on a thread of its own: that is held, the first
+// made for a file of the output folder, which no other decoder of a batch opens.
 class TSettleHold {
  public:
-  TSettleHold() {
+  explicit TSettleHold(const AnsiString& outputFolder)
+      : folder_(outputFolder.c_str()), hook_(CodecImport(reinterpret_cast<void*>(&Create))) {
     current_ = this;
-    TConvertJob::BeforeWrittenOutputRead = &TSettleHold::Hold;
+    create_ = reinterpret_cast<decltype(&CreateDecoderObject)>(hook_->Original());
   }
   ~TSettleHold() {
     Release();
-    TConvertJob::BeforeWrittenOutputRead = nullptr;
     current_ = nullptr;
   }
   TSettleHold(const TSettleHold&) = delete;
   TSettleHold& operator=(const TSettleHold&) = delete;
+  bool Hooked() const { return hook_->Hooked(); }
   bool Holding() const { return holding_; }
   void Release() { SetEvent(released_.get()); }
 
  private:
-  static void Hold() {
-    current_->holding_ = true;
-    WaitForSingleObject(current_->released_.get(), testsupport::kHangLimitMs);
-    current_->holding_ = false;
+  // The hook of the decoder objects' making: the codec library exports it undecorated to a
+  // 64-bit program and with its argument bytes to a 32-bit one.
+  static std::unique_ptr<testsupport::TImportHook> CodecImport(void* replacement) {
+    auto hook = std::make_unique<testsupport::TImportHook>("mccodec.dll", "CreateDecoderObject", replacement);
+    if (hook->Hooked()) return hook;
+    return std::make_unique<testsupport::TImportHook>("mccodec.dll", "CreateDecoderObject@4", replacement);
+  }
+  static DecoderObject* MC_CALL Create(const char* path) {
+    TSettleHold* hold = current_;
+    if (hold != nullptr && _strnicmp(path, hold->folder_.c_str(), hold->folder_.size()) == 0) {
+      hold->holding_ = true;
+      WaitForSingleObject(hold->released_.get(), testsupport::kHangLimitMs);
+      hold->holding_ = false;
+    }
+    return create_(path);
   }
   struct THandleClose {
     void operator()(HANDLE handle) const { CloseHandle(handle); }
   };
   inline static TSettleHold* current_ = nullptr;
+  inline static decltype(&CreateDecoderObject) create_ = nullptr;
+  const std::string folder_;
+  std::unique_ptr<testsupport::TImportHook> hook_;
   std::unique_ptr<void, THandleClose> released_{CreateEventA(nullptr, TRUE, FALSE, nullptr)};
   std::atomic<bool> holding_{false};
 };
@@ -598,7 +620,8 @@ TEST_F(Batch, StopStartAndClearJobsPressedWhileAJobSettlesLeaveItToSettle) {
   TConvertJob* next = Queue(Media(kBars), "next.avi", 0.0, 1.0);
   Form()->lvFileList->SetFocus();
   TRecordedActions actions({IDYES, IDYES});  // Clear Jobs' question, were it asked
-  TSettleHold hold;
+  TSettleHold hold(folder_);
+  ASSERT_TRUE(hold.Hooked());
   TKeysRead keys;
   ASSERT_TRUE(keys.Hooked());
   std::vector<std::string> statusesAfterStart;

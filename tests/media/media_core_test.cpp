@@ -16,12 +16,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "media/contracts/LibraryAbi.h"
 #include "media/core/MediaDecoder.h"
 #include "media/core/MediaFile.h"
 #include "media/core/Playback.h"
+#include "import_hook.h"
 #include "scratch_folder.h"
 #include "wait_limits.h"
 
@@ -599,6 +601,44 @@ void LetGoInsideACallbackThenExit() {
 TEST(PlaybackThreads, AThreadFreeingItsPlaybackIsJoinedWhenTheStaticObjectsEnd) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(LetGoInsideACallbackThenExit(), testing::ExitedWithCode(0), "freed whole");
+}
+
+BOOL WINAPI RefuseModuleReference(DWORD, LPCWSTR, HMODULE* module) {
+  *module = nullptr;
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return FALSE;
+}
+
+// As above, but no reference on the library could be taken for the thread (the system
+// refuses it here), and its freeing waits for good: where a library unloads, the loader's
+// lock held, a join would wait for a thread that needs that lock to end. The end of the
+// static objects does not wait for such a thread: the process ends, and does not wait
+// until only a hang would have held it.
+void LetGoWithoutALibraryReferenceThenExit() {
+  static testsupport::TImportHook refuse("kernel32.dll", "GetModuleHandleExW",
+                                         reinterpret_cast<void*>(&RefuseModuleReference));
+  static std::shared_ptr<mediacore::Playback> owner = BarsPlayback();
+  const HANDLE freeing = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+  if (!refuse.Hooked() || !owner || freeing == nullptr) std::exit(2);
+  owner->Start(std::make_shared<StoppingReceiver>([] { owner.reset(); },
+                                                  [freeing] {
+                                                    SetEvent(freeing);
+                                                    Sleep(INFINITE);
+                                                  }),
+               false);
+  WaitForSingleObject(freeing, testsupport::kHangLimitMs);
+  std::thread([] {
+    Sleep(testsupport::kHangLimitMs);
+    std::fputs("the end of the static objects waited for the thread\n", stderr);
+    std::fflush(stderr);
+    std::_Exit(3);
+  }).detach();
+  std::exit(0);
+}
+
+TEST(PlaybackThreads, AThreadHoldingNoLibraryReferenceIsNotWaitedForWhenTheStaticObjectsEnd) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(LetGoWithoutALibraryReferenceThenExit(), testing::ExitedWithCode(0), "");
 }
 
 // Start joins the thread of the earlier run holding no lock of the playback: the last steps

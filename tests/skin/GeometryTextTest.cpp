@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/data/Sputils.h"
@@ -127,6 +128,54 @@ TEST_F(SkinText, Frm3DPutsTheCornersInTheBottomColour) {
     EXPECT_EQ(p.colour, canvas_->Pixels(p.x, p.y));
   }
 }
+
+struct LineCase {
+  const char* name;
+  std::wstring text;
+  const wchar_t* widthOf;  // the wrap width: this text's extent (null: no wrap)
+  std::vector<std::wstring> lines;
+};
+
+class SkinTextLines : public ::testing::TestWithParam<LineCase> {};
+
+// Paragraphs start lines; a wrapped line breaks at its last blank or after its last path
+// separator that fits, whichever comes later, the blanks at the break belonging to no line,
+// and a word longer than a line breaks where it ends.
+TEST_P(SkinTextLines, TheTextIsLaidOutIntoLines) {
+  TBitmap surface;
+  surface.SetSize(8, 8);
+  surface.Canvas()->Font()->SetName("Arial");
+  surface.Canvas()->Font()->SetHeight(13);
+  HDC dc = surface.Canvas()->Handle();
+  SelectObject(dc, surface.Canvas()->Font()->Handle());
+  const auto extent = [dc](const std::wstring& text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  const LineCase& c = GetParam();
+  std::vector<std::wstring> lines;
+  for (const TspTextLine& line : LayOutTextLines(dc, c.text, c.widthOf != nullptr ? extent(c.widthOf) : 0)) {
+    lines.push_back(c.text.substr(line.Start, line.Length));
+    EXPECT_EQ(extent(lines.back()), line.Width) << "line " << lines.size();
+  }
+  EXPECT_EQ(c.lines, lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SkinTextLines,
+    ::testing::Values(LineCase{"AtTheLastBlank", L"aaa bbb ccc ddd", L"aaa bbb c", {L"aaa bbb", L"ccc ddd"}},
+                      LineCase{"BlanksAtTheBreak", L"aaa    bbb", L"aaa  b", {L"aaa", L"bbb"}},
+                      LineCase{"AWordLongerThanALine", L"xx wwwwwwwwww", L"www", {L"xx", L"www", L"www", L"www", L"w"}},
+                      LineCase{"AfterBackslashes", L"aaaa\\bbbb\\cccc", L"aaaa\\bb", {L"aaaa\\", L"bbbb\\", L"cccc"}},
+                      LineCase{"AfterSlashes", L"aaaa/bbbb/cccc", L"aaaa/bb", {L"aaaa/", L"bbbb/", L"cccc"}},
+                      LineCase{"ASeparatorAfterTheLastBlank", L"aa bb\\cc dd", L"aa bb\\c", {L"aa bb\\", L"cc dd"}},
+                      LineCase{"ABlankAfterTheLastSeparator", L"aa\\bb cc", L"aa\\bb c", {L"aa\\bb", L"cc"}},
+                      LineCase{"Paragraphs", L"one\r\ntwo\nthree\rfour", nullptr, {L"one", L"two", L"three", L"four"}},
+                      LineCase{"EmptyParagraphs", L"\n\n", nullptr, {L"", L"", L""}},
+                      LineCase{"LeadingBlanksKept", L"  indented\n  too", nullptr, {L"  indented", L"  too"}},
+                      LineCase{"EachParagraphWrapped", L"aaa bbb\nccc ddd", L"aaa b", {L"aaa", L"bbb", L"ccc", L"ddd"}}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(SkinPixelCopy, RowsAreThreeBytesAPixelPaddedByWidthModFour) {
   const int strides[] = {4, 8, 12, 12, 16};

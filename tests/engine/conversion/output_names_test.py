@@ -6,19 +6,31 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
 1. A table of output names no file can have, run as one job list from a scratch folder
    (the current folder of the driver and of its drive): each job fails (state 4) with the
    reason, and no file is made there or in the scratch folder's parent; a relative name
-   that a file can have is written in the current folder.
+   that a file can have is written in the current folder, and an output ending in a
+   separator names a folder (made when missing) that the output goes into, named after
+   the source.
 2. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
    whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|"), given with
    forward slashes, converts into an output named after it in the folder given.
+Each driver run is ended by the script once it outlasts RUN_LIMIT_S, and the check names
+the run that hung (CTest's limit covers both runs and the checks).
 Exit code 0 when every check passed; each failure is printed.
 """
 import os
 import shutil
+import signal
 import subprocess
 import sys
+import time
 
 SOURCE = "bars_mpeg4_mp3.avi"
 PRESET = "wav:0"
+# The longest a driver run may take before it counts as hung: each run took 0.4 to 0.5 s on
+# an 8-core machine with Wine started (the job list's three 3 s conversions to WAV and its
+# refusals, then one conversion). Heavy load stretches such a second into tens of seconds
+# (the tests' waits for a driven program's windows: up to 34 s at a load average of 47),
+# so only a hang reaches this.
+RUN_LIMIT_S = 120
 # Katakana "po ke mo n" and the kanji "hyou": 83 7C ... and 95 5C in code page 932.
 DOUBLE_BYTE_NAME = "\u30dd\u30b1\u30e2\u30f3\u8868"
 
@@ -43,6 +55,13 @@ REFUSED = [
     (" {dir}\\lead.wav", "begins with a blank"),
 ]
 
+# (output as given, with {dir} as above; the file it converts into, from the scratch folder)
+CONVERTED = [
+    ("relative.wav", "relative.wav"),
+    ("into\\", "into/bars_mpeg4_mp3.wav"),
+    ("{dir}/slashed/", "slashed/bars_mpeg4_mp3.wav"),
+]
+
 
 def windows_path(path):
     return "Z:" + os.path.abspath(path).replace("/", "\\")
@@ -52,6 +71,23 @@ def fresh(folder):
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
     return folder
+
+
+def run_driver(name, command, **options):
+    """The driver's run: its exit code and printed bytes; None when it outlasted RUN_LIMIT_S,
+    its process group then ended."""
+    started = time.monotonic()
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
+                               start_new_session=True, **options)
+    try:
+        printed, _ = process.communicate(timeout=RUN_LIMIT_S)
+    except subprocess.TimeoutExpired:
+        os.killpg(process.pid, signal.SIGKILL)
+        process.communicate()
+        print(f"FAILED: the {name} did not end within {RUN_LIMIT_S} s: it hung")
+        return None
+    print(f"the {name} took {time.monotonic() - started:.1f} s")
+    return process.returncode, printed
 
 
 def job_reports(text):
@@ -83,23 +119,29 @@ def main():
     work = fresh(os.path.join(bin_dir, "conversion-output", "output-names"))
     scratch = fresh(os.path.join(work, "current"))
     listing = os.path.join(work, "jobs.txt")
-    rows = [given.format(dir=windows_path(scratch)) for given, _ in REFUSED] + ["relative.wav"]
+    rows = [given.format(dir=windows_path(scratch)) for given, _ in REFUSED + CONVERTED]
     with open(listing, "w", encoding="utf-8") as jobs:
         for output in rows:
             jobs.write("\t".join([source, PRESET, output]) + "\n")
-    run = subprocess.run([wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch, capture_output=True,
-                         timeout=600)
-    reports = job_reports(run.stdout.decode("cp1252", errors="replace"))
+    run = run_driver("run of the job list", [wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch)
+    if run is None:
+        return 1
+    reports = job_reports(run[1].decode("cp1252", errors="replace"))
     for number, (given, reason) in enumerate(REFUSED, start=1):
         report = reports.get(number, {"lines": [], "exit": None})
         told = "\n".join(report["lines"])
         check(report["exit"] == 1, f"{given!r}: exit {report['exit']}, not 1\n{told}")
         check("state=4" in report["lines"], f"{given!r}: the job did not fail\n{told}")
         check(f"report=The output path {reason}" in told, f"{given!r}: the report does not say {reason!r}\n{told}")
-    relative = reports.get(len(rows), {"lines": [], "exit": None})
-    check(relative["exit"] == 0, "a relative output name did not convert: " + "\n".join(relative["lines"]))
-    check(sorted(os.listdir(scratch)) == ["relative.wav"],
-          f"the current folder holds {sorted(os.listdir(scratch))}, not the relative output alone")
+    made = []
+    for number, (given, into) in enumerate(CONVERTED, start=len(REFUSED) + 1):
+        report = reports.get(number, {"lines": [], "exit": None})
+        check(report["exit"] == 0, f"{given!r} did not convert:\n" + "\n".join(report["lines"]))
+        check(os.path.isfile(os.path.join(scratch, into)), f"{given!r} did not convert into {into}")
+        made.append(into)
+    found = sorted(os.path.relpath(os.path.join(top, name), scratch).replace(os.sep, "/")
+                   for top, _, names in os.walk(scratch) for name in names)
+    check(found == sorted(made), f"the current folder holds {found}, not the converted outputs alone")
     check(sorted(os.listdir(work)) == ["current", "jobs.txt"],
           f"the current folder's parent holds {sorted(os.listdir(work))}")
 
@@ -111,11 +153,14 @@ def main():
     environment = dict(os.environ, WINE_ENV_LOCALE="ja_JP.UTF-8")
     # The source with forward slashes, as a command line may give it: the output is still
     # named after the file alone.
-    run = subprocess.run([wine_run, driver, windows_path(named).replace("\\", "/"), PRESET, windows_path(out) + "\\"],
-                         cwd=folder, env=environment, capture_output=True, timeout=600)
-    printed = run.stdout.decode("cp932", errors="replace")
-    check(run.returncode == 0 and "state=3" in printed.splitlines(),
-          f"the job under code page 932 did not complete (exit {run.returncode}):\n{printed}")
+    run = run_driver("run under code page 932",
+                     [wine_run, driver, windows_path(named).replace("\\", "/"), PRESET, windows_path(out) + "\\"],
+                     cwd=folder, env=environment)
+    if run is None:
+        return 1
+    exit_code, printed = run[0], run[1].decode("cp932", errors="replace")
+    check(exit_code == 0 and "state=3" in printed.splitlines(),
+          f"the job under code page 932 did not complete (exit {exit_code}):\n{printed}")
     expected = DOUBLE_BYTE_NAME + ".wav"
     check(f"output={windows_path(out)}\\{expected}" in printed,
           f"the printed output is not {expected} in code page 932:\n{printed}")

@@ -24,6 +24,13 @@ namespace {
 // The look: the 120 x 90 form picture cut at 10 px corners, the client 12..108 x 12..78.
 const TPoint kLT{10, 10}, kRT{110, 10}, kLB{10, 80}, kRB{110, 80};
 const TRect kClient{12, 12, 108, 78};
+// The look's text font: another face and height than a hint's default font (MS Sans Serif,
+// height -11, which Wine draws as it draws Arial), so that the text drawn in another face
+// at this height (5664 pixels of ink where this face gives 5616), or in this face at
+// another height (4880 at the default's), inks other pixels. The set-up installs the
+// Liberation fonts.
+constexpr const char* kFontName = "Liberation Mono";
+constexpr int kFontHeight = 14;
 
 std::map<std::string, std::string> HintLook(bool masked, const char* fontColor = "0") {
   return {{"PICTURES/activepicturescount", "5"},      {"PICTURES/3", "form.bmp"},
@@ -31,9 +38,10 @@ std::map<std::string, std::string> HintLook(bool masked, const char* fontColor =
           {"HINTWINDOW/maskpictureindex", masked ? "4" : "-1"},
           {"HINTWINDOW/lefttoppoint", "10,10"},       {"HINTWINDOW/righttoppoint", "110,10"},
           {"HINTWINDOW/leftbottompoint", "10,80"},    {"HINTWINDOW/rightbottompoint", "110,80"},
-          {"HINTWINDOW/clientrect", "12,12,108,78"},  {"HINTWINDOW/fontname", "Arial"},
-          {"HINTWINDOW/fontheight", "14"},            {"HINTWINDOW/fontstyle", ""},
-          {"HINTWINDOW/fontcolor", fontColor},              {"HINTWINDOW/leftstretch", "0"},
+          {"HINTWINDOW/clientrect", "12,12,108,78"},  {"HINTWINDOW/fontname", kFontName},
+          {"HINTWINDOW/fontheight", std::to_string(kFontHeight)},
+          {"HINTWINDOW/fontstyle", ""},               {"HINTWINDOW/fontcolor", fontColor},
+          {"HINTWINDOW/leftstretch", "0"},
           {"HINTWINDOW/rightstretch", "0"},           {"HINTWINDOW/topstretch", "0"},
           {"HINTWINDOW/bottomstretch", "0"},          {"HINTWINDOW/stretcheffect", "0"},
           {"HINTWINDOW/stretchtype", "stfull"}};
@@ -148,12 +156,12 @@ int InkOfCharacter(HFONT font, char ch) {
   return ink;
 }
 
-// A long hint is wrapped and drawn whole in the skin's font colour (here red, not the
-// window's own font's black): every pixel that is not the face's is red, and the window
-// holds exactly the ink of its characters drawn one by one. (The system draws this font a
-// few pixels wider than it measures it; a line drawn as one string lost its last character
-// at the edge of the room it was measured to need.) The letters have no overhang, so no
-// two touch.
+// A long hint is wrapped and drawn whole in the skin's font, face, height and colour (here
+// red, not the window's own font's black): every pixel that is not the face's is red, and
+// the window holds exactly the ink of its characters drawn one by one in the look's face
+// and height. (The system draws this font a few pixels wider than it measures it; a line
+// drawn as one string lost its last character at the edge of the room it was measured to
+// need.) The letters have no overhang, so no two touch.
 TEST_F(SkinHintLook, AWrappedTextIsDrawnWholeInTheSkinsFontColour) {
   LoadSkin(false, "255");
   std::string text;
@@ -163,9 +171,12 @@ TEST_F(SkinHintLook, AWrappedTextIsDrawnWholeInTheSkinsFontColour) {
   ASSERT_EQ(window->SkinDataInUse(), skin.get());
   const std::string shown = window->Caption().c_str();
   ASSERT_NE(std::string::npos, shown.find("\r\n")) << "the hint is wrapped";
+  TFont lookFont;
+  lookFont.SetName(kFontName);
+  lookFont.SetHeight(kFontHeight);
   int expected = 0;
   for (char ch : shown)
-    if (ch != ' ' && ch != '\r' && ch != '\n') expected += InkOfCharacter(window->Canvas()->Font()->Handle(), ch);
+    if (ch != ' ' && ch != '\r' && ch != '\n') expected += InkOfCharacter(lookFont.Handle(), ch);
   const int w = window->Width(), h = window->Height();
   const std::unique_ptr<TBitmap> face = FaceFor(*skin, w, h);
   std::unique_ptr<TBitmap> captured = CaptureWindow(window->Handle());

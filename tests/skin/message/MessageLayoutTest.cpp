@@ -12,7 +12,6 @@
 #include "classlib/runtime/Strings.h"
 #include "classlib/windowing/Application.h"
 #include "skin/data/Skindata_Labels.h"
-#include "skin/form/Skinmessage_Label.h"
 
 using namespace skinmessage;
 
@@ -372,53 +371,6 @@ INSTANTIATE_TEST_SUITE_P(Notices, MessageTextInkTest,
                                            LongTextCase{"ListedRefusals", &ListedRefusals},
                                            LongTextCase{"Sentence", &LongSentence}),
                          [](const ::testing::TestParamInfo<LongTextCase>& info) { return std::string(info.param.name); });
-
-namespace {
-
-struct LineCase {
-  const char* name;
-  std::wstring text;
-  const wchar_t* widthOf;  // the wrap width: this text's extent (null: no wrap)
-  std::vector<std::wstring> lines;
-};
-
-class MessageLineTest : public ::testing::TestWithParam<LineCase> {};
-
-}  // namespace
-
-// Paragraphs start lines; a wrapped line breaks after its last blank that fits, the blanks
-// at the break belonging to no line, and a word longer than a line breaks where it ends.
-TEST_P(MessageLineTest, TheTextIsLaidOutIntoLines) {
-  TBitmap surface;
-  surface.SetSize(8, 8);
-  surface.Canvas()->Font()->SetName("Arial");
-  surface.Canvas()->Font()->SetHeight(13);
-  HDC dc = surface.Canvas()->Handle();
-  SelectObject(dc, surface.Canvas()->Font()->Handle());
-  const auto extent = [dc](const std::wstring& text) {
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return static_cast<int>(size.cx);
-  };
-  const LineCase& c = GetParam();
-  std::vector<std::wstring> lines;
-  for (const TspTextLine& line : LayOutTextLines(dc, c.text, c.widthOf != nullptr ? extent(c.widthOf) : 0)) {
-    lines.push_back(c.text.substr(line.Start, line.Length));
-    EXPECT_EQ(extent(lines.back()), line.Width) << "line " << lines.size();
-  }
-  EXPECT_EQ(c.lines, lines);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MessageLineTest,
-    ::testing::Values(LineCase{"AtTheLastBlank", L"aaa bbb ccc ddd", L"aaa bbb c", {L"aaa bbb", L"ccc ddd"}},
-                      LineCase{"BlanksAtTheBreak", L"aaa    bbb", L"aaa  b", {L"aaa", L"bbb"}},
-                      LineCase{"AWordLongerThanALine", L"xx wwwwwwwwww", L"www", {L"xx", L"www", L"www", L"www", L"w"}},
-                      LineCase{"Paragraphs", L"one\r\ntwo\nthree\rfour", nullptr, {L"one", L"two", L"three", L"four"}},
-                      LineCase{"EmptyParagraphs", L"\n\n", nullptr, {L"", L"", L""}},
-                      LineCase{"LeadingBlanksKept", L"  indented\n  too", nullptr, {L"  indented", L"  too"}},
-                      LineCase{"EachParagraphWrapped", L"aaa bbb\nccc ddd", L"aaa b", {L"aaa", L"bbb", L"ccc", L"ddd"}}),
-    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 // A text that fits stays on one line as wide as the text.
 TEST_F(MessageTest, AShortTextKeepsOneLineOfItsOwnWidth) {
