@@ -451,6 +451,24 @@ TEST_F(MainWindow, AnEntryQueuesEverySelectedJobWithItsExtensionAndKeepsTheirAud
   for (TConvertJob* job : jobs) EXPECT_FALSE(job->DisableAudio);
 }
 
+// An entry whose profile file the engine refuses is given all the same: the box's hint and
+// the message line name the fault at once, and the job keeps it, to fail with it.
+TEST_F(MainWindow, ADamagedProfileChosenInTheBoxIsNamedAtOnce) {
+  TMainForm* f = Form();
+  TConvertJob* job = AddJob("a", 1);
+  Select({0});
+  TVideoProfile* damaged = FirstVideoEntry(4)->Profile.get();
+  damaged->KeepStoredProblem("holds Width=abc, a value the encoder does not know");
+  const std::string fault = damaged->SettingsProblem().c_str();
+  ASSERT_NE(std::string::npos, fault.find("holds Width=abc")) << fault;
+  f->cbOutputProfile->SetItemIndex(EntryIndex(FirstVideoEntry(4)));
+  f->cbOutputProfileChange(f->cbOutputProfile);
+  EXPECT_EQ(fault + ": a job given it fails", std::string(f->cbOutputProfile->Hint().c_str()));
+  EXPECT_EQ(fault + ": a job given it fails", std::string(f->lblHintMessage->Caption().c_str()));
+  ASSERT_EQ(4, job->GetProfile()->FormatCode());
+  EXPECT_EQ(fault, std::string(job->GetProfile()->SettingsProblem().c_str()));
+}
+
 TEST_F(MainWindow, ASingleJobShowsItsProfileWithoutApplyingItAndSeveralShowNone) {
   TMainForm* f = Form();
   TConvertJob* done = AddJob("done", 4);
