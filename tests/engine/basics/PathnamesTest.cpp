@@ -4,8 +4,11 @@
 
 #include "classlib/runtime/AnsiCodePage.h"
 #include "engine/Pathnames.h"
+#include "tests/support/code_page_scope.h"
 
 namespace {
+
+using testsupport::TAnsiCodePageScope;
 
 // Code page 932: "表" 95 5C, "ソ" 83 5C, "ポケモン" 83 7C 83 50 83 82 83 93.
 #define HYO "\x95\x5C"
@@ -99,6 +102,17 @@ TEST(Pathnames, TheLengthLimitCountsCharactersNotBytes) {
   }
   const TAnsiCodePageScope page(1252);
   EXPECT_EQ("is longer than the system allows (403 characters, at most 259)", PathProblem(path.c_str()));
+}
+
+TEST(Pathnames, UnderUtf8TheLengthLimitCountsCharactersToo) {
+  // 200 characters of three bytes each after "C:\": 603 bytes, 203 characters.
+  std::string path = "C:\\";
+  for (int i = 0; i < 200; ++i) path += "\xE8\xA1\xA8";
+  const TAnsiCodePageScope page(65001);
+  EXPECT_EQ("", PathProblem(path.c_str()));
+  EXPECT_EQ("", OutputNameProblem((path + ".mp4").c_str()));
+  path += std::string(60, 'x');
+  EXPECT_EQ("is longer than the system allows (263 characters, at most 259)", PathProblem(path.c_str()));
 }
 
 }  // namespace
