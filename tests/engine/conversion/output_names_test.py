@@ -7,7 +7,10 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
    (the current folder of the driver and of its drive): each job fails (state 4) with the
    reason, and no file is made there or in the scratch folder's parent; a relative name
    that a file can have is written in the current folder.
-2. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
+2. Sources named as devices, each a real file of the reference clip in the scratch folder,
+   run as one job list: each job fails at once with the device reason (a job that opened
+   the device might never end: the run is cut at a hang limit and the job named).
+3. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
    whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|"), given with
    forward slashes, converts into an output named after it in the folder given.
 Exit code 0 when every check passed; each failure is printed.
@@ -40,8 +43,26 @@ REFUSED = [
     ("{dir}\\name ", 'has the file name "name ", which ends in a blank that the system would drop'),
     ("{dir}\\folder.\\made.wav", 'has the folder name "folder.", which ends in a dot that the system would drop'),
     ("{dir}\\a?b.wav", 'holds "?", which no file name may hold'),
+    ("CONOUT$", 'has the file name "CONOUT$", which the system keeps for the device CONOUT$'),
+    ("{dir}\\conin$", 'has the file name "conin$", which the system keeps for the device CONIN$'),
     (" {dir}\\lead.wav", "begins with a blank"),
 ]
+
+# (source as given, relative to the scratch folder or with {dir}; the device named)
+DEVICE_SOURCES = [
+    ("COM1.mp3", "COM1"),
+    ("{dir}\\aux .mp4", "AUX"),
+    ("nul.mp4", "NUL"),
+    ("{dir}\\NUL", "NUL"),
+    ("LPT9.wav", "LPT9"),
+    ("CONIN$", "CONIN$"),
+    ("{dir}\\CONOUT$", "CONOUT$"),
+    ("con.avi", "CON"),
+    ("COM\u00b9.avi", "COM\u00b9"),
+    ("{dir}\\lpt\u00b3.wav ", "LPT\u00b3"),
+]
+# Far beyond what refusing a few jobs takes; reached only by a job that opened its device.
+DEVICE_RUN_HANG_LIMIT = 120
 
 
 def windows_path(path):
@@ -68,6 +89,36 @@ def job_reports(text):
         elif current is not None:
             reports[current]["lines"].append(line)
     return reports
+
+
+def check_device_sources(wine_run, driver, bin_dir, source, check):
+    work = fresh(os.path.join(bin_dir, "conversion-output", "device-sources"))
+    scratch = fresh(os.path.join(work, "current"))
+    for given, _ in DEVICE_SOURCES:
+        shutil.copyfile(source, os.path.join(scratch, given.replace("{dir}\\", "").rstrip(" ")))
+    listing = os.path.join(work, "jobs.txt")
+    with open(listing, "w", encoding="utf-8") as jobs:
+        for given, _ in DEVICE_SOURCES:
+            jobs.write("\t".join([given.format(dir=windows_path(scratch)), PRESET, windows_path(work) + "\\out\\"]) + "\n")
+    try:
+        run = subprocess.run([wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch, capture_output=True,
+                             timeout=DEVICE_RUN_HANG_LIMIT)
+        printed = run.stdout
+    except subprocess.TimeoutExpired as hung:
+        printed = hung.stdout or b""
+        started = [line for line in printed.decode("cp1252", errors="replace").splitlines() if line.startswith("@job ")]
+        check(False, f"the device sources' run was cut after {DEVICE_RUN_HANG_LIMIT} s, in {started[-1:]}")
+    reports = job_reports(printed.decode("cp1252", errors="replace"))
+    for number, (given, device) in enumerate(DEVICE_SOURCES, start=1):
+        report = reports.get(number, {"lines": [], "exit": None})
+        told = "\n".join(report["lines"])
+        name = given.replace("{dir}\\", "")
+        reason = (f'report=The source path {given.format(dir=windows_path(scratch))} has the file name "{name}", '
+                  f'which the system keeps for the device {device}')
+        check(report["exit"] == 1 and "probe=failed decoder=builtin" in report["lines"],
+              f"{given!r}: exit {report['exit']}, or the source was read\n{told}")
+        check(reason in told, f"{given!r}: the report does not say {reason!r}\n{told}")
+    check(sorted(os.listdir(work)) == ["current", "jobs.txt"], f"the device sources made {sorted(os.listdir(work))}")
 
 
 def main():
@@ -102,6 +153,8 @@ def main():
           f"the current folder holds {sorted(os.listdir(scratch))}, not the relative output alone")
     check(sorted(os.listdir(work)) == ["current", "jobs.txt"],
           f"the current folder's parent holds {sorted(os.listdir(work))}")
+
+    check_device_sources(wine_run, driver, bin_dir, os.path.join(bin_dir, "test-media", SOURCE), check)
 
     # The double-byte code page: the driver's arguments and printed lines are in 932.
     folder = fresh(os.path.join(bin_dir, "conversion-output", "double-byte-names"))
