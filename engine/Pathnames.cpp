@@ -180,6 +180,10 @@ AnsiString FolderNamesProblem(const AnsiString& path, bool lastIsFile) {
 AnsiString OutputNameProblem(const AnsiString& path) {
   if (Trim(path).IsEmpty()) return "is empty";
   if (path[1] == ' ') return "begins with a blank";
+  // Folders named outside the code page reach the program with "?" in their names.
+  const AnsiString folder = path.SubString(1, Names(path).back().At - 1);
+  if (HoldsQuestionMark(folder) && !HoldsQuestionMark(Names(path).back().Text) && NamesLostCharacters(folder))
+    return kOutsideCodePage;
   if (AnsiString problem = ReservedCharacterProblem(path, "file"); !problem.IsEmpty()) return problem;
   if (AnsiString problem = PathProblem(path); !problem.IsEmpty()) return problem;
   if (AnsiString problem = FolderNamesProblem(path, true); !problem.IsEmpty()) return problem;

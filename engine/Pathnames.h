@@ -27,7 +27,8 @@ AnsiString ReservedCharacterProblem(const AnsiString& path, const char* kind);
 // folders. Empty when none is. `lastIsFile` leaves the last name to the caller.
 AnsiString FolderNamesProblem(const AnsiString& path, bool lastIsFile = false);
 
-// Why `path` cannot be a file's full name: empty, beginning with a blank, a reserved
+// Why `path` cannot be a file's full name: empty, beginning with a blank, folders of it
+// named outside the code page (their "?" standing for folders on disk), a reserved
 // character (as above), a path the program cannot open (PathProblem), a folder as
 // above, ending in a separator, a file name part that is empty, only dots and blanks or
 // only an extension (".mp4"), a device's name, or one ending in a dot or a blank; empty

@@ -235,6 +235,15 @@ std::string CyrillicCopyOfTheClip(const std::string& folder) {
   return ansi;
 }
 
+// The ANSI name of a folder named in Cyrillic, made in `folder`.
+std::string CyrillicFolder(const std::string& folder) {
+  const std::wstring made = std::wstring(folder.begin(), folder.end()) + L"\\\x043F\x0430\x043F\x043A\x0430";
+  EXPECT_TRUE(CreateDirectoryW(made.c_str(), nullptr));
+  char ansi[MAX_PATH] = {};
+  WideCharToMultiByte(CP_ACP, 0, made.c_str(), -1, ansi, MAX_PATH, nullptr, nullptr);
+  return ansi;
+}
+
 // What a path the program cannot open makes of a job: the case's source and output.
 struct TPathCase {
   const char* name;
@@ -250,6 +259,9 @@ const TPathCase kPathCases[] = {
     {"source with a typed question mark", [](const std::string& folder) { return folder + "\\what?.avi"; },
      [](const std::string& folder) { return folder + "\\out\\clip.avi"; },
      "The source path {source} holds \"?\", which no file name may hold"},
+    {"output into a folder named outside the code page", [](const std::string&) { return MediaPath("bars_mpeg4_mp3.avi"); },
+     [](const std::string& folder) { return CyrillicFolder(folder) + "\\out\\clip.avi"; },
+     "The output path has characters outside the system's code page"},
     {"output longer than the system allows", [](const std::string&) { return MediaPath("bars_mpeg4_mp3.avi"); },
      [](const std::string& folder) { return folder + "\\out\\" + std::string(MAX_PATH, 'a') + ".avi"; },
      "The output path is longer than the system allows"},
