@@ -86,6 +86,7 @@ AnsiString DeviceName(const AnsiString& name) {
   return number.size() == 1 && IsDeviceDigit(number[0]) ? base : AnsiString();
 }
 
+// Why `name` names no file or folder of a `kind` but a device; empty when it names none.
 AnsiString DeviceProblem(const AnsiString& name, const char* kind) {
   const AnsiString device = DeviceName(name);
   if (device.IsEmpty()) return AnsiString();
@@ -105,6 +106,7 @@ AnsiString NameProblem(const AnsiString& name, const char* kind) {
   return AnsiString();
 }
 
+// Whether a "?" stands in the names of `path` (behind the prefix, where it is its own).
 bool HoldsQuestionMark(const AnsiString& path) { return path.SubString(BehindPrefix(path), path.Length()).Pos("?") > 0; }
 
 // Whether the "?" in the names of `path` stand for characters the code page lacks: the
