@@ -253,6 +253,12 @@ AnsiString GivenOutput(const AnsiString& output, const AnsiString& source, const
   return OutputNameProblem(given).IsEmpty() ? ExpandFileName(given) : given;
 }
 
+// The source the job is given: made full as the output is, but a device's name as given,
+// which the job refuses without opening it (made full, "nul.mp4" would be \\.\nul).
+AnsiString GivenSource(const AnsiString& source) {
+  return SourceNameProblem(source).IsEmpty() ? ExpandFileName(source) : source;
+}
+
 int Usage() {
   std::fprintf(stderr, "usage: convertdriver SOURCE PROFILE.pf|KIND:INDEX|KIND:NAME OUTPUT [options]\n"
                        "       convertdriver --list-presets\n"
@@ -327,7 +333,7 @@ bool GiveEncoderSettings(TConvertJob& job, const TDriverOptions& options, AnsiSt
 int RunJob(const std::vector<std::string>& command) {
   if (command.size() < 3) return Usage();
   TDriverOptions options{command[0].c_str(), command[1].c_str(), command[2].c_str()};
-  TConvertJob job(ExpandFileName(options.Source));
+  TConvertJob job(GivenSource(options.Source));
   const std::vector<std::string> args(command.begin() + 3, command.end());
   for (size_t i = 0; i < args.size(); ++i)
     if (!ApplyOption(args, i, job, options)) return Usage();

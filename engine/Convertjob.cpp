@@ -351,7 +351,8 @@ void TConvertJob::Convert() {
 
 AnsiString TConvertJob::StartProblem() const {
   const AnsiString& source = Reader.GetFileName();
-  if (const AnsiString problem = PathProblem(source); !problem.IsEmpty()) return "The source path " + problem;
+  if (const AnsiString problem = SourceNameProblem(source); !problem.IsEmpty())
+    return "The source path " + source + " " + problem;
   if (DirectoryExists(source)) return "The source " + source + " is a folder, not a file";
   if (!FileExists(source)) return "The source file " + source + " does not exist";
   if (const AnsiString problem = OutputNameProblem(GivenPath); !problem.IsEmpty()) return "The output path " + problem;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "classlib/runtime/AnsiCodePage.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/runtime/WinApi.h"
 
@@ -69,30 +70,65 @@ bool OnlyDotsAndBlanks(const AnsiString& name) {
   return true;
 }
 
-// The device whose name `name` is, whatever its extension ("nul.mp4", "Com1 .txt"): the
-// system opens the device for it in any folder. Empty for other names.
+// A digit of a numbered device: 1-9, and the superscripts the system counts as digits.
+bool IsDeviceDigit(wchar_t c) { return (c >= L'1' && c <= L'9') || c == L'\u00B9' || c == L'\u00B2' || c == L'\u00B3'; }
+
+// The device whose name `name` is, whatever its extension ("nul.mp4", "Com1 .txt",
+// "COM\u00B9.avi"): the system opens the device for it in any folder. Empty for other names.
 AnsiString DeviceName(const AnsiString& name) {
-  static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL"};
+  static const char* const kDevices[] = {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"};
   const int dot = name.Pos(".");
   const AnsiString base = (dot > 0 ? name.SubString(1, dot - 1) : name).TrimRight().UpperCase();
   for (const char* device : kDevices)
     if (base == device) return base;
-  const bool numbered = base.Length() == 4 && (base.SubString(1, 3) == "COM" || base.SubString(1, 3) == "LPT");
-  return numbered && base[4] >= '1' && base[4] <= '9' ? base : AnsiString();
+  if (base.SubString(1, 3) != "COM" && base.SubString(1, 3) != "LPT") return AnsiString();
+  const std::wstring number = TAnsiCodePage::Current().ToWide(base.view().substr(3));
+  return number.size() == 1 && IsDeviceDigit(number[0]) ? base : AnsiString();
+}
+
+// Why `name` names no file or folder of a `kind` but a device; empty when it names none.
+AnsiString DeviceProblem(const AnsiString& name, const char* kind) {
+  const AnsiString device = DeviceName(name);
+  if (device.IsEmpty()) return AnsiString();
+  return AnsiString("has the ") + kind + " name \"" + name + "\", which the system keeps for the device " + device +
+         " in every folder";
 }
 
 // Why one name cannot be made as typed (a device's name, a dot or blank the system would
 // drop); "." and ".." and the empty names between doubled separators pass.
 AnsiString NameProblem(const AnsiString& name, const char* kind) {
   if (name.IsEmpty() || name == "." || name == "..") return AnsiString();
-  if (const AnsiString device = DeviceName(name); !device.IsEmpty())
-    return AnsiString("has the ") + kind + " name \"" + name + "\", which the system keeps for the device " + device +
-           " in every folder";
+  if (AnsiString problem = DeviceProblem(name, kind); !problem.IsEmpty()) return problem;
   const char last = name[name.Length()];
   if (last == '.' || last == ' ')
     return AnsiString("has the ") + kind + " name \"" + name + "\", which ends in " +
            (last == '.' ? "a dot" : "a blank") + " that the system would drop";
   return AnsiString();
+}
+
+// Whether a "?" stands in the names of `path` (behind the prefix, where it is its own).
+bool HoldsQuestionMark(const AnsiString& path) { return path.SubString(BehindPrefix(path), path.Length()).Pos("?") > 0; }
+
+// Whether the "?" in the names of `path` stand for characters the code page lacks: the
+// system hands the program such a name with "?" in their place (and look-alikes for the
+// characters that have one), so an entry on disk reached so has a name of which the
+// program's is that form. A "?" that stands for none of the entries was typed.
+bool NamesLostCharacters(const AnsiString& path) {
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  std::wstring real = page.ToWide(path.view().substr(0, static_cast<size_t>(FirstNameCharacter(path) - 1)));
+  for (const TPathName& name : Names(path)) {
+    std::wstring found = page.ToWide(name.Text.view());
+    if (name.Text.Pos("?") > 0) {
+      WIN32_FIND_DATAW data;
+      TWideFind find(real + found, data);
+      found.clear();
+      for (bool more = find.Found(); more && found.empty(); more = find.Next(data))
+        if (page.FromWide(data.cFileName, nullptr, true) == name.Text.view()) found = data.cFileName;
+      if (found.empty()) return false;
+    }
+    real += found + L"\\";
+  }
+  return true;
 }
 
 // The number of the character at 1-based byte `at` (a double-byte character counts once).
@@ -103,13 +139,19 @@ int CharacterNumber(const AnsiString& path, int at) {
 }  // namespace
 
 AnsiString PathProblem(const AnsiString& path) {
-  if (path.SubString(BehindPrefix(path), path.Length()).Pos("?") > 0) return kOutsideCodePage;
+  if (HoldsQuestionMark(path)) return kOutsideCodePage;
   // The system's limit counts characters, not the bytes of a double-byte code page.
   const auto characters = static_cast<int64_t>(TAnsiCodePage::Current().CharCount(path.view()));
   if (characters >= MAX_PATH)
     return "is longer than the system allows (" + IntToStr(characters) + " characters, at most " +
            IntToStr(MAX_PATH - 1) + ")";
   return AnsiString();
+}
+
+AnsiString SourceNameProblem(const AnsiString& path) {
+  if (AnsiString problem = DeviceProblem(Names(path).back().Text, "file"); !problem.IsEmpty()) return problem;
+  if (HoldsQuestionMark(path) && !NamesLostCharacters(path)) return "holds \"?\", which no file name may hold";
+  return PathProblem(path);
 }
 
 AnsiString ReservedCharacterProblem(const AnsiString& path, const char* kind) {
@@ -140,6 +182,10 @@ AnsiString FolderNamesProblem(const AnsiString& path, bool lastIsFile) {
 AnsiString OutputNameProblem(const AnsiString& path) {
   if (Trim(path).IsEmpty()) return "is empty";
   if (path[1] == ' ') return "begins with a blank";
+  // Folders named outside the code page reach the program with "?" in their names.
+  const AnsiString folder = path.SubString(1, Names(path).back().At - 1);
+  if (HoldsQuestionMark(folder) && !HoldsQuestionMark(Names(path).back().Text) && NamesLostCharacters(folder))
+    return kOutsideCodePage;
   if (AnsiString problem = ReservedCharacterProblem(path, "file"); !problem.IsEmpty()) return problem;
   if (AnsiString problem = PathProblem(path); !problem.IsEmpty()) return problem;
   if (AnsiString problem = FolderNamesProblem(path, true); !problem.IsEmpty()) return problem;

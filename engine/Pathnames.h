@@ -9,6 +9,10 @@
 // reach it as question marks; longer than the system allows); empty when it can.
 AnsiString PathProblem(const AnsiString& path);
 
+// Why the program cannot open `path` as a source file: its file name is a device's (as
+// below: the system would open the device, which may never answer), or PathProblem.
+AnsiString SourceNameProblem(const AnsiString& path);
+
 // Why a name within `path` holds a character the system takes in no name of a `kind`
 // ("file", "folder"): a control character, one of < > " | ? *, or a colon anywhere but
 // right after the drive letter at the start (behind the system's prefix of device or long
@@ -17,12 +21,14 @@ AnsiString ReservedCharacterProblem(const AnsiString& path, const char* kind);
 
 // Why the folders of `path` cannot be made or named as typed: a drive without a folder
 // after it ("Z:name", relative to that drive's current folder), or a name of a device
-// (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, in any case and with any extension) or one
+// (CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM1-COM9 and LPT1-LPT9 with the superscripts
+// 1-3 too, in any case, with any extension and blanks before it) or one
 // ending in a dot or a blank (which the system drops); "." and ".." may stand for
 // folders. Empty when none is. `lastIsFile` leaves the last name to the caller.
 AnsiString FolderNamesProblem(const AnsiString& path, bool lastIsFile = false);
 
-// Why `path` cannot be a file's full name: empty, beginning with a blank, a reserved
+// Why `path` cannot be a file's full name: empty, beginning with a blank, folders of it
+// named outside the code page (their "?" standing for folders on disk), a reserved
 // character (as above), a path the program cannot open (PathProblem), a folder as
 // above, ending in a separator, a file name part that is empty, only dots and blanks or
 // only an extension (".mp4"), a device's name, or one ending in a dot or a blank; empty

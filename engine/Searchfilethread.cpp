@@ -27,22 +27,6 @@ class DirectoryHandle {
   HANDLE handle_;
 };
 
-// A search of a folder's entries by their wide names, closed at the end of the scope.
-class WideFind {
- public:
-  WideFind(const std::wstring& pattern, WIN32_FIND_DATAW& data) : handle_(FindFirstFileW(pattern.c_str(), &data)) {}
-  ~WideFind() {
-    if (handle_ != INVALID_HANDLE_VALUE) FindClose(handle_);
-  }
-  WideFind(const WideFind&) = delete;
-  WideFind& operator=(const WideFind&) = delete;
-  bool Found() const { return handle_ != INVALID_HANDLE_VALUE; }
-  bool Next(WIN32_FIND_DATAW& data) { return FindNextFileW(handle_, &data) != FALSE; }
-
- private:
-  HANDLE handle_;
-};
-
 // A path as the person named it: a folder searched through its short (8.3) form is told by
 // its long name. The path as given where the system knows no long form of it.
 std::wstring LongForm(const std::wstring& path) {
@@ -53,6 +37,16 @@ std::wstring LongForm(const std::wstring& path) {
   if (length == 0 || length >= room) return path;
   named.resize(length);
   return named;
+}
+
+uint64_t Joined(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; }
+
+// What a listing, wide or ANSI, tells of an entry beside its name.
+template <class FindData>
+std::tuple<uint64_t, uint64_t, uint64_t, unsigned long> EntryData(const FindData& data) {
+  return {Joined(data.ftCreationTime.dwHighDateTime, data.ftCreationTime.dwLowDateTime),
+          Joined(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime),
+          Joined(data.nFileSizeHigh, data.nFileSizeLow), data.dwFileAttributes};
 }
 
 bool IsDotEntry(const AnsiString& name) { return name == "." || name == ".."; }
@@ -132,25 +126,32 @@ void TSearchFileThread::LeaveOut(const AnsiString& path, const AnsiString& reaso
 
 void TSearchFileThread::ReadLostNames(const AnsiString& folder) {
   lostNames_.clear();
+  heldNames_.clear();
   const TAnsiCodePage& page = TAnsiCodePage::Current();
   WIN32_FIND_DATAW data;
-  WideFind find(page.ToWide(folder.view()) + L"*", data);
+  TWideFind find(page.ToWide(folder.view()) + L"*", data);
   for (bool more = find.Found(); more; more = find.Next(data)) {
     bool lost = false;
     const std::string listed = page.FromWide(data.cFileName, &lost, true);
-    if (lost) lostNames_[listed].push_back(data.cFileName);
+    if (lost)
+      lostNames_[listed].push_back(data.cFileName);
+    else
+      heldNames_.emplace(listed, EntryData(data));
   }
 }
 
-bool TSearchFileThread::LeftOutAsLost(const AnsiString& folder, const AnsiString& name, const AnsiString& reason,
+bool TSearchFileThread::LeftOutAsLost(const AnsiString& folder, const TSearchRec& rec, const AnsiString& reason,
                                       const wchar_t* suffix) {
-  const auto lost = lostNames_.find(name.str());
+  const auto lost = lostNames_.find(rec.Name.str());
   if (lost == lostNames_.end()) return false;
   const std::wstring wideFolder = LongForm(TAnsiCodePage::Current().ToWide(folder.view()));
   for (const std::wstring& full : lost->second) LeaveOut(wideFolder + full + suffix, reason);
   // The system lists such an entry once for each name it stands for: each is told once.
   lost->second.clear();
-  return true;
+  // An entry really named so is listed under the name too: it is the one whose data are
+  // its own (entries alike in every datum would be found alike).
+  const auto held = heldNames_.find(rec.Name.str());
+  return held == heldNames_.end() || held->second != EntryData(rec.FindData);
 }
 
 void TSearchFileThread::LeaveOut(const std::wstring& path, const AnsiString& reason) {
@@ -165,7 +166,7 @@ void TSearchFileThread::CollectSubfolders(const AnsiString& folder) {
     const bool directory = (rec.Attr & faDirectory) != 0;
     const bool link = (rec.FindData.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if (!directory || link || IsDotEntry(rec.Name)) continue;
-    if (!LeftOutAsLost(folder, rec.Name, "the folder's name has characters outside the system's code page", L"\\"))
+    if (!LeftOutAsLost(folder, rec, "the folder's name has characters outside the system's code page", L"\\"))
       Push(folder + rec.Name + "\\");
   }
   FindClose(rec);
@@ -176,7 +177,7 @@ void TSearchFileThread::ReportFiles(const AnsiString& folder, const AnsiString& 
   TSearchRec rec;
   for (int found = FindFirst(folder + mask, faAnyFile, rec); found == 0; found = FindNext(rec)) {
     if ((rec.Attr & faDirectory) != 0 || LowerCase(ExtractFileExt(rec.Name)) != extension) continue;
-    if (LeftOutAsLost(folder, rec.Name, "its name has characters outside the system's code page", L"")) continue;
+    if (LeftOutAsLost(folder, rec, "its name has characters outside the system's code page", L"")) continue;
     record_ = SearchResultItem{folder + rec.Name, rec.Name, rec.Size, rec.Time, rec.Attr};
     if (!MatchSearchLimits(limits_, record_)) continue;
     const int length = record_.FullPath.Length();

@@ -9,6 +9,8 @@
 #include "classlib/runtime/AnsiString.h"
 #include "classlib/runtime/Threads.h"
 
+struct TSearchRec;
+
 // One file found by the folder search.
 struct SearchResultItem {
   AnsiString FullPath;  // folder followed by the name
@@ -86,12 +88,15 @@ class TSearchFileThread : public TThread {
   bool Listable(const AnsiString& folder);
   void LeaveOut(const AnsiString& path, const AnsiString& reason);
   void LeaveOut(const std::wstring& path, const AnsiString& reason);
-  // Reads the names in `folder` that the code page cannot hold (lostNames_).
+  // Reads the names in `folder` that the code page cannot hold (lostNames_), and those it
+  // holds (heldNames_).
   void ReadLostNames(const AnsiString& folder);
-  // Whether the system's name `name` in the folder in hand stands for names the code page
-  // cannot hold; those are left out with `reason` (each once), `suffix` after their path,
-  // under the folder's long name, so that the whole path is told as the person knows it.
-  bool LeftOutAsLost(const AnsiString& folder, const AnsiString& name, const AnsiString& reason,
+  // Whether the entry `rec` of the folder in hand is listed under a name it does not have:
+  // the look-alike of names the code page cannot hold. Those names are left out with
+  // `reason` (each once), `suffix` after their path, under the folder's long name, so that
+  // the whole path is told as the person knows it; an entry whose real name is the
+  // look-alike is not left out.
+  bool LeftOutAsLost(const AnsiString& folder, const TSearchRec& rec, const AnsiString& reason,
                      const wchar_t* suffix);
   void CollectSubfolders(const AnsiString& folder);
   void ReportFiles(const AnsiString& folder, const AnsiString& mask);
@@ -108,6 +113,11 @@ class TSearchFileThread : public TThread {
   // The names of the folder in hand that the code page cannot hold, in full, by the name
   // the system's ANSI listing gives them.
   std::map<std::string, std::vector<std::wstring>> lostNames_;
+  // What the listing tells of an entry beside its name: times of making and writing, size
+  // and attributes.
+  using TEntryData = std::tuple<uint64_t, uint64_t, uint64_t, unsigned long>;
+  // The entries of the folder in hand whose names the code page holds, by those names.
+  std::map<std::string, TEntryData> heldNames_;
   std::wstring leftOutPath_;
   AnsiString leftOutReason_;
 };

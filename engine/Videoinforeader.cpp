@@ -8,6 +8,7 @@
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Decderwarpper.h"
 #include "engine/Decodermodemap.h"
+#include "engine/Pathnames.h"
 #include "media/contracts/DecoderLibrary.h"
 
 namespace {
@@ -63,9 +64,12 @@ const AudioStreamInfo& TVideoInfoReader::GetAudioStream(int index) const {
   return AudioStreams[index >= 0 && index < AudioStreamCount ? index : 0];
 }
 
+bool TVideoInfoReader::Openable() const { return SourceNameProblem(FileName).IsEmpty(); }
+
 bool TVideoInfoReader::ProbeDirectShow() {
   // A failed attempt leaves every field but the valid flag as it was.
   Valid = false;
+  if (!Openable()) return false;
   ScopedDecoderHandle handle;
   if (handle.get() == 0) return false;
   SetDecoderRange(handle.get(), -1.0, -1.0);
@@ -118,6 +122,8 @@ void TVideoInfoReader::CopyStreams(const DecoderObjectInfo& info) {
 }
 
 bool TVideoInfoReader::ProbeBuiltIn() {
+  Valid = false;
+  if (!Openable()) return false;
   ScopedDecoderObject object(FileName);
   DecoderObjectOpenBlock block{};
   block.useVideo = 1;
@@ -126,10 +132,7 @@ bool TVideoInfoReader::ProbeBuiltIn() {
   std::int32_t result = object->Open(&block);
   DecoderObjectInfo info{};
   if (result == kCallOk) result = object->GetMediaInfo(&info);
-  if (result != kCallOk) {
-    Valid = false;
-    return false;
-  }
+  if (result != kCallOk) return false;
   Valid = info.valid != 0;
   Duration = info.duration;
   Attribute = info.attribute;

@@ -67,6 +67,9 @@ class TVideoInfoReader {
   double ReadAudioToTheEnd() const;
 
  private:
+  // Whether a decoder may open the file: a device's name (SourceNameProblem) is never
+  // opened, as the device might never answer.
+  bool Openable() const;
   void CopyStreams(const DecoderObjectInfo& info);
 
   AnsiString FileName;

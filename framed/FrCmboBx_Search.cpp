@@ -2,22 +2,20 @@
 // from the items in the editable styles, with the read-only and edit restrictions.
 #include <algorithm>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/SystemActions.h"
 #include "framed/FrCmboBx.h"
 
 namespace {
 
-// The text without its last character; a double-byte character goes as a whole (the
-// system's lead-byte table of the current code page says which bytes lead).
+// The text without its last character; a character of several bytes goes as a whole.
 std::string DropLastChar(const std::string& text) {
-  size_t last = 0;
-  for (size_t i = 0; i < text.size(); i += IsDBCSLeadByte(static_cast<BYTE>(text[i])) ? 2 : 1) last = i;
-  return text.substr(0, last);
+  return text.empty() ? text : text.substr(0, TAnsiCodePage::Current().CharStart(text, text.size() - 1));
 }
 
-// The length of the character starting at `index`: 2 for a lead byte, else 1.
+// The length of the character starting at `index`.
 int CharLengthAt(const std::string& text, size_t index) {
-  return index < text.size() && IsDBCSLeadByte(static_cast<BYTE>(text[index])) ? 2 : 1;
+  return index < text.size() ? TAnsiCodePage::Current().CharLength(text, index) : 1;
 }
 
 bool IsListStyle(TComboBoxStyle style) { return style == csDropDownList || style == csOwnerDrawFixed; }
@@ -283,7 +281,7 @@ bool TFrCustomComboBox::CompletionLetter(TMessage& message) {
   const AnsiString before = text;
   text.insert(caret, 1, key);
   MSG trail{};
-  const bool hasTrail = IsDBCSLeadByte(static_cast<BYTE>(key)) &&
+  const bool hasTrail = TAnsiCodePage::Current().IsLeadByte(key) &&
                         PeekMessageA(&trail, EditHandle(), WM_CHAR, WM_CHAR, PM_NOREMOVE) != 0;
   if (hasTrail) text.insert(caret + 1, 1, static_cast<char>(trail.wParam));
   searchText_ = text;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "classlib/comctrls/CommonControls.h"
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/UpdateScope.h"
 
 // A property of the column set to what it already holds changes nothing in the window.
@@ -369,7 +370,9 @@ void TCustomListView::GetDispInfo(NMLVDISPINFOA* info) {
     AnsiString text;
     if (wanted.iSubItem == 0) text = item->Caption();
     else if (wanted.iSubItem <= item->SubItems()->Count()) text = item->SubItems()->Strings(wanted.iSubItem - 1);
-    const int count = std::min(text.Length(), wanted.cchTextMax - 1);
+    // Whole characters only: a lead byte cut from its trail byte would join the '\0'.
+    const auto count = static_cast<int>(
+        TAnsiCodePage::Current().FitBytes(text.view(), static_cast<size_t>(wanted.cchTextMax - 1)));
     std::memcpy(wanted.pszText, text.c_str(), static_cast<size_t>(count));
     wanted.pszText[count] = '\0';
   }

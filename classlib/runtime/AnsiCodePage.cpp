@@ -9,11 +9,8 @@
 
 namespace {
 
-std::atomic<const TAnsiCodePage*> chosen{nullptr};
-std::atomic<unsigned> chosenId{0};
-
-// The code pages chosen so far, each made once and kept for the process: a scan on
-// another thread may still hold one.
+// The code pages met so far, each made once and kept for the process: a scan on another
+// thread may still hold one.
 const TAnsiCodePage* Kept(unsigned id) {
   static std::mutex guard;
   static std::vector<std::unique_ptr<TAnsiCodePage>> made;
@@ -24,38 +21,119 @@ const TAnsiCodePage* Kept(unsigned id) {
   return made.back().get();
 }
 
+constexpr unsigned kGb18030 = 54936;
+
+bool IsUtf8Continuation(unsigned char b) { return (b & 0xC0) == 0x80; }
+
+// Bytes of the UTF-8 sequence that `lead` starts: 1 for a byte that starts none.
+int Utf8SequenceLength(unsigned char lead) {
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 1;
+}
+
+int Utf8CharLength(std::string_view text, size_t at) {
+  const int length = Utf8SequenceLength(static_cast<unsigned char>(text[at]));
+  if (at + static_cast<size_t>(length) > text.size()) return 1;
+  for (int i = 1; i < length; ++i)
+    if (!IsUtf8Continuation(static_cast<unsigned char>(text[at + static_cast<size_t>(i)]))) return 1;
+  return length;
+}
+
+bool InRange(char c, unsigned char low, unsigned char high) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= low && b <= high;
+}
+
+// GB18030: a lead byte 0x81-0xFE and a second byte from 0x40 (not 0x7F), or four bytes:
+// lead, digit, lead, digit.
+int Gb18030CharLength(std::string_view text, size_t at) {
+  if (!InRange(text[at], 0x81, 0xFE) || at + 1 >= text.size()) return 1;
+  if (InRange(text[at + 1], 0x30, 0x39))
+    return at + 3 < text.size() && InRange(text[at + 2], 0x81, 0xFE) && InRange(text[at + 3], 0x30, 0x39) ? 4 : 1;
+  return InRange(text[at + 1], 0x40, 0xFE) && text[at + 1] != '\x7F' ? 2 : 1;
+}
+
 }  // namespace
 
 TAnsiCodePage::TAnsiCodePage(unsigned id) : id_(id) {
-  for (int b = 0x80; b < 0x100; ++b) {
-    lead_[b] = IsDBCSLeadByteEx(id, static_cast<BYTE>(b)) != FALSE;
-    doubleByte_ = doubleByte_ || lead_[b];
+  if (id == CP_UTF8) {
+    kind_ = TKind::utf8;
+  } else if (id == kGb18030) {
+    kind_ = TKind::gb18030;
+  } else {
+    for (int b = 0x80; b < 0x100; ++b) {
+      lead_[b] = IsDBCSLeadByteEx(id, static_cast<BYTE>(b)) != FALSE;
+      if (lead_[b]) kind_ = TKind::doubleByte;
+    }
   }
 }
 
+// GetACP is asked each time (a read of the system's), not once: a test answers it for the
+// program to read another system's names.
 const TAnsiCodePage& TAnsiCodePage::Current() {
-  if (const TAnsiCodePage* page = chosen.load(std::memory_order_acquire)) return *page;
-  static const TAnsiCodePage system(GetACP());
-  return system;
+  static std::atomic<const TAnsiCodePage*> last{nullptr};
+  const unsigned id = GetACP();
+  const TAnsiCodePage* page = last.load(std::memory_order_acquire);
+  if (page == nullptr || page->Id() != id) {
+    page = Kept(id);
+    last.store(page, std::memory_order_release);
+  }
+  return *page;
 }
 
-unsigned TAnsiCodePage::Use(unsigned id) {
-  chosen.store(id == 0 ? nullptr : Kept(id), std::memory_order_release);
-  return chosenId.exchange(id);
+int TAnsiCodePage::CharLength(std::string_view text, size_t at) const noexcept {
+  switch (kind_) {
+    case TKind::doubleByte: return at + 1 < text.size() && lead_[static_cast<unsigned char>(text[at])] ? 2 : 1;
+    case TKind::utf8: return Utf8CharLength(text, at);
+    case TKind::gb18030: return Gb18030CharLength(text, at);
+    default: return 1;
+  }
+}
+
+bool TAnsiCodePage::IsLeadByte(char c) const noexcept {
+  switch (kind_) {
+    case TKind::doubleByte: return lead_[static_cast<unsigned char>(c)];
+    case TKind::utf8: return Utf8SequenceLength(static_cast<unsigned char>(c)) > 1;
+    case TKind::gb18030: return InRange(c, 0x81, 0xFE);
+    default: return false;
+  }
 }
 
 size_t TAnsiCodePage::CharCount(std::string_view text) const noexcept {
-  if (!doubleByte_) return text.size();
+  if (kind_ == TKind::singleByte) return text.size();
   size_t count = 0;
   for (size_t i = 0; i < text.size(); i += static_cast<size_t>(CharLength(text, i))) ++count;
   return count;
 }
 
+size_t TAnsiCodePage::SurelyStarts(std::string_view text, size_t at) const noexcept {
+  const auto byte = [&text](size_t i) { return static_cast<unsigned char>(text[i]); };
+  size_t from = at;
+  switch (kind_) {
+    // A byte that is no lead byte ends the character it belongs to.
+    case TKind::doubleByte: while (from > 0 && lead_[byte(from - 1)]) --from; break;
+    // A byte that continues no sequence starts a character.
+    case TKind::utf8: while (from > 0 && IsUtf8Continuation(byte(from))) --from; break;
+    // A byte below "0" is a character of its own: none of a sequence's bytes is.
+    case TKind::gb18030: while (from > 0 && byte(from - 1) >= 0x30) --from; break;
+    default: break;
+  }
+  return from;
+}
+
 size_t TAnsiCodePage::CharStart(std::string_view text, size_t at) const noexcept {
-  if (!doubleByte_) return at;
-  size_t start = 0;
-  for (size_t i = 0; i <= at && i < text.size(); i += static_cast<size_t>(CharLength(text, i))) start = i;
+  if (kind_ == TKind::singleByte) return at;
+  size_t start = SurelyStarts(text, at);
+  for (size_t i = start; i <= at && i < text.size(); i += static_cast<size_t>(CharLength(text, i))) start = i;
   return start;
+}
+
+std::vector<size_t> TAnsiCodePage::CharStarts(std::string_view text) const {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < text.size(); i += static_cast<size_t>(CharLength(text, i))) starts.push_back(i);
+  return starts;
 }
 
 std::wstring TAnsiCodePage::ToWide(std::string_view text) const {
@@ -70,7 +148,7 @@ std::string TAnsiCodePage::FromWide(std::wstring_view text, bool* lost, bool loo
   if (lost != nullptr) *lost = false;
   if (text.empty()) return {};
   const int characters = static_cast<int>(text.size());
-  const DWORD flags = lookAlikes ? 0 : WC_NO_BEST_FIT_CHARS;
+  const DWORD flags = lookAlikes || !TakesNoBestFit() ? 0 : WC_NO_BEST_FIT_CHARS;
   std::string narrow(
       static_cast<size_t>(WideCharToMultiByte(id_, flags, text.data(), characters, nullptr, 0, nullptr, nullptr)), '\0');
   WideCharToMultiByte(id_, flags, text.data(), characters, narrow.data(), static_cast<int>(narrow.size()), nullptr,

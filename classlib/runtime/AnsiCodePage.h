@@ -2,34 +2,38 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How an ANSI code page splits text into characters: one byte each in the single-byte
 // code pages; a lead byte and a trail byte for many characters of the double-byte ones
 // (932, 936, 949, 950), where the trail byte may be any byte from 0x40 up, "\" and "|"
-// among them. Text is read by the system's ANSI code page unless the process chose
-// another (Use), as the text of another system's names is read.
+// among them; sequences of two to four bytes in UTF-8 (65001) and GB18030 (54936), which a
+// system may have as its ANSI code page too. Text is read by the system's ANSI code page.
 class TAnsiCodePage {
  public:
   explicit TAnsiCodePage(unsigned id);
 
-  // The code page text is read by now.
+  // The system's ANSI code page.
   static const TAnsiCodePage& Current();
-  // Reads text by code page `id` from now on (0: by the system's again); answers the id
-  // chosen before (0 when none was). Meant for the start of a process or a test: scans
-  // running meanwhile on other threads may read either.
-  static unsigned Use(unsigned id);
 
   unsigned Id() const noexcept { return id_; }
-  bool IsLeadByte(char c) const noexcept { return lead_[static_cast<unsigned char>(c)]; }
-  // Bytes of the character at 0-based `at` of `text`: 2 for a lead byte with a byte
-  // after it, else 1 (a lead byte at the end stands alone).
-  int CharLength(std::string_view text, size_t at) const noexcept {
-    return at + 1 < text.size() && IsLeadByte(text[at]) ? 2 : 1;
-  }
+  // Bytes of the character at 0-based `at` of `text`: the length of a whole sequence
+  // starting there, else 1 (a lead byte cut from the bytes it needs stands alone).
+  int CharLength(std::string_view text, size_t at) const noexcept;
   // How many characters `text` holds.
   size_t CharCount(std::string_view text) const noexcept;
-  // 0-based start of the character that holds byte `at` of `text`.
+  // 0-based start of the character that holds byte `at` of `text`. Reads back only to
+  // the nearest byte that a character surely starts after, not from the text's start.
   size_t CharStart(std::string_view text, size_t at) const noexcept;
+  // The 0-based starts of the characters of `text`, in order.
+  std::vector<size_t> CharStarts(std::string_view text) const;
+  // How many bytes of `text` its whole characters fill within `most` bytes: where a cut
+  // to at most `most` bytes splits no character.
+  size_t FitBytes(std::string_view text, size_t most) const noexcept {
+    return text.size() <= most ? text.size() : CharStart(text, most);
+  }
+  // Whether `c` starts a character of several bytes (when the bytes it needs follow).
+  bool IsLeadByte(char c) const noexcept;
 
   // `text` read as UTF-16.
   std::wstring ToWide(std::string_view text) const;
@@ -39,20 +43,15 @@ class TAnsiCodePage {
   std::string FromWide(std::wstring_view text, bool* lost = nullptr, bool lookAlikes = false) const;
 
  private:
+  enum class TKind { singleByte, doubleByte, utf8, gb18030 };
+  // Whether the system takes WC_NO_BEST_FIT_CHARS for the code page: UTF-8 and GB18030
+  // refuse it (and have no look-alikes to leave out).
+  bool TakesNoBestFit() const noexcept { return kind_ != TKind::utf8 && kind_ != TKind::gb18030; }
+  // Where a scan back from byte `at` may start reading forwards: a byte at which a
+  // character surely starts.
+  size_t SurelyStarts(std::string_view text, size_t at) const noexcept;
+
   unsigned id_;
+  TKind kind_ = TKind::singleByte;
   std::array<bool, 256> lead_{};
-  bool doubleByte_ = false;  // has lead bytes
-};
-
-// Reads text by another code page for its lifetime (TAnsiCodePage::Use), then by the one
-// before: a test of another system's names.
-class TAnsiCodePageScope {
- public:
-  explicit TAnsiCodePageScope(unsigned id) : before_(TAnsiCodePage::Use(id)) {}
-  ~TAnsiCodePageScope() { TAnsiCodePage::Use(before_); }
-  TAnsiCodePageScope(const TAnsiCodePageScope&) = delete;
-  TAnsiCodePageScope& operator=(const TAnsiCodePageScope&) = delete;
-
- private:
-  unsigned before_;
 };

@@ -157,7 +157,7 @@ TMbcsByteType AnsiString::ByteType(int index) const {
   const TAnsiCodePage& page = TAnsiCodePage::Current();
   const size_t start = page.CharStart(view(), static_cast<size_t>(index - 1));
   if (start + 1 < static_cast<size_t>(index)) return mbTrailByte;
-  return page.CharLength(view(), start) == 2 ? mbLeadByte : mbSingleByte;
+  return page.CharLength(view(), start) > 1 ? mbLeadByte : mbSingleByte;
 }
 
 int AnsiString::CharLength(int index) const {
@@ -169,8 +169,13 @@ int AnsiString::Pos(const AnsiString& sub) const {
   if (sub.IsEmpty() || sub.Length() > Length()) return 0;
   const TAnsiCodePage& page = TAnsiCodePage::Current();
   const std::string_view text = view();
-  for (size_t at = text.find(sub.view()); at != std::string_view::npos; at = text.find(sub.view(), at + 1))
-    if (page.CharStart(text, at) == at) return static_cast<int>(at) + 1;
+  // The characters are stepped through once, up to each match in turn.
+  size_t start = 0;
+  for (size_t at = text.find(sub.view()); at != std::string_view::npos; at = text.find(sub.view(), at + 1)) {
+    while (start + static_cast<size_t>(page.CharLength(text, start)) <= at)
+      start += static_cast<size_t>(page.CharLength(text, start));
+    if (start == at) return static_cast<int>(at) + 1;
+  }
   return 0;
 }
 

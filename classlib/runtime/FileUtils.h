@@ -70,3 +70,19 @@ int FindFirst(const AnsiString& path, int attr, TSearchRec& rec);
 int FindNext(TSearchRec& rec);
 // Ends the search; harmless when already ended.
 void FindClose(TSearchRec& rec);
+
+// A search of the entries matching `pattern` by their wide names, closed with the object.
+class TWideFind {
+ public:
+  TWideFind(const std::wstring& pattern, WIN32_FIND_DATAW& data) : handle_(FindFirstFileW(pattern.c_str(), &data)) {}
+  ~TWideFind() {
+    if (Found()) ::FindClose(handle_);
+  }
+  TWideFind(const TWideFind&) = delete;
+  TWideFind& operator=(const TWideFind&) = delete;
+  bool Found() const { return handle_ != INVALID_HANDLE_VALUE; }
+  bool Next(WIN32_FIND_DATAW& data) { return FindNextFileW(handle_, &data) != FALSE; }
+
+ private:
+  HANDLE handle_;
+};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Format.h"
@@ -125,13 +126,19 @@ void TIniFile::UpdateFile() { WritePrivateProfileStringA(nullptr, nullptr, nullp
 
 namespace {
 
+// `value` cut to the longest value, between whole characters.
+AnsiString LongestValue(const AnsiString& value) {
+  const size_t kept = TAnsiCodePage::Current().FitBytes(value.view(), TCustomIniFile::kMaxValueLength);
+  return value.SubString(1, static_cast<int>(kept));
+}
+
 // The value as the system's profile reader gives it: trimmed, one pair of enclosing
 // quotes removed, cut to the longest value.
 AnsiString CleanValue(const AnsiString& raw) {
   AnsiString value = raw.Trim();
   const int n = value.Length();
   if (n >= 2 && (value[1] == '"' || value[1] == '\'') && value[n] == value[1]) value = value.SubString(2, n - 2);
-  return value.SubString(1, TCustomIniFile::kMaxValueLength);
+  return LongestValue(value);
 }
 
 AnsiString LineName(const AnsiString& line) {
@@ -214,7 +221,7 @@ int TMemIniFile::FindLine(const Section& section, const AnsiString& ident) const
 AnsiString TMemIniFile::ReadString(const AnsiString& section, const AnsiString& ident, const AnsiString& fallback) {
   const Section* s = FindSection(section);
   const int index = s != nullptr ? FindLine(*s, ident) : -1;
-  if (index < 0) return fallback.SubString(1, kMaxValueLength);
+  if (index < 0) return LongestValue(fallback);
   const AnsiString& line = s->lines[static_cast<size_t>(index)];
   const int at = line.Pos("=");
   return at > 0 ? CleanValue(line.SubString(at + 1, line.Length())) : AnsiString();

@@ -20,8 +20,9 @@ TMask::TMask(const AnsiString& mask) {
   for (int i = 1; i <= n; ++i) {
     const char c = mask[i];
     Element e;
-    if (mask.CharLength(i) == 2) {
-      e.literal = mask.SubString(i++, 2).str();
+    if (const int length = mask.CharLength(i); length > 1) {
+      e.literal = mask.SubString(i, length).str();
+      i += length - 1;
       elements_.push_back(std::move(e));
       continue;
     }
@@ -39,6 +40,11 @@ TMask::TMask(const AnsiString& mask) {
         ++i;
       }
       while (i <= n && mask[i] != ']') {
+        if (const int length = mask.CharLength(i); length > 1) {
+          e.characters.push_back(mask.SubString(i, length).str());
+          i += length;
+          continue;
+        }
         const unsigned char low = Fold(mask[i]);
         unsigned char high = low;
         if (i + 2 <= n && mask[i + 1] == '-' && mask[i + 2] != ']') {
@@ -49,7 +55,7 @@ TMask::TMask(const AnsiString& mask) {
         e.ranges.emplace_back(low, high);
         ++i;
       }
-      if (i > n || e.ranges.empty()) invalid(i > n ? start - 1 : i - 1);
+      if (i > n || (e.ranges.empty() && e.characters.empty())) invalid(i > n ? start - 1 : i - 1);
     } else {
       e.literal = std::string(1, static_cast<char>(Fold(c)));
     }
@@ -57,10 +63,14 @@ TMask::TMask(const AnsiString& mask) {
   }
 }
 
-bool TMask::InSet(const Element& e, char c) {
-  const unsigned char f = Fold(c);
+bool TMask::InSet(const Element& e, std::string_view character) {
   bool inside = false;
-  for (const auto& [low, high] : e.ranges) inside = inside || (f >= low && f <= high);
+  if (character.size() == 1) {
+    const unsigned char f = Fold(character[0]);
+    for (const auto& [low, high] : e.ranges) inside = inside || (f >= low && f <= high);
+  } else {
+    for (const std::string& listed : e.characters) inside = inside || listed == character;
+  }
   return inside != e.negated;
 }
 
@@ -82,8 +92,8 @@ bool TMask::MatchFrom(size_t element, const char* name, const char* end) const {
     bool ok = e.kind == Element::AnyChar;
     if (e.kind == Element::Literal)
       ok = bytes == e.literal.size() &&
-           (bytes == 1 ? Fold(*name) == static_cast<unsigned char>(e.literal[0]) : e.literal.compare(0, 2, name, 2) == 0);
-    if (e.kind == Element::Set) ok = bytes == 1 ? InSet(e, *name) : e.negated;
+           (bytes == 1 ? Fold(*name) == static_cast<unsigned char>(e.literal[0]) : e.literal.compare(0, bytes, name, bytes) == 0);
+    if (e.kind == Element::Set) ok = InSet(e, std::string_view(name, bytes));
     if (!ok) return false;
     name += bytes;
   }

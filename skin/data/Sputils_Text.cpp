@@ -104,10 +104,14 @@ size_t NextParagraph(const std::wstring& text, size_t end) {
 
 void CorrectTextbyWidth(TCanvas* canvas, AnsiString& s, int width) {
   std::string text = s.str();
-  // A double-byte character goes whole.
+  // A character of several bytes goes whole.
+  std::vector<size_t> starts = TAnsiCodePage::Current().CharStarts(text);
   ShortenToWidth(
       text, std::string("..."), [&](const std::string& t) { return canvas->TextWidth(AnsiString(t)) <= width; },
-      [](std::string& t) { t.resize(TAnsiCodePage::Current().CharStart(t, t.size() - 1)); });
+      [&starts](std::string& t) {
+        t.resize(starts.back());
+        starts.pop_back();
+      });
   s = AnsiString(text);
 }
 

@@ -5,6 +5,7 @@
 
 #include "classlib/formres/ClassProperties.h"
 #include "classlib/formres/PropertyBinders.h"
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/UtilityWindow.h"
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/Screen.h"
@@ -21,10 +22,10 @@ std::unique_ptr<TTimer> MakeIconTimer(TspTrayIcon* icon, unsigned interval, void
   return timer;
 }
 
-// Copies at most `length` characters of `text` into a fixed character field.
+// Copies the whole characters of `text` that fit in `length` bytes into a fixed field.
 template <size_t N>
 void CopyField(char (&field)[N], const AnsiString& text, int length) {
-  const size_t count = std::min({static_cast<size_t>(length), N - 1, static_cast<size_t>(text.Length())});
+  const size_t count = TAnsiCodePage::Current().FitBytes(text.view(), std::min(static_cast<size_t>(length), N - 1));
   std::memcpy(field, text.c_str(), count);
   field[count] = '\0';
 }

@@ -11,10 +11,8 @@ const char* const kspDefaultFilter = "All files (*.*)|*.*";
 namespace filectrl {
 
 int NextBackslash(const AnsiString& text, int from) {
-  for (int i = from; i <= text.Length(); ++i) {
-    if (text[i] == '\\') return i;
-    if (IsDBCSLeadByte(static_cast<BYTE>(text[i])) && i < text.Length()) ++i;
-  }
+  for (int i = from; i <= text.Length(); i += text.CharLength(i))
+    if (text.CharLength(i) == 1 && text[i] == '\\') return i;
   return 0;
 }
 
@@ -62,7 +60,7 @@ TErrorModeScope::~TErrorModeScope() { SetErrorMode(saved_); }
 using namespace filectrl;
 
 AnsiString JoinPath(const AnsiString& path, const AnsiString& name) {
-  if (!path.IsEmpty() && path[path.Length()] == '\\') return path + name;
+  if (path.IsDelimiter("\\", path.Length())) return path + name;
   return path + "\\" + name;
 }
 

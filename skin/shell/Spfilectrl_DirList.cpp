@@ -62,7 +62,7 @@ void TspSkinDirectoryListBox::BuildList() {
       path = directory_.SubString(root.Length() + 1, directory_.Length());
     }
     if (!path.IsEmpty()) {
-      if (path[path.Length()] == '\\') {
+      if (path.IsDelimiter("\\", path.Length())) {
         items->AddObject(path, CurrentPicture());
       } else {
         int start = 1;

@@ -19,18 +19,17 @@ namespace {
 
 // Whether a file name passes a mask of patterns joined by ";" or "|": the first pattern
 // that is "*", or that holds a "." and matches the name, lets it pass.
+// The mask is read by characters: a trail byte "|" does not end a pattern.
 bool PassesMask(const AnsiString& name, const AnsiString& mask) {
-  const std::string text = mask.c_str();
-  size_t start = 0;
-  while (start <= text.size()) {
-    const size_t end = text.find_first_of(";|", start);
-    const std::string pattern = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  int start = 1;
+  for (int i = 1;; i += mask.CharLength(i)) {
+    if (i <= mask.Length() && !mask.IsDelimiter(";|", i)) continue;
+    const AnsiString pattern = mask.SubString(start, i - start);
     if (pattern == "*") return true;
-    if (pattern.find('.') != std::string::npos && MatchesMask(name, pattern.c_str())) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
+    if (pattern.Pos(".") > 0 && MatchesMask(name, pattern)) return true;
+    if (i > mask.Length()) return false;
+    start = i + 1;
   }
-  return false;
 }
 
 }  // namespace

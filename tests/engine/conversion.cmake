@@ -16,13 +16,14 @@ converter_test(engine_conversion_tests engine
   PROPERTIES FIXTURES_REQUIRED media_files)
 add_dependencies(engine_conversion_tests shipped_profiles)
 
-# Output names the driver refuses, outputs given as folders, and a job under a double-byte
-# code page. The script ends each of its two driver runs once it outlasts 120 s, saying
-# which run hung; CTest's limit covers both and Wine's start when no other test made it.
+# Output names the driver refuses, outputs given as folders, sources named as devices and a
+# job under a double-byte code page. The script ends each of its three driver runs once it
+# outlasts 120 s, saying which run (and job) hung; CTest's limit covers all three and Wine's
+# start when no other test made it.
 add_test(NAME engine.DriverOutputNames
   COMMAND ${TABLE_PYTHON} ${conversion_dir}/output_names_test.py ${WINE_RUN} $<TARGET_FILE:convertdriver>
           ${CMAKE_BINARY_DIR}/bin)
-set_tests_properties(engine.DriverOutputNames PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED media_files)
+set_tests_properties(engine.DriverOutputNames PROPERTIES TIMEOUT 420 FIXTURES_REQUIRED media_files)
 
 # The conversion table: one test, engine.ConversionOutput, a row per check.
 converter_table(engine.ConversionOutput ${conversion_dir}/check_conversion.py convertdriver

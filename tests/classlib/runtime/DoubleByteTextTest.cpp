@@ -2,14 +2,20 @@
 // a letter: the class library reads it by characters, as the system's path functions do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/Masks.h"
 #include "classlib/runtime/SysUtils.h"
+#include "tests/support/code_page_scope.h"
 
 namespace {
+
+using testsupport::TAnsiCodePageScope;
 
 // Code page 932: "表" 95 5C, "ソ" 83 5C, "ポ" 83 7C, "ケ" 83 50, "モ" 83 82, "ン" 83 93,
 // "ア" 83 41, "ヂ" 83 61.
@@ -18,6 +24,10 @@ namespace {
 #define POKEMON "\x83\x7C\x83\x50\x83\x82\x83\x93"
 #define A_KANA "\x83\x41"
 #define DI_KANA "\x83\x61"
+// "ゾ" 83 5D: its trail byte is "]".
+#define ZO "\x83\x5D"
+// UTF-8: "表" E8 A1 A8, "ā" C4 81.
+#define HYO_UTF8 "\xE8\xA1\xA8"
 // Code page 936: "乗" 81 5C, "亅" 81 7C.
 #define JOU "\x81\x5C"
 #define JUE "\x81\x7C"
@@ -159,6 +169,11 @@ TEST(DoubleByteText, MasksMatchWholeCharacters) {
       {HYO "*.AVI", HYO "x.avi", true},
       {"*" POKEMON ".avi", "x" POKEMON ".AVI", true},
       {DI_KANA "*", A_KANA "x", false},
+      // A set holds whole characters: a trail byte "]" does not end it.
+      {"[" ZO "]x.avi", ZO "x.avi", true},
+      {"[" SO ZO "].avi", SO ".avi", true},
+      {"[!" ZO "]*", ZO ".avi", false},
+      {"[!" ZO "]*", SO ".avi", true},
   };
   for (const auto& c : cases) EXPECT_EQ(c.matches, MatchesMask(c.name, c.mask)) << c.mask << " " << c.name;
 }
@@ -174,6 +189,91 @@ TEST(DoubleByteText, WideTextTellsWhatTheCodePageLacks) {
   EXPECT_EQ("a?", current.FromWide(L"a\xD55C", &lost));  // a Hangul syllable: 932 has none
   EXPECT_TRUE(lost);
   EXPECT_EQ(5u, current.CharCount(POKEMON "|"));
+}
+
+// The platform refuses WC_NO_BEST_FIT_CHARS for UTF-8 and GB18030 (ERROR_INVALID_FLAGS),
+// which Wine takes: the program's own calls meet the platform's answer here.
+void* wideToMultiByte = nullptr;
+
+int WINAPI RefusingNoBestFitWhereThePlatformDoes(UINT page, DWORD flags, LPCWCH text, int length, LPSTR out,
+                                                  int room, LPCCH fallback, LPBOOL used) {
+  if ((page == CP_UTF8 || page == 54936) && (flags & WC_NO_BEST_FIT_CHARS) != 0) {
+    SetLastError(ERROR_INVALID_FLAGS);
+    return 0;
+  }
+  return reinterpret_cast<decltype(&WideCharToMultiByte)>(wideToMultiByte)(page, flags, text, length, out, room,
+                                                                           fallback, used);
+}
+
+// UTF-8, which a system may have as its ANSI code page: every character the wide text
+// holds comes through and back whole.
+TEST(MultiByteText, Utf8TextConvertsWhole) {
+  const TAnsiCodePageScope page(65001);
+  const testsupport::TImportHook platform("kernel32.dll", "WideCharToMultiByte",
+                                          reinterpret_cast<void*>(&RefusingNoBestFitWhereThePlatformDoes));
+  ASSERT_TRUE(platform.Hooked());
+  wideToMultiByte = platform.Original();
+  const TAnsiCodePage& current = TAnsiCodePage::Current();
+  const struct {
+    const wchar_t* wide;
+    const char* bytes;
+  } cases[] = {
+      {L"\x30DD\x30B1\x30E2\x30F3\x8868.mp4", "\xE3\x83\x9D\xE3\x82\xB1\xE3\x83\xA2\xE3\x83\xB3" HYO_UTF8 ".mp4"},
+      {L"clip \x0101\xD83C\xDFAC.avi", "clip \xC4\x81\xF0\x9F\x8E\xAC.avi"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    bool lost = true;
+    EXPECT_EQ(c.bytes, current.FromWide(c.wide, &lost));
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(c.wide, current.ToWide(c.bytes));
+  }
+}
+
+// UTF-8 and GB18030 text is read by its sequences of one to four bytes; a sequence cut
+// short is read a byte at a time.
+TEST(MultiByteText, Utf8AndGb18030TextIsReadBySequences) {
+  const struct {
+    unsigned codePage;
+    const char* bytes;
+    size_t characters;
+  } cases[] = {
+      {65001, "\xE3\x83\x9D\xE3\x82\xB1" HYO_UTF8 ".mp4", 7},
+      {65001, "clip \xC4\x81\xF0\x9F\x8E\xAC.avi", 11},
+      {65001, "a\xE8\xA1", 3},
+      // "表" B1 ED; "¥" 81 30 84 36, four bytes; a four-byte start cut short goes byte by byte.
+      {54936, "\xB1\xED\x81\x30\x84\x36\\x.avi", 8},
+      {54936, "\x81\x30x\xB1", 4},
+  };
+  for (const auto& c : cases) {
+    const TAnsiCodePageScope page(c.codePage);
+    SCOPED_TRACE(std::to_string(c.codePage) + " " + c.bytes);
+    const TAnsiCodePage& current = TAnsiCodePage::Current();
+    EXPECT_EQ(c.characters, current.CharCount(c.bytes));
+    // Every byte belongs to the character whose start is the last start before it.
+    const std::string_view text = c.bytes;
+    const std::vector<size_t> starts = current.CharStarts(text);
+    EXPECT_EQ(c.characters, starts.size());
+    for (size_t at = 0; at < text.size(); ++at)
+      EXPECT_EQ(*(std::upper_bound(starts.begin(), starts.end(), at) - 1), current.CharStart(text, at)) << at;
+  }
+}
+
+TEST(MultiByteText, Utf8TextIsSearchedAndSplitByWholeCharacters) {
+  const TAnsiCodePageScope page(65001);
+  const AnsiString text = "a" HYO_UTF8 "\\";
+  EXPECT_EQ(mbLeadByte, text.ByteType(2));
+  EXPECT_EQ(mbTrailByte, text.ByteType(3));
+  EXPECT_EQ(mbTrailByte, text.ByteType(4));
+  EXPECT_EQ(mbSingleByte, text.ByteType(5));
+  EXPECT_EQ(0, text.Pos("\xA1\xA8"));
+  EXPECT_EQ(2, text.Pos(HYO_UTF8));
+  EXPECT_EQ(HYO_UTF8 ".avi", ExtractFileName("C:\\" HYO_UTF8 "\\" HYO_UTF8 ".avi"));
+  EXPECT_TRUE(MatchesMask(HYO_UTF8 ".avi", "?.avi"));
+  // A character the code page lacks: UTF-8 has every one, so only broken text is lost.
+  bool lost = false;
+  TAnsiCodePage::Current().FromWide(L"a\xD800", &lost);
+  EXPECT_TRUE(lost);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "classlib/runtime/Streams.h"
 #include "classlib/runtime/Strings.h"
 #include "TestFolder.h"
+#include "tests/support/code_page_scope.h"
 
 namespace {
 
@@ -266,3 +267,17 @@ TEST(IniFiles, MemoryIniFromLinesGivesItsLinesBack) {
   ini.GetStrings(&out);
   EXPECT_EQ(out.Text(), "[A]\r\nk = v\r\n\r\n[B]\r\nx=1\r\ny=2\r\n\r\n");
 }
+
+// Code page 932: a value whose 2047th byte leads "表" (95 5C) is cut before the character,
+// not between its bytes.
+TEST(IniFiles, UnderADoubleByteCodePageALongValueIsCutBetweenCharacters) {
+  const testsupport::TAnsiCodePageScope page(932);
+  const std::string kept(2046, 'x');
+  TStringList lines;
+  lines.SetText(("[A]\r\nlong=" + kept + "\x95\x5C\r\n").c_str());
+  TMemIniFile ini("");
+  ini.SetStrings(&lines);
+  EXPECT_EQ(kept, ini.ReadString("A", "long", "").str());
+  EXPECT_EQ(kept, ini.ReadString("A", "missing", (kept + "\x95\x5C").c_str()).str());
+}
+

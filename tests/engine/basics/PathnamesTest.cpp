@@ -4,13 +4,20 @@
 
 #include "classlib/runtime/AnsiCodePage.h"
 #include "engine/Pathnames.h"
+#include "tests/support/code_page_scope.h"
 
 namespace {
+
+using testsupport::TAnsiCodePageScope;
 
 // Code page 932: "表" 95 5C, "ソ" 83 5C, "ポケモン" 83 7C 83 50 83 82 83 93.
 #define HYO "\x95\x5C"
 #define SO "\x83\x5C"
 #define POKEMON "\x83\x7C\x83\x50\x83\x82\x83\x93"
+// Code page 1252: the superscripts one and three, which the system counts as device digits;
+// in code page 932 the same bytes are half-width katakana.
+#define SUP1 "\xB9"
+#define SUP3 "\xB3"
 // Code page 936: "乗" 81 5C, "亅" 81 7C.
 #define JOU "\x81\x5C"
 #define JUE "\x81\x7C"
@@ -32,6 +39,12 @@ const TNameCase kNameCases[] = {
     {1252, "C:\\out\\lpt1", "has the file name \"lpt1\", which the system keeps for the device LPT1 in every folder"},
     {1252, "\\\\.\\nul", "has the file name \"nul\", which the system keeps for the device NUL in every folder"},
     {1252, "C:\\NUL\\clip.mp4", "has the folder name \"NUL\", which the system keeps for the device NUL in every folder"},
+    {1252, "C:\\out\\CONOUT$", "has the file name \"CONOUT$\", which the system keeps for the device CONOUT$ in every folder"},
+    {1252, "conin$.wav", "has the file name \"conin$.wav\", which the system keeps for the device CONIN$ in every folder"},
+    {1252, "C:\\out\\COM" SUP1 ".mp4", "has the file name \"COM" SUP1 ".mp4\", which the system keeps for the device COM" SUP1 " in every folder"},
+    {1252, "C:\\out\\lpt" SUP3, "has the file name \"lpt" SUP3 "\", which the system keeps for the device LPT" SUP3 " in every folder"},
+    {932, "C:\\out\\COM" SUP1 ".mp4", ""},
+    {65001, "C:\\out\\COM\xC2\xB9.mp4", "has the file name \"COM\xC2\xB9.mp4\", which the system keeps for the device COM\xC2\xB9 in every folder"},
     {1252, "C:\\out\\com0.mp4", ""},
     {1252, "C:\\out\\com10.mp4", ""},
     {1252, "C:\\out\\console.mp4", ""},
@@ -78,6 +91,39 @@ TEST(Pathnames, OutputNamesAreReadByCharactersAndRefusedWithTheirReason) {
   }
 }
 
+// Sources named as devices: the system would open the device (a serial port that never
+// answers, the console, the bit bucket) whatever file of the name the folder holds.
+const TNameCase kSourceCases[] = {
+    {1252, "C:\\in\\COM1.mp3", "has the file name \"COM1.mp3\", which the system keeps for the device COM1 in every folder"},
+    {1252, "aux .mp4", "has the file name \"aux .mp4\", which the system keeps for the device AUX in every folder"},
+    {1252, "C:\\in\\nul.mp4", "has the file name \"nul.mp4\", which the system keeps for the device NUL in every folder"},
+    {1252, "NUL", "has the file name \"NUL\", which the system keeps for the device NUL in every folder"},
+    {1252, "C:\\in\\LPT9.wav", "has the file name \"LPT9.wav\", which the system keeps for the device LPT9 in every folder"},
+    {1252, "CONIN$", "has the file name \"CONIN$\", which the system keeps for the device CONIN$ in every folder"},
+    {1252, "C:\\in\\CONOUT$", "has the file name \"CONOUT$\", which the system keeps for the device CONOUT$ in every folder"},
+    {1252, "C:\\in\\con.avi", "has the file name \"con.avi\", which the system keeps for the device CON in every folder"},
+    {1252, "C:\\in\\COM" SUP1 ".avi", "has the file name \"COM" SUP1 ".avi\", which the system keeps for the device COM" SUP1 " in every folder"},
+    {1252, "C:\\in\\Lpt" SUP3 ".avi", "has the file name \"Lpt" SUP3 ".avi\", which the system keeps for the device LPT" SUP3 " in every folder"},
+    {1252, "C:\\in\\nul.mp4 ", "has the file name \"nul.mp4 \", which the system keeps for the device NUL in every folder"},
+    {1252, "C:\\in\\Com2 ..", "has the file name \"Com2 ..\", which the system keeps for the device COM2 in every folder"},
+    {932, "C:\\" HYO "\\prn.avi", "has the file name \"prn.avi\", which the system keeps for the device PRN in every folder"},
+    // Only the file's own name opens a device; the rest is read as the path it is.
+    {1252, "C:\\NUL\\clip.mp4", ""},
+    {1252, "C:\\in\\com0.mp4", ""},
+    {1252, "C:\\in\\console.avi", ""},
+    {932, "C:\\in\\COM" SUP1 ".avi", ""},
+    // A "?" that stands for no entry on disk was typed.
+    {1252, "C:\\in\\a?.avi", "holds \"?\", which no file name may hold"},
+};
+
+TEST(Pathnames, SourcesNamedAsDevicesAreRefusedNamingTheDevice) {
+  for (const TNameCase& c : kSourceCases) {
+    const TAnsiCodePageScope page(c.codePage);
+    SCOPED_TRACE(std::to_string(c.codePage) + " \"" + c.path + "\"");
+    EXPECT_EQ(std::string(c.problem), SourceNameProblem(c.path).c_str());
+  }
+}
+
 TEST(Pathnames, FoldersAreReadByCharactersToo) {
   const TAnsiCodePageScope page(932);
   EXPECT_EQ("", ReservedCharacterProblem("C:\\" POKEMON "\\" SO, "folder"));
@@ -99,6 +145,17 @@ TEST(Pathnames, TheLengthLimitCountsCharactersNotBytes) {
   }
   const TAnsiCodePageScope page(1252);
   EXPECT_EQ("is longer than the system allows (403 characters, at most 259)", PathProblem(path.c_str()));
+}
+
+TEST(Pathnames, UnderUtf8TheLengthLimitCountsCharactersToo) {
+  // 200 characters of three bytes each after "C:\": 603 bytes, 203 characters.
+  std::string path = "C:\\";
+  for (int i = 0; i < 200; ++i) path += "\xE8\xA1\xA8";
+  const TAnsiCodePageScope page(65001);
+  EXPECT_EQ("", PathProblem(path.c_str()));
+  EXPECT_EQ("", OutputNameProblem((path + ".mp4").c_str()));
+  path += std::string(60, 'x');
+  EXPECT_EQ("is longer than the system allows (263 characters, at most 259)", PathProblem(path.c_str()));
 }
 
 }  // namespace

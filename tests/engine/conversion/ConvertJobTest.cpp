@@ -235,25 +235,40 @@ std::string CyrillicCopyOfTheClip(const std::string& folder) {
   return ansi;
 }
 
+// The ANSI name of a folder named in Cyrillic, made in `folder`.
+std::string CyrillicFolder(const std::string& folder) {
+  const std::wstring made = std::wstring(folder.begin(), folder.end()) + L"\\\x043F\x0430\x043F\x043A\x0430";
+  EXPECT_TRUE(CreateDirectoryW(made.c_str(), nullptr));
+  char ansi[MAX_PATH] = {};
+  WideCharToMultiByte(CP_ACP, 0, made.c_str(), -1, ansi, MAX_PATH, nullptr, nullptr);
+  return ansi;
+}
+
 // What a path the program cannot open makes of a job: the case's source and output.
 struct TPathCase {
   const char* name;
   std::function<std::string(const std::string& folder)> source;
   std::function<std::string(const std::string& folder)> output;
-  const char* reason;
+  const char* reason;  // how the report begins; {source} stands for the source's path
 };
 
 const TPathCase kPathCases[] = {
     {"source named outside the code page", &CyrillicCopyOfTheClip,
      [](const std::string& folder) { return folder + "\\out\\clip.avi"; },
-     "The source path has characters outside the system's code page"},
+     "The source path {source} has characters outside the system's code page"},
+    {"source with a typed question mark", [](const std::string& folder) { return folder + "\\what?.avi"; },
+     [](const std::string& folder) { return folder + "\\out\\clip.avi"; },
+     "The source path {source} holds \"?\", which no file name may hold"},
+    {"output into a folder named outside the code page", [](const std::string&) { return MediaPath("bars_mpeg4_mp3.avi"); },
+     [](const std::string& folder) { return CyrillicFolder(folder) + "\\out\\clip.avi"; },
+     "The output path has characters outside the system's code page"},
     {"output longer than the system allows", [](const std::string&) { return MediaPath("bars_mpeg4_mp3.avi"); },
      [](const std::string& folder) { return folder + "\\out\\" + std::string(MAX_PATH, 'a') + ".avi"; },
      "The output path is longer than the system allows"},
     {"source longer than the system allows",
      [](const std::string& folder) { return folder + "\\" + std::string(MAX_PATH, 'b') + ".avi"; },
      [](const std::string& folder) { return folder + "\\out\\clip.avi"; },
-     "The source path is longer than the system allows"},
+     "The source path {source} is longer than the system allows"},
     {"output with a second drive in its middle", [](const std::string&) { return MediaPath("bars_mpeg4_mp3.avi"); },
      [](const std::string& folder) { return folder + "\\base.avi" + folder + "\\out\\clip.avi"; },
      "The output path holds \":\" at character "},
@@ -263,11 +278,46 @@ TEST(ConvertJob, APathTheProgramCannotOpenFailsAtOnceNamingTheReason) {
   for (const TPathCase& path : kPathCases) {
     SCOPED_TRACE(path.name);
     const std::string folder = testsupport::FreshTempFolder("convert-paths");
-    auto job = JobOf(path.source(folder), path.output(folder));
+    const std::string source = path.source(folder);
+    auto job = JobOf(source, path.output(folder));
     job->Convert();
     EXPECT_EQ(job->State.load(), jsFailed);
-    EXPECT_EQ(std::string(job->Report.c_str()).rfind(path.reason, 0), 0u) << job->Report.c_str();
+    std::string reason = path.reason;
+    if (const size_t at = reason.find("{source}"); at != std::string::npos) reason.replace(at, 8, source);
+    EXPECT_EQ(std::string(job->Report.c_str()).rfind(reason, 0), 0u) << job->Report.c_str();
     EXPECT_FALSE(FileExists(job->OutputFile())) << "the job wrote its output";
+    EXPECT_FALSE(DirectoryExists((folder + "\\out").c_str())) << "the output's folder was made";
+    ExpectTornDown(*job);
+  }
+}
+
+// Sources named as devices, each a real file holding the reference clip (made through the
+// system's long-path prefix, which takes a name as it is): the system would open the
+// device for the name (a serial port that may never answer, the console, the bit bucket).
+// The probe reads nothing and the job fails at once naming the device.
+TEST(ConvertJob, ASourceNamedAsADeviceIsRefusedWithoutOpeningIt) {
+  struct TDeviceSource {
+    const char* name;
+    const char* device;
+  };
+  const TDeviceSource kSources[] = {
+      {"COM1.mp3", "COM1"}, {"aux .mp4", "AUX"},     {"nul.mp4", "NUL"},           {"NUL", "NUL"},
+      {"LPT9.wav", "LPT9"}, {"CONIN$", "CONIN$"},    {"CONOUT$", "CONOUT$"},       {"con.avi", "CON"},
+      {"COM\xB9.avi", "COM\xB9"}, {"lpt\xB3", "LPT\xB3"},
+  };
+  ASSERT_EQ(1252u, GetACP()) << "the superscripts are read in code page 1252";
+  const std::string folder = testsupport::FreshTempFolder("convert-devices");
+  for (const TDeviceSource& source : kSources) {
+    SCOPED_TRACE(source.name);
+    const std::string path = folder + "\\" + source.name;
+    ASSERT_TRUE(CopyFileA(MediaPath("bars_mpeg4_mp3.avi").c_str(), ("\\\\?\\" + path).c_str(), FALSE));
+    auto job = JobOf(path, folder + "\\out\\clip.avi");
+    EXPECT_FALSE(job->Probed);
+    job->Convert();
+    EXPECT_EQ(job->State.load(), jsFailed);
+    EXPECT_EQ("The source path " + path + " has the file name \"" + source.name +
+                  "\", which the system keeps for the device " + source.device + " in every folder",
+              job->Report.c_str());
     EXPECT_FALSE(DirectoryExists((folder + "\\out").c_str())) << "the output's folder was made";
     ExpectTornDown(*job);
   }

@@ -9,11 +9,14 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
    that a file can have is written in the current folder, and an output ending in a
    separator names a folder (made when missing) that the output goes into, named after
    the source.
-2. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
+2. Sources named as devices, each a real file of the reference clip in the scratch folder,
+   run as one job list: each job fails at once with the device reason (a job that opened
+   the device might never end: its run is cut and the job named).
+3. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
    whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|"), given with
    forward slashes, converts into an output named after it in the folder given.
 Each driver run is ended by the script once it outlasts RUN_LIMIT_S, and the check names
-the run that hung (CTest's limit covers both runs and the checks).
+the run that hung (CTest's limit covers the three runs and the checks).
 Exit code 0 when every check passed; each failure is printed.
 """
 import os
@@ -27,7 +30,7 @@ SOURCE = "bars_mpeg4_mp3.avi"
 PRESET = "wav:0"
 # The longest a driver run may take before it counts as hung: each run took 0.4 to 0.5 s on
 # an 8-core machine with Wine started (the job list's three 3 s conversions to WAV and its
-# refusals, then one conversion). Heavy load stretches such a second into tens of seconds
+# refusals, the device sources' refusals, then one conversion). Heavy load stretches such a second into tens of seconds
 # (the tests' waits for a driven program's windows: up to 34 s at a load average of 47),
 # so only a hang reaches this.
 RUN_LIMIT_S = 120
@@ -52,7 +55,8 @@ REFUSED = [
     ("{dir}\\name ", 'has the file name "name ", which ends in a blank that the system would drop'),
     ("{dir}\\folder.\\made.wav", 'has the folder name "folder.", which ends in a dot that the system would drop'),
     ("{dir}\\a?b.wav", 'holds "?", which no file name may hold'),
-    (" {dir}\\lead.wav", "begins with a blank"),
+    (" {dir}\\lead.wav", "begins with a blank"),    ("CONOUT$", 'has the file name "CONOUT$", which the system keeps for the device CONOUT$'),
+    ("{dir}\\conin$", 'has the file name "conin$", which the system keeps for the device CONIN$'),
 ]
 
 # (output as given, with {dir} as above; the file it converts into, from the scratch folder)
@@ -60,6 +64,20 @@ CONVERTED = [
     ("relative.wav", "relative.wav"),
     ("into\\", "into/bars_mpeg4_mp3.wav"),
     ("{dir}/slashed/", "slashed/bars_mpeg4_mp3.wav"),
+]
+
+# (source as given, relative to the scratch folder or with {dir}; the device named)
+DEVICE_SOURCES = [
+    ("COM1.mp3", "COM1"),
+    ("{dir}\\aux .mp4", "AUX"),
+    ("nul.mp4", "NUL"),
+    ("{dir}\\NUL", "NUL"),
+    ("LPT9.wav", "LPT9"),
+    ("CONIN$", "CONIN$"),
+    ("{dir}\\CONOUT$", "CONOUT$"),
+    ("con.avi", "CON"),
+    ("COM\u00b9.avi", "COM\u00b9"),
+    ("{dir}\\lpt\u00b3.wav ", "LPT\u00b3"),
 ]
 
 
@@ -74,8 +92,9 @@ def fresh(folder):
 
 
 def run_driver(name, command, **options):
-    """The driver's run: its exit code and printed bytes; None when it outlasted RUN_LIMIT_S,
-    its process group then ended."""
+    """The driver's run: its exit code and printed bytes; the exit code is None when it
+    outlasted RUN_LIMIT_S, its process group then ended, and the bytes are what it printed
+    until then (the job list's last "@job" line names the job that hung)."""
     started = time.monotonic()
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
                                start_new_session=True, **options)
@@ -83,11 +102,38 @@ def run_driver(name, command, **options):
         printed, _ = process.communicate(timeout=RUN_LIMIT_S)
     except subprocess.TimeoutExpired:
         os.killpg(process.pid, signal.SIGKILL)
-        process.communicate()
-        print(f"FAILED: the {name} did not end within {RUN_LIMIT_S} s: it hung")
-        return None
+        printed, _ = process.communicate()
+        started_jobs = [line for line in printed.decode("cp1252", errors="replace").splitlines()
+                        if line.startswith("@job ")]
+        print(f"FAILED: the {name} did not end within {RUN_LIMIT_S} s: it hung, in {started_jobs[-1:]}")
+        return None, printed
     print(f"the {name} took {time.monotonic() - started:.1f} s")
     return process.returncode, printed
+
+
+def check_device_sources(wine_run, driver, bin_dir, source, check):
+    work = fresh(os.path.join(bin_dir, "conversion-output", "device-sources"))
+    scratch = fresh(os.path.join(work, "current"))
+    for given, _ in DEVICE_SOURCES:
+        shutil.copyfile(source, os.path.join(scratch, given.replace("{dir}\\", "").rstrip(" ")))
+    listing = os.path.join(work, "jobs.txt")
+    with open(listing, "w", encoding="utf-8") as jobs:
+        for given, _ in DEVICE_SOURCES:
+            jobs.write("\t".join([given.format(dir=windows_path(scratch)), PRESET, windows_path(work) + "\\out\\"]) + "\n")
+    run = run_driver("run of the device sources", [wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch)
+    check(run[0] is not None, "the device sources' run hung: a job opened its device")
+    printed = run[1]
+    reports = job_reports(printed.decode("cp1252", errors="replace"))
+    for number, (given, device) in enumerate(DEVICE_SOURCES, start=1):
+        report = reports.get(number, {"lines": [], "exit": None})
+        told = "\n".join(report["lines"])
+        name = given.replace("{dir}\\", "")
+        reason = (f'report=The source path {given.format(dir=windows_path(scratch))} has the file name "{name}", '
+                  f'which the system keeps for the device {device}')
+        check(report["exit"] == 1 and "probe=failed decoder=builtin" in report["lines"],
+              f"{given!r}: exit {report['exit']}, or the source was read\n{told}")
+        check(reason in told, f"{given!r}: the report does not say {reason!r}\n{told}")
+    check(sorted(os.listdir(work)) == ["current", "jobs.txt"], f"the device sources made {sorted(os.listdir(work))}")
 
 
 def job_reports(text):
@@ -124,7 +170,7 @@ def main():
         for output in rows:
             jobs.write("\t".join([source, PRESET, output]) + "\n")
     run = run_driver("run of the job list", [wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch)
-    if run is None:
+    if run[0] is None:
         return 1
     reports = job_reports(run[1].decode("cp1252", errors="replace"))
     for number, (given, reason) in enumerate(REFUSED, start=1):
@@ -145,6 +191,8 @@ def main():
     check(sorted(os.listdir(work)) == ["current", "jobs.txt"],
           f"the current folder's parent holds {sorted(os.listdir(work))}")
 
+    check_device_sources(wine_run, driver, bin_dir, os.path.join(bin_dir, "test-media", SOURCE), check)
+
     # The double-byte code page: the driver's arguments and printed lines are in 932.
     folder = fresh(os.path.join(bin_dir, "conversion-output", "double-byte-names"))
     named = os.path.join(folder, DOUBLE_BYTE_NAME + ".avi")
@@ -156,7 +204,7 @@ def main():
     run = run_driver("run under code page 932",
                      [wine_run, driver, windows_path(named).replace("\\", "/"), PRESET, windows_path(out) + "\\"],
                      cwd=folder, env=environment)
-    if run is None:
+    if run[0] is None:
         return 1
     exit_code, printed = run[0], run[1].decode("cp932", errors="replace")
     check(exit_code == 0 and "state=3" in printed.splitlines(),

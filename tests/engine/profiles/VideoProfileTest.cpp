@@ -12,10 +12,13 @@
 #include "engine/Quorinvcenvloader.h"
 #include "engine/Videoprofilekinds.h"
 #include "tests/engine/profiles/ProfileTestFiles.h"
+#include "tests/support/code_page_scope.h"
 
 using namespace profiletest;
 
 namespace {
+
+using testsupport::TAnsiCodePageScope;
 
 template <class Kind>
 Kind& As(TVideoProfile& profile) {

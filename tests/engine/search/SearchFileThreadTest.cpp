@@ -284,4 +284,33 @@ TEST_F(SearchFileThreadTest, NamesOutsideTheCodePageAreLeftOutByTheirRealNames) 
   EXPECT_EQ(expected, told);
 }
 
+// A real "clip a.avi" beside "clip \x0101.avi", which reaches the program under code page
+// 1252 by the first one's name: the real one is found (with its own size), the other is
+// told, once.
+TEST_F(SearchFileThreadTest, AFileNamedAsAnotherOnesLookAlikeIsFoundAndTheOtherTold) {
+  ASSERT_EQ(1252u, GetACP()) << "the names are read in code page 1252";
+  const std::wstring root(root_.begin(), root_.end());
+  const std::wstring folder = root + L"Alike\\";
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  // Made in both orders, so that the listing meets the real one first or second; the
+  // look-alikes hold 5 bytes, the real ones 16.
+  for (const wchar_t* name : {L"clip \x0101.avi", L"clip a.avi", L"b a.avi", L"b \x0101.avi"}) {
+    HANDLE made = CreateFileW((folder + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, made);
+    const std::string bytes(std::wstring(name).find(L'\x0101') != std::wstring::npos ? 5 : 16, 'v');
+    DWORD written = 0;
+    EXPECT_TRUE(WriteFile(made, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr));
+    CloseHandle(made);
+  }
+  std::vector<SearchResultItem> results;
+  auto receiver = Search("Alike", "*.avi", false, results);
+  EXPECT_EQ((std::vector<std::string>{"Alike\\b a.avi", "Alike\\clip a.avi"}), Sorted(receiver->files));
+  for (const SearchResultItem& found : results) EXPECT_EQ(16, found.Size) << found.FullPath.c_str();
+  const std::wstring reason = L": its name has characters outside the system's code page";
+  std::vector<std::wstring> told = receiver->leftOut;
+  std::sort(told.begin(), told.end());
+  EXPECT_EQ((std::vector<std::wstring>{folder + L"b \x0101.avi" + reason, folder + L"clip \x0101.avi" + reason}), told);
+}
+
 }  // namespace

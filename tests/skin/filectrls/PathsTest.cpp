@@ -6,6 +6,8 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/stdctrls/Label.h"
+#include "skin/shell/Spfilectrl_Text.h"
+#include "tests/support/code_page_scope.h"
 
 using namespace filetest;
 
@@ -68,6 +70,15 @@ TEST_F(PathsTest, JoinPathPutsExactlyOneBackslashBetween) {
                         Case{"C:\\video\\", "clips", "C:\\video\\clips"}, Case{"", "a.avi", "\\a.avi"}}) {
     EXPECT_EQ(AnsiString(c.joined), JoinPath(c.path, c.name)) << c.path << " + " << c.name;
   }
+}
+
+// Code page 932: "表" 95 5C and "ソ" 83 5C end in the byte of "\".
+TEST_F(PathsTest, UnderADoubleByteCodePageATrailByteIsNoBackslash) {
+  const testsupport::TAnsiCodePageScope page(932);
+  EXPECT_EQ(AnsiString("C:\\\x95\x5C\\a.avi"), JoinPath("C:\\\x95\x5C", "a.avi"));
+  EXPECT_EQ(AnsiString("C:\\\x83\x5C\\a.avi"), JoinPath("C:\\\x83\x5C\\", "a.avi"));
+  EXPECT_EQ(6, filectrl::NextBackslash("C:\\\x83\x5C\\a", 4));
+  EXPECT_EQ(0, filectrl::NextBackslash("\x95\x5Cx", 1));
 }
 
 TEST_F(PathsTest, DropFirstFolderPutsDotsInPlaceOfOneMoreFolderEachTime) {

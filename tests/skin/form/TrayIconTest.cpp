@@ -13,6 +13,7 @@
 #include "skin/controls/Skinmenus_Window.h"
 #include "skin/form/Formskinner_AnimateObject.h"
 #include "skin/form/Sptrayicon.h"
+#include "tests/support/code_page_scope.h"
 
 using namespace formskin;
 using namespace formobjects;
@@ -162,6 +163,19 @@ TEST_F(TrayIcon, ShowingAddsTheRecordWithTheCallbackAndACutTip) {
   EXPECT_EQ(icon->Hint().Length(), 200);
   icon->SetIconVisible(false);
   EXPECT_EQ(ShellCalls().back().message, static_cast<DWORD>(NIM_DELETE));
+}
+
+// Code page 932: a tip whose 127th byte leads "表" (95 5C) keeps 126 bytes, not the lead
+// byte alone.
+TEST_F(TrayIcon, UnderADoubleByteCodePageTheTipIsCutBetweenCharacters) {
+  const testsupport::TAnsiCodePageScope page(932);
+  auto* icon = new TspTrayIcon(PlainForm());
+  icon->SetHint(AnsiString((std::string(126, 'h') + "\x95\x5C").c_str()));
+  icon->SetIconVisible(true);
+  const TShellCall* add = LastCall(NIM_ADD);
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(std::string(add->data.szTip), std::string(126, 'h'));
+  icon->SetIconVisible(false);
 }
 
 TEST_F(TrayIcon, ALeftClickFiresDownAndUpAndTheClickOnlyAtTheClickTimersTick) {

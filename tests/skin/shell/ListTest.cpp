@@ -10,6 +10,7 @@
 #include "classlib/runtime/FileUtils.h"
 #include "skin/shell/Spskinshellctrls.h"
 #include "skin/shell/Spskinshellctrls_List.h"
+#include "tests/support/code_page_scope.h"
 #include "window_support.h"
 
 using namespace shelltest;
@@ -153,6 +154,15 @@ TEST_F(List, TheMaskFiltersFilesAndKeepsEveryFolder) {
     EXPECT_EQ(c.rows, RowNames(list_));
     EXPECT_EQ(static_cast<int>(c.rows.size()), list_->Items()->Count());
   }
+}
+
+// Code page 932: "ポ" 83 7C, whose trail byte is "|": the mask is one pattern, which no
+// file of the folder matches.
+TEST_F(List, UnderADoubleByteCodePageATrailByteDoesNotSplitTheMask) {
+  const testsupport::TAnsiCodePageScope page(932);
+  MakeList(base_);
+  list_->SetMask("\x83\x7C*.mpg");
+  EXPECT_EQ((std::vector<std::string>{"sub1", "sub2"}), RowNames(list_));
 }
 
 TEST_F(List, WithoutDetailInterfacesAFolderShowsFileColumnsAndTheDrivesOnlyNames) {
