@@ -432,20 +432,26 @@ void TAdvanceForm::btnOkClick(TObject*) {
     return;
   }
   const AnsiString name = edtName->Text();
-  if (const AnsiString problem = OutputNameProblem(name); !problem.IsEmpty()) {
-    ShowMessageBox("The output file \"" + name + "\" " + problem + ".", EnvLoader.ApplicationName, MB_ICONINFORMATION);
-    return;
-  }
+  if (RefusesOutputName(name, OutputNameProblem(name))) return;
   // Settings on the output settings page that every run would fail with stay there, to
   // be mended; the job takes nothing.
   if (outputSettings_ != nullptr && !outputSettings_->ReadChoice()) return;
+  // The job takes the page's choice (put back unless OK closes the dialog): the kind the
+  // name is checked against is the one it will write.
+  ApplyOutputSettings();
+  if (RefusesOutputName(name, OutputKindProblem(name, job_->OutputExtension()))) return;
   // A box ticked on the output settings page counts without another page switch.
   if (PageControl->ActivePage() == tsOutputSettings && outputSettings_ != nullptr) {
     chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
   }
   WriteJob();
-  ApplyOutputSettings();
   SetModalResult(mrOk);
+}
+
+bool TAdvanceForm::RefusesOutputName(const AnsiString& name, const AnsiString& problem) {
+  if (problem.IsEmpty()) return false;
+  ShowMessageBox("The output file \"" + name + "\" " + problem + ".", EnvLoader.ApplicationName, MB_ICONINFORMATION);
+  return true;
 }
 
 void TAdvanceForm::WriteJob() {

@@ -35,8 +35,9 @@
 //
 // The job and the preview decoder belong to the opener; the decoder may be null (no
 // preview could start), and then nothing here drives one. OK writes the dialog into the
-// job, unless its aspect text is no ratio or its output name no file can have
-// (OutputNameProblem): a message tells which, and the dialog stays open. Cancel, Esc and
+// job, unless its aspect text is no ratio, its output name no file can have
+// (OutputNameProblem) or its output name's extension another kind's outputs'
+// (OutputKindProblem): a message tells which, and the dialog stays open. Cancel, Esc and
 // closing leave the job as it was, its profile or scheme included (the embedded page
 // replaces them while the dialog is open, so the ones of the opening are kept and put
 // back).
@@ -270,6 +271,8 @@ class TAdvanceForm : public TForm {
   // After a crop by the mouse: a playing preview redraws with its next frame.
   void RedrawUnlessPlaying();
 
+  // Tells `problem` of the output name (OK) and answers true; false when it is empty.
+  bool RefusesOutputName(const AnsiString& name, const AnsiString& problem);
   // Writes the dialog into the job (OK).
   void WriteJob();
   // The profile or scheme of the opening back into the job (every close but OK).

@@ -109,11 +109,7 @@ void TMainForm::PrepareFileList() {
   OpenDialog->SetFilterIndex(1);
 }
 
-AnsiString TMainForm::OutputExtension(const TConvertJob& job) {
-  if (job.GetProfile() != nullptr) return job.GetProfile()->Extension();
-  if (job.GetAudioScheme() != nullptr) return "." + job.GetAudioScheme()->Extension;
-  return "";
-}
+AnsiString TMainForm::OutputExtension(const TConvertJob& job) { return job.OutputExtension(); }
 
 AnsiString TMainForm::MakeOutputPath(const TConvertJob& job) const {
   AnsiString name = ExtractFileName(job.Reader.GetFileName());

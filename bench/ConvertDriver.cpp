@@ -12,7 +12,8 @@
 //   OUTPUT is the output file, or a folder (ending in "\\") where the output is named after
 //   the source with the profile's or preset's extension. A relative OUTPUT is taken from
 //   the current folder; a name no file can have ("Z:", "Z:name.mp4", "nul.mp4", ".mp4",
-//   "name.") fails the job with the reason, and nothing is made.
+//   "name.") fails the job with the reason, and nothing is made; so does a name with another
+//   kind's extension ("song.mp4" for mp3:2), while one no kind has ("song.xyz") is kept.
 //   --clip START END            seconds (-1 for the beginning or the end)
 //   --crop LEFT RIGHT TOP BOTTOM
 //   --fix-aspect  --disable-audio  --aspect TEXT

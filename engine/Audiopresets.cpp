@@ -38,6 +38,8 @@ const TAudioKindInfo kReal{TAudioKind::Real, "rmenc.dll", "ra"};
 const TAudioKindInfo kApe{TAudioKind::Ape, "apeenc.dll", "ape"};
 const TAudioKindInfo kMpc{TAudioKind::Mpc, "mpcenc.dll", "mpc"};
 const TAudioKindInfo kFlac{TAudioKind::Flac, "flacenc.dll", "flac"};
+const std::array<const TAudioKindInfo*, kKindCount> kKinds{&kMp3, &kWma, &kWav, &kAac, &kOgg,
+                                                           &kReal, &kApe, &kMpc, &kFlac};
 
 // MP3: mode and rate, then channel mode c, quality q, the output rate twice and "Original".
 TPresetRow Mp3Row(const char* name, EncoderParamPair mode, EncoderParamPair rate, int c = -1, int q = 2) {
@@ -206,4 +208,10 @@ std::unique_ptr<PresetBase> CreatePresetForExtension(const std::string& extensio
   if (extension == "mpc") return std::make_unique<MpcPreset>();
   if (extension == "flac") return std::make_unique<FlacPreset>();
   return nullptr;
+}
+
+AnsiString AudioKindOfExtension(const AnsiString& extension) {
+  for (const TAudioKindInfo* kind : kKinds)
+    if (SameText(extension, AnsiString(".") + kind->Extension)) return UpperCase(kind->Extension);
+  return AnsiString();
 }

@@ -136,3 +136,7 @@ class RealPreset : public TListedPreset {
 // "ogg", "ra", "ape", "mpc", "flac"; the listed kinds read "WMA9Format.Lst" and
 // "Audiences.Lst" beside the executable); null for another extension.
 std::unique_ptr<PresetBase> CreatePresetForExtension(const std::string& extension);
+
+// The name of the audio kind whose outputs have `extension` (".mp3", in any letter case):
+// the extension in capitals without its dot ("MP3"); empty when no kind's outputs have it.
+AnsiString AudioKindOfExtension(const AnsiString& extension);

@@ -356,6 +356,8 @@ AnsiString TConvertJob::StartProblem() const {
   if (DirectoryExists(source)) return "The source " + source + " is a folder, not a file";
   if (!FileExists(source)) return "The source file " + source + " does not exist";
   if (const AnsiString problem = OutputNameProblem(GivenPath); !problem.IsEmpty()) return "The output path " + problem;
+  if (const AnsiString problem = OutputKindProblem(GivenPath, OutputExtension()); !problem.IsEmpty())
+    return "The output path " + problem;
   // Without a readable probe there is no decoder to choose; an audio-only job needs audio.
   if (!Reader.IsValid())
     return "No decoder can read the source file " + source + " (not a media file, damaged or cut short)";
@@ -502,6 +504,12 @@ void TConvertJob::SetUpDecoder() {
   // Audio the output has no place for is neither opened nor decoded: a source whose audio
   // cannot be decoded still converts without it.
   Decoder->SetAudioWanted(AudioWanted());
+}
+
+AnsiString TConvertJob::OutputExtension() const {
+  if (Profile != nullptr) return Profile->Extension();
+  if (Scheme != nullptr) return "." + Scheme->Extension;
+  return AnsiString();
 }
 
 AnsiString TConvertJob::OutputFile() const {

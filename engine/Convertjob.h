@@ -112,7 +112,8 @@ class TConvertJob {
   // report says so; when it cannot be renamed at all, the job fails and the report names
   // the unfinished name it stays under, read-only so that no later run removes it.
   // Fails at once (state 4) for a source or output path the program cannot open, an
-  // output path no file can have (OutputNameProblem: nothing is made for it), a
+  // output path no file can have (OutputNameProblem: nothing is made for it) or whose
+  // extension is another kind's outputs' (OutputKindProblem, as little), a
   // missing source, a source the probe could not read, a job without a profile or scheme,
   // a profile that could not be read or whose settings cannot go to its encoder as they
   // are (TVideoProfile::SettingsProblem), an audio-only job of a source without audio, an
@@ -152,6 +153,8 @@ class TConvertJob {
   // Keeps a deep copy of the scheme (an audio-only job); null clears.
   void SetAudioScheme(const TAudioEncoderScheme* scheme);
   TAudioEncoderScheme* GetAudioScheme() const { return Scheme.get(); }
+  // The extension the job's profile or scheme writes (".mp4", ".mp3"); empty with neither.
+  AnsiString OutputExtension() const;
   void ClearEncoderSettings();
   void SetPreviewCallback(PreviewFrameCallback hook, void* userData);
   void SetProgressCallback(ProgressCallback hook, void* userData);

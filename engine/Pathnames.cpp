@@ -6,6 +6,8 @@
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/runtime/WinApi.h"
+#include "engine/Audiopresets.h"
+#include "engine/Videoprofilekinds.h"
 
 namespace {
 
@@ -136,6 +138,14 @@ int CharacterNumber(const AnsiString& path, int at) {
   return static_cast<int>(TAnsiCodePage::Current().CharCount(path.view().substr(0, static_cast<size_t>(at - 1)))) + 1;
 }
 
+// The kind of outputs with `extension`, as a message names it ("MP4 video", "MP3 audio");
+// empty when no kind's outputs have it.
+AnsiString OutputKindName(const AnsiString& extension) {
+  if (const AnsiString video = VideoFormatOfExtension(extension); !video.IsEmpty()) return video + " video";
+  if (const AnsiString audio = AudioKindOfExtension(extension); !audio.IsEmpty()) return audio + " audio";
+  return AnsiString();
+}
+
 }  // namespace
 
 AnsiString PathProblem(const AnsiString& path) {
@@ -200,4 +210,13 @@ AnsiString OutputNameProblem(const AnsiString& path) {
                : AnsiString("has no file name");
   }
   return NameProblem(name, "file");
+}
+
+AnsiString OutputKindProblem(const AnsiString& path, const AnsiString& extension) {
+  const AnsiString own = OutputKindName(extension);
+  const AnsiString given = ExtractFileExt(Names(path).back().Text);
+  const AnsiString other = OutputKindName(given);
+  if (own.IsEmpty() || other.IsEmpty() || other == own) return AnsiString();
+  return "has the extension \"" + given + "\" of " + other + " outputs, but the job writes " + own + " (\"" +
+         extension + "\")";
 }

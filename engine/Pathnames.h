@@ -34,3 +34,10 @@ AnsiString FolderNamesProblem(const AnsiString& path, bool lastIsFile = false);
 // only an extension (".mp4"), a device's name, or one ending in a dot or a blank; empty
 // when it can. Relative and UNC (\\server\share\...) names can.
 AnsiString OutputNameProblem(const AnsiString& path);
+
+// Why `path` cannot name an output of the kind whose extension is `extension` (".mp3", as
+// its profile or preset writes it): its own extension is another kind's outputs' (".mp4"
+// for an MP3 output), told with both kinds. Empty for the kind's own extensions (in any
+// letter case; the 3GPP kind has two), for an extension no kind's outputs have, for none,
+// and when `extension` is no kind's.
+AnsiString OutputKindProblem(const AnsiString& path, const AnsiString& extension);

@@ -19,6 +19,8 @@ constexpr TProfileKind kWMVKind{4, "WMV", "WMVProfile", ".wmv"};
 constexpr TProfileKind kRealKind{5, "REAL", "RealProfile", ".rm"};
 constexpr TProfileKind kMOVKind{6, "MOV", "MOVProfile", ".mov"};
 constexpr TProfileKind kFLVKind{7, "FLV", "FLVProfile", ".flv"};
+// The 3GPP kind's second extension, of its 3GPP2 outputs.
+constexpr char k3GPP2Extension[] = ".3g2";
 
 // What the encoders are given. A size of 0 takes the source's size less the crop; an audio
 // frequency or channel count of 0 the source's, an audio bit rate of 0 the encoder's own.
@@ -61,7 +63,7 @@ T3GPProfile::T3GPProfile(const AnsiString& name, const AnsiString& filePath)
   SetDefaults();
 }
 
-AnsiString T3GPProfile::Extension() const { return Format3GP != 0 ? ".3g2" : ".3gp"; }
+AnsiString T3GPProfile::Extension() const { return Format3GP != 0 ? k3GPP2Extension : k3GPKind.extension; }
 
 int32_t T3GPProfile::EstimateOutputSize(double seconds) const {
   return EstimateFromBitrates(VideoBitrate, AudioBitrate, seconds);
@@ -326,4 +328,11 @@ std::unique_ptr<TVideoProfile> ReadProfileFile(const AnsiString& path, AnsiStrin
     return nullptr;
   }
   return profile;
+}
+
+AnsiString VideoFormatOfExtension(const AnsiString& extension) {
+  if (SameText(extension, k3GPP2Extension)) return k3GPKind.formatName;
+  for (const TFormatEntry& entry : kFormats)
+    if (SameText(extension, entry.kind.extension)) return entry.kind.formatName;
+  return AnsiString();
 }

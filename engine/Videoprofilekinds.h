@@ -195,3 +195,7 @@ std::unique_ptr<TVideoProfile> CreateProfileOfFormat(const AnsiString& formatNam
 // read). A profile whose file lacks an index or holds a value it could not take says so
 // in its StoredProblem.
 std::unique_ptr<TVideoProfile> ReadProfileFile(const AnsiString& path, AnsiString& problem);
+
+// The "VideoFormat" name of the kind whose outputs have `extension` (".mp4", in any letter
+// case; ".3g2" is the 3GPP kind's too); empty when no kind's outputs have it.
+AnsiString VideoFormatOfExtension(const AnsiString& extension);

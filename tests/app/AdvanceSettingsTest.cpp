@@ -173,9 +173,9 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
       {"C:\\out\\name.", "has the file name \"name.\", which ends in a dot that the system would drop"},
       {"C:\\out\\name ", "has the file name \"name \", which ends in a blank that the system would drop"},
       {" C:\\out\\clip.avi", "begins with a blank"},
-      {"C:\\out\\trim crop \xFC.avi", nullptr},
-      {"\\\\server\\share\\clips\\clip.avi", nullptr},
-      {"\\\\?\\C:\\out\\long form.avi", nullptr},
+      {"C:\\out\\trim crop \xFC.mp4", nullptr},
+      {"\\\\server\\share\\clips\\clip.mp4", nullptr},
+      {"\\\\?\\C:\\out\\long form.mp4", nullptr},
       {"D:/forward/slashes.mp4", nullptr},
       {"clip.mp4", nullptr},
       {"sub folder\\clip.mp4", nullptr},
@@ -202,6 +202,52 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
               actions.Lines());
     EXPECT_EQ(mrNone, dialog->ModalResult());
     before.ExpectEqual(*job);
+  }
+}
+
+// The job's kind (chosen on the embedded page) and the name's extension: another kind's
+// extension is refused at OK naming both, and the job keeps its name; the kind's own (in
+// any letter case) and one no kind has are taken as typed.
+TEST_F(AdvanceSettings, OkRefusesAnOutputNameWithAnotherKindsExtension) {
+  struct TKindCase {
+    TspSkinCheckRadioBox* TOutputSettingsForm::*Radio;
+    std::string Typed;
+    // What the message says is wrong; null for a name OK takes.
+    const char* Problem;
+  };
+  const TKindCase cases[] = {
+      {&TOutputSettingsForm::rbMP3, "C:\\out\\song.mp4",
+       "has the extension \".mp4\" of MP4 video outputs, but the job writes MP3 audio (\".mp3\")"},
+      {&TOutputSettingsForm::rbOGG, "C:\\out\\name.mov",
+       "has the extension \".mov\" of MOV video outputs, but the job writes OGG audio (\".ogg\")"},
+      {&TOutputSettingsForm::rbAVI, "C:\\out\\clip.Mp3",
+       "has the extension \".Mp3\" of MP3 audio outputs, but the job writes AVI video (\".avi\")"},
+      {&TOutputSettingsForm::rbMP3, "C:\\out\\Song.MP3", nullptr},
+      {&TOutputSettingsForm::rbOGG, "C:\\out\\song.xyz", nullptr},
+  };
+  for (const TKindCase& c : cases) {
+    SCOPED_TRACE("\"" + c.Typed + "\"");
+    auto job = ProbedJob();
+    A* dialog = Open(*job);
+    ShowPage(dialog, dialog->tsOutputSettings);
+    Choose(dialog, c.Radio);
+    const std::string extension = job->OutputExtension().c_str();
+    dialog->edtName->SetText(c.Typed.c_str());
+    TRecordedActions actions;
+    dialog->btnOk->ButtonClick();
+    if (c.Problem == nullptr) {
+      EXPECT_TRUE(actions.Lines().empty());
+      EXPECT_EQ(mrOk, dialog->ModalResult());
+      EXPECT_EQ(c.Typed, job->GivenPath.c_str());
+      EXPECT_EQ(extension, job->OutputExtension().c_str());
+    } else {
+      const std::string message = "The output file \"" + c.Typed + "\" " + c.Problem + ".";
+      EXPECT_EQ((std::vector<std::vector<std::string>>{{"box", message, EnvLoader.ApplicationName.c_str(), "64", "1"}}),
+                actions.Lines());
+      EXPECT_EQ(mrNone, dialog->ModalResult());
+      EXPECT_EQ("C:\\out\\clip.mp4", std::string(job->GivenPath.c_str()));
+    }
+    Close();
   }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "classlib/runtime/AnsiCodePage.h"
 #include "engine/Pathnames.h"
@@ -156,6 +158,71 @@ TEST(Pathnames, UnderUtf8TheLengthLimitCountsCharactersToo) {
   EXPECT_EQ("", OutputNameProblem((path + ".mp4").c_str()));
   path += std::string(60, 'x');
   EXPECT_EQ("is longer than the system allows (263 characters, at most 259)", PathProblem(path.c_str()));
+}
+
+// Every kind's output extensions, those of one kind together.
+const std::vector<std::vector<std::string>> kKindExtensions = {
+    {".3gp", ".3g2"}, {".avi"}, {".mpg"}, {".mp4"}, {".wmv"}, {".rm"},  {".mov"}, {".flv"}, {".mp3"},
+    {".wma"},         {".wav"}, {".aac"}, {".ogg"}, {".ra"},  {".ape"}, {".mpc"}, {".flac"},
+};
+
+// Each kind's output named with each kind's extension: its own kind's taken, every other
+// refused naming the name's extension and the job's own.
+TEST(Pathnames, AnOutputNamedWithAnotherKindsExtensionIsRefusedNamingBoth) {
+  for (const std::vector<std::string>& ownKind : kKindExtensions) {
+    for (const std::string& own : ownKind) {
+      for (const std::vector<std::string>& nameKind : kKindExtensions) {
+        for (const std::string& given : nameKind) {
+          SCOPED_TRACE("a " + own + " output named clip" + given);
+          const std::string problem = OutputKindProblem(("C:\\out\\clip" + given).c_str(), own.c_str()).c_str();
+          if (&ownKind == &nameKind) {
+            EXPECT_EQ("", problem);
+            continue;
+          }
+          EXPECT_EQ(0u, problem.find("has the extension \"" + given + "\" of ")) << problem;
+          EXPECT_NE(std::string::npos, problem.find("but the job writes ")) << problem;
+          const std::string ending = "(\"" + own + "\")";
+          EXPECT_EQ(ending, problem.substr(problem.size() - std::min(problem.size(), ending.size()))) << problem;
+        }
+      }
+    }
+  }
+}
+
+struct TKindCase {
+  const char* path;
+  // The extension the job's kind writes.
+  const char* extension;
+  // What OutputKindProblem answers: "" for a name the output may have.
+  const char* problem;
+};
+
+const TKindCase kKindCases[] = {
+    {"C:\\out\\song.mp4", ".mp3", "has the extension \".mp4\" of MP4 video outputs, but the job writes MP3 audio (\".mp3\")"},
+    {"name.MOV", ".ogg", "has the extension \".MOV\" of MOV video outputs, but the job writes OGG audio (\".ogg\")"},
+    {"D:/clips/clip.mp3", ".mp4", "has the extension \".mp3\" of MP3 audio outputs, but the job writes MP4 video (\".mp4\")"},
+    {"\\\\server\\share\\clip.wma", ".wmv", "has the extension \".wma\" of WMA audio outputs, but the job writes WMV video (\".wmv\")"},
+    {"C:\\out\\clip.rm", ".ra", "has the extension \".rm\" of REAL video outputs, but the job writes RA audio (\".ra\")"},
+    {"C:\\out\\clip.3g2", ".avi", "has the extension \".3g2\" of 3GPP video outputs, but the job writes AVI video (\".avi\")"},
+    // The kind's own extension, in any letter case, after any other.
+    {"C:\\out\\Song.MP3", ".mp3", ""},
+    {"C:\\out\\clip.mp4.mp3", ".mp3", ""},
+    {"C:\\out\\clip.3gp", ".3g2", ""},
+    // No extension, or one no kind's outputs have: the name as typed.
+    {"C:\\out\\song.xyz", ".mp3", ""},
+    {"C:\\out\\song.m4a", ".mp4", ""},
+    {"C:\\out\\song", ".mp3", ""},
+    {"C:\\out.mp4\\song", ".mp3", ""},
+    {"C:/out.mp4/song", ".mp3", ""},
+    // A job whose kind writes no extension (its profile could not be read) has no kind.
+    {"C:\\out\\song.mp4", "", ""},
+};
+
+TEST(Pathnames, TheKindOfAnOutputNameIsItsLastNamesExtension) {
+  for (const TKindCase& c : kKindCases) {
+    SCOPED_TRACE(std::string(c.path) + " for " + c.extension);
+    EXPECT_EQ(std::string(c.problem), OutputKindProblem(c.path, c.extension).c_str());
+  }
 }
 
 }  // namespace

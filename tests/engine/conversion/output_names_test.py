@@ -5,10 +5,11 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
 
 1. A table of output names no file can have, run as one job list from a scratch folder
    (the current folder of the driver and of its drive): each job fails (state 4) with the
-   reason, and no file is made there or in the scratch folder's parent; a relative name
-   that a file can have is written in the current folder, and an output ending in a
-   separator names a folder (made when missing) that the output goes into, named after
-   the source.
+   reason, and no file is made there or in the scratch folder's parent (an output named
+   with another kind's extension is refused so too); a relative name that a file can have
+   (with the kind's extension or one no kind has) is written in the current folder, and an
+   output ending in a separator names a folder (made when missing) that the output goes
+   into, named after the source.
 2. Sources named as devices, each a real file of the reference clip in the scratch folder,
    run as one job list: each job fails at once with the device reason (a job that opened
    the device might never end: its run is cut and the job named).
@@ -57,11 +58,14 @@ REFUSED = [
     ("{dir}\\a?b.wav", 'holds "?", which no file name may hold'),
     (" {dir}\\lead.wav", "begins with a blank"),    ("CONOUT$", 'has the file name "CONOUT$", which the system keeps for the device CONOUT$'),
     ("{dir}\\conin$", 'has the file name "conin$", which the system keeps for the device CONIN$'),
+    ("{dir}\\song.mp4", 'has the extension ".mp4" of MP4 video outputs, but the job writes WAV audio (".wav")'),
+    ("name.OGG", 'has the extension ".OGG" of OGG audio outputs, but the job writes WAV audio (".wav")'),
 ]
 
 # (output as given, with {dir} as above; the file it converts into, from the scratch folder)
 CONVERTED = [
     ("relative.wav", "relative.wav"),
+    ("unknown.xyz", "unknown.xyz"),
     ("into\\", "into/bars_mpeg4_mp3.wav"),
     ("{dir}/slashed/", "slashed/bars_mpeg4_mp3.wav"),
 ]
