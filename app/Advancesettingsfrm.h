@@ -62,6 +62,12 @@ class TAdvanceForm : public TForm {
   void PlayOnceShown(std::function<bool()> play);
   // Whole seconds as "hh:mm:ss " (the blank belongs to the text).
   static AnsiString FormatTime(unsigned seconds);
+  // The clip's start, end and length as its labels and hints show them: the start and the
+  // end cut alike to whole seconds, the length the end less the start as shown.
+  struct TClipTimeTexts {
+    AnsiString Start, End, Length;
+  };
+  static TClipTimeTexts ClipTimeTexts(double start, double end);
 
   // ---- the timeline (Advancesettingsfrm_Timeline.cpp)
   // The start, end and clip length labels, and the same three times as the marks' hint.

@@ -41,16 +41,22 @@ double TAdvanceForm::DecoderPosition() const {
 
 // ---- labels and hints
 
+TAdvanceForm::TClipTimeTexts TAdvanceForm::ClipTimeTexts(double start, double end) {
+  const unsigned first = WholeSeconds(start), last = WholeSeconds(end);
+  return {FormatTime(first), FormatTime(last), FormatTime(last > first ? last - first : 0)};
+}
+
 void TAdvanceForm::UpdateTimeLabels() {
-  lblStartTime->SetCaption(FormatTime(WholeSeconds(StartTime)));
-  lblEndTime->SetCaption(FormatTime(WholeSeconds(EndTime)));
-  lblClipLenght->SetCaption(FormatTime(WholeSeconds(EndTime - StartTime)));
+  const TClipTimeTexts texts = ClipTimeTexts(StartTime, EndTime);
+  lblStartTime->SetCaption(texts.Start);
+  lblEndTime->SetCaption(texts.End);
+  lblClipLenght->SetCaption(texts.Length);
 }
 
 void TAdvanceForm::UpdateRangeHints() {
-  const AnsiString hint = "Start Time:  " + FormatTime(WholeSeconds(StartTime)) + "\n" + "End Time:    " +
-                          FormatTime(WholeSeconds(EndTime)) + "\n" + "Clip Lenght: " +
-                          FormatTime(WholeSeconds(EndTime - StartTime));
+  const TClipTimeTexts texts = ClipTimeTexts(StartTime, EndTime);
+  const AnsiString hint =
+      "Start Time:  " + texts.Start + "\n" + "End Time:    " + texts.End + "\n" + "Clip Lenght: " + texts.Length;
   imgStartTime->SetHint(hint);
   imgEndTime->SetHint(hint);
   StartEndTimeShape->SetHint(hint);

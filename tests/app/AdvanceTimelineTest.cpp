@@ -84,6 +84,29 @@ class AdvanceTimeline : public AdvanceSettings {
   }
 };
 
+// The labels cut the start and the end alike to whole seconds and show the length as the
+// end less the start as shown: a clip from 5.4 s to 12.36 s (6.96 s) is 5, 12 and 7.
+TEST(AdvanceClipTimes, TheLengthIsTheEndLessTheStartAsShown) {
+  struct TTimesCase {
+    double Start, End;
+    std::vector<std::string> Texts;  // start, end, length
+  };
+  const TTimesCase cases[] = {
+      {5.4, 12.36, {"00:00:05 ", "00:00:12 ", "00:00:07 "}},
+      {0.0, 3.04, {"00:00:00 ", "00:00:03 ", "00:00:03 "}},
+      {1.5, 3.04, {"00:00:01 ", "00:00:03 ", "00:00:02 "}},
+      {2.9, 3.9, {"00:00:02 ", "00:00:03 ", "00:00:01 "}},
+      {1.0, 2.0, {"00:00:01 ", "00:00:02 ", "00:00:01 "}},
+      {59.9, 61.2, {"00:00:59 ", "00:01:01 ", "00:00:02 "}},
+      {3599.5, 3661.99, {"00:59:59 ", "01:01:01 ", "00:01:02 "}},
+  };
+  for (const TTimesCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Start) + " to " + std::to_string(c.End));
+    const A::TClipTimeTexts texts = A::ClipTimeTexts(c.Start, c.End);
+    EXPECT_EQ(c.Texts, (std::vector<std::string>{texts.Start.c_str(), texts.End.c_str(), texts.Length.c_str()}));
+  }
+}
+
 TEST_F(AdvanceTimeline, TheMarksKeepASecondApartOnTheTrackAndEachDragSeeks) {
   auto job = ProbedJob();
   const double duration = job->Reader.GetDuration();
@@ -105,8 +128,8 @@ TEST_F(AdvanceTimeline, TheMarksKeepASecondApartOnTheTrackAndEachDragSeeks) {
   // To the middle: the times, the labels, the hints, the bar and the decoder follow.
   DragMark(dialog, dialog->imgStartTime, MarkAt(dialog, 1.5, duration));
   EXPECT_NEAR(1.5, dialog->StartTime, slack);
-  EXPECT_EQ((std::vector<std::string>{"00:00:01 ", "00:00:03 ", "00:00:01 "}), Labels(dialog));
-  const std::string hint = "Start Time:  00:00:01 \nEnd Time:    00:00:03 \nClip Lenght: 00:00:01 ";
+  EXPECT_EQ((std::vector<std::string>{"00:00:01 ", "00:00:03 ", "00:00:02 "}), Labels(dialog));
+  const std::string hint = "Start Time:  00:00:01 \nEnd Time:    00:00:03 \nClip Lenght: 00:00:02 ";
   for (TControl* control : {static_cast<TControl*>(dialog->imgStartTime), static_cast<TControl*>(dialog->imgEndTime),
                             static_cast<TControl*>(dialog->StartEndTimeShape)}) {
     EXPECT_EQ(hint, control->Hint().c_str());
