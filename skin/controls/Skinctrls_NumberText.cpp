@@ -34,6 +34,11 @@ bool IsNumText(const AnsiString& text, bool isFloat) {
   return true;
 }
 
+bool IsNumberBeingTyped(const AnsiString& text, bool isFloat, bool negatives) {
+  if (!negatives && Holds(text, '-')) return false;
+  return text.IsEmpty() || text == "-" || IsNumText(text, isFloat);
+}
+
 std::optional<double> ReadNumberText(const AnsiString& text, bool isFloat) {
   if (isFloat) {
     double value = 0;

@@ -13,6 +13,9 @@ bool IsValidNumberChar(char c, const AnsiString& text, bool isFloat, bool editor
 // Digits with at most one '-', only in front, and (`isFloat`) at most one decimal
 // separator, not in front; not empty and not "-" alone.
 bool IsNumText(const AnsiString& text, bool isFloat);
+// Whether `text` is a number being typed: empty, "-" alone or a number text (as above),
+// with a minus only where `negatives` allows one.
+bool IsNumberBeingTyped(const AnsiString& text, bool isFloat, bool negatives);
 // The number a number text stands for; none when it lies beyond what an integer
 // (or, with `isFloat`, a double) holds, so it cannot be read yet.
 std::optional<double> ReadNumberText(const AnsiString& text, bool isFloat);

@@ -126,13 +126,17 @@ void TspSkinSpinEdit::SetValueType(TspValueType value) {
 
 void TspSkinSpinEdit::SetMinValue(double value) {
   minValue_ = value;
+  AllowNegativesByRange();
   if (value_ < minValue_) SetValue(minValue_);
 }
 
 void TspSkinSpinEdit::SetMaxValue(double value) {
   maxValue_ = value;
+  AllowNegativesByRange();
   if (value_ > maxValue_) SetValue(maxValue_);
 }
+
+void TspSkinSpinEdit::AllowNegativesByRange() { editor_->SetNegatives(CheckValue(-1) < 0); }
 
 // ---- Editor events ----------------------------------------------------------
 

@@ -2,7 +2,9 @@
 // The skinned spin edit (look "spinedit"): a numeric inner editor and two arrow buttons
 // that keep an integer or float Value within MinValue..MaxValue (both 0: no bounds). What
 // is typed is read as soon as it is a number; the text is corrected when the editor
-// loses the focus. The buttons, Up and Down keys and the wheel step by Increment.
+// loses the focus. Only the characters of a number are typed or pasted, a minus sign
+// only where the range reaches below 0. The buttons, Up and Down keys and the wheel step
+// by Increment.
 #include "skin/controls/Skinctrls_NumEdit.h"
 #include "skin/controls/Skinctrls_StepButtons.h"
 
@@ -88,6 +90,8 @@ class TspSkinSpinEdit : public TspSkinStepControl {
 
  private:
   AnsiString FormattedValue() const;
+  // The editor takes a minus sign only where the range holds a value below 0.
+  void AllowNegativesByRange();
   // Shows a text in the editor without reading it back.
   void ShowText(const AnsiString& text);
   void EditChange(TObject* sender);

@@ -13,6 +13,7 @@
 
 #include "AdvanceFixture.h"
 #include "TabWalk.h"
+#include "classlib/stdctrls/Clipboard.h"
 #include "wait_limits.h"
 #include "window_support.h"
 
@@ -75,6 +76,34 @@ std::vector<TColor> Pixels(TWinControl* control) {
     for (int x = 0; x < picture->Width(); ++x) pixels.push_back(picture->Canvas()->Pixels(x, y));
   }
   return pixels;
+}
+
+// The crop boxes take digits only: a typed path and a pasted one change nothing (each
+// refused with a beep), a number past the range is kept to it, and OK writes the values.
+TEST_F(AdvanceKeyboard, TheCropBoxesTakeDigitsOnly) {
+  TabTo(dialog_->edtCropRight);
+  const auto shown = [&] { return std::string(dialog_->edtCropRight->Editor()->Text().c_str()); };
+  const std::string path = "C:\\clips\\a.avi";
+  {
+    TRecordedActions actions;
+    TypeText(path);
+    Clipboard()->SetAsText("Z:\\out\\right.avi");
+    PressKey('V', {ssCtrl});
+    EXPECT_EQ("0", shown());
+    EXPECT_EQ(0, dialog_->edtCropRight->Value());
+    EXPECT_EQ(path.size() + 1, actions.Lines().size());
+    for (const std::vector<std::string>& line : actions.Lines()) EXPECT_EQ("beep", line[0]);
+  }
+  TypeText("99999");
+  EXPECT_EQ("10000", shown());
+  EXPECT_EQ(10000, dialog_->edtCropRight->Value());
+  PressKey(VK_TAB);
+  TypeText("12");
+  EXPECT_EQ(12, dialog_->edtCropTop->Value());
+  dialog_->btnOk->ButtonClick();
+  EXPECT_EQ(mrOk, dialog_->ModalResult());
+  EXPECT_EQ((std::vector<int>{0, 10000, 12, 0}),
+            (std::vector<int>{job_->CropLeft, job_->CropRight, job_->CropTop, job_->CropBottom}));
 }
 
 TEST_F(AdvanceKeyboard, TheEditPageIsWalkedInTheOrderItIsSeen) {

@@ -2,6 +2,7 @@
 
 #include "EditsFixture.h"
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/stdctrls/Clipboard.h"
 
 namespace edittest {
 namespace {
@@ -112,9 +113,105 @@ INSTANTIATE_TEST_SUITE_P(
     Bounded, SpinEditTypingTest,
     testing::Values(TTypingCase{"BelowTheMinimum", "5", "5", 10, "10"},
                     TTypingCase{"AboveTheMaximum", "500", "100", 100, "100"},
-                    TTypingCase{"InRange", "77", "77", 77, "77"},
-                    TTypingCase{"MinusAlone", "-", "-", 40, "40"}),
+                    TTypingCase{"InRange", "77", "77", 77, "77"}),
     [](const testing::TestParamInfo<TTypingCase>& info) { return std::string(info.param.name); });
+
+// The beeps among the recorded actions.
+size_t Beeps(const testsupport::TRecordedActions& actions) {
+  size_t beeps = 0;
+  for (const std::vector<std::string>& line : actions.Lines()) beeps += line[0] == "beep";
+  return beeps;
+}
+
+// A minus sign is typed only where the range reaches below 0 (no bounds reach it too).
+TEST_F(SpinEditTest, AMinusIsTakenOnlyWhereTheRangeReachesBelowZero) {
+  struct TMinusCase {
+    const char* name;
+    double minValue, maxValue;
+    const char* typed;
+    const char* shown;
+    double value;
+    size_t beeps;
+  };
+  const TMinusCase cases[] = {
+      {"minus alone, -50..50", -50, 50, "-", "-", 40, 0},
+      {"-7 in -50..50", -50, 50, "-7", "-7", -7, 0},
+      {"-3 without bounds", 0, 0, "-3", "-3", -3, 0},
+      {"-5 in 10..100: the 5 is typed", 10, 100, "-5", "5", 10, 1},
+      {"minus alone in 0..10000", 0, 10000, "-", "40", 40, 1},
+  };
+  for (const TMinusCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    spin_->SetMinValue(c.minValue);
+    spin_->SetMaxValue(c.maxValue);
+    spin_->SetValue(40);
+    testsupport::TRecordedActions actions;
+    Retype(c.typed);
+    EXPECT_EQ(c.shown, spin_->Editor()->Text().str());
+    EXPECT_EQ(c.value, spin_->Value());
+    EXPECT_EQ(c.beeps, Beeps(actions));
+    EXPECT_EQ(c.beeps, actions.Lines().size());
+  }
+}
+
+// Letters and a typed path change nothing in a 0..10000 edit: each is refused with a beep.
+TEST_F(SpinEditTest, LettersAndPathsTypedChangeNothing) {
+  spin_->SetMaxValue(10000);
+  spin_->SetValue(40);
+  changes_.count = 0;
+  for (const std::string typed : {"abc", "C:\\clips\\a.avi", "Z:/out/"}) {
+    SCOPED_TRACE(typed);
+    testsupport::TRecordedActions actions;
+    Retype(typed.c_str());
+    EXPECT_EQ("40", spin_->Editor()->Text().str());
+    EXPECT_EQ(40, spin_->Value());
+    EXPECT_EQ(typed.size(), Beeps(actions));
+  }
+  EXPECT_EQ(0, changes_.count);
+}
+
+// A paste (Ctrl+V, Shift+Insert, the context menu's command) is taken when it leaves a
+// number being typed in place of the selection, and refused whole with a beep otherwise;
+// of several lines the first counts. What is taken is read and bounded as typing is.
+TEST_F(SpinEditTest, APasteOfNonDigitsIsRefusedWhole) {
+  struct TPasteCase {
+    const char* pasted;
+    bool selectAll;  // else the caret stands at the end
+    const char* shown;
+    double value;
+  };
+  const TPasteCase cases[] = {
+      {"C:\\clips\\right.avi", true, "40", 40},
+      {"12abc", true, "40", 40},
+      {"abc12", false, "40", 40},
+      {" 12", true, "40", 40},
+      {"-5", true, "40", 40},
+      {"1.5", true, "40", 40},
+      {"123", true, "123", 123},
+      {"5", false, "405", 405},
+      {"77\r\nmore", true, "77", 77},
+      {"99999", true, "10000", 10000},
+  };
+  spin_->SetMaxValue(10000);
+  for (const TPasteCase& c : cases) {
+    for (int way = 0; way < 3; ++way) {
+      SCOPED_TRACE(std::string(c.pasted) + " by way " + std::to_string(way));
+      spin_->SetValue(40);
+      spin_->Editor()->SetFocus();
+      if (c.selectAll) spin_->Editor()->SelectAll();
+      else spin_->Editor()->SetSelStart(2);
+      Clipboard()->SetAsText(c.pasted);
+      testsupport::TRecordedActions actions;
+      if (way == 0) testsupport::PressKey('V', {ssCtrl});
+      else if (way == 1) testsupport::PressKey(VK_INSERT, {ssShift});
+      else spin_->Editor()->DoPaste();
+      EXPECT_EQ(c.shown, spin_->Editor()->Text().str());
+      EXPECT_EQ(c.value, spin_->Value());
+      const bool refused = std::string(c.shown) == "40";
+      EXPECT_EQ(refused ? 1u : 0u, Beeps(actions));
+    }
+  }
+}
 
 TEST_F(SpinEditTest, ANumberTooLongToConvertIsNotANumberYet) {
   spin_->SetMaxLength(10);  // no bounds: every prefix of the digits is read
