@@ -269,11 +269,16 @@ class TAdvanceForm : public TForm {
   int CropBottom() const;
   // Sets the four margins without running their change handlers.
   void SetCropQuietly(int left, int right, int top, int bottom);
-  // The cached frame's rectangle on the picture, and whether the mouse crops now.
-  TRect FrameOnPicture() const;
+  // The cached frame's rectangle on the picture (ShrunkToFitRect), and whether the mouse
+  // crops now.
+  imaging::TRect FrameOnPicture() const;
   bool MouseCrops() const;
+  // The frame's pixel under x, y of the picture, the frame `shown` there (kept on the
+  // frame), and the crop's rectangle on the picture: the fit maps both ways.
+  TPoint FramePointAt(const imaging::TRect& shown, int x, int y) const;
+  imaging::TRect CropOnPicture(const imaging::TRect& shown) const;
   // The crop of the rectangle from the press to x, y.
-  void CropToDrag(const TRect& frame, int x, int y);
+  void CropToDrag(const imaging::TRect& shown, int x, int y);
   // After a crop by the mouse: a playing preview redraws with its next frame.
   void RedrawUnlessPlaying();
 
@@ -294,6 +299,7 @@ class TAdvanceForm : public TForm {
   TClipMark* draggedMark_ = nullptr;
   int markGrab_ = 0;
   bool cropDragging_ = false;
+  // Where the crop's drag was pressed, in the frame's pixels.
   TPoint cropAnchor_{};
   TNotifyEvent savedCategoryClick_;
   TNotifyEvent savedCustomClick_;

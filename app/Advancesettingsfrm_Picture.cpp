@@ -35,27 +35,37 @@ constexpr int kTextLeft = 5;
 constexpr int kFirstTextTop = 5;
 constexpr int kSecondTextTop = 25;
 
-// The top left of a picture of a x b centred in the view (negative when it is larger).
-TPoint CentredAt(const TBitmap32& view, int a, int b) { return TPoint{(view.Width() - a) / 2, (view.Height() - b) / 2}; }
+// The rectangle of a picture of a x b centred in the view (reaching past it when larger).
+imaging::TRect CentredRect(const TBitmap32& view, int a, int b) {
+  const int left = (view.Width() - a) / 2, top = (view.Height() - b) / 2;
+  return imaging::TRect{left, top, left + a, top + b};
+}
 
-// Grey over what a centred picture of a x b leaves of the view.
-void FillBands(TBitmap32& view, int a, int b) {
+// Grey over what a picture at `shown` leaves of the view.
+void FillBands(TBitmap32& view, const imaging::TRect& shown) {
   const int width = view.Width(), height = view.Height();
-  const TPoint at = CentredAt(view, a, b);
-  if (width - a > 0) {
-    view.FillRectS(0, 0, at.X, height, kBandColour);
-    view.FillRectS(at.X + a, 0, width, height, kBandColour);
-  }
-  if (height - b > 0) {
-    view.FillRectS(0, 0, width, at.Y, kBandColour);
-    view.FillRectS(0, at.Y + b, width, height, kBandColour);
-  }
+  view.FillRectS(0, 0, shown.Left, height, kBandColour);
+  view.FillRectS(shown.Right, 0, width, height, kBandColour);
+  view.FillRectS(0, 0, width, shown.Top, kBandColour);
+  view.FillRectS(0, shown.Bottom, width, height, kBandColour);
 }
 
 void DrawCentred(TBitmap32& view, TBitmap32& picture) {
-  const TPoint at = CentredAt(view, picture.Width(), picture.Height());
-  view.Draw(at.X, at.Y, &picture);
-  FillBands(view, picture.Width(), picture.Height());
+  const imaging::TRect shown = CentredRect(view, picture.Width(), picture.Height());
+  view.Draw(shown.Left, shown.Top, &picture);
+  FillBands(view, shown);
+}
+
+// Where a place `at` of a frame `size` wide (or high) lies on the view, the frame spanning
+// `from` to `to` there; and back, kept on the frame. A frame shown at its own size maps
+// one to one; an empty frame or span maps to its start.
+int ViewAt(int at, int size, int from, int to) {
+  if (size <= 0) return from;
+  return from + static_cast<int>(std::lround(static_cast<double>(at) * (to - from) / size));
+}
+int FrameAt(int at, int size, int from, int to) {
+  if (to <= from) return 0;
+  return std::clamp(static_cast<int>(std::lround(static_cast<double>(at - from) * size / (to - from))), 0, size);
 }
 
 bool Differs(TColor32 pixel, TColor32 reference) {
@@ -99,7 +109,9 @@ TMargins UniformBorders(const TBitmap32& frame) {
   return margins;
 }
 
-bool Inside(const TRect& rect, int x, int y) { return rect.Left <= x && x < rect.Right && rect.Top <= y && y < rect.Bottom; }
+bool Inside(const imaging::TRect& rect, int x, int y) {
+  return rect.Left <= x && x < rect.Right && rect.Top <= y && y < rect.Bottom;
+}
 
 int Truncated(const TspSkinSpinEdit* edit) { return static_cast<int>(std::trunc(edit->Value())); }
 
@@ -159,14 +171,23 @@ void TAdvanceForm::RedrawFrame() {
   view.Changed();
 }
 
+// The frame shrunk to fit the view at its ratio, the crop framed over it.
 SIZE TAdvanceForm::DrawSourceView(TBitmap32& view) {
-  TBitmap32 picture;
-  picture.Assign(frameCache_.get());
-  const int width = picture.Width(), height = picture.Height();
-  if (job_->GetProfile() != nullptr) {
-    picture.FrameRectS(CropLeft(), CropTop(), width - CropRight(), height - CropBottom(), kCropFrameColour);
+  const int width = frameCache_->Width(), height = frameCache_->Height();
+  const imaging::TRect shown = FrameOnPicture();
+  if (shown.Right - shown.Left == width && shown.Bottom - shown.Top == height) {
+    view.Draw(shown.Left, shown.Top, frameCache_.get());
+  } else {
+    TBitmap32 picture;
+    picture.Assign(frameCache_.get());
+    new imaging::TLinearResampler(&picture);  // the bitmap owns its resampler
+    view.Draw(shown, picture.BoundsRect(), &picture);
   }
-  DrawCentred(view, picture);
+  FillBands(view, shown);
+  if (job_->GetProfile() != nullptr) {
+    const imaging::TRect crop = CropOnPicture(shown);
+    view.FrameRectS(crop.Left, crop.Top, crop.Right, crop.Bottom, kCropFrameColour);
+  }
   return SIZE{width, height};
 }
 
@@ -184,9 +205,9 @@ SIZE TAdvanceForm::DrawOutputView(TBitmap32& view) {
     return SIZE{output->Width(), output->Height()};
   }
   const AddtionalPreviewMode& player = EnvLoader.PreviewModes[mode];
-  const TPoint at = CentredAt(view, player.Width, player.Height);
-  DrawFitted(view, imaging::TRect{at.X, at.Y, at.X + player.Width, at.Y + player.Height}, *output, player.FixAspectRatio);
-  FillBands(view, player.Width, player.Height);
+  const imaging::TRect box = CentredRect(view, player.Width, player.Height);
+  DrawFitted(view, box, *output, player.FixAspectRatio);
+  FillBands(view, box);
   return SIZE{player.Width, player.Height};
 }
 
@@ -286,10 +307,21 @@ void TAdvanceForm::AutoCrop() {
   SetCropQuietly(margins.Left, margins.Right, margins.Top, margins.Bottom);
 }
 
-TRect TAdvanceForm::FrameOnPicture() const {
-  const TBitmap32& view = *PreviewImage->Bitmap();
-  const TPoint at = CentredAt(view, frameCache_->Width(), frameCache_->Height());
-  return TRect{at.X, at.Y, at.X + frameCache_->Width(), at.Y + frameCache_->Height()};
+imaging::TRect TAdvanceForm::FrameOnPicture() const {
+  return ShrunkToFitRect(PreviewImage->Bitmap()->BoundsRect(), frameCache_->Width(), frameCache_->Height());
+}
+
+TPoint TAdvanceForm::FramePointAt(const imaging::TRect& shown, int x, int y) const {
+  return TPoint{FrameAt(x, frameCache_->Width(), shown.Left, shown.Right),
+                FrameAt(y, frameCache_->Height(), shown.Top, shown.Bottom)};
+}
+
+imaging::TRect TAdvanceForm::CropOnPicture(const imaging::TRect& shown) const {
+  const int width = frameCache_->Width(), height = frameCache_->Height();
+  return imaging::TRect{ViewAt(CropLeft(), width, shown.Left, shown.Right),
+                        ViewAt(CropTop(), height, shown.Top, shown.Bottom),
+                        ViewAt(width - CropRight(), width, shown.Left, shown.Right),
+                        ViewAt(height - CropBottom(), height, shown.Top, shown.Bottom)};
 }
 
 bool TAdvanceForm::MouseCrops() const { return frameCache_ != nullptr && chkSourceMovie->Checked(); }
@@ -303,20 +335,21 @@ void TAdvanceForm::RedrawUnlessPlaying() {
 void TAdvanceForm::PreviewImageMouseDown(TObject*, TMouseButton button, TShiftState, int x, int y,
                                          imaging::TCustomLayer*) {
   if (button != mbLeft || !MouseCrops()) return;
-  const TRect frame = FrameOnPicture();
-  if (!Inside(frame, x, y)) return;
+  const imaging::TRect shown = FrameOnPicture();
+  if (!Inside(shown, x, y)) return;
   cropDragging_ = true;
-  cropAnchor_ = TPoint{x, y};
+  cropAnchor_ = FramePointAt(shown, x, y);
+  const int width = frameCache_->Width(), height = frameCache_->Height();
   int left = CropLeft(), right = CropRight(), top = CropTop(), bottom = CropBottom();
-  if (x < frame.Right - right) {
-    left = x - frame.Left;
+  if (cropAnchor_.X < width - right) {
+    left = cropAnchor_.X;
   } else {
-    right = frame.Right - x;
+    right = width - cropAnchor_.X;
   }
-  if (y < frame.Bottom - bottom) {
-    top = y - frame.Top;
+  if (cropAnchor_.Y < height - bottom) {
+    top = cropAnchor_.Y;
   } else {
-    bottom = frame.Bottom - y;
+    bottom = height - cropAnchor_.Y;
   }
   SetCropQuietly(left, right, top, bottom);
   RedrawUnlessPlaying();
@@ -324,30 +357,30 @@ void TAdvanceForm::PreviewImageMouseDown(TObject*, TMouseButton button, TShiftSt
 
 // The cross over the frame; a drag inside it crops to the rectangle from the press.
 void TAdvanceForm::PreviewImageMouseMove(TObject*, TShiftState shift, int x, int y, imaging::TCustomLayer*) {
-  const TRect frame = MouseCrops() ? FrameOnPicture() : TRect{};
-  const bool inside = Inside(frame, x, y);
+  const imaging::TRect shown = MouseCrops() ? FrameOnPicture() : imaging::TRect{};
+  const bool inside = Inside(shown, x, y);
   PreviewImage->SetCursor(inside ? crCross : crDefault);
   if (!inside || !cropDragging_ || !shift.Contains(ssLeft)) return;
-  CropToDrag(frame, x, y);
+  CropToDrag(shown, x, y);
   RedrawUnlessPlaying();
 }
 
-void TAdvanceForm::CropToDrag(const TRect& frame, int x, int y) {
-  SetCropQuietly(std::min<int>(x, cropAnchor_.X) - frame.Left, frame.Right - std::max<int>(x, cropAnchor_.X),
-                 std::min<int>(y, cropAnchor_.Y) - frame.Top, frame.Bottom - std::max<int>(y, cropAnchor_.Y));
+void TAdvanceForm::CropToDrag(const imaging::TRect& shown, int x, int y) {
+  const TPoint at = FramePointAt(shown, x, y);
+  SetCropQuietly(std::min<int>(at.X, cropAnchor_.X), frameCache_->Width() - std::max<int>(at.X, cropAnchor_.X),
+                 std::min<int>(at.Y, cropAnchor_.Y), frameCache_->Height() - std::max<int>(at.Y, cropAnchor_.Y));
 }
 
 // The release inside the frame ends the drag there (whether or not a move reported that
-// point first); a crop of a pixel or less across, as a click leaves, is none.
+// point first); a crop of a pixel or less across on the picture, as a click leaves, is none.
 void TAdvanceForm::PreviewImageMouseUp(TObject*, TMouseButton button, TShiftState, int x, int y,
                                        imaging::TCustomLayer*) {
   if (!cropDragging_) return;
-  const TRect frame = FrameOnPicture();
-  if (button == mbLeft && Inside(frame, x, y)) CropToDrag(frame, x, y);
+  const imaging::TRect shown = FrameOnPicture();
+  if (button == mbLeft && Inside(shown, x, y)) CropToDrag(shown, x, y);
   cropDragging_ = false;
   cropAnchor_ = TPoint{};
-  const int x1 = CropLeft() + frame.Left, y1 = CropTop() + frame.Top;
-  const int x2 = frame.Right - CropRight(), y2 = frame.Bottom - CropBottom();
-  if (std::abs(x1 - x2) <= 1 || std::abs(y1 - y2) <= 1) SetCropQuietly(0, 0, 0, 0);
+  const imaging::TRect crop = CropOnPicture(shown);
+  if (crop.Right - crop.Left <= 1 || crop.Bottom - crop.Top <= 1) SetCropQuietly(0, 0, 0, 0);
   RedrawUnlessPlaying();
 }

@@ -26,6 +26,20 @@ imaging::TRect Bars(int width, int height, double ratio) {
 
 }  // namespace
 
+imaging::TRect FittedRect(const imaging::TRect& box, int width, int height) {
+  const int boxWidth = box.Right - box.Left, boxHeight = box.Bottom - box.Top;
+  if (boxWidth <= 0 || boxHeight <= 0 || width <= 0 || height <= 0) return {};
+  const imaging::TRect bars = Bars(boxWidth, boxHeight, static_cast<double>(width) / height);
+  return {box.Left + bars.Left, box.Top + bars.Top, box.Right - bars.Right, box.Bottom - bars.Bottom};
+}
+
+imaging::TRect ShrunkToFitRect(const imaging::TRect& box, int width, int height) {
+  const int boxWidth = box.Right - box.Left, boxHeight = box.Bottom - box.Top;
+  if (width > boxWidth || height > boxHeight) return FittedRect(box, width, height);
+  const int left = box.Left + (boxWidth - width) / 2, top = box.Top + (boxHeight - height) / 2;
+  return {left, top, left + width, top + height};
+}
+
 void DrawFitted(imaging::TBitmap32& target, const imaging::TRect& box, imaging::TBitmap32& picture, bool keepRatio) {
   const int width = box.Right - box.Left, height = box.Bottom - box.Top;
   if (width <= 0 || height <= 0 || picture.Empty()) return;
@@ -33,9 +47,7 @@ void DrawFitted(imaging::TBitmap32& target, const imaging::TRect& box, imaging::
     target.Draw(box, picture.BoundsRect(), &picture);
     return;
   }
-  const imaging::TRect bars = Bars(width, height, static_cast<double>(picture.Width()) / picture.Height());
-  const imaging::TRect inner{box.Left + bars.Left, box.Top + bars.Top, box.Right - bars.Right,
-                             box.Bottom - bars.Bottom};
+  const imaging::TRect inner = FittedRect(box, picture.Width(), picture.Height());
   target.Draw(inner, picture.BoundsRect(), &picture);
   target.FillRectS(box.Left, box.Top, inner.Left, box.Bottom, imaging::clBlack32);
   target.FillRectS(box.Left, box.Top, box.Right, inner.Top, imaging::clBlack32);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <functional>
 #include <memory>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "AdvanceFixture.h"
+#include "app/Picturefit.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Videoprofilekinds.h"
@@ -91,6 +93,8 @@ class AdvancePicture : public AdvanceSettings {
 
 // ---- the source view
 
+// A frame that fits is shown at its own size, centred; a larger one shrunk to fit at its
+// ratio (ShrunkToFitRect), the crop framed where its margins fall on the frame shown.
 TEST_F(AdvancePicture, TheSourceIsCentredOnGreyWithTheCropFramedInGreen) {
   struct TSourceCase {
     const char* Name;
@@ -100,8 +104,8 @@ TEST_F(AdvancePicture, TheSourceIsCentredOnGreyWithTheCropFramedInGreen) {
   };
   const TSourceCase cases[] = {
       {"smaller than the view", 160, 120, false, false, false},
-      {"wider than the view", 40, 120, true, false, false},
-      {"taller than the view", 160, 30, false, true, false},
+      {"wider than the view: fitted", 40, 120, true, false, false},
+      {"taller than the view: fitted", 160, 30, false, true, false},
       {"audio job: no crop frame", 160, 120, false, false, true},
   };
   for (const TSourceCase& c : cases) {
@@ -123,13 +127,80 @@ TEST_F(AdvancePicture, TheSourceIsCentredOnGreyWithTheCropFramedInGreen) {
     auto frame = Frame(w, h, kBlue);
     dialog->ShowFrame(*frame);
     const bool framed = !c.AudioJob;
-    EXPECT_TRUE(ViewIs(dialog, Centred(dialog, w, h, [=](int x, int y) {
-      const bool border = ((x == 10 || x == w - 21) && y >= 30 && y < h - 40) ||
-                          ((y == 30 || y == h - 41) && x >= 10 && x < w - 20);
+    const imaging::TRect shown = ShrunkToFitRect(View(dialog).BoundsRect(), w, h);
+    const int sw = shown.Right - shown.Left, sh = shown.Bottom - shown.Top;
+    EXPECT_EQ(c.PastViewWidth || c.PastViewHeight, sw != w);
+    // The crop's edges on the frame shown, in its pixels.
+    const auto across = [&](int at) { return static_cast<int>(std::lround(static_cast<double>(at) * sw / w)); };
+    const auto down = [&](int at) { return static_cast<int>(std::lround(static_cast<double>(at) * sh / h)); };
+    const int left = across(10), right = across(w - 20), top = down(30), bottom = down(h - 40);
+    EXPECT_TRUE(ViewIs(dialog, [&](int x, int y) {
+      const int px = x - shown.Left, py = y - shown.Top;
+      if (px < 0 || py < 0 || px >= sw || py >= sh) return kGrey;
+      const bool border = ((px == left || px == right - 1) && py >= top && py < bottom) ||
+                          ((py == top || py == bottom - 1) && px >= left && px < right);
       return framed && border ? kGreen : kBlue;
-    })));
+    }));
     Close();
   }
+}
+
+// Where a frame goes in the view: at its own size, centred, when it fits; else shrunk to
+// the view's width or height at its ratio, between bars split as DrawFitted splits them
+// (the odd pixel and the rounding to even to the right or bottom).
+TEST(PictureFit, AFrameIsShrunkToFitTheBoxAtItsRatioAndOnlyWhenLarger) {
+  struct TFitCase {
+    int BoxWidth, BoxHeight, Width, Height;
+    imaging::TRect Shown;
+  };
+  const TFitCase cases[] = {
+      {534, 371, 320, 240, {107, 65, 427, 305}},   // fits: centred at its own size
+      {534, 371, 534, 371, {0, 0, 534, 371}},      // exactly the box
+      {534, 371, 640, 360, {0, 34, 534, 335}},     // wider: the box's width, bars of 34 and 36
+      {534, 371, 1280, 720, {0, 34, 534, 335}},
+      {534, 371, 720, 576, {34, 0, 498, 371}},     // 5:4: the box's height, bars of 34 and 36
+      {534, 371, 400, 600, {142, 0, 390, 371}},    // taller only
+      {534, 371, 600, 100, {0, 140, 534, 229}},    // wider only
+      {320, 240, 300, 256, {8, 0, 290, 240}},      // a pad of 38: bars of 18 and 20
+  };
+  for (const TFitCase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height) + " in " + std::to_string(c.BoxWidth) + "x" +
+                 std::to_string(c.BoxHeight));
+    const imaging::TRect shown = ShrunkToFitRect(imaging::TRect{0, 0, c.BoxWidth, c.BoxHeight}, c.Width, c.Height);
+    EXPECT_EQ((std::vector<int>{c.Shown.Left, c.Shown.Top, c.Shown.Right, c.Shown.Bottom}),
+              (std::vector<int>{shown.Left, shown.Top, shown.Right, shown.Bottom}));
+  }
+  // A box elsewhere moves the rectangle with it.
+  const imaging::TRect moved = FittedRect(imaging::TRect{10, 20, 330, 260}, 300, 256);
+  EXPECT_EQ((std::vector<int>{28, 20, 310, 260}), (std::vector<int>{moved.Left, moved.Top, moved.Right, moved.Bottom}));
+}
+
+// A frame of 1280 x 720 with a square of its own colour in each corner: all of it shows,
+// shrunk into the view between grey bands.
+TEST_F(AdvancePicture, ALargeSourceIsShownWholeInsideTheView) {
+  auto job = ProbedJob();
+  A* dialog = Open(*job);
+  auto frame = Frame(1280, 720, kBlue);
+  constexpr int kSquare = 60;
+  const TColor32 corners[] = {kRed, 0xFFFFFF00, 0xFF00FFFF, 0xFFFFFFFF};  // top left, top right, bottom left, bottom right
+  for (int i = 0; i < 4; ++i) {
+    const int left = i % 2 == 0 ? 0 : 1280 - kSquare, top = i < 2 ? 0 : 720 - kSquare;
+    frame->FillRectS(left, top, left + kSquare, top + kSquare, corners[i]);
+  }
+  dialog->ShowFrame(*frame);
+  TBitmap32& view = View(dialog);
+  const imaging::TRect shown = ShrunkToFitRect(view.BoundsRect(), 1280, 720);
+  ASSERT_EQ(view.Width(), shown.Right - shown.Left);
+  ASSERT_LT(shown.Bottom - shown.Top, view.Height());
+  // Inside each corner's square (past the crop frame along the edge), and the band beyond.
+  constexpr int kIn = 5;
+  EXPECT_EQ(Rgb(corners[0]), Rgb(view.GetPixel(shown.Left + kIn, shown.Top + kIn)));
+  EXPECT_EQ(Rgb(corners[1]), Rgb(view.GetPixel(shown.Right - kIn - 1, shown.Top + kIn)));
+  EXPECT_EQ(Rgb(corners[2]), Rgb(view.GetPixel(shown.Left + kIn, shown.Bottom - kIn - 1)));
+  EXPECT_EQ(Rgb(corners[3]), Rgb(view.GetPixel(shown.Right - kIn - 1, shown.Bottom - kIn - 1)));
+  EXPECT_EQ(Rgb(kBlue), Rgb(view.GetPixel((shown.Left + shown.Right) / 2, (shown.Top + shown.Bottom) / 2)));
+  EXPECT_EQ(Rgb(kGrey), Rgb(view.GetPixel(shown.Left + kIn, shown.Bottom + 1)));
+  EXPECT_EQ(Rgb(kGrey), Rgb(view.GetPixel(shown.Left + kIn, shown.Top - 2)));
 }
 
 TEST_F(AdvancePicture, TheTextsAreBlackOutlinedInWhite) {
@@ -361,6 +432,35 @@ TEST_F(AdvanceMouseCrop, ADragOverTheFrameCropsToItsRectangle) {
   EXPECT_EQ((std::vector<int>{10, 140, 10, 110}), Crop(dialog));
   DragAlong(dialog->PreviewImage, {{f.Left + 100, f.Top + 100}, {f.Left + 120, f.Top + 120}, {f.Right + 30, f.Bottom + 30}});
   EXPECT_EQ((std::vector<int>{100, 80, 100, 30}), Crop(dialog));
+}
+
+// A 1280 x 720 frame shrunk into the view: a drag maps through the fit both ways. From
+// the view's left edge it crops nothing on the left, and the crop frame starts where each
+// drag started.
+TEST_F(AdvanceMouseCrop, ADragOverAFittedFrameCropsItsPixelsAndIsFramedWhereItStarted) {
+  auto job = ProbedJob();
+  A* dialog = OpenShown(*job);
+  auto frame = Frame(1280, 720, kBlue);
+  dialog->ShowFrame(*frame);
+  const imaging::TRect f = ShrunkToFitRect(View(dialog).BoundsRect(), 1280, 720);
+  ASSERT_EQ(0, f.Left);
+  // The frame's pixel under a pixel of the view, from the frame's top left.
+  const auto across = [&](int at) { return static_cast<int>(std::lround(at * 1280.0 / (f.Right - f.Left))); };
+  const auto down = [&](int at) { return static_cast<int>(std::lround(at * 720.0 / (f.Bottom - f.Top))); };
+  Drag(dialog->PreviewImage, f.Left, f.Top + 100, f.Left + 200, f.Top + 200);
+  EXPECT_EQ((std::vector<int>{0, 1280 - across(200), down(100), 720 - down(200)}), Crop(dialog));
+  EXPECT_EQ(kGreen, View(dialog).GetPixel(f.Left, f.Top + 150)) << "the left edge where the drag started";
+  EXPECT_EQ(kGreen, View(dialog).GetPixel(f.Left + 100, f.Top + 100)) << "the top edge where the drag started";
+  EXPECT_EQ(kBlue, View(dialog).GetPixel(f.Left + 1, f.Top + 150));
+
+  Drag(dialog->PreviewImage, f.Left + 100, f.Top + 50, f.Left + 300, f.Top + 250);
+  EXPECT_EQ(across(100), Crop(dialog)[0]);
+  for (int x : {99, 100, 101, 120}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(x == 100 ? kGreen : kBlue, View(dialog).GetPixel(f.Left + x, f.Top + 150));
+  }
+  EXPECT_EQ(kGreen, View(dialog).GetPixel(f.Left + 299, f.Top + 150)) << "the right edge where the drag ended";
+  EXPECT_EQ(kBlue, View(dialog).GetPixel(f.Left + 300, f.Top + 150));
 }
 
 TEST_F(AdvanceMouseCrop, AClickSetsTheNearMarginsAndItsReleaseClearsTheCrop) {
