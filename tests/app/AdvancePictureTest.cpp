@@ -161,7 +161,7 @@ TEST(PictureFit, AFrameIsShrunkToFitTheBoxAtItsRatioAndOnlyWhenLarger) {
       {534, 371, 720, 576, {34, 0, 498, 371}},     // 5:4: the box's height, bars of 34 and 36
       {534, 371, 400, 600, {142, 0, 390, 371}},    // taller only
       {534, 371, 600, 100, {0, 140, 534, 229}},    // wider only
-      {320, 240, 300, 256, {8, 0, 290, 240}},      // a pad of 38: bars of 18 and 20
+      {320, 240, 300, 256, {18, 0, 300, 240}},     // a pad of 38: bars of 18 and 20
   };
   for (const TFitCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.Width) + "x" + std::to_string(c.Height) + " in " + std::to_string(c.BoxWidth) + "x" +
@@ -461,6 +461,13 @@ TEST_F(AdvanceMouseCrop, ADragOverAFittedFrameCropsItsPixelsAndIsFramedWhereItSt
   }
   EXPECT_EQ(kGreen, View(dialog).GetPixel(f.Left + 299, f.Top + 150)) << "the right edge where the drag ended";
   EXPECT_EQ(kBlue, View(dialog).GetPixel(f.Left + 300, f.Top + 150));
+  // And on the screen.
+  dialog->PreviewImage->Repaint();
+  const std::unique_ptr<TBitmap> screen = CaptureWindow(dialog->PreviewImage->Handle());
+  for (int x : {99, 100, 101, 120, 299, 300}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(x == 100 || x == 299, screen->Canvas()->Pixels(f.Left + x, f.Top + 150) == clLime);
+  }
 }
 
 TEST_F(AdvanceMouseCrop, AClickSetsTheNearMarginsAndItsReleaseClearsTheCrop) {
