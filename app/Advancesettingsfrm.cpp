@@ -11,6 +11,7 @@
 #include "app/Jobreport.h"
 #include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
+#include "app/Outputfolder.h"
 #include "app/Resourcefrm.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
@@ -433,6 +434,7 @@ void TAdvanceForm::btnOkClick(TObject*) {
   }
   const AnsiString name = edtName->Text();
   if (RefusesOutputName(name, OutputNameProblem(name))) return;
+  if (RefusesOutputName(name, NoDriveProblem(name, "C:\\Videos\\clip.mp4"))) return;
   // Settings on the output settings page that every run would fail with stay there, to
   // be mended; the job takes nothing.
   if (outputSettings_ != nullptr && !outputSettings_->ReadChoice()) return;

@@ -36,7 +36,8 @@
 // The job and the preview decoder belong to the opener; the decoder may be null (no
 // preview could start), and then nothing here drives one. OK writes the dialog into the
 // job, unless its aspect text is no ratio, its output name no file can have
-// (OutputNameProblem) or its output name's extension another kind's outputs'
+// (OutputNameProblem) or one with no drive or share (NoDriveProblem: it would be taken
+// against the moving current folder), or its output name's extension another kind's outputs'
 // (OutputKindProblem): a message tells which, and the dialog stays open. Cancel, Esc and
 // closing leave the job as it was, its profile or scheme included (the embedded page
 // replaces them while the dialog is open, so the ones of the opening are kept and put

@@ -37,11 +37,15 @@ AnsiString OutputFolderOfText(const AnsiString& text) {
   return Trim(text).IsEmpty() ? AnsiString() : IncludeTrailingPathDelimiter(text);
 }
 
+AnsiString NoDriveProblem(const AnsiString& path, const AnsiString& example) {
+  if (!ExtractFileDrive(path).IsEmpty()) return AnsiString();
+  return "names no drive or network share (as \"" + example + "\" does): it would be taken against the program's "
+         "current folder";
+}
+
 AnsiString OutputFolderProblem(const AnsiString& folder) {
   if (Trim(folder).IsEmpty()) return "is empty";
-  if (ExtractFileDrive(folder).IsEmpty())
-    return "names no drive or network share (as \"C:\\Videos\" does): it would be taken against the program's "
-           "current folder";
+  if (AnsiString problem = NoDriveProblem(folder, "C:\\Videos"); !problem.IsEmpty()) return problem;
   if (AnsiString problem = ReservedCharacterProblem(folder, "folder"); !problem.IsEmpty()) return problem;
   if (AnsiString problem = PathProblem(folder); !problem.IsEmpty()) return problem;
   if (AnsiString problem = FolderNamesProblem(folder); !problem.IsEmpty()) return problem;

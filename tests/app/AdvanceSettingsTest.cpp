@@ -140,6 +140,10 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
     // What the message says is wrong; null for a name OK takes.
     const char* Problem;
   };
+  // A name with no drive or share would be taken against the program's current folder.
+  static constexpr const char* kNoDrive =
+      "names no drive or network share (as \"C:\\Videos\\clip.mp4\" does): it would be taken against the "
+      "program's current folder";
   // The refused ones first: the dialog stays open through them.
   const TNameCase cases[] = {
       {"Z:\\tmp\\explore\\gui2\\base.aviZ:\\tmp\\explore\\gui3\\trim crop \xFC.avi",
@@ -170,6 +174,9 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
       {"Z:name.avi", "names no folder after the drive Z: (it would go into that drive's current folder)"},
       {"C:clip.mp4", "names no folder after the drive C: (it would go into that drive's current folder)"},
       {".mp4", "has no file name, only the extension \".mp4\""},
+      {"clip.mp4", kNoDrive},
+      {"sub folder\\clip.mp4", kNoDrive},
+      {"\\out\\clip.mp4", kNoDrive},
       {"C:\\out\\name.", "has the file name \"name.\", which ends in a dot that the system would drop"},
       {"C:\\out\\name ", "has the file name \"name \", which ends in a blank that the system would drop"},
       {" C:\\out\\clip.avi", "begins with a blank"},
@@ -177,8 +184,6 @@ TEST_F(AdvanceSettings, OkRefusesAnOutputNameNoFileCanHaveAndStoresAGoodOne) {
       {"\\\\server\\share\\clips\\clip.mp4", nullptr},
       {"\\\\?\\C:\\out\\long form.mp4", nullptr},
       {"D:/forward/slashes.mp4", nullptr},
-      {"clip.mp4", nullptr},
-      {"sub folder\\clip.mp4", nullptr},
   };
   auto job = ProbedJob();
   TJobSnapshot before(*job);
