@@ -119,10 +119,14 @@ class TMainForm : public TForm {
   void FitJobColumns();
   // Whole seconds as "hh:mm:ss " (hours not limited to two digits).
   static AnsiString FormatTime(unsigned seconds);
-  // The texts of a job's row, one per column.
+  // The texts of a job's row, one per column: a source without video gives its audio's
+  // sample rate and channels in place of a frame size.
   std::vector<AnsiString> JobRowTexts(const TConvertJob& job) const;
-  // Paints a progress cell: a green bar over `progress` (0..1) of a white box, and the
-  // percentage inverting what lies under it.
+  // The index in ImageList of the picture at the start of a job's row: 0, a sheet of film,
+  // or 1, a note for a source without video.
+  static int JobRowImage(const TConvertJob& job);
+  // Paints a progress cell: a green bar over `progress` (0..1) of a framed white box, and
+  // beside it, in the canvas's font, the percentage.
   void DrawProgressCell(TCanvas* canvas, const TRect& cell, double progress);
   int JobCount() const { return static_cast<int>(jobs_.size()); }
   TConvertJob* Job(int index) const { return jobs_.at(static_cast<size_t>(index)).get(); }
@@ -325,7 +329,7 @@ class TMainForm : public TForm {
   void OpenLink(const AnsiString& target, int show);
   // The job list's parts.
   void PrepareFileList();
-  void AddFileGlyph();
+  void AddRowGlyphs();
   std::vector<int> SelectedRows();
   void SetSelectHandler(bool attached);
   void ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& job);
