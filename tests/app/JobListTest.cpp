@@ -616,7 +616,7 @@ TEST_F(JobList, AStateTextFitsItsColumnOrEndsWithAnEllipsisAtItsWidth) {
   }
 }
 
-// The progress cell: a framed bar of the job's part done, and right of it, in the canvas's
+// The progress cell: a framed bar of how far the job has come, and right of it, in the canvas's
 // font and colour, the percentage; the bar and its fill never reach under the text.
 TEST_F(JobList, TheProgressCellShowsTheBarAndThePercentageBesideIt) {
   const TRect cell{10, 20, 150, 46};
