@@ -62,7 +62,12 @@ void TAddFolderForm::AddFoundFile(const AnsiString& path) {
   lblFoundFilesCount->SetCaption(IntToStr(GetFoundFileCount()));
 }
 
-void TAddFolderForm::ShowSearchedFolder(const AnsiString& folder) { lblCurrentFolder->SetCaption(folder); }
+// A folder too long for the label ends with "..." there (the label's ellipsis) and its
+// hint holds it whole.
+void TAddFolderForm::ShowSearchedFolder(const AnsiString& folder) {
+  lblCurrentFolder->SetCaption(folder);
+  lblCurrentFolder->SetHint(folder);
+}
 
 AnsiString TAddFolderForm::SearchFolder() {
   TspShellFolder* selected = DirTreeView->SelectedFolder();

@@ -1,6 +1,7 @@
 #include "app/Analysisvideoinfofrm.h"
 
 #include "app/Dropshadow.h"
+#include "app/Labelroom.h"
 #include "app/Lastsettings.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
@@ -47,7 +48,7 @@ void TAnalysisVideoInfoForm::Analyse() {
   while (index < jobs_.size() && !cancelled_ && ModalResult() == mrNone) {
     ++handled;
     lblProgress->SetCaption(IntToStr(handled) + " / " + IntToStr(startCount_));
-    lblFileName->SetCaption(jobs_[index]->Reader.GetFileName());
+    ShowCutToRoom(lblFileName, jobs_[index]->Reader.GetFileName());
     Application->ProcessMessages();
     if (ProbeJob(index)) ++index;
     Gauge->SetValue(Gauge->Value() + 1);

@@ -41,26 +41,29 @@ void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool cent
 }
 
 void DrawListRow(TCustomListView* list, TCustomImageList* images, const TRect& rect, bool selected,
-                 const std::vector<AnsiString>& texts, const std::function<bool(int column, const TRect& cell)>& drawCell) {
+                 const std::vector<AnsiString>& texts, const std::function<bool(int column, const TRect& cell)>& drawCell,
+                 int imageIndex) {
   TCanvas* canvas = list->Canvas();
   canvas->Brush()->SetColor(selected ? kSelectedRowColor : list->Color());
   canvas->FillRect(selected ? TRect{rect.Left + 1, rect.Top, list->Width() - 1, rect.Bottom} : rect);
   canvas->Font()->SetColor(selected ? clWhite : clBlack);
   const int imageWidth = images != nullptr ? images->Width() : 0;
-  if (images != nullptr) images->Draw(canvas, rect.Left + 2, rect.Top + (rect.Height() - images->Height()) / 2 + 1, 0);
+  if (images != nullptr) {
+    images->Draw(canvas, rect.Left + 2, rect.Top + (rect.Height() - images->Height()) / 2 + 1, imageIndex);
+  }
 
   TListColumns* columns = list->Columns();
   if (texts.empty() || columns->Count() == 0) return;
   const int top = rect.Top + (rect.Height() - canvas->TextHeight("A")) / 2;
   DrawCellText(canvas, texts[0],
-               TRect{rect.Left + imageWidth + 4, top, rect.Left + columns->Items(0)->Width(), rect.Bottom},
+               TRect{rect.Left + imageWidth + kCellInset, top, rect.Left + columns->Items(0)->Width(), rect.Bottom},
                columns->Items(0)->Alignment() == taCenter, TCellShortening::Path);
   int x = 0;
   for (int column = 1; column < columns->Count() && column < static_cast<int>(texts.size()); ++column) {
     x += columns->Items(column - 1)->Width();
-    const int left = x + rect.Left + 4;
+    const int left = x + rect.Left + kCellInset;
     // The list clips a column it shows in part; its text is not shortened for that.
-    const int right = left + columns->Items(column)->Width();
+    const int right = x + rect.Left + columns->Items(column)->Width() - kCellInset;
     if (drawCell && drawCell(column, TRect{left, rect.Top, right, rect.Bottom})) continue;
     DrawCellText(canvas, texts[static_cast<size_t>(column)], TRect{left, top, right, rect.Bottom},
                  columns->Items(column)->Alignment() == taCenter);
@@ -80,7 +83,7 @@ int TextWidthIn(TFont* font, const AnsiString& text) {
 
 int FitColumnsToTexts(TCustomListView* list, const std::vector<std::vector<AnsiString>>& rows,
                       std::initializer_list<int> columns) {
-  constexpr int kCellMargin = 10;  // the cell's left inset and a little air
+  constexpr int kCellMargin = 2 * kCellInset + 2;
   // A header caption stands centred right of the section's 4-pixel inset; 5 pixels free
   // on either side keep it off the dividers drawn at the section's edges.
   constexpr int kCaptionMargin = 14;

@@ -5,6 +5,7 @@
 #include "app/Aboutfrm.h"
 #include "app/Dropshadow.h"
 #include "app/Joblog.h"
+#include "app/Labelroom.h"
 #include "app/Lastsettings.h"
 #include "app/Outputfolder.h"
 #include "app/Pspvideotransferfrm.h"
@@ -19,7 +20,6 @@
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/ShortCut.h"
 #include "engine/Quorinvccommon.h"
-#include "skin/data/Sputils_Text.h"
 
 TMainForm* MainForm = nullptr;
 
@@ -304,18 +304,33 @@ void TMainForm::DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TR
   }
 }
 
-void TMainForm::ApplicationHint(TObject*) { ShowMessageLine(GetLongHint(Application->Hint())); }
+void TMainForm::ApplicationHint(TObject*) {
+  const AnsiString hint = GetLongHint(Application->Hint());
+  PutOnMessageLine(hint.IsEmpty() ? messageNotice_ : hint);
+}
 
 void TMainForm::ShowMessageLine(const AnsiString& text) {
+  noticeBeforeChoice_.reset();
+  messageNotice_ = text;
+  PutOnMessageLine(text);
+}
+
+void TMainForm::ShowChosenJobReport(const AnsiString& report) {
+  if (report.IsEmpty()) {
+    if (!noticeBeforeChoice_) return;
+    messageNotice_ = *noticeBeforeChoice_;
+    noticeBeforeChoice_.reset();
+  } else {
+    if (!noticeBeforeChoice_) noticeBeforeChoice_ = messageNotice_;
+    messageNotice_ = report;
+  }
+  PutOnMessageLine(messageNotice_);
+}
+
+void TMainForm::PutOnMessageLine(const AnsiString& text) {
   // The recessed text's light and dark copies reach a few pixels past the text itself.
   constexpr int kRecessMargin = 4;
-  TBitmap measure;
-  measure.SetSize(1, 1);
-  measure.Canvas()->Font()->Assign(lblHintMessage->Font());
-  AnsiString shown = text;
-  if (!shown.IsEmpty()) CorrectTextbyWidth(measure.Canvas(), shown, lblHintMessage->Width() - kRecessMargin);
-  lblHintMessage->SetCaption(shown);
-  lblHintMessage->SetHint(text);
+  ShowCutToRoom(lblHintMessage, text, kRecessMargin);
 }
 
 void TMainForm::AddJob(std::unique_ptr<TConvertJob> job) {
@@ -382,9 +397,7 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
   // A job chosen alone tells in the message line why it failed, or what its completed run
   // noted.
-  if (chosen.size() == 1 && BatchIdle()) {
-    if (const AnsiString told = JobReportText(*chosen.front()); !told.IsEmpty()) ShowMessageLine(told);
-  }
+  if (BatchIdle()) ShowChosenJobReport(chosen.size() == 1 ? JobReportText(*chosen.front()) : AnsiString());
   lvFileList->Invalidate();
 }
 

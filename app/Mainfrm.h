@@ -82,9 +82,13 @@ class TMainForm : public TForm {
   // Places the conversion panel's values after their captions.
   void LayOutConvertInfo();
   void DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TRect& objectRect, TMouseButton button);
+  // The hint of the control under the pointer takes the message line while the pointer
+  // rests there; without one the line tells its notice again.
   void ApplicationHint(TObject* sender);
-  // The one-line message under the output folder: a text too long for its place ends
-  // with "..." there, and the line's hint holds it whole, read where the pointer rests.
+  // The one-line message under the output folder tells its notice (a batch's progress or
+  // end, a profile's fault): at once, and again whenever the pointer leaves a control whose
+  // hint took the line. A text too long for its place ends with "..." there, and the
+  // line's hint holds it whole, read where the pointer rests.
   void ShowMessageLine(const AnsiString& text);
 
   // The job list (in list order, owned); row i of lvFileList shows job i.
@@ -115,10 +119,14 @@ class TMainForm : public TForm {
   void FitJobColumns();
   // Whole seconds as "hh:mm:ss " (hours not limited to two digits).
   static AnsiString FormatTime(unsigned seconds);
-  // The texts of a job's row, one per column.
+  // The texts of a job's row, one per column: a source without video gives its audio's
+  // sample rate and channels in place of a frame size.
   std::vector<AnsiString> JobRowTexts(const TConvertJob& job) const;
-  // Paints a progress cell: a green bar over `progress` (0..1) of a white box, and the
-  // percentage inverting what lies under it.
+  // The index in ImageList of the picture at the start of a job's row: 0, a sheet of film,
+  // or 1, a note for a source without video.
+  static int JobRowImage(const TConvertJob& job);
+  // Paints a progress cell: a green bar over `progress` (0..1) of a framed white box, and
+  // beside it, in the canvas's font, the percentage.
   void DrawProgressCell(TCanvas* canvas, const TRect& cell, double progress);
   int JobCount() const { return static_cast<int>(jobs_.size()); }
   TConvertJob* Job(int index) const { return jobs_.at(static_cast<size_t>(index)).get(); }
@@ -311,12 +319,17 @@ class TMainForm : public TForm {
   void UpdateIdleControls();
   void UpdatePreviewControls();
   void SetSkinObjectsEnabled(std::initializer_list<const char*> names, bool enabled);
+  // The message line's caption, `text` cut to its room, and its hint, `text` whole.
+  void PutOnMessageLine(const AnsiString& text);
+  // A job chosen alone tells its report as the line's notice until the choice moves on
+  // to one with nothing to tell (an empty `report`): the notice it replaced comes back.
+  void ShowChosenJobReport(const AnsiString& report);
   void SetListHandlers(bool attached);
   void HideClipMarks();
   void OpenLink(const AnsiString& target, int show);
   // The job list's parts.
   void PrepareFileList();
-  void AddFileGlyph();
+  void AddRowGlyphs();
   std::vector<int> SelectedRows();
   void SetSelectHandler(bool attached);
   void ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& job);
@@ -391,6 +404,10 @@ class TMainForm : public TForm {
   // A pause asked for before the first picture: the preview pauses on that picture.
   bool previewPausePending_ = false;
   bool fillingProfiles_ = false;
+  // What the message line tells when no hint takes it, and the notice a chosen job's report
+  // replaced while that job stays chosen.
+  AnsiString messageNotice_;
+  std::optional<AnsiString> noticeBeforeChoice_;
 
   // --- Batch run: the queued jobs converted one after another, the progress panel, the
   // stop prompt, the end step and one conversion frame a progress tick.

@@ -104,7 +104,7 @@ void TMainForm::PrepareFileList() {
   lvFileList->SetShowHint(true);  // a failed row's reason (ShowRowHint)
   lvFileList->OnDrawHeaderSection = TspDrawHeaderSectionEvent(this, &TMainForm::lvFileListDrawHeaderSection);
   DragAcceptFiles(lvFileList->Handle(), TRUE);
-  AddFileGlyph();
+  AddRowGlyphs();
   OpenDialog->SetFilter(kVideoFileFilter);
   OpenDialog->SetFilterIndex(1);
 }

@@ -14,6 +14,11 @@
 namespace {
 
 constexpr TColor kProgressBarColor = static_cast<TColor>(RGB(0, 128, 0));
+// The progress cell: its bar at least this wide, then a gap and the percentage, as wide as
+// its widest text.
+constexpr int kLeastProgressBarWidth = 40;
+constexpr int kProgressTextGap = 4;
+constexpr const char* kWidestPercentage = "100.00%";
 constexpr int kStatusColumn = 4;
 constexpr int kSourceColumnWidth = 90;
 constexpr int kLargestKilobyteText = 1024;
@@ -33,8 +38,27 @@ AnsiString StatusText(std::uint8_t state) {
   }
 }
 
+// The picture of a job's row in the list's images: a sheet of film, or a note for a source
+// without video.
+enum TRowImage { riVideo = 0, riAudio = 1 };
+
+bool AudioOnly(const TConvertJob& job) { return job.Probed && !job.Reader.HasVideo() && job.Reader.HasAudio(); }
+
+AnsiString ChannelsText(int channels) {
+  switch (channels) {
+    case 1: return "mono";
+    case 2: return "stereo";
+    default: return IntToStr(channels) + " channels";
+  }
+}
+
+// A video's frame size, or for a source without video its audio's sample rate and channels.
 AnsiString FrameSizeText(const TConvertJob& job) {
   if (!job.Probed) return kNotProbed;
+  if (AudioOnly(job)) {
+    const AudioStreamInfo& stream = job.Reader.GetAudioStream(job.ChosenAudioStream());
+    return IntToStr(stream.SampleRate) + " Hz, " + ChannelsText(stream.Channels);
+  }
   const VideoStreamInfo& stream = job.Reader.GetVideoStream(job.ChosenVideoStream());
   return IntToStr(stream.Width) + " x " + IntToStr(stream.Height);
 }
@@ -82,10 +106,13 @@ std::vector<AnsiString> TMainForm::JobRowTexts(const TConvertJob& job) const {
           StatusText(job.State),    EstimateText(job),  job.OutputFile(), ProfileText(job)};
 }
 
+int TMainForm::JobRowImage(const TConvertJob& job) { return AudioOnly(job) ? riAudio : riVideo; }
+
 // Columns 1 to 4 take the width of their widest text (the caption, a row's text, any
-// status) in the list's font; the source file column takes the rest of the list's width,
-// at least its own. A long file name gives way (its folder, then its end, shortened), so
-// "Status" stays in view and an empty list needs no horizontal scroll bar.
+// status) in the list's font, the status column up to the progress cell's; the source
+// file column takes the rest of the list's width, at least its own. A long file name gives
+// way (its folder, then its end, shortened), so "Status" stays in view and an empty list
+// needs no horizontal scroll bar.
 void TMainForm::FitJobColumns() {
   fittedJobCount_ = JobCount();
   std::vector<std::vector<AnsiString>> rows;
@@ -95,7 +122,18 @@ void TMainForm::FitJobColumns() {
     statusOnly[kStatusColumn] = StatusText(state);
     rows.push_back(statusOnly);
   }
-  const int used = FitColumnsToTexts(lvFileList, rows, {1, 2, 3, kStatusColumn});
+  int used = FitColumnsToTexts(lvFileList, rows, {1, 2, 3, kStatusColumn});
+  // The status column widens for the progress cell's bar as far as the source column's
+  // least width leaves room.
+  TListColumn* status = lvFileList->Columns()->Items(kStatusColumn);
+  const int progressWidth = kLeastProgressBarWidth + kProgressTextGap +
+                            TextWidthIn(lvFileList->Font(), kWidestPercentage) + 2 * kCellInset;
+  const int widening =
+      std::min(progressWidth - status->Width(), lvFileList->ClientWidth() - kSourceColumnWidth - used);
+  if (widening > 0) {
+    status->SetWidth(status->Width() + widening);
+    used += widening;
+  }
   // Only a change of width lays the list out anew.
   TListColumn* source = lvFileList->Columns()->Items(0);
   const int width = std::max(kSourceColumnWidth, lvFileList->ClientWidth() - used);
@@ -130,55 +168,42 @@ void TMainForm::lvFileListData(TObject*, TListItem* item) {
   if (item->Index() < 0 || item->Index() >= JobCount()) return;
   const std::vector<AnsiString> texts = JobRowTexts(*Job(item->Index()));
   item->SetCaption(texts.front());
-  item->SetImageIndex(0);
+  item->SetImageIndex(JobRowImage(*Job(item->Index())));
   for (size_t i = 1; i < texts.size(); ++i) item->SubItems()->Add(texts[i]);
 }
 
 void TMainForm::lvFileListDrawItem(TCustomListView*, TListItem* item, TRect rect, TOwnerDrawState state) {
   if (item->Index() < 0 || item->Index() >= JobCount()) return;
   TConvertJob& job = *Job(item->Index());
-  DrawListRow(lvFileList, ImageList, rect, state.Contains(odSelected), JobRowTexts(job),
-              [&](int column, const TRect& cell) {
-                if (column != kStatusColumn || job.State != jsConverting) return false;
-                DrawProgressCell(lvFileList->Canvas(), TRect{cell.Left, cell.Top + 1, cell.Right, cell.Bottom - 1},
-                                 std::max(job.GetProgress(), 0.0));
-                return true;
-              });
+  DrawListRow(
+      lvFileList, ImageList, rect, state.Contains(odSelected), JobRowTexts(job),
+      [&](int column, const TRect& cell) {
+        if (column != kStatusColumn || job.State != jsConverting) return false;
+        DrawProgressCell(lvFileList->Canvas(), TRect{cell.Left, cell.Top + 1, cell.Right, cell.Bottom - 1},
+                         std::max(job.GetProgress(), 0.0));
+        return true;
+      },
+      JobRowImage(job));
 }
 
+// The bar takes the cell but the room of the widest percentage at its right, where the
+// percentage stands in the row's text colour: the bar's fill never lies under it.
 void TMainForm::DrawProgressCell(TCanvas* canvas, const TRect& cell, double progress) {
-  const int width = cell.Width();
-  const int height = cell.Height();
-  if (width <= 0 || height <= 0) return;
-  TBitmap bar;
-  bar.SetPixelFormat(pf24bit);
-  bar.SetSize(width + 1, height + 1);
-  TCanvas* barCanvas = bar.Canvas();
-  barCanvas->Brush()->SetColor(clWhite);
-  barCanvas->Pen()->SetColor(clHighlight);
-  barCanvas->Rectangle(0, 0, width + 1, height + 1);
-  barCanvas->Brush()->SetColor(kProgressBarColor);
-  barCanvas->FillRect(TRect{1, 1, static_cast<int>(std::trunc(width * progress)), height});
-
-  TBitmap label;
-  label.SetPixelFormat(pf24bit);
-  label.SetSize(width + 1, height + 1);
-  TCanvas* labelCanvas = label.Canvas();
-  // Black, not the system's window-frame colour: only where the text is does the
-  // exclusive-or below change anything, whatever colour scheme the system has.
-  labelCanvas->Brush()->SetColor(clBlack);
-  labelCanvas->FillRect(TRect{0, 0, width + 1, height + 1});
-  labelCanvas->Font()->Assign(lvFileList->Font());
-  labelCanvas->Font()->SetColor(clWhite);
+  if (cell.Width() <= 0 || cell.Height() <= 0) return;
+  const int left = cell.Left;
+  const int textLeft = std::max(left, static_cast<int>(cell.Right) - canvas->TextWidth(kWidestPercentage));
+  const TRect bar{left, cell.Top, std::max(left, textLeft - kProgressTextGap), cell.Bottom};
+  if (bar.Width() > 2) {
+    canvas->Brush()->SetColor(clWhite);
+    canvas->Pen()->SetColor(clHighlight);
+    canvas->Rectangle(bar);
+    const int filled = static_cast<int>(std::trunc((bar.Width() - 2) * std::clamp(progress, 0.0, 1.0)));
+    canvas->Brush()->SetColor(kProgressBarColor);
+    canvas->FillRect(TRect{bar.Left + 1, bar.Top + 1, bar.Left + 1 + filled, bar.Bottom - 1});
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%.2f%%", progress * 100.0);
-  DrawCellText(labelCanvas, text, TRect{0, 0, width + 1, height + 1}, true);
-  // White text over black turns into the inverse of whatever lies under it.
-  const TRect whole{0, 0, width + 1, height + 1};
-  barCanvas->SetCopyMode(SRCINVERT);
-  barCanvas->CopyRect(whole, labelCanvas, whole);
-  canvas->SetCopyMode(SRCCOPY);
-  canvas->CopyRect(TRect{cell.Left, cell.Top - 1, cell.Left + width + 1, cell.Top + height}, barCanvas, whole);
+  DrawCellText(canvas, text, TRect{textLeft, cell.Top, cell.Right, cell.Bottom}, false);
 }
 
 void TMainForm::lvFileListDrawHeaderSection(TCanvas* canvas, TListColumn* column, bool, TRect rect) {
@@ -188,22 +213,43 @@ void TMainForm::lvFileListDrawHeaderSection(TCanvas* canvas, TListColumn* column
                column->Alignment() == taCenter);
 }
 
-void TMainForm::AddFileGlyph() {
-  // A sheet of film: the picture shown at the start of every row.
-  TBitmap glyph;
-  const int size = ImageList->Width();
-  glyph.SetSize(size, ImageList->Height());
-  TCanvas* canvas = glyph.Canvas();
-  canvas->Brush()->SetColor(clFuchsia);
-  canvas->FillRect(TRect{0, 0, size, ImageList->Height()});
-  canvas->Brush()->SetColor(static_cast<TColor>(RGB(64, 64, 64)));
-  canvas->FillRect(TRect{2, 1, size - 2, ImageList->Height() - 1});
-  canvas->Brush()->SetColor(clWhite);
-  for (int y = 2; y < ImageList->Height() - 2; y += 3) {
-    canvas->FillRect(TRect{3, y, 5, y + 2});
-    canvas->FillRect(TRect{size - 5, y, size - 3, y + 2});
-  }
-  canvas->Brush()->SetColor(kSelectedRowColor);
-  canvas->FillRect(TRect{6, 3, size - 6, ImageList->Height() - 3});
-  ImageList->AddMasked(&glyph, clFuchsia);
+// The pictures at the start of the rows, in TRowImage's order, drawn on the images' mask
+// colour.
+void TMainForm::AddRowGlyphs() {
+  const int width = ImageList->Width();
+  const int height = ImageList->Height();
+  const auto add = [&](const std::function<void(TCanvas*)>& draw) {
+    TBitmap glyph;
+    glyph.SetSize(width, height);
+    TCanvas* canvas = glyph.Canvas();
+    canvas->Brush()->SetColor(clFuchsia);
+    canvas->FillRect(TRect{0, 0, width, height});
+    draw(canvas);
+    ImageList->AddMasked(&glyph, clFuchsia);
+  };
+  const TColor dark = static_cast<TColor>(RGB(64, 64, 64));
+  // A sheet of film.
+  add([&](TCanvas* canvas) {
+    canvas->Brush()->SetColor(dark);
+    canvas->FillRect(TRect{2, 1, width - 2, height - 1});
+    canvas->Brush()->SetColor(clWhite);
+    for (int y = 2; y < height - 2; y += 3) {
+      canvas->FillRect(TRect{3, y, 5, y + 2});
+      canvas->FillRect(TRect{width - 5, y, width - 3, y + 2});
+    }
+    canvas->Brush()->SetColor(kSelectedRowColor);
+    canvas->FillRect(TRect{6, 3, width - 6, height - 3});
+  });
+  // Two beamed notes.
+  add([&](TCanvas* canvas) {
+    canvas->Pen()->SetColor(dark);
+    canvas->Brush()->SetColor(dark);
+    canvas->FillRect(TRect{6, 4, 8, height - 4});
+    canvas->FillRect(TRect{width - 3, 2, width - 1, height - 6});
+    const TPoint beam[] = {{6, 4}, {width - 1, 1}, {width - 1, 4}, {6, 7}};
+    canvas->Polygon(beam);
+    canvas->Brush()->SetColor(kSelectedRowColor);
+    canvas->Ellipse(TRect{2, height - 7, 8, height - 2});
+    canvas->Ellipse(TRect{width - 7, height - 10, width - 1, height - 5});
+  });
 }

@@ -454,6 +454,94 @@ TEST_F(Batch, AFailedJobTellsTheReasonInTheWindowItsReportAndTheLog) {
   EXPECT_EQ(1, std::count(log.begin(), log.end(), '\n')) << "one line, for the failed job alone: " << log;
 }
 
+// After a batch whose one job failed (its source is gone) beside a completed job it passed
+// over, the message line tells the batch's end. The pointer resting on a control with a
+// hint takes the line for that hint; leaving it for a place without one, the line tells
+// its notice again: the batch's end, or the reason of a failed job chosen alone.
+class MessageLine : public Batch {
+ protected:
+  void SetUp() override {
+    Batch::SetUp();
+    UseFolder("message-line");
+    Queue(Media(kBars), "done.avi")->State = jsCompleted;
+    failed_ = Queue(folder_ + "gone.avi", "gone.avi");
+    TRecordedActions actions;
+    Form()->actGoExecute(nullptr);
+    ASSERT_EQ((std::vector<std::string>{"Completed", "Failed"}), Statuses());
+    endNotice_ = Line();
+    ASSERT_EQ(0u, endNotice_.find("gone.avi: Failed: ")) << endNotice_;
+    reason_ = JobReportText(*failed_).c_str();
+    ASSERT_EQ(0u, reason_.find("Failed: ")) << reason_;
+  }
+  // The line's whole text: its caption is cut to its room, its hint holds it whole.
+  std::string Line() const { return Form()->lblHintMessage->Hint().c_str(); }
+  std::string HintOf(TControl* control) const { return GetLongHint(control->Hint()).c_str(); }
+  // Moves the pointer onto a point of a control as a hand does, then serves the window
+  // until the line tells `expected`.
+  bool PointerMakesLineTell(TControl* control, TPoint at, const std::string& expected) {
+    testsupport::MoveMouse(control, at.X + 3, at.Y + 2);
+    testsupport::MoveMouse(control, at.X, at.Y);
+    return ServeUntil([&] { return Line() == expected; }, testsupport::kHangLimitMs);
+  }
+  TPoint OnRow(int row) const {
+    const TRect item = Form()->lvFileList->ItemRect(row);
+    return TPoint{item.Left + 60, (item.Top + item.Bottom) / 2};
+  }
+  // A place of the list below its rows, where it has no hint.
+  TPoint BelowTheRows() const {
+    const TRect last = Form()->lvFileList->ItemRect(Form()->JobCount() - 1);
+    EXPECT_LT(last.Bottom + 12, Form()->lvFileList->ClientHeight());
+    return TPoint{last.Left + 60, last.Bottom + 12};
+  }
+  TPoint Centre(TControl* control) const { return TPoint{control->Width() / 2, control->Height() / 2}; }
+
+  TConvertJob* failed_ = nullptr;
+  std::string endNotice_;
+  std::string reason_;
+};
+
+TEST_F(MessageLine, TheEndNoticeStaysWithThePointerOverTheListAndComesBackAfterAFailedRowsHint) {
+  TCustomListView* list = Form()->lvFileList;
+  EXPECT_TRUE(PointerMakesLineTell(list, BelowTheRows(), endNotice_)) << Line();
+  EXPECT_TRUE(PointerMakesLineTell(list, OnRow(1), reason_)) << "the failed row's hint: " << Line();
+  EXPECT_TRUE(PointerMakesLineTell(list, BelowTheRows(), endNotice_)) << Line();
+  EXPECT_TRUE(PointerMakesLineTell(list, OnRow(0), endNotice_)) << "the completed row has nothing to tell: " << Line();
+}
+
+TEST_F(MessageLine, AControlsHintTakesTheLineWhileThePointerRestsOnItAndTheNoticeComesBackAfter) {
+  Select({0});  // a completed job with nothing to tell: the profile box takes the pointer
+  ASSERT_EQ(endNotice_, Line());
+  TControl* profiles = Form()->cbOutputProfile;
+  ASSERT_TRUE(profiles->Enabled());
+  const std::string hint = HintOf(profiles);
+  ASSERT_FALSE(hint.empty());
+  ASSERT_NE(endNotice_, hint);
+  EXPECT_TRUE(PointerMakesLineTell(profiles, Centre(profiles), hint)) << Line();
+  EXPECT_TRUE(PointerMakesLineTell(Form()->lvFileList, BelowTheRows(), endNotice_)) << Line();
+  // A notice told while the pointer rests on the box shows at once, and stays when it leaves.
+  EXPECT_TRUE(PointerMakesLineTell(profiles, Centre(profiles), hint)) << Line();
+  Form()->ShowMessageLine("a later notice");
+  EXPECT_EQ("a later notice", Line());
+  EXPECT_TRUE(PointerMakesLineTell(Form()->lvFileList, BelowTheRows(), "a later notice")) << Line();
+}
+
+TEST_F(MessageLine, AChosenFailedJobsReasonComesBackWhenThePointerLeavesTheListAndGoesWithTheChoice) {
+  TCustomListView* list = Form()->lvFileList;
+  testsupport::Click(list, OnRow(1).X, OnRow(1).Y);
+  ASSERT_EQ(std::vector<TConvertJob*>{failed_}, Form()->SelectedJobs());
+  EXPECT_TRUE(ServeUntil([&] { return Line() == reason_; }, testsupport::kHangLimitMs)) << Line();
+  // The window's own face, left of the list: no control and no hint there.
+  const TPoint away{Form()->SkinPanelFileList->Left() / 2, Form()->SkinPanelFileList->Top() + 40};
+  ASSERT_EQ(nullptr, Form()->ControlAtPos(away, true, true));
+  EXPECT_TRUE(PointerMakesLineTell(Form(), away, reason_)) << Line();
+  TControl* profiles = Form()->cbOutputProfile;
+  EXPECT_TRUE(PointerMakesLineTell(profiles, Centre(profiles), HintOf(profiles))) << Line();
+  EXPECT_TRUE(PointerMakesLineTell(Form(), away, reason_)) << Line();
+  // Chosen away, the reason gives back the notice it replaced.
+  Select({0});
+  EXPECT_EQ(endNotice_, Line());
+}
+
 TEST_F(Batch, YesKeepsTheEndOfAJobThatFinishedWhileThePromptWasOpen) {
   UseFolder("finished-while-asking");
   TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);

@@ -9,6 +9,8 @@
 #include <dlgs.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cwchar>
 #include <functional>
 #include <fstream>
@@ -19,6 +21,7 @@
 #include "MainWindowFixture.h"
 #include "app/Analysisvideoinfofrm.h"
 #include "app/Lastsettings.h"
+#include "app/Listrows.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Selectstreamfrm.h"
 #include "classlib/graphics/Bitmap.h"
@@ -33,6 +36,7 @@
 #include "skin/controls/Skinctrls_Button.h"
 #include "skin/form/Skinmessage.h"
 #include "skin/shell/Spskinshellctrls.h"
+#include "tests/support/text_draw_watch.h"
 
 namespace {
 
@@ -509,44 +513,162 @@ TEST_F(JobList, SelectedRowsAreDrawnBlueAndTheOthersInTheListsColour) {
   }
 }
 
-TEST_F(JobList, TheProgressCellShowsTheBarAndTheInvertedPercentage) {
-  // A 100 x 30 cell at (10, 20) on a red canvas; 0.375 fills columns 1 to 36 of the bar.
-  const TRect cell{10, 20, 110, 50};
-  TBitmap target;
-  target.SetPixelFormat(pf24bit);
-  target.SetSize(130, 70);
-  TCanvas* canvas = target.Canvas();
-  canvas->Brush()->SetColor(clRed);
-  canvas->FillRect(TRect{0, 0, 130, 70});
-  Form()->DrawProgressCell(canvas, cell, 0.375);
-  const auto at = [&](int x, int y) { return static_cast<COLORREF>(ColorToRGB(canvas->Pixels(x, y))); };
-  const COLORREF frame = ColorToRGB(clHighlight), green = RGB(0, 128, 0), white = RGB(255, 255, 255);
-  // The bitmap is one pixel wider and taller than the cell and sits one pixel higher.
-  EXPECT_EQ(frame, at(cell.Left, cell.Top - 1));
-  EXPECT_EQ(frame, at(cell.Left + 100, cell.Top + 10));
-  EXPECT_EQ(frame, at(cell.Left + 50, cell.Top + 29));
-  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left - 1, cell.Top + 10));
-  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 101, cell.Top + 10));
-  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 50, cell.Top + 30));
-  EXPECT_EQ(RGB(255, 0, 0), at(cell.Left + 50, cell.Top - 2));
-  // The bar up to trunc(100 x 0.375) = 37, white after it (rows the text leaves alone).
-  EXPECT_EQ(green, at(cell.Left + 1, cell.Top));
-  EXPECT_EQ(green, at(cell.Left + 36, cell.Top));
-  EXPECT_EQ(white, at(cell.Left + 37, cell.Top));
-  EXPECT_EQ(white, at(cell.Left + 99, cell.Top));
-  // The centred text inverts what it covers: the bar turns magenta, the white black.
-  int invertedBar = 0, invertedWhite = 0, other = 0;
-  for (int y = cell.Top; y < cell.Top + 28; ++y) {
-    for (int x = cell.Left + 1; x < cell.Left + 100; ++x) {
-      const COLORREF pixel = at(x, y);
-      if (pixel == RGB(255, 127, 255)) ++invertedBar;
-      else if (pixel == RGB(0, 0, 0)) ++invertedWhite;
-      else if (pixel != green && pixel != white) ++other;
-    }
+// A source without video shows its audio's sample rate and channels where a video shows
+// its frame size, and a note where a video's row shows a sheet of film.
+TEST_F(JobList, AnAudioSourcesRowShowsItsSampleRateAndChannelsAndANote) {
+  const struct {
+    const char* file;
+    const char* facts;
+    int image;
+  } cases[] = {{"audio_only.wav", "44100 Hz, stereo", 1},
+               {"mono_22050.mp3", "22050 Hz, mono", 1},
+               {"bars_mpeg4_mp3.avi", "320 x 240", 0}};
+  for (const auto& c : cases) {
+    auto job = std::make_unique<TConvertJob>(Media(c.file));
+    ASSERT_TRUE(job->Probe()) << c.file;
+    job->Probed = true;
+    job->GivenPath = "C:\\out\\sound.mp3";
+    Form()->AddJob(std::move(job));
   }
-  EXPECT_GT(invertedBar, 0);
-  EXPECT_GT(invertedWhite, invertedBar);
-  EXPECT_EQ(0, other);
+  ASSERT_EQ(2, Form()->ImageList->Count());
+  TCustomListView* list = Form()->lvFileList;
+  list->Invalidate();
+  testsupport::ServeApplication(50);
+  for (int row = 0; row < Form()->JobCount(); ++row) {
+    const auto& c = cases[row];
+    SCOPED_TRACE(c.file);
+    const TConvertJob& job = *Form()->Job(row);
+    EXPECT_EQ(AnsiString(c.facts), Form()->JobRowTexts(job)[1]);
+    EXPECT_EQ(c.image, TMainForm::JobRowImage(job));
+    // The row shows that picture, not the other, at the start of the row (looked for a few
+    // pixels around where the row's rectangle puts it).
+    const TRect rect = list->ItemRect(row);
+    const int left = rect.Left + 2;
+    const int top = rect.Top + (rect.Height() - Form()->ImageList->Height()) / 2 + 1;
+    int fewest[2] = {0, 0};
+    for (int image = 0; image < 2; ++image) {
+      TBitmap expected;
+      expected.SetPixelFormat(pf24bit);
+      expected.SetSize(Form()->ImageList->Width(), Form()->ImageList->Height());
+      expected.Canvas()->Brush()->SetColor(list->Color());
+      expected.Canvas()->FillRect(TRect{0, 0, expected.Width(), expected.Height()});
+      Form()->ImageList->Draw(expected.Canvas(), 0, 0, image);
+      fewest[image] = expected.Width() * expected.Height();
+      for (int dy = -3; dy <= 3; ++dy) {
+        for (int dx = -3; dx <= 3; ++dx) {
+          int differing = 0;
+          for (int y = 0; y < expected.Height(); ++y) {
+            for (int x = 0; x < expected.Width(); ++x) {
+              differing += static_cast<COLORREF>(ColorToRGB(expected.Canvas()->Pixels(x, y))) !=
+                           testsupport::ControlPixel(list, left + dx + x, top + dy + y);
+            }
+          }
+          fewest[image] = std::min(fewest[image], differing);
+        }
+      }
+    }
+    EXPECT_EQ(0, fewest[c.image]);
+    EXPECT_GT(fewest[1 - c.image], 0);
+  }
+}
+
+// Every state's text is written inside its column, less a cell's inset on either side: whole
+// at the width the list fits the column to, with an ellipsis in a column made narrower.
+TEST_F(JobList, AStateTextFitsItsColumnOrEndsWithAnEllipsisAtItsWidth) {
+  constexpr int kStatusColumn = 4;
+  const std::uint8_t states[] = {jsQueued, jsCompleted, jsFailed, jsPreviewing};
+  for (std::uint8_t state : states) AddJob("state", 1)->State = state;
+  TCustomListView* list = Form()->lvFileList;
+  TListColumn* status = list->Columns()->Items(kStatusColumn);
+  const int fitted = status->Width();
+  for (const int width : {fitted, 40}) {
+    SCOPED_TRACE("a column " + std::to_string(width) + " wide");
+    status->SetWidth(width);
+    std::vector<testsupport::TTextDraw> written;
+    {
+      testsupport::TTextDrawWatch watch;
+      list->Invalidate();
+      list->Update();
+      written = watch.Take();
+    }
+    // Where the rows start in the drawing's coordinates: the source's text stands after
+    // the picture and a cell's inset.
+    const auto source = std::find_if(written.begin(), written.end(), [](const testsupport::TTextDraw& draw) {
+      return testsupport::Narrow(draw.text).find("state.mpg") != std::string::npos;
+    });
+    ASSERT_NE(written.end(), source);
+    int left = source->cell.left - Form()->ImageList->Width() - kCellInset;
+    for (int i = 0; i < kStatusColumn; ++i) left += list->Columns()->Items(i)->Width();
+    int seen = 0;
+    for (const testsupport::TTextDraw& draw : written) {
+      const std::string shown = testsupport::Narrow(draw.text);
+      if (shown != "Queue" && shown != "Completed" && shown != "Failed" && shown != "Previewing") continue;
+      ++seen;
+      SCOPED_TRACE(shown);
+      EXPECT_GE(draw.cell.left, left + kCellInset);
+      EXPECT_LE(draw.cell.right, left + width - kCellInset);
+      EXPECT_TRUE(draw.FitsCell() || draw.shortened);
+      const int textWidth = TextWidthIn(list->Font(), shown.c_str());
+      EXPECT_EQ(textWidth > draw.cell.right - draw.cell.left, draw.shortened);
+      if (width == fitted) EXPECT_FALSE(draw.shortened) << "at the fitted width";
+    }
+    EXPECT_EQ(4, seen);
+  }
+}
+
+// The progress cell: a framed bar of how far the job has come, and right of it, in the canvas's
+// font and colour, the percentage; the bar and its fill never reach under the text.
+TEST_F(JobList, TheProgressCellShowsTheBarAndThePercentageBesideIt) {
+  const TRect cell{10, 20, 150, 46};
+  for (const double progress : {0.0, 0.375, 1.0}) {
+    SCOPED_TRACE(progress);
+    TBitmap target;
+    target.SetPixelFormat(pf24bit);
+    target.SetSize(170, 70);
+    TCanvas* canvas = target.Canvas();
+    canvas->Brush()->SetColor(clRed);
+    canvas->FillRect(TRect{0, 0, 170, 70});
+    canvas->Font()->Assign(Form()->lvFileList->Font());
+    canvas->Font()->SetColor(clBlack);
+    std::vector<testsupport::TTextDraw> written;
+    {
+      testsupport::TTextDrawWatch watch;
+      Form()->DrawProgressCell(canvas, cell, progress);
+      written = watch.Take();
+    }
+    char percentage[32];
+    std::snprintf(percentage, sizeof percentage, "%.2f%%", progress * 100.0);
+    ASSERT_EQ(1u, written.size());
+    EXPECT_EQ(percentage, testsupport::Narrow(written[0].text));
+    const RECT text = written[0].box;
+    EXPECT_TRUE(written[0].FitsCell());
+    EXPECT_LE(text.right, cell.Right + 1);
+    const auto at = [&](int x, int y) { return static_cast<COLORREF>(ColorToRGB(canvas->Pixels(x, y))); };
+    const COLORREF frame = ColorToRGB(clHighlight), green = RGB(0, 128, 0), white = RGB(255, 255, 255),
+                   red = RGB(255, 0, 0);
+    // The bar's frame, from the cell's left to the percentage's room.
+    const int middle = (cell.Top + cell.Bottom) / 2;
+    EXPECT_EQ(frame, at(cell.Left, middle));
+    int barRight = cell.Left;
+    while (barRight < cell.Right && at(barRight + 1, cell.Top) == frame) ++barRight;
+    EXPECT_GE(barRight - cell.Left + 1, 40) << "the bar's least width";
+    EXPECT_LT(barRight, text.left) << "the bar ends before the percentage";
+    // The fill: trunc(inner width x progress) columns from the bar's inner left, white after.
+    const int inner = barRight - cell.Left - 1;
+    const int filled = static_cast<int>(std::trunc(inner * progress));
+    for (int x = cell.Left + 1; x < barRight; ++x) {
+      EXPECT_EQ(x <= cell.Left + filled ? green : white, at(x, middle)) << x;
+    }
+    // No green under or beside the text; the text is written there.
+    int inked = 0;
+    for (int y = cell.Top; y < cell.Bottom; ++y) {
+      for (int x = barRight + 1; x < cell.Right; ++x) {
+        EXPECT_NE(green, at(x, y)) << x << "," << y;
+        inked += at(x, y) != red;
+      }
+    }
+    EXPECT_GT(inked, 0);
+  }
 }
 
 TEST_F(JobList, RemovingSelectsTheRowAfterTheRemovedOnesOrTheNewLastRow) {

@@ -21,6 +21,7 @@
 #include "engine/Decderwarpper.h"
 #include "engine/Quorinvccommon.h"
 #include "tests/media/DecodingRecorder.h"
+#include "tests/support/text_draw_watch.h"
 #include "window_support.h"
 
 namespace {
@@ -323,6 +324,72 @@ TEST_F(MainWindow, TheHintLineShowsTheLongPartOfTheApplicationsHint) {
   Application->SetHint("short|the long part");
   Form()->ApplicationHint(Application);
   EXPECT_EQ(AnsiString("the long part"), Form()->lblHintMessage->Caption());
+}
+
+// Whether `inner` lies inside `outer`, give or take the pixel that centring rounds by.
+bool Inside(const RECT& inner, const TRect& outer) {
+  return inner.left >= outer.Left - 1 && inner.right <= outer.Right + 1 && inner.top >= outer.Top - 1 &&
+         inner.bottom <= outer.Bottom + 1;
+}
+
+// The labels that show names draw an "&" in a name as itself, not as the next letter's
+// underline; a name longer than a label's room ends with "..." inside it (cut by the call
+// that writes it or in the caption), and the label's hint holds the name whole. What they
+// write is read from the text calls of their painting.
+TEST_F(MainWindow, LabelsShowingNamesDrawAnAmpersandAsItselfAndEndALongNameWithAnEllipsis) {
+  TMainForm* f = Form();
+  f->ConvertInfoPanel->SetVisible(true);
+  const struct {
+    const char* name;
+    TControl* label;
+    std::function<void(const AnsiString&)> show;
+  } labels[] = {
+      // Shown as a tick of a batch shows the running job's output.
+      {"Target File", f->lblTargetFile,
+       [f](const AnsiString& name) {
+         f->lblTargetFile->SetCaption(name);
+         f->lblTargetFile->SetHint(name);
+       }},
+      {"message line", f->lblHintMessage, [f](const AnsiString& name) { f->ShowMessageLine(name); }},
+  };
+  std::string folders = "C:\\out";
+  while (folders.size() < 200) folders += "\\R&D videos of the year";
+  for (const auto& label : labels) {
+    for (const std::string& name : {std::string("C:\\out\\R&D clip.mp4"), folders + "\\R&D clip.mp4"}) {
+      const bool cut = name.size() > 100;
+      SCOPED_TRACE(std::string(label.name) + (cut ? ", a long name" : ", a short name"));
+      label.show(name.c_str());
+      const TRect bounds = label.label->BoundsRect();
+      std::vector<testsupport::TTextDraw> draws;
+      {
+        testsupport::TTextDrawWatch watch;
+        label.label->Repaint();
+        for (testsupport::TTextDraw& draw : watch.Take()) {
+          if (testsupport::Narrow(draw.text).find("C:\\out") == 0) draws.push_back(std::move(draw));
+        }
+      }
+      ASSERT_FALSE(draws.empty()) << "the label wrote the name";
+      EXPECT_EQ(name, std::string(label.label->Hint().c_str()));
+      for (const testsupport::TTextDraw& draw : draws) {
+        const std::string written = testsupport::Narrow(draw.text);
+        if (!cut) {
+          EXPECT_EQ(name, written);
+          EXPECT_FALSE(draw.shortened);
+          EXPECT_TRUE(Inside(draw.box, bounds)) << written;
+          continue;
+        }
+        // Shortened by the call within the label's room, or cut in the caption.
+        if (draw.shortened) {
+          EXPECT_EQ(name, written);
+          EXPECT_TRUE(Inside(draw.cell, bounds)) << written;
+        } else {
+          ASSERT_TRUE(written.size() > 3 && written.ends_with("...")) << written;
+          EXPECT_TRUE(name.starts_with(written.substr(0, written.size() - 3))) << written;
+          EXPECT_TRUE(Inside(draw.box, bounds)) << written;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(MainWindow, HelpWebAndSupportOpenTheEnvironmentsTargets) {

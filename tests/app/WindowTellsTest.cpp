@@ -275,7 +275,7 @@ TEST_F(WindowTells, ALongPathTypedIntoAddFilesIsRefusedByNameAndTheProgramGoesOn
 }
 
 // A job whose source went before the batch fails. The message line moves on as the pointer
-// passes over other controls; resting on the failed row tells the reason again.
+// rests on a control with a hint; resting on the failed row tells the reason again.
 TEST_F(WindowTells, AFailedJobsReasonIsToldAgainOverItsRowAfterTheMessageLineMovedOn) {
   const std::string outputs = testsupport::FreshTempFolder("window-tells-failed") + "\\";
   const std::string source = testsupport::FreshTempFolder("window-tells-source") + "\\vanishing.avi";
@@ -292,8 +292,9 @@ TEST_F(WindowTells, AFailedJobsReasonIsToldAgainOverItsRowAfterTheMessageLineMov
                         kShowTimeoutMs))
       << MessageLine();
 
-  // Over the output folder box and the profile box the line tells other things.
-  for (const char* control : {"edtOutputFolder", "cbOutputProfile", "edtOutputFolder"}) {
+  // Past the output folder box onto the profile box, whose hint takes the line while the
+  // pointer rests there.
+  for (const char* control : {"edtOutputFolder", "cbOutputProfile"}) {
     const POINT at = Centre(run_->Control(main_, control).Bounds);
     PointerTo(at.x, at.y);
   }
@@ -347,7 +348,7 @@ TEST_F(WindowTells, ACompletedJobWhoseNameWasTakenSaysWhereItsOutputWent) {
   EXPECT_TRUE(PumpUntil([&] { return showsBeginningOf(line = MessageLine(), told); }, kShowTimeoutMs)) << line;
   EXPECT_FALSE(run_->Screenshot(main_, "window_tells_taken_end").empty());
 
-  for (const char* control : {"edtOutputFolder", "cbOutputProfile", "edtOutputFolder"}) {
+  for (const char* control : {"edtOutputFolder", "cbOutputProfile"}) {
     const POINT at = Centre(run_->Control(main_, control).Bounds);
     PointerTo(at.x, at.y);
   }
