@@ -42,8 +42,7 @@ void TGraphicsObject::Replace(HGDIOBJ handle) {
 
 namespace {
 
-// The font every new TFont starts with.
-constexpr const char* kDefaultFontName = "MS Sans Serif";
+// The height every new TFont starts with.
 constexpr int kDefaultFontHeight = -11;
 
 int ScreenPixelsPerInch() {
@@ -58,7 +57,7 @@ int ScreenPixelsPerInch() {
 
 }  // namespace
 
-TFont::TFont() { data_ = {kDefaultFontName, kDefaultFontHeight, clWindowText, {}, DEFAULT_CHARSET, fpDefault}; }
+TFont::TFont() { data_ = {kDefaultName, kDefaultFontHeight, clWindowText, {}, DEFAULT_CHARSET, fpDefault}; }
 
 AnsiString TFont::Name() const { return Snapshot().name; }
 void TFont::SetName(const AnsiString& name) { Set(&Data::name, name); }
