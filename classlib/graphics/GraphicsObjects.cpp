@@ -42,7 +42,11 @@ void TGraphicsObject::Replace(HGDIOBJ handle) {
 
 namespace {
 
-// The height every new TFont starts with.
+// The face every new TFont starts with: the dialog face the system maps to its own font
+// for its code page (Microsoft Sans Serif under a Western one, MS UI Gothic under the
+// Japanese one) and links to its fonts of other scripts, so that with the default
+// character set text of the system's code page reads as written.
+constexpr const char* kDefaultFontName = "MS Shell Dlg";
 constexpr int kDefaultFontHeight = -11;
 
 int ScreenPixelsPerInch() {
@@ -57,7 +61,7 @@ int ScreenPixelsPerInch() {
 
 }  // namespace
 
-TFont::TFont() { data_ = {kDefaultName, kDefaultFontHeight, clWindowText, {}, DEFAULT_CHARSET, fpDefault}; }
+TFont::TFont() { data_ = {kDefaultFontName, kDefaultFontHeight, clWindowText, {}, DEFAULT_CHARSET, fpDefault}; }
 
 AnsiString TFont::Name() const { return Snapshot().name; }
 void TFont::SetName(const AnsiString& name) { Set(&Data::name, name); }

@@ -99,17 +99,11 @@ struct TFontData {
 };
 
 // A font: name, height in pixels (negative: character height; positive: cell height),
-// colour, style, character set and pitch. A new font is kDefaultName, height -11,
+// colour, style, character set and pitch. A new font is "MS Shell Dlg", height -11,
 // clWindowText, no style, DEFAULT_CHARSET, fpDefault.
 class TFont : public TGraphicsObjectWith<TFontData> {
   CLASSLIB_CLASS(TFont, TGraphicsObject)
  public:
-  // The dialog face the system maps to its own font for its code page (Microsoft Sans
-  // Serif under a Western one, MS UI Gothic under the Japanese one), and links to its
-  // fonts of other scripts: with the default character set, text of the system's code
-  // page reads as written.
-  static constexpr const char* kDefaultName = "MS Shell Dlg";
-
   TFont();
 
   HFONT Handle() { return static_cast<HFONT>(GetHandleObject()); }
