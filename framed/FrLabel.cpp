@@ -48,16 +48,18 @@ void TFrLabel::StoreBorder(T& field, const T& value) {
 
 // ---- Rotation ----
 
-// Rotated text needs an outline font: a bitmap font gives way to "Verdana".
-void TFrLabel::UseVerdanaWithoutTrueType() {
-  if (!IsTrueTypeFont(Font())) Font()->SetName("Verdana");
+// Rotated text needs an outline font: a bitmap font gives way to "Tahoma", an outline
+// face the system links to its fonts of other scripts (a name of a double-byte code page
+// still reads as written).
+void TFrLabel::UseTahomaWithoutTrueType() {
+  if (!IsTrueTypeFont(Font())) Font()->SetName("Tahoma");
 }
 
 void TFrLabel::SetAngle(int value) {
   value = NormalizedAngle(value);
   if (value == angle_) return;
   angle_ = value;
-  if (!ComponentState().Contains(csLoading) && value != 0) UseVerdanaWithoutTrueType();
+  if (!ComponentState().Contains(csLoading) && value != 0) UseTahomaWithoutTrueType();
   if (value != 0 && rotation_ == roNone) rotation_ = roFlat;
   AdjustBounds();
   Repaint();
@@ -65,7 +67,7 @@ void TFrLabel::SetAngle(int value) {
 
 void TFrLabel::SetRotation(TRotation value) {
   if (value == rotation_) return;
-  if (!ComponentState().Contains(csLoading) && value != roNone) UseVerdanaWithoutTrueType();
+  if (!ComponentState().Contains(csLoading) && value != roNone) UseTahomaWithoutTrueType();
   rotation_ = value;
   if (value != roCurve) angle_ = 0;
   if (value == roFlat) centerPoint_ = cpCenter;
@@ -189,7 +191,7 @@ void TFrLabel::AdjustBounds() {
 void TFrLabel::Loaded() {
   TLabel::Loaded();
   if (angle_ != 0 && rotation_ == roNone) rotation_ = roFlat;
-  if (rotation_ != roNone) UseVerdanaWithoutTrueType();
+  if (rotation_ != roNone) UseTahomaWithoutTrueType();
   normalColor_ = Font()->Color();
   currentColor_ = normalColor_;
   AdjustBounds();

@@ -161,7 +161,7 @@ class TFrLabel : public TLabel {
   template <class T>
   void StoreBorder(T& field, const T& value);
   void BordersChanged();
-  void UseVerdanaWithoutTrueType();
+  void UseTahomaWithoutTrueType();
   void FontChanged(TMessage& message);
   void MouseEnter(TMessage& message);
   void MouseLeave(TMessage& message);

@@ -40,7 +40,7 @@ void InitializeFormClasses() {
                           {IntegerProperty<TComponent>("Tag", &TComponent::SetTag, 0)});
   RegisterClassProperties(
       TFont::StaticClass(),
-      {StringProperty<TFont>("Name", &TFont::SetName, "MS Sans Serif"),
+      {StringProperty<TFont>("Name", &TFont::SetName, "MS Shell Dlg"),
        IntegerProperty<TFont>("Height", &TFont::SetHeight, -11), IntegerProperty<TFont>("Size", &TFont::SetSize, 8),
        ColorProperty<TFont>("Color", &TFont::SetColor, clWindowText),
        IntegerProperty<TFont>("Charset", [](TFont* f, int v) { f->SetCharset(static_cast<TFontCharset>(v)); }, 1),

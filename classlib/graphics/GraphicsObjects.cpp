@@ -42,8 +42,11 @@ void TGraphicsObject::Replace(HGDIOBJ handle) {
 
 namespace {
 
-// The font every new TFont starts with.
-constexpr const char* kDefaultFontName = "MS Sans Serif";
+// The face every new TFont starts with: the dialog face the system maps to its own font
+// for its code page (Microsoft Sans Serif under a Western one, MS UI Gothic under the
+// Japanese one) and links to its fonts of other scripts, so that with the default
+// character set text of the system's code page reads as written.
+constexpr const char* kDefaultFontName = "MS Shell Dlg";
 constexpr int kDefaultFontHeight = -11;
 
 int ScreenPixelsPerInch() {

@@ -99,7 +99,7 @@ struct TFontData {
 };
 
 // A font: name, height in pixels (negative: character height; positive: cell height),
-// colour, style, character set and pitch. A new font is "MS Sans Serif", height -11,
+// colour, style, character set and pitch. A new font is "MS Shell Dlg", height -11,
 // clWindowText, no style, DEFAULT_CHARSET, fpDefault.
 class TFont : public TGraphicsObjectWith<TFontData> {
   CLASSLIB_CLASS(TFont, TGraphicsObject)

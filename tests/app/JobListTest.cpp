@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "DropFiles.h"
 #include "MainWindowFixture.h"
 #include "app/Analysisvideoinfofrm.h"
 #include "app/Lastsettings.h"
@@ -69,24 +70,6 @@ AnsiString TextFile(const AnsiString& folder, const char* name) {
   return target;
 }
 
-// A drop of `files` as the shell hands it over: a DROPFILES block of ANSI names, or of
-// wide names (as the system's shell gives them).
-template <class Char>
-HGLOBAL DropBlock(const std::vector<std::basic_string<Char>>& files) {
-  size_t size = sizeof(DROPFILES) + sizeof(Char);
-  for (const std::basic_string<Char>& file : files) size += (file.size() + 1) * sizeof(Char);
-  HGLOBAL memory = GlobalAlloc(GHND, size);
-  auto* drop = static_cast<DROPFILES*>(GlobalLock(memory));
-  drop->pFiles = sizeof(DROPFILES);
-  drop->fWide = sizeof(Char) > 1;
-  auto* names = reinterpret_cast<Char*>(drop + 1);
-  for (const std::basic_string<Char>& file : files) {
-    std::copy(file.begin(), file.end(), names);
-    names += file.size() + 1;
-  }
-  GlobalUnlock(memory);
-  return memory;
-}
 HGLOBAL MakeDrop(const std::vector<AnsiString>& files) {
   std::vector<std::string> names;
   for (const AnsiString& file : files) names.emplace_back(file.c_str());

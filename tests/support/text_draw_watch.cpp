@@ -80,6 +80,12 @@ std::string FontOf(HDC dc) {
   return text;
 }
 
+UINT FontCodePage(HDC dc) {
+  CHARSETINFO info{};
+  const auto charset = static_cast<UINT_PTR>(GetTextCharset(dc));
+  return TranslateCharsetInfo(reinterpret_cast<DWORD*>(charset), &info, TCI_SRCCHARSET) ? info.ciACP : 0;
+}
+
 SIZE Extent(HDC dc, const std::wstring& text) {
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -96,6 +102,8 @@ void Record(HDC dc, const std::wstring& text, RECT logicalBox, const RECT* clipp
   draw.text = text;
   draw.dc = dc;
   draw.font = FontOf(dc);
+  GetObjectW(GetCurrentObject(dc, OBJ_FONT), sizeof draw.logFont, &draw.logFont);
+  draw.fontCodePage = FontCodePage(dc);
   draw.box = ToDevice(dc, logicalBox);
   draw.room = Surface(dc);
   draw.cell = clipping != nullptr ? ToDevice(dc, *clipping) : draw.room;

@@ -18,6 +18,9 @@ struct TTextDraw {
   std::wstring text;
   HDC dc = nullptr;
   std::string font;        // "Arial 13 bold" as the context's font answers
+  LOGFONTW logFont{};      // the description of the font selected at the call
+  UINT fontCodePage = 0;   // the code page the system reads the context's ANSI text by
+                           // (its font's realised character set)
   RECT box{};              // the text's extent where it is written, device coordinates
   RECT room{};             // where it may show: the clip box, the call's rectangle when it
                            // clips, the surface (device coordinates)

@@ -24,7 +24,7 @@ struct ChangeCounter : TObject {
 
 TEST(Font, DefaultFontIsFixed) {
   TFont font;
-  EXPECT_EQ(font.Name(), "MS Sans Serif");
+  EXPECT_EQ(font.Name(), "MS Shell Dlg");
   EXPECT_EQ(font.Height(), -11);
   EXPECT_EQ(font.Color(), clWindowText);
   EXPECT_TRUE(font.Style().Empty());
@@ -44,7 +44,7 @@ TEST(Font, HandleIsKeptBetweenReadsAndRemadeAfterAChange) {
   HFONT second = font.Handle();
   ASSERT_EQ(GetObjectA(second, sizeof(description), &description), static_cast<int>(sizeof(description)));
   EXPECT_EQ(description.lfHeight, -20);
-  EXPECT_EQ(std::string(description.lfFaceName), "MS Sans Serif");
+  EXPECT_EQ(std::string(description.lfFaceName), "MS Shell Dlg");
 }
 
 TEST(Font, ChangeFiresOnChangeOnceWithTheNewValue) {

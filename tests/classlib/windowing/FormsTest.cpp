@@ -7,6 +7,7 @@
 
 #include "WindowingFixtures.h"
 #include "classlib/runtime/Threads.h"
+#include "classlib/windowing/Button.h"
 #include "classlib/windowing/Timer.h"
 
 namespace {
@@ -260,6 +261,39 @@ TEST(FormsTest, TitleAndIconOfTheApplicationReachItsWindowAndTheForms) {
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(Application->Handle(), WM_GETICON, ICON_BIG, 0)), icon);
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(before->Handle(), WM_GETICON, ICON_BIG, 0)), icon);
   EXPECT_EQ(reinterpret_cast<HICON>(SendMessageA(after->Handle(), WM_GETICON, ICON_BIG, 0)), icon);
+}
+
+// A value of the system's font settings under HKLM's "Windows NT\CurrentVersion\KEY"
+// (empty when it has none).
+std::string FontSetting(const char* key, const char* name) {
+  const std::string path = std::string("Software\\Microsoft\\Windows NT\\CurrentVersion\\") + key;
+  char value[4096] = {};
+  DWORD size = sizeof(value) - 2;
+  if (RegGetValueA(HKEY_LOCAL_MACHINE, path.c_str(), name, RRF_RT_REG_SZ | RRF_RT_REG_MULTI_SZ, nullptr, value,
+                   &size) != ERROR_SUCCESS)
+    return {};
+  return value;
+}
+
+// The font the class library gives a window (read back from the window, as the system
+// draws with it) is of the default character set, which the system realises in its own
+// code page, and of a face the system links to its fonts of other scripts: the face, or
+// the face the system puts in its place for its code page, has a font link. So a name in
+// a double-byte code page reads as written, and Latin text keeps its letters.
+TEST(FormsTest, TheFontGivenAWindowTakesTheSystemsCharacterSetInAFaceItLinks) {
+  std::unique_ptr<TForm> form(ShowTestForm(200, 100));
+  auto* button = new TButton(form.get());
+  button->SetParent(form.get());
+  const auto font = reinterpret_cast<HFONT>(SendMessageA(button->Handle(), WM_GETFONT, 0, 0));
+  ASSERT_NE(nullptr, font);
+  LOGFONTA description{};
+  ASSERT_EQ(static_cast<int>(sizeof(description)), GetObjectA(font, sizeof(description), &description));
+  EXPECT_EQ(DEFAULT_CHARSET, description.lfCharSet);
+  const std::string face = description.lfFaceName;
+  const std::string substitute = FontSetting("FontSubstitutes", face.c_str());
+  const std::string linked = substitute.empty() ? face : substitute;
+  EXPECT_FALSE(FontSetting("FontLink\\SystemLink", linked.c_str()).empty())
+      << "the face " << face << " (in the system's place: " << linked << ") has no font link";
 }
 
 }  // namespace

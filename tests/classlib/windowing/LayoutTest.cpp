@@ -172,7 +172,7 @@ TEST_F(LayoutTest, ParentFontAndColourReachChildrenThatFollowTheirParent) {
   EXPECT_EQ(follower->Font()->Name(), AnsiString("Arial"));
   EXPECT_TRUE(follower->ParentFont());
   EXPECT_FALSE(own->ParentFont());
-  EXPECT_EQ(own->Font()->Name(), AnsiString("MS Sans Serif"));
+  EXPECT_EQ(own->Font()->Name(), AnsiString("MS Shell Dlg"));
 }
 
 TEST_F(LayoutTest, ParentPaintsWindowlessChildrenIntoAGivenContext) {

@@ -24,7 +24,7 @@ namespace {
 // The look: the 120 x 90 form picture cut at 10 px corners, the client 12..108 x 12..78.
 const TPoint kLT{10, 10}, kRT{110, 10}, kLB{10, 80}, kRB{110, 80};
 const TRect kClient{12, 12, 108, 78};
-// The look's text font: another face and height than a hint's default font (MS Sans Serif,
+// The look's text font: another face and height than a hint's default font (MS Shell Dlg,
 // height -11, which Wine draws as it draws Arial), so that the text drawn in another face
 // at this height (5664 pixels of ink where this face gives 5616), or in this face at
 // another height (4880 at the default's), inks other pixels. The set-up installs the
