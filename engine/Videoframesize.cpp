@@ -45,6 +45,15 @@ constexpr std::array kCodecSizes{
     TNamedCodecSizes{"rv20", {"RealVideo 2", 1, kMostSide, 0, {}}},
 };
 
+// The codec library opens no encoder for a picture whose sides, each with 128 added,
+// multiply to this or more (16384x16128 is written, 16384x16130 is not).
+constexpr std::int64_t kPictureMargin = 128;
+constexpr std::int64_t kLeastRefusedArea = std::int64_t{1} << 28;
+
+bool HeldByTheLibrary(TFrameSize cut) {
+  return (cut.Width + kPictureMargin) * (cut.Height + kPictureMargin) < kLeastRefusedArea;
+}
+
 // The video of a profile class no encoder here writes.
 constexpr TCodecFrameSizes kAnyVideo{"The video", 1, kMostSide, 0, {}};
 
@@ -97,10 +106,14 @@ bool TFrameSizeRule::TakesSide(std::int32_t cut) const {
   return cut >= Codec.Least && cut <= Codec.Most && (Codec.Shunned == 0 || cut % Codec.Shunned != 0);
 }
 
-bool TFrameSizeRule::Takes(TFrameSize asked) const {
-  const TFrameSize cut = Cut(asked);
+bool TFrameSizeRule::TakesSides(TFrameSize cut) const {
   if (!Codec.Fixed.empty()) return std::find(Codec.Fixed.begin(), Codec.Fixed.end(), cut) != Codec.Fixed.end();
   return TakesSide(cut.Width) && TakesSide(cut.Height);
+}
+
+bool TFrameSizeRule::Takes(TFrameSize asked) const {
+  const TFrameSize cut = Cut(asked);
+  return TakesSides(cut) && HeldByTheLibrary(cut);
 }
 
 AnsiString TFrameSizeRule::CutText() const { return "cut down to a multiple of " + IntToStr(Multiple); }
@@ -144,10 +157,12 @@ AnsiString TFrameSizeRule::Problem(const TVideoProfile& profile, TFrameSize aske
   if (Takes(asked)) return AnsiString();
   const AnsiString width = SideText(kWidth.Key, kWidth.Name, profile.Width, asked.Width);
   const AnsiString height = SideText(kHeight.Key, kHeight.Name, profile.Height, asked.Height);
-  if (!Codec.Fixed.empty())
-    return profile.NamedProblem("holds " + width + " and " + height + ", a size " + Codec.Name +
-                                " cannot take: it takes " + TakenText(nullptr));
   const TFrameSize cut = Cut(asked);
+  const AnsiString bothSides = "holds " + width + " and " + height + ", a size " + Codec.Name + " cannot take: it takes ";
+  if (TakesSides(cut))
+    return profile.NamedProblem(bothSides + "no picture whose width and height, each with " + IntToStr(kPictureMargin) +
+                                " added, multiply to " + IntToStr(kLeastRefusedArea) + " or more");
+  if (!Codec.Fixed.empty()) return profile.NamedProblem(bothSides + TakenText(nullptr));
   const bool widthTaken = TakesSide(cut.Width);
   const TSide& side = widthTaken ? kHeight : kWidth;
   return profile.NamedProblem("holds " + (widthTaken ? height : width) + ", a " + side.Name + " " + Codec.Name +

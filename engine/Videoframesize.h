@@ -48,6 +48,8 @@ class TFrameSizeRule {
  private:
   std::int32_t CutSide(std::int32_t side) const;
   bool TakesSide(std::int32_t cut) const;
+  // The codec's sides or fixed sizes, without the codec library's largest picture.
+  bool TakesSides(TFrameSize cut) const;
   // "Height=1 (cut to 0)", "Height=0 (the source's height less the crop: 481, cut to 480)".
   AnsiString SideText(const char* key, const char* name, std::int32_t given, std::int32_t asked) const;
   // "heights of 2 to 16383, cut down to a multiple of 2", or the fixed sizes.

@@ -103,6 +103,10 @@ const TSizeCase kSizeCases[] = {
      "holds Height=1 (cut to 0), a height Sorenson Spark cannot take: it takes heights of 2 to 16384, cut down to a "
      "multiple of 2"},
     {"FLV 320x240", nullptr, 16384, 16, {16384, 16}, ""},
+    {"FLV 320x240", nullptr, 16384, 16128, {16384, 16128}, ""},
+    {"FLV 320x240", nullptr, 16384, 16130, kRefused,
+     "holds Width=16384 and Height=16130, a size Sorenson Spark cannot take: it takes no picture whose width and "
+     "height, each with 128 added, multiply to 268435456 or more"},
     {"3GP MPEG-4 320x240 AAC", nullptr, 1, 1, {1, 1}, ""},
     {"3GP MPEG-4 320x240 AAC", nullptr, 8191, 17, {8191, 17}, ""},
     {"3GP MPEG-4 320x240 AAC", nullptr, 8192, 16, kRefused,
