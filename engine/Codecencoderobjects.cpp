@@ -19,8 +19,6 @@ const char* NameAt(const std::array<const char*, N>& names, int index, const cha
 // Index 1 of the AVI, MP4 and MOV codec lists is Xvid written with the DivX tag.
 constexpr int kDivxTaggedIndex = 1;
 
-std::int32_t AlignTowardZero(std::int32_t value, std::int32_t multiple) { return value - value % multiple; }
-
 constexpr std::array<TCodecEncoderKind, 6> kCodecEncoderKinds{{
     {0, &BuildEncoderOfKind<T3GPEncoderObject, T3GPProfile>},
     {1, &BuildEncoderOfKind<TAVIEncoderObject, TAVIProfile>},
@@ -48,6 +46,7 @@ const char* IsoMediaVideoCodecName(int index, bool quickTime) {
   return quickTime ? NameAt(kMOVVideoCodecs, index, "mpeg4") : NameAt(kMP4VideoCodecs, index, "mpeg4");
 }
 const char* ThreeGPVideoCodecName(int index) { return NameAt(k3GPVideoCodecs, index, "mpeg4"); }
+const char* MPEGVideoCodecName(int version) { return version == 0 ? "mpeg1video" : "mpeg2video"; }
 const char* AVIAudioCodecName(int index) { return NameAt(kAVIAudioCodecs, index, "mp3"); }
 const char* MPEGAudioCodecName(int index) { return NameAt(kMPEGAudioCodecs, index, "mp2"); }
 const char* ThreeGPAudioCodecName(int index) { return NameAt(k3GPAudioCodecs, index, "aac"); }
@@ -93,18 +92,11 @@ bool TCodecEncoderObject::SetCommonSwitches(bool bitexact) {
   return (!bitexact || SetOption("bitexact", "1")) && (!FixAspectRatio || SetOption("fix_aspect_ratio", "1"));
 }
 
-bool TCodecEncoderObject::SetGeometry(const TVideoProfile& profile, TSizeAlignment alignment, std::int32_t bitrate,
-                                      double frameRate) {
+bool TCodecEncoderObject::SetGeometry(const TVideoProfile& profile, std::int32_t bitrate, double frameRate) {
   if (NoVideo) return Context != nullptr;
-  std::int32_t width = profile.Width != 0 ? profile.Width : SourceWidth - CropLeft - CropRight;
-  std::int32_t height = profile.Height != 0 ? profile.Height : SourceHeight - CropTop - CropBottom;
-  if (alignment != TSizeAlignment::Unchanged) {
-    const std::int32_t multiple = alignment == TSizeAlignment::Multiple16 ? 16 : 2;
-    width = AlignTowardZero(width, multiple);
-    height = AlignTowardZero(height, multiple);
-  }
+  const TFrameSize size = OutputSizeOf(profile);
   return Context != nullptr &&
-         Check(Context->SetVideoParams(width, height, bitrate, frameRate, SourceWidth, SourceHeight,
+         Check(Context->SetVideoParams(size.Width, size.Height, bitrate, frameRate, SourceWidth, SourceHeight,
                                        SourcePixelFormat, CropLeft, CropRight, CropTop, CropBottom, Spare[0],
                                        Spare[1], Spare[2], Spare[3]));
 }
@@ -162,8 +154,8 @@ void TCodecEncoderObject::NoteAudioRate() {
   for (int i = 1; i <= encoder.Length(); ++i) {
     if (encoder[i] == '_') encoder[i] = '-';
   }
-  Noted = encoder + ": asked the encoder for " + IntToStr(rate) + " Hz in place of " + IntToStr(AskedAudioRate) +
-          " Hz, the nearest rate it takes";
+  AddNote(encoder + ": asked the encoder for " + IntToStr(rate) + " Hz in place of " + IntToStr(AskedAudioRate) +
+          " Hz, the nearest rate it takes");
 }
 
 bool TCodecEncoderObject::Close() {
@@ -187,12 +179,9 @@ std::int64_t TCodecEncoderObject::GetOutputSize() { return Context != nullptr ? 
 // ---------------------------------------------------------------------------------------
 
 bool TAVIEncoderObject::ApplyProfile(const TAVIProfile& profile) {
-  const char* codec = AVIVideoCodecName(profile.AVIVideoCodec);
-  const bool h264 = std::strcmp(codec, "h264") == 0;
   return SetFormat("avi") && SetCommonSwitches(true) &&
-         SetGeometry(profile, h264 ? TSizeAlignment::Multiple16 : TSizeAlignment::Even, profile.VideoBitrate,
-                     profile.FrameRate) &&
-         SetVideoCodecWithTag(codec, profile.AVIVideoCodec == kDivxTaggedIndex) &&
+         SetGeometry(profile, profile.VideoBitrate, profile.FrameRate) &&
+         SetVideoCodecWithTag(AVIVideoCodecName(profile.AVIVideoCodec), profile.AVIVideoCodec == kDivxTaggedIndex) &&
          SetRateControl(profile.UseVBR, profile.VideoVBRMaxBitrate, profile.VideoVBRMinBitrate,
                         profile.VideoBitrate) &&
          SetAudio(AVIAudioCodecName(profile.AVIAudioCodec), profile.AudioFrequency, profile.AudioChannels,
@@ -201,10 +190,9 @@ bool TAVIEncoderObject::ApplyProfile(const TAVIProfile& profile) {
 }
 
 bool TMPEGEncoderObject::ApplyProfile(const TMPEGProfile& profile) {
-  const bool mpeg1 = profile.MPEGVersion == 0;
-  return SetFormat(mpeg1 ? "mpeg" : "dvd") && SetVideoCodec(mpeg1 ? "mpeg1video" : "mpeg2video") &&
-         SetCommonSwitches(false) &&
-         SetGeometry(profile, TSizeAlignment::Even, profile.VideoBitrate, profile.FrameRate) &&
+  return SetFormat(profile.MPEGVersion == 0 ? "mpeg" : "dvd") &&
+         SetVideoCodec(MPEGVideoCodecName(profile.MPEGVersion)) && SetCommonSwitches(false) &&
+         SetGeometry(profile, profile.VideoBitrate, profile.FrameRate) &&
          SetRateControl(profile.UseVBR, profile.VideoVBRMaxBitrate, profile.VideoVBRMinBitrate,
                         profile.VideoBitrate) &&
          SetAudio(MPEGAudioCodecName(profile.MPEGAudioType), profile.AudioFrequency, profile.AudioChannels,
@@ -214,7 +202,7 @@ bool TMPEGEncoderObject::ApplyProfile(const TMPEGProfile& profile) {
 
 bool T3GPEncoderObject::ApplyProfile(const T3GPProfile& profile) {
   return SetFormat(profile.Format3GP != 0 ? "3g2" : "3gp") && SetCommonSwitches(true) &&
-         SetGeometry(profile, TSizeAlignment::Unchanged, profile.VideoBitrate, profile.FrameRate) &&
+         SetGeometry(profile, profile.VideoBitrate, profile.FrameRate) &&
          SetVideoCodec(ThreeGPVideoCodecName(profile.VideoCodec)) &&
          SetOption("video_bit_rate_tolerance", IntToStr(profile.VideoBitrateTolerance)) &&
          SetAudio(ThreeGPAudioCodecName(profile.AudioCodec), profile.AudioFrequency, profile.AudioChannels,
@@ -224,12 +212,10 @@ bool T3GPEncoderObject::ApplyProfile(const T3GPProfile& profile) {
 
 bool TIsoMediaEncoderObject::ApplyIsoMediaProfile(const TIsoMediaProfile& profile, const char* container,
                                                   bool quickTime) {
-  const char* codec = IsoMediaVideoCodecName(profile.VideoCodec, quickTime);
-  const bool h264 = std::strcmp(codec, "h264") == 0;
   return SetFormat(container) && SetCommonSwitches(true) &&
-         SetGeometry(profile, h264 ? TSizeAlignment::Multiple16 : TSizeAlignment::Even, profile.VideoBitrate,
-                     profile.FrameRate) &&
-         SetVideoCodecWithTag(codec, profile.VideoCodec == kDivxTaggedIndex) &&
+         SetGeometry(profile, profile.VideoBitrate, profile.FrameRate) &&
+         SetVideoCodecWithTag(IsoMediaVideoCodecName(profile.VideoCodec, quickTime),
+                              profile.VideoCodec == kDivxTaggedIndex) &&
          SetRateControl(profile.UseVBR, profile.VideoVBRMaxBitrate, profile.VideoVBRMinBitrate,
                         profile.VideoBitrate) &&
          SetAudio("aac", profile.AudioFrequency, profile.AudioChannels, profile.AudioBitrate) &&
@@ -246,8 +232,7 @@ bool TMOVEncoderObject::ApplyProfile(const TIsoMediaProfile& profile) {
 
 bool TFLVEncoderObject::ApplyProfile(const TFLVProfile& profile) {
   return SetFormat("flv") && SetCommonSwitches(true) &&
-         SetGeometry(profile, TSizeAlignment::Even, profile.VideoBitrate, profile.FrameRate) &&
-         SetVideoCodec("flv") &&
+         SetGeometry(profile, profile.VideoBitrate, profile.FrameRate) && SetVideoCodec("flv") &&
          SetAudio("mp3", profile.AudioFrequency, profile.AudioChannels, profile.AudioBitrate) &&
          SetAdditionalParams(profile);
 }

@@ -27,15 +27,9 @@ class TCodecEncoderObject : public TEncoderObject {
   // Drops the buffer (answering true) when the output has no audio.
   bool EncodeAudioSamples(const void* samples, std::int32_t bytes, double start, double end) override;
   std::int64_t GetOutputSize() override;
-  // "AAC: asked the encoder for 7350 Hz in place of 1 Hz, ..." when the audio is written at
-  // another rate than the profile gives (not for 0, the source's rate).
-  AnsiString Note() const override { return Noted; }
 
  protected:
   explicit TCodecEncoderObject(const TEncoderObjectArgs& args);
-
-  // How the output size is rounded toward zero before it reaches the library.
-  enum class TSizeAlignment { Unchanged, Even, Multiple16 };
 
   // Each step answers false, with the context released, once a setting was refused
   // (or when there is no context any more). The video steps set nothing for an output
@@ -47,9 +41,9 @@ class TCodecEncoderObject : public TEncoderObject {
   bool SetVideoCodecWithTag(const char* codec, bool divxTag);
   // "bitexact" when asked, then "fix_aspect_ratio" when the job asks for it.
   bool SetCommonSwitches(bool bitexact);
-  // Output size from the profile (0 takes the cropped source size), aligned, with the
-  // bit rate, the frame rate and the source geometry.
-  bool SetGeometry(const TVideoProfile& profile, TSizeAlignment alignment, std::int32_t bitrate, double frameRate);
+  // The output size of the profile as its kind cuts it (OutputSizeOf), with the bit rate,
+  // the frame rate and the source geometry.
+  bool SetGeometry(const TVideoProfile& profile, std::int32_t bitrate, double frameRate);
   // Maximum, minimum and buffer size of the rate control.
   bool SetRateControl(bool useVbr, std::int32_t vbrMax, std::int32_t vbrMin, std::int32_t bitrate);
   // Audio codec and parameters; nothing when the output has no audio.
@@ -60,13 +54,13 @@ class TCodecEncoderObject : public TEncoderObject {
  private:
   bool Check(std::int32_t answer);
   void ReleaseContext();
-  // Compares the open output's audio rate with the one asked for.
+  // Notes "AAC: asked the encoder for 7350 Hz in place of 1 Hz, ..." when the open output
+  // writes its audio at another rate than the profile gives (not for 0, the source's rate).
   void NoteAudioRate();
 
   EncoderContext* Context;
   AnsiString AudioCodec;
   std::int32_t AskedAudioRate = 0;
-  AnsiString Noted;
 };
 
 class TAVIEncoderObject : public TCodecEncoderObject {
@@ -143,6 +137,8 @@ std::unique_ptr<TEncoderObject> BuildEncoderOfKind(const TVideoProfile& profile,
 const char* AVIVideoCodecName(int index);
 const char* IsoMediaVideoCodecName(int index, bool quickTime);
 const char* ThreeGPVideoCodecName(int index);
+// "mpeg1video" for version 0, "mpeg2video" for any other.
+const char* MPEGVideoCodecName(int version);
 const char* AVIAudioCodecName(int index);
 const char* MPEGAudioCodecName(int index);
 const char* ThreeGPAudioCodecName(int index);

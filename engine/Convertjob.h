@@ -116,7 +116,8 @@ class TConvertJob {
   // extension is another kind's outputs' (OutputKindProblem, as little), a
   // missing source, a source the probe could not read, a job without a profile or scheme,
   // a profile that could not be read or whose settings cannot go to its encoder as they
-  // are (TVideoProfile::SettingsProblem), an audio-only job of a source without audio, an
+  // are (TVideoProfile::SettingsProblem), a frame size its video encoder cannot take
+  // (FrameSizeProblem), an audio-only job of a source without audio, an
   // empty clip, or a folder in the output's place; leaves no decoder and CurrentConvertJob null on every path. Every failure
   // leaves its reason in Report (the first one met: what failed, on which file or stream).
   // A stopped run removes what it wrote, and so does a failed one, except a failure after

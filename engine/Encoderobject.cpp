@@ -22,9 +22,25 @@ TEncoderObject::TEncoderObject(const TEncoderObjectArgs& args)
       CropTop(args.CropTop),
       CropRight(args.CropRight),
       CropBottom(args.CropBottom),
+      CroppedSource(CroppedSourceSize(args)),
       Spare{args.Spare[0], args.Spare[2], args.Spare[1], args.Spare[3]} {}
 
 TEncoderObject::~TEncoderObject() = default;
+
+TFrameSize CroppedSourceSize(const TEncoderObjectArgs& args) {
+  return {args.SourceWidth - args.CropLeft - args.CropRight, args.SourceHeight - args.CropTop - args.CropBottom};
+}
+
+void TEncoderObject::AddNote(const AnsiString& note) {
+  if (!note.IsEmpty()) Noted = Noted.IsEmpty() ? note : Noted + "; " + note;
+}
+
+TFrameSize TEncoderObject::OutputSizeOf(const TVideoProfile& profile) {
+  const TFrameSizeRule rule = TFrameSizeRule::Of(profile);
+  const TFrameSize asked = AskedFrameSize(profile, CroppedSource);
+  if (!NoVideo) AddNote(rule.CutNote(asked));
+  return rule.Cut(asked);
+}
 
 void TEncoderObject::SetMetadata(const AnsiString& title, const AnsiString& author, const AnsiString& copyright,
                                  const AnsiString& comment, const AnsiString& year) {

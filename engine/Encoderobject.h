@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "classlib/runtime/AnsiString.h"
+#include "engine/Videoframesize.h"
 
 class TVideoProfile;
 
@@ -27,6 +28,9 @@ struct TEncoderObjectArgs {
   std::int32_t Spare[4] = {0, 0, 0, 0};
 };
 
+// The source's picture less the crop.
+TFrameSize CroppedSourceSize(const TEncoderObjectArgs& args);
+
 // The open output file of one video job. The job builds it from its profile
 // (CreateEncoderObject), hands it the tags, opens it, feeds it every decoded frame and
 // audio buffer, closes it and deletes it. The kinds write through a library object of
@@ -50,14 +54,20 @@ class TEncoderObject {
   virtual bool EncodeAudioSamples(const void* samples, std::int32_t bytes, double start, double end) = 0;
   // Bytes written so far.
   virtual std::int64_t GetOutputSize() = 0;
-  // What the open output changed of the settings it was given (an audio rate its encoder
-  // does not take), as the job's report tells it; empty when it took them as given.
-  virtual AnsiString Note() const { return AnsiString(); }
+  // What the open output changed of the settings it was given (a frame size its kind cuts,
+  // an audio rate its encoder does not take), as the job's report tells it, the notes
+  // parted by "; "; empty when it took them as given.
+  AnsiString Note() const { return Noted; }
 
   void SetMetadata(const AnsiString& title, const AnsiString& author, const AnsiString& copyright,
                    const AnsiString& comment, const AnsiString& year);
 
  protected:
+  void AddNote(const AnsiString& note);
+  // The size the kind writes `profile`'s video at (TFrameSizeRule), a cut noted when the
+  // output has video.
+  TFrameSize OutputSizeOf(const TVideoProfile& profile);
+
   AnsiString OutputPath;
   std::int32_t SourceWidth;
   std::int32_t SourceHeight;
@@ -73,6 +83,7 @@ class TEncoderObject {
   std::int32_t CropTop;
   std::int32_t CropRight;
   std::int32_t CropBottom;
+  TFrameSize CroppedSource;
   // The constructor's first, second, third and fourth spare values are kept as first,
   // third, second and fourth (as the crop margins are) and handed on in this order.
   std::int32_t Spare[4];
@@ -81,6 +92,9 @@ class TEncoderObject {
   AnsiString Copyright;
   AnsiString Comment;
   AnsiString Year;
+
+ private:
+  AnsiString Noted;
 };
 
 // Builds the encoder kind of a profile kind from the job's arguments; never null.

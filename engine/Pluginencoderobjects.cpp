@@ -14,8 +14,6 @@ namespace {
 
 // The plug-ins take I420 pictures.
 constexpr std::int32_t kPluginPixelFormat = PixelFormatI420;
-constexpr std::int32_t kWMVSizeMultiple = 2;
-constexpr std::int32_t kRealSizeMultiple = 4;
 constexpr std::int32_t kAudioBufferWindowMs = 1000;
 constexpr std::int32_t kVideoBufferWindowMs = 10000;
 constexpr std::int32_t kSecondsPerKeyFrame = 8;
@@ -141,11 +139,10 @@ TPluginEncoderObject::~TPluginEncoderObject() {
   if (Converter != nullptr) ConverterEntries().Release(Converter);
 }
 
-void TPluginEncoderObject::SetupConverter(const TVideoProfile& profile, std::int32_t multiple) {
-  const std::int32_t width = profile.Width != 0 ? profile.Width : SourceWidth - CropLeft - CropRight;
-  const std::int32_t height = profile.Height != 0 ? profile.Height : SourceHeight - CropTop - CropBottom;
-  OutputWidth = width / multiple * multiple;
-  OutputHeight = height / multiple * multiple;
+void TPluginEncoderObject::SetupConverter(const TVideoProfile& profile) {
+  const TFrameSize size = OutputSizeOf(profile);
+  OutputWidth = size.Width;
+  OutputHeight = size.Height;
   if (Converter == nullptr) return;
   Converter->Setup(OutputWidth, OutputHeight, SourceWidth, SourceHeight, SourcePixelFormat, FixAspectRatio ? 1 : 0,
                    CropLeft, CropRight, CropTop, CropBottom, Spare[0], Spare[1], Spare[2], Spare[3]);
@@ -195,7 +192,7 @@ void TWMVEncoderObject::ChooseSystemProfile(WM9EncoderDllWarper& plugin, const T
 }
 
 void TWMVEncoderObject::ApplyProfile(const TWMVProfile& profile) {
-  SetupConverter(profile, kWMVSizeMultiple);
+  SetupConverter(profile);
   WM9EncoderDllWarper* plugin = Plugin();
   if (plugin == nullptr) return;
   plugin->SetUseSMPTEStream(0);
@@ -262,7 +259,7 @@ RealEncoderDllWarper* TRealEncoderObject::Plugin() {
 TRealEncoderObject::~TRealEncoderObject() { Close(); }
 
 void TRealEncoderObject::ApplyProfile(const TRealProfile& profile) {
-  SetupConverter(profile, kRealSizeMultiple);
+  SetupConverter(profile);
   RealEncoderDllWarper* plugin = Plugin();
   if (plugin == nullptr) return;
   plugin->ResetHandle();

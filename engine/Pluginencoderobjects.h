@@ -24,9 +24,9 @@ class TPluginEncoderObject : public TEncoderObject {
   // Releases the frame converter.
   ~TPluginEncoderObject() override;
 
-  // The output size of `profile` (0 takes the cropped source size) cut down to a multiple
-  // of `multiple`, handed to the frame converter with the source geometry.
-  void SetupConverter(const TVideoProfile& profile, std::int32_t multiple);
+  // The output size of `profile` as its kind cuts it (OutputSizeOf), handed to the frame
+  // converter with the source geometry.
+  void SetupConverter(const TVideoProfile& profile);
   // The converted picture of a frame; null when there is no converter or it failed.
   const void* ConvertFrame(const void* pixels);
 

@@ -150,7 +150,10 @@ AnsiString TVideoProfile::SettingsProblem() const {
       break;
     }
   }
-  if (problem.IsEmpty()) return problem;
+  return problem.IsEmpty() ? problem : NamedProblem(problem);
+}
+
+AnsiString TVideoProfile::NamedProblem(const AnsiString& problem) const {
   return "The profile " + ProfileName + (filePath_.IsEmpty() ? AnsiString() : " (" + filePath_ + ")") + " " + problem;
 }
 

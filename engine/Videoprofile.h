@@ -55,6 +55,9 @@ class TVideoProfile {
   // key and the value: the stored problem, or else the first setting out of its range
   // ("The profile P (X) holds Width=-640, out of its range 0 to 16384"). Empty when none.
   AnsiString SettingsProblem() const;
+  // `problem` as it ends a sentence naming the profile and its file: "The profile P (X) "
+  // and `problem` (without the file when the profile has none).
+  AnsiString NamedProblem(const AnsiString& problem) const;
   // Writes the profile to `target`, or to MakeProfileFileName when `target` is empty.
   // The file is written beside the target first and then put in its place, so a failed
   // save leaves the old file (and FilePath()) as they were. After success FilePath() is

@@ -10,11 +10,12 @@ converter_test(engine_conversion_tests engine
     ${conversion_dir}/CodecEncoderObjectTest.cpp
     ${conversion_dir}/ConversionTestSupport.cpp
     ${conversion_dir}/ConvertJobTest.cpp
+    ${conversion_dir}/FrameSizeTest.cpp
   LIBS engine
   SERIAL
   TIMEOUT 300
   PROPERTIES FIXTURES_REQUIRED media_files)
-add_dependencies(engine_conversion_tests shipped_profiles)
+add_dependencies(engine_conversion_tests shipped_profiles wmvenc rmenc)
 
 # Output names the driver refuses, outputs given as folders, sources named as devices and a
 # job under a double-byte code page. The script ends each of its three driver runs once it
@@ -142,18 +143,23 @@ foreach(row "Garbage it names no VideoFormat in [ProfileCommon]"
   engine_conversion_check(DamagedProfile_${file} bars_mpeg4_mp3.avi ${damaged_dir}/${file}.pf failed removed
     "reported=${file}.pf cannot be read: ${reason}" --)
 endforeach()
-# A shipped profile damaged as a file is damaged by hand or on a disk: the job fails before
-# the encoder opens, naming the profile file and the key it lacks, or the key and the value
-# out of its range. damaged_shipped_profile(NAME SHIPPED REPORT REGEX TEXT) writes the
-# shipped profile with each match of REGEX replaced by TEXT (with its lines ended by line
-# feeds, which the profile reader takes as it takes the shipped files' CR LF).
+# shipped_profile_variant(NAME SHIPPED REGEX TEXT) writes the shipped profile as NAME.pf
+# with each match of REGEX replaced by TEXT (with its lines ended by line feeds, which the
+# profile reader takes as it takes the shipped files' CR LF).
 set(damaged_shipped_dir ${CMAKE_CURRENT_BINARY_DIR}/damaged_profiles)
-function(damaged_shipped_profile name shipped report regex text)
+function(shipped_profile_variant name shipped regex text)
   set(source "${CMAKE_SOURCE_DIR}/data/profiles/${shipped}")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
   file(READ "${source}" content)
   string(REGEX REPLACE "${regex}" "${text}" content "${content}")
   file(WRITE ${damaged_shipped_dir}/${name}.pf "${content}")
+endfunction()
+# A shipped profile damaged as a file is damaged by hand or on a disk: the job fails before
+# the encoder opens, naming the profile file and the key it lacks, or the key and the value
+# out of its range. damaged_shipped_profile(NAME SHIPPED REPORT REGEX TEXT) writes the
+# variant and checks the report.
+function(damaged_shipped_profile name shipped report regex text)
+  shipped_profile_variant(${name} "${shipped}" "${regex}" "${text}")
   engine_conversion_check(DamagedShipped_${name} bars_mpeg4_mp3.avi ${damaged_shipped_dir}/${name}.pf failed
     removed "reported=${name}.pf) ${report}" --)
 endfunction()
@@ -207,3 +213,13 @@ foreach(row "UnknownVideoCodec MP4VideoCodec=99" "WrappedVideoCodec MP4VideoCode
   engine_conversion_check(DamagedProfile_${file} bars_mpeg4_mp3.avi ${damaged_dir}/${file}.pf failed removed
     "reported=holds ${value}, a value the encoder does not know" --)
 endforeach()
+# A size the encoder cannot take fails before the encoder begins, naming the key and the
+# value; a size the kind cuts (H.264 to multiples of 16) is written cut and the completed
+# job's report says so.
+damaged_shipped_profile(MPEG2Height1 "MPEG-2 DVD PAL 720x576.pf"
+  "holds Height=1 (cut to 0), a height MPEG-2 video cannot take: it takes heights of 2 to 16383, cut down to a multiple of 2 that is no multiple of 4096"
+  "\nHeight=[0-9]+" "\nHeight=1")
+shipped_profile_variant(H264_960x540 "MP4 H.264 640x480.pf" "\nWidth=[0-9]+(\r?\n)Height=[0-9]+"
+  "\nWidth=960\\1Height=540")
+engine_conversion_check(CutSize_H264_960x540 bars_mpeg4_mp3.avi ${damaged_shipped_dir}/H264_960x540.pf
+  "reported=H.264: asked the encoder for 960x528 in place of 960x540, cut down to a multiple of 16" --)
