@@ -1,7 +1,7 @@
 // The program's skinned message box in place of the system's: every button set and
 // default button of the system's box answered by real keys and clicks as the system's
-// box answers them; and the system's plain box only while the skin problems are
-// reported, however that report ends.
+// box answers them; the system's plain box only while the skin problems are reported,
+// however that report ends; and Help Topics (F1) without the help file.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include "MainWindowFixture.h"
 #include "app/Skinpieces.h"
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SystemActions.h"
 #include "import_hook.h"
 #include "skin/controls/Skinctrls_Button.h"
@@ -190,4 +191,28 @@ TEST_F(Boxes, AFailedSkinReportLeavesTheProgramsOwnBoxInPlace) {
   EXPECT_EQ(0, g_platformBoxes);
   EXPECT_EQ("Go on?", shown);
   EXPECT_EQ(IDNO, answer);
+}
+
+// No help file is shipped: F1 names the file the environment gives, in full, in the
+// program's box, and asks the system to open nothing.
+TEST_F(Boxes, F1WithoutTheHelpFileNamesItInTheProgramsBoxAndOpensNothing) {
+  const AnsiString help = ExpandFileName(ExecutableFolder() + EnvLoader.HelpFile);
+  ASSERT_FALSE(FileExists(help));
+  ASSERT_NE(0, ExtractFileDrive(help).Length());
+  testsupport::TRecordedActions recorded;
+  Form()->lvFileList->SetFocus();
+  testsupport::ServeApplication(30);
+  std::string caption, text;
+  {
+    TModalSequence answers({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
+      caption = box->Caption().c_str();
+      text = box->MessageLabel->Caption().c_str();
+      box->SetModalResult(mrOk);
+      return true;
+    })});
+    PressKey(VK_F1);
+  }
+  EXPECT_EQ(EnvLoader.ApplicationName.c_str(), caption);
+  EXPECT_EQ(("The help file " + help + " does not exist.").c_str(), text);
+  EXPECT_TRUE(recorded.Lines().empty());
 }
