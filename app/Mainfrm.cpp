@@ -352,8 +352,9 @@ void TMainForm::OpenLink(const AnsiString& target, int show) {
   ShellOpen(request);
 }
 
-// No help file is shipped: without the one the environment names, the program's box names
-// the file it looked for, and nothing else opens.
+// No help file is shipped: without the one the environment names (beside the program
+// unless it gives a drive), the program's box names the file it looked for, and nothing
+// else opens.
 void TMainForm::actHelpExecute(TObject*) {
   const AnsiString& named = EnvLoader.HelpFile;
   const AnsiString help = ExpandFileName(ExtractFileDrive(named).IsEmpty() ? ExecutableFolder() + named : named);
@@ -363,6 +364,7 @@ void TMainForm::actHelpExecute(TObject*) {
   }
   OpenLink(help, SW_SHOWNORMAL);
 }
+
 void TMainForm::actWebExecute(TObject*) { OpenLink(EnvLoader.WebSiteURL, SW_SHOWMAXIMIZED); }
 void TMainForm::actSupportExecute(TObject*) { OpenLink(EnvLoader.SupportURL, SW_SHOWMAXIMIZED); }
 
