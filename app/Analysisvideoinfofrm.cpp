@@ -6,6 +6,7 @@
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
@@ -59,30 +60,41 @@ void TAnalysisVideoInfoForm::Analyse() {
 
 bool TAnalysisVideoInfoForm::ProbeJob(size_t index) {
   TConvertJob& job = *jobs_[index];
+  const AnsiString source = job.Reader.GetFileName();
+  if (!FileExists(source) && !DirectoryExists(source)) {
+    LeaveOut(index, lbMissing, lblMissingNum);
+    return false;
+  }
   {
     MyCursor probing(kProbingCursor);
     job.Probe();
   }
   Application->ProcessMessages();
-  const AnsiString source = job.Reader.GetFileName();
   if (job.Reader.IsValid()) {
     lbSupported->Items()->Add(source);
     lblSupportedNum->SetCaption(FilesText(lbSupported->Items()->Count()));
     job.Probed = true;
     return true;
   }
-  lbNotSupported->Items()->Add(source);
-  lblNotSupportedNum->SetCaption(FilesText(lbNotSupported->Items()->Count()));
-  jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(index));
+  LeaveOut(index, lbNotSupported, lblNotSupportedNum);
   lblDownloadCodecInfo->SetVisible(true);
   return false;
 }
 
+void TAnalysisVideoInfoForm::LeaveOut(size_t index, TspSkinListBox* list, TFrLabel* count) {
+  list->Items()->Add(jobs_[index]->Reader.GetFileName());
+  count->SetCaption(FilesText(list->Items()->Count()));
+  jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
 void TAnalysisVideoInfoForm::Finish() {
-  if (chkAutoClose->Checked() && lbNotSupported->Items()->Count() == 0) Close();
+  const bool allRead = lbNotSupported->Items()->Count() == 0 && lbMissing->Items()->Count() == 0;
+  if (chkAutoClose->Checked() && allRead) Close();
   btnCancel->SetCaption("Close");
   finished_ = true;
 }
+
+bool TAnalysisVideoInfoForm::LeftOutUnsupported() const { return lbNotSupported->Items()->Count() > 0; }
 
 void TAnalysisVideoInfoForm::btnCancelClick(TObject*) {
   if (finished_) {
@@ -113,6 +125,7 @@ void RegisterAnalysisVideoInfoForm() {
       {Field("DSF", &A::DSF), Field("lblFileName", &A::lblFileName), Field("lblProgress", &A::lblProgress),
        Field("Gauge", &A::Gauge), Field("lbSupported", &A::lbSupported), Field("lblSupportedNum", &A::lblSupportedNum),
        Field("lbNotSupported", &A::lbNotSupported), Field("lblNotSupportedNum", &A::lblNotSupportedNum),
+       Field("lbMissing", &A::lbMissing), Field("lblMissingNum", &A::lblMissingNum),
        Field("lblDownloadCodecInfo", &A::lblDownloadCodecInfo), Field("chkAutoClose", &A::chkAutoClose),
        Field("btnCancel", &A::btnCancel), Field("Timer", &A::Timer)});
 }

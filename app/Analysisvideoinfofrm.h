@@ -13,8 +13,9 @@
 #include "skin/form/Formskinner.h"
 
 // The first step of adding jobs: probes each new job in turn once the dialog shows,
-// lists the files that can be read and those that cannot, and deletes the jobs of the
-// unreadable ones from the list it was given. Cancel stops after the file in hand and
+// lists the files that can be read, those that cannot and those that do not exist (a name
+// typed into the file dialog), and deletes the jobs of all but the readable ones from the
+// list it was given. Cancel stops after the file in hand and
 // leaves the jobs not reached unprobed. When every file could be read and the auto-close
 // box is ticked it closes by itself; else its Cancel button turns into "Close".
 class TAnalysisVideoInfoForm : public TForm {
@@ -32,6 +33,8 @@ class TAnalysisVideoInfoForm : public TForm {
   void FormKeyPress(TObject* sender, char& key);
 
   bool Finished() const { return finished_; }
+  // True when a file of a format the decoders do not read was left out.
+  bool LeftOutUnsupported() const;
 
   TspFormSkinner* DSF = nullptr;
   TFrLabel* lblFileName = nullptr;
@@ -41,6 +44,8 @@ class TAnalysisVideoInfoForm : public TForm {
   TFrLabel* lblSupportedNum = nullptr;
   TspSkinListBox* lbNotSupported = nullptr;
   TFrLabel* lblNotSupportedNum = nullptr;
+  TspSkinListBox* lbMissing = nullptr;
+  TFrLabel* lblMissingNum = nullptr;
   TFrURLLabel* lblDownloadCodecInfo = nullptr;
   TspSkinCheckRadioBox* chkAutoClose = nullptr;
   TspSkinButton* btnCancel = nullptr;
@@ -51,8 +56,12 @@ class TAnalysisVideoInfoForm : public TForm {
 
  private:
   void Analyse();
-  // Probes the job at `index`; false when it could not be read and was deleted.
+  // Probes the job at `index`; false when its file does not exist or could not be read,
+  // and the job was deleted.
   bool ProbeJob(size_t index);
+  // Lists the source of the job at `index` in the group of `list` and `count`, and
+  // deletes the job.
+  void LeaveOut(size_t index, TspSkinListBox* list, TFrLabel* count);
   void Finish();
 
   TJobs& jobs_;

@@ -367,7 +367,19 @@ void TMainForm::OpenLink(const AnsiString& target, int show) {
   ShellOpen(request);
 }
 
-void TMainForm::actHelpExecute(TObject*) { OpenLink(EnvLoader.HelpFile, SW_SHOWNORMAL); }
+// No help file is shipped: without the one the environment names (beside the program
+// unless it gives a drive), the program's box names the file it looked for, and nothing
+// else opens.
+void TMainForm::actHelpExecute(TObject*) {
+  const AnsiString& named = EnvLoader.HelpFile;
+  const AnsiString help = ExpandFileName(ExtractFileDrive(named).IsEmpty() ? ExecutableFolder() + named : named);
+  if (!FileExists(help)) {
+    ResourceForm->ShowNotice("The help file " + help + " does not exist.", MB_ICONINFORMATION);
+    return;
+  }
+  OpenLink(help, SW_SHOWNORMAL);
+}
+
 void TMainForm::actWebExecute(TObject*) { OpenLink(EnvLoader.WebSiteURL, SW_SHOWMAXIMIZED); }
 void TMainForm::actSupportExecute(TObject*) { OpenLink(EnvLoader.SupportURL, SW_SHOWMAXIMIZED); }
 

@@ -45,6 +45,7 @@ constexpr const char* kNothingFound = "Has not found Video Files!";
 // The most left-out files and folders one notice names.
 constexpr size_t kMostLeftOutShown = 10;
 constexpr const char* kNothingReadable = "These file formats are not supported. There is no video file to be added.";
+constexpr const char* kNothingThere = "These files do not exist. There is no video file to be added.";
 
 using TJobs = std::vector<std::unique_ptr<TConvertJob>>;
 
@@ -155,12 +156,14 @@ void TMainForm::AddJobs(TJobs jobs, std::vector<std::wstring> refused) {
   RefuseUnusableSources(jobs, std::move(refused));
   // Nothing is left when every source was refused: the notice has told why.
   if (jobs.empty()) return;
+  bool unsupported = false;
   {
     std::unique_ptr<TAnalysisVideoInfoForm> analysis(NewForm<TAnalysisVideoInfoForm>(this, jobs));
     analysis->ShowModal();
+    unsupported = analysis->LeftOutUnsupported();
   }
   if (jobs.empty()) {
-    ShowMessageBox(kNothingReadable, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+    ShowMessageBox(unsupported ? kNothingReadable : kNothingThere, EnvLoader.ApplicationName, MB_ICONINFORMATION);
     return;
   }
   std::unique_ptr<TOutputSettingsForm> settings(NewForm<TOutputSettingsForm>(this));

@@ -4,6 +4,7 @@
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/runtime/FlagScope.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Decodermodemap.h"
@@ -52,22 +53,35 @@ AnsiString PluginName(Read read) {
   return AnsiString(name);
 }
 
+// The skinned box's button of a system box's answer.
+TMsgDlgBtn ButtonOfAnswer(int answer) {
+  switch (answer) {
+    case IDCANCEL:
+      return mbCancel;
+    case IDABORT:
+      return mbAbort;
+    case IDRETRY:
+      return mbRetry;
+    case IDIGNORE:
+      return mbIgnore;
+    case IDYES:
+      return mbYes;
+    case IDNO:
+      return mbNo;
+    case IDTRYAGAIN:
+      return mbTryAgain;
+    case IDCONTINUE:
+      return mbContinue;
+    default:
+      return mbOK;
+  }
+}
+
 // The skinned box's buttons for the buttons of a system box's flags.
 TMsgDlgButtons BoxButtons(unsigned flags) {
-  switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-      return TMsgDlgButtons{mbOK, mbCancel};
-    case MB_ABORTRETRYIGNORE:
-      return TMsgDlgButtons{mbAbort, mbRetry, mbIgnore};
-    case MB_YESNOCANCEL:
-      return TMsgDlgButtons{mbYes, mbNo, mbCancel};
-    case MB_YESNO:
-      return TMsgDlgButtons{mbYes, mbNo};
-    case MB_RETRYCANCEL:
-      return TMsgDlgButtons{mbRetry, mbCancel};
-    default:
-      return TMsgDlgButtons{mbOK};
-  }
+  TMsgDlgButtons buttons;
+  for (const int answer : BoxButtonAnswers(flags)) buttons.Include(ButtonOfAnswer(answer));
+  return buttons;
 }
 
 // The skinned box's type (its icon) for the icon of a system box's flags.
@@ -161,6 +175,8 @@ int TResourceForm::ShowSkinnedBox(const TMessageBoxRequest& request) {
   shown.Caption = request.Caption;
   shown.Type = BoxType(request.Flags);
   shown.Buttons = BoxButtons(request.Flags);
+  shown.DefaultButton = ButtonOfAnswer(DefaultBoxAnswer(request.Flags));
+  shown.SystemCancel = true;
   return box.ShowMessageBox(shown);
 }
 
@@ -176,9 +192,8 @@ void TResourceForm::ReportSkinProblems() {
   if (problems.empty()) return;
   AnsiString text;
   for (const AnsiString& problem : problems) text += problem + "\n";
-  plainBoxes_ = true;
+  const TFlagScope plain(plainBoxes_);
   ShowMessageBox(text + "\nWhat is damaged is shown with its default look.", EnvLoader.ApplicationName, MB_ICONSTOP);
-  plainBoxes_ = false;
 }
 
 void TResourceForm::LoadMainSkin() { LoadSkin(MainSkinData, "MainSkin.ini"); }

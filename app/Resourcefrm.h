@@ -51,9 +51,12 @@ class TResourceForm : public TForm {
   int ShowNotice(const AnsiString& text, unsigned flags);
   // The program's box in place of the system's message box while the form lives: the box
   // of the request's text, caption, buttons and icon (its flags) drawn in the skins, which
-  // answers as the system's box does (IDYES, IDNO, ...); a text naming what the code page
-  // lacks shows in full. The system's own box stands in off the window thread, when no
-  // skin is loaded, and for the skin problems' report.
+  // answers as the system's box does (IDYES, IDNO, ...): it opens on the flags' default
+  // button (MB_DEFBUTTON1..3), which Enter presses; Esc and its close answer Cancel where
+  // it has a Cancel button, OK on a box of OK alone, and nothing otherwise; a button's
+  // access letter presses it. A text naming what the code page lacks shows in full. The
+  // system's own box stands in off the window thread, when no skin is loaded, and for the
+  // skin problems' report.
   int OwnMessageBox(const TMessageBoxRequest& request);
 
   // The main window's skin ("MainSkin.ini") and the dialogs' skin ("Skin.ini").

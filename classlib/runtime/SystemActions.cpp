@@ -188,7 +188,7 @@ TSystemActionHandlers SetSystemActionHandlers(const TSystemActionHandlers& handl
   return previous;
 }
 
-int DefaultBoxAnswer(unsigned flags) {
+const std::vector<int>& BoxButtonAnswers(unsigned flags) {
   static const std::vector<int> kButtons[] = {
       {IDOK},                       // MB_OK
       {IDOK, IDCANCEL},             // MB_OKCANCEL
@@ -198,7 +198,11 @@ int DefaultBoxAnswer(unsigned flags) {
       {IDRETRY, IDCANCEL},          // MB_RETRYCANCEL
       {IDCANCEL, IDTRYAGAIN, IDCONTINUE}};  // MB_CANCELTRYCONTINUE
   const unsigned kind = flags & MB_TYPEMASK;
-  const std::vector<int>& buttons = kind < std::size(kButtons) ? kButtons[kind] : kButtons[0];
+  return kind < std::size(kButtons) ? kButtons[kind] : kButtons[0];
+}
+
+int DefaultBoxAnswer(unsigned flags) {
+  const std::vector<int>& buttons = BoxButtonAnswers(flags);
   const unsigned index = (flags & MB_DEFMASK) >> 8;
   return index < buttons.size() ? buttons[index] : buttons[0];
 }

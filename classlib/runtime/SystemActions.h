@@ -88,6 +88,9 @@ void SetOwnMessageBox(std::function<int(const TMessageBoxRequest&)> box);
 // WideText).
 int PlatformMessageBox(const TMessageBoxRequest& request);
 
+// The answers (IDOK, IDCANCEL, ...) of the buttons of a message box of `flags`, in the
+// order the system's box shows them (MB_OK .. MB_CANCELTRYCONTINUE; another: MB_OK's).
+const std::vector<int>& BoxButtonAnswers(unsigned flags);
 // The button a message box of `flags` answers when nobody presses one: its default
 // button (MB_DEFBUTTON1..4 of the buttons MB_OK .. MB_CANCELTRYCONTINUE).
 int DefaultBoxAnswer(unsigned flags);

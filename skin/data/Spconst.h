@@ -45,6 +45,8 @@ inline constexpr TspResourceString SP_MSG_BTN_ALL{65460};
 inline constexpr TspResourceString SP_MSG_BTN_NOTOALL{65461};
 inline constexpr TspResourceString SP_MSG_BTN_YESTOALL{65462};
 inline constexpr TspResourceString SP_MSG_BTN_HELP{65463};
+inline constexpr TspResourceString SP_MSG_BTN_TRYAGAIN{65352};
+inline constexpr TspResourceString SP_MSG_BTN_CONTINUE{65353};
 inline constexpr TspResourceString SP_MSG_BTN_OPEN{65464};
 inline constexpr TspResourceString SP_MSG_BTN_SAVE{65465};
 inline constexpr TspResourceString SP_MSG_BTN_CLOSE{65487};

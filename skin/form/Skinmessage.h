@@ -9,6 +9,7 @@
 // Skinmessage_Form.cpp (the form and the building of its contents), Skinmessage_Label.cpp
 // (the message label, which lays out and draws its lines itself).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "classlib/graphics/ImageList.h"
@@ -24,11 +25,15 @@ class TspSkinStdLabel;
 constexpr int kspDesktopCentre = -10001;
 
 // The dialog form of a box. X below -10000 centres it on the desktop when first shown,
-// otherwise its top-left is (X, Y).
+// otherwise its top-left is (X, Y). A button's access letter presses it with Alt or
+// without, as in the system's message box: the box has nothing to type into.
 class TspMessageForm : public TForm {
   CLASSLIB_CLASS(TspMessageForm, TForm)
  public:
   TspMessageForm(TComponent* owner, int x, int y);
+
+  // What a close (the caption's close button, Alt+F4) answers; mrNone: the box stays open.
+  TModalResult CloseResult = mrCancel;
 
   // The form's skinning component (owned by the form), without caption buttons, not
   // sizeable.
@@ -39,6 +44,9 @@ class TspMessageForm : public TForm {
 
   // The Help button: the application's help for the form's HelpContext; the box stays open.
   void HelpButtonClick(TObject* sender);
+
+  bool CloseQuery() override;
+  void KeyPress(char& key) override;
 
  private:
   TspFormSkinner* formSkinner_;
@@ -64,6 +72,13 @@ struct TspMessageRequest {
   AnsiString HelpFile;
   int X = kspDesktopCentre;
   int Y = kspDesktopCentre;
+  // The button Enter presses, which the box opens focused on (one of Buttons); unset: OK,
+  // else Yes, else Retry.
+  std::optional<TMsgDlgBtn> DefaultButton;
+  // Esc's button, whose answer a close gives too. False: Cancel, else No, else OK, and a
+  // close answers Cancel whatever the buttons. True, as the system's message box: Cancel,
+  // else OK; a box of neither takes no Esc and cannot be closed but by its buttons.
+  bool SystemCancel = false;
 };
 
 class TspSkinMessage : public TComponent {
@@ -128,7 +143,7 @@ class TspSkinMessage : public TComponent {
   void PlaceIcon(TspMessageForm& form, const TspMessageRequest& request);
   void PlaceCheckBox(TspMessageForm& form, int buttonHeight);
   int CheckCaptionWidth(TspMessageForm& form) const;
-  void PlaceButtons(TspMessageForm& form, const TMsgDlgButtons& buttons, int buttonHeight, int rowWidth);
+  void PlaceButtons(TspMessageForm& form, const TspMessageRequest& request, int buttonHeight, int rowWidth);
 
   TspSkinData* skinData_ = nullptr;
   TspSkinData* ctrlSkinData_ = nullptr;

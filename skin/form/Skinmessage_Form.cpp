@@ -6,6 +6,7 @@
 
 #include "classlib/stdctrls/Image.h"
 #include "classlib/windowing/Application.h"
+#include "classlib/windowing/ControlMessages.h"
 #include "skin/controls/Skinctrls_Button.h"
 #include "skin/controls/Skinctrls_CheckRadio.h"
 #include "skin/controls/Skinctrls_StdLabel.h"
@@ -27,7 +28,8 @@ constexpr int kIconLeft = 5;
 constexpr int kIconSize = 32;
 constexpr int kCheckBoxHeight = 30;
 
-// The buttons in the order they stand from left to right (the order of TMsgDlgBtn).
+// The buttons in the order they stand from left to right. Each answers the system's
+// message box's answer for it (Try Again's is Yes to All's: no box shows both).
 struct TMessageButton {
   TMsgDlgBtn Kind;
   const char* Name;
@@ -44,6 +46,8 @@ const TMessageButton kButtons[] = {
     {mbAbort, "Abort", "MSG_BTN_ABORT", SP_MSG_BTN_ABORT, mrAbort},
     {mbRetry, "Retry", "MSG_BTN_RETRY", SP_MSG_BTN_RETRY, mrRetry},
     {mbIgnore, "Ignore", "MSG_BTN_IGNORE", SP_MSG_BTN_IGNORE, mrIgnore},
+    {mbTryAgain, "TryAgain", "MSG_BTN_TRYAGAIN", SP_MSG_BTN_TRYAGAIN, IDTRYAGAIN},
+    {mbContinue, "Continue", "MSG_BTN_CONTINUE", SP_MSG_BTN_CONTINUE, IDCONTINUE},
     {mbAll, "All", "MSG_BTN_ALL", SP_MSG_BTN_ALL, 8},
     {mbNoToAll, "NoToAll", "MSG_BTN_NOTOALL", SP_MSG_BTN_NOTOALL, 9},
     {mbYesToAll, "YesToAll", "MSG_BTN_YESTOALL", SP_MSG_BTN_YESTOALL, 10},
@@ -69,17 +73,28 @@ const TMessageType& TypeEntry(TMsgDlgType type) {
   return kTypes[std::clamp(static_cast<int>(type), 0, static_cast<int>(std::size(kTypes)) - 1)];
 }
 
+TModalResult ResultOf(TMsgDlgBtn kind) {
+  return std::find_if(std::begin(kButtons), std::end(kButtons), [kind](const auto& b) { return b.Kind == kind; })
+      ->Result;
+}
+
 int ButtonCount(const TMsgDlgButtons& buttons) {
   return static_cast<int>(
       std::count_if(std::begin(kButtons), std::end(kButtons), [&](const auto& b) { return buttons.Contains(b.Kind); }));
 }
 
-// Enter's button: OK, else Yes, else Retry. Escape's: Cancel, else No, else OK.
-TMsgDlgBtn DefaultKind(const TMsgDlgButtons& buttons) {
+// Enter's button: the request's, else OK, else Yes, else Retry.
+TMsgDlgBtn DefaultKind(const TspMessageRequest& request) {
+  const TMsgDlgButtons& buttons = request.Buttons;
+  if (request.DefaultButton && buttons.Contains(*request.DefaultButton)) return *request.DefaultButton;
   return buttons.Contains(mbOK) ? mbOK : buttons.Contains(mbYes) ? mbYes : mbRetry;
 }
-TMsgDlgBtn CancelKind(const TMsgDlgButtons& buttons) {
-  return buttons.Contains(mbCancel) ? mbCancel : buttons.Contains(mbNo) ? mbNo : mbOK;
+// Escape's button (see TspMessageRequest::SystemCancel); none when it is not among the
+// buttons.
+TMsgDlgBtn CancelKind(const TspMessageRequest& request) {
+  const TMsgDlgButtons& buttons = request.Buttons;
+  if (buttons.Contains(mbCancel)) return mbCancel;
+  return buttons.Contains(mbNo) && !request.SystemCancel ? mbNo : mbOK;
 }
 
 // The widest a box grows: three quarters of the work area of the monitor it is on, and
@@ -138,6 +153,21 @@ void TspMessageForm::HelpButtonClick(TObject* sender) {
   Application->HelpContext(HelpContext());
 }
 
+// A close asks the modal loop for mrCancel; with no Cancel button that is no button's
+// answer, and the close gives the box's own.
+bool TspMessageForm::CloseQuery() {
+  if (ModalResult() == mrCancel && CloseResult != mrCancel) {
+    if (CloseResult == mrNone) return false;
+    SetModalResult(CloseResult);
+  }
+  return TForm::CloseQuery();
+}
+
+void TspMessageForm::KeyPress(char& key) {
+  TForm::KeyPress(key);
+  if (key != 0 && Perform(CM_DIALOGCHAR, static_cast<unsigned char>(key), 0) != 0) key = 0;
+}
+
 std::unique_ptr<TspMessageForm> TspSkinMessage::BuildDialog(const TspMessageRequest& request) {
   auto form = std::make_unique<TspMessageForm>(Application, request.X, request.Y);
   form->FormSkinner()->SetSkinData(skinData_);
@@ -162,7 +192,7 @@ std::unique_ptr<TspMessageForm> TspSkinMessage::BuildDialog(const TspMessageRequ
                       buttonHeight + label->Height() + 50);
   if (ShowAgainFlag) PlaceCheckBox(*form, buttonHeight);
   FitWidthLimits(*form);
-  PlaceButtons(*form, request.Buttons, buttonHeight, rowWidth);
+  PlaceButtons(*form, request, buttonHeight, rowWidth);
   return form;
 }
 
@@ -248,10 +278,12 @@ int TspSkinMessage::CheckCaptionWidth(TspMessageForm& form) const {
   return form.Canvas()->TextWidth(box->Caption());
 }
 
-void TspSkinMessage::PlaceButtons(TspMessageForm& form, const TMsgDlgButtons& buttons, int buttonHeight,
+void TspSkinMessage::PlaceButtons(TspMessageForm& form, const TspMessageRequest& request, int buttonHeight,
                                   int rowWidth) {
-  const TMsgDlgBtn defaultKind = DefaultKind(buttons);
-  const TMsgDlgBtn cancelKind = CancelKind(buttons);
+  const TMsgDlgButtons& buttons = request.Buttons;
+  const TMsgDlgBtn defaultKind = DefaultKind(request);
+  const TMsgDlgBtn cancelKind = CancelKind(request);
+  if (request.SystemCancel) form.CloseResult = buttons.Contains(cancelKind) ? ResultOf(cancelKind) : mrNone;
   int x = (form.ClientWidth() - rowWidth) / 2;
   const int top = form.ClientHeight() - buttonHeight - 10;
   for (const TMessageButton& entry : kButtons) {

@@ -420,6 +420,71 @@ TEST_F(JobList, FilesChosenInTheFileDialogBecomeJobsInTheirOrder) {
   EXPECT_TRUE(Form()->lvFileList->IsSelected(0));
 }
 
+// A name typed into the file dialog that names no file is told in the analysis's group of
+// files that do not exist, apart from the formats it does not read; nothing is added, and
+// the closing notice says why.
+TEST_F(JobList, ANameThatDoesNotExistIsToldApartFromTheUnsupportedFormats) {
+  const AnsiString folder = CaseFolder("missing");
+  const AnsiString missing = folder + "typed.avi";
+  DeleteFileA(missing.c_str());
+  const AnsiString unreadable = TextFile(folder, "bad.avi");
+  const struct {
+    std::vector<const char*> typed;
+    std::vector<std::string> notSupported, notThere;
+    bool link;
+    const char* notice;
+  } cases[] = {
+      {{"typed.avi", "bad.avi"},
+       {unreadable.c_str()},
+       {missing.c_str()},
+       true,
+       "These file formats are not supported. There is no video file to be added."},
+      {{"typed.avi"}, {}, {missing.c_str()}, false, "These files do not exist. There is no video file to be added."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.size());
+    SetFileDialogHandler([&](OPENFILENAMEW& request, bool) {
+      // One name comes as a full path; several as the folder, then the names.
+      std::wstring answer = c.typed.size() == 1 ? Wide(folder + c.typed[0]) + L'\0' : Wide(folder) + L'\0';
+      if (c.typed.size() > 1) {
+        for (const char* name : c.typed) answer += Wide(name) + L'\0';
+      }
+      Answer(request, answer + L'\0');
+      return true;
+    });
+    std::string groups;
+    std::vector<std::string> notSupported, notThere;
+    bool link = false;
+    testsupport::TRecordedActions recorded;
+    {
+      TModalSequence answers({Sequence::Step<Analysis>([&](Analysis* dialog) {
+        if (!dialog->Finished()) return false;
+        for (const char* name : {"lblSupportedCaption", "lblNotSupportedCaption", "lblMissingCaption"})
+          groups += dynamic_cast<TFrLabel*>(dialog->FindComponent(name))->Caption().c_str() + std::string("|");
+        groups += dialog->lblNotSupportedNum->Caption().c_str() + std::string("|") +
+                  dialog->lblMissingNum->Caption().c_str();
+        for (int i = 0; i < dialog->lbNotSupported->Items()->Count(); ++i)
+          notSupported.push_back(dialog->lbNotSupported->Items()->Strings(i).c_str());
+        for (int i = 0; i < dialog->lbMissing->Items()->Count(); ++i)
+          notThere.push_back(dialog->lbMissing->Items()->Strings(i).c_str());
+        link = dialog->lblDownloadCodecInfo->Visible();
+        dialog->btnCancel->ButtonClick();
+        return true;
+      })});
+      Form()->actAddFiles->Execute();
+    }
+    EXPECT_EQ("File formats that are supported:|File formats that are not supported:|Files that do not exist:|" +
+                  (c.notSupported.empty() ? std::string() : "1 files") + "|1 files",
+              groups);
+    EXPECT_EQ(c.notSupported, notSupported);
+    EXPECT_EQ(c.notThere, notThere);
+    EXPECT_EQ(c.link, link);
+    ASSERT_EQ(1u, recorded.Lines().size());
+    EXPECT_EQ(c.notice, recorded.Lines()[0][1]);
+    EXPECT_EQ(0, Form()->JobCount());
+  }
+}
+
 // A profile of a fixed size estimate.
 class TEstimateProfile : public TAVIProfile {
  public:

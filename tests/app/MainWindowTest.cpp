@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "engine/Audioencoderscheme.h"
 #include "engine/Decderwarpper.h"
 #include "engine/Quorinvccommon.h"
+#include "scratch_folder.h"
 #include "tests/media/DecodingRecorder.h"
 #include "tests/support/text_draw_watch.h"
 #include "window_support.h"
@@ -393,6 +395,10 @@ TEST_F(MainWindow, LabelsShowingNamesDrawAnAmpersandAsItselfAndEndALongNameWithA
 }
 
 TEST_F(MainWindow, HelpWebAndSupportOpenTheEnvironmentsTargets) {
+  // A help file where the environment names one (none is shipped).
+  const testsupport::TScratchFolder scratch("help-file");
+  EnvLoader.HelpFile = scratch.Path("Converter.chm").c_str();
+  std::ofstream(EnvLoader.HelpFile.c_str()) << "help\n";
   testsupport::TRecordedActions recorded;
   Form()->actHelp->Execute();
   Form()->actWeb->Execute();

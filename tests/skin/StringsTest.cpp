@@ -13,13 +13,13 @@ namespace {
 TEST(ResourceStrings, ANewTableHoldsTheDefaultLinesAndCharacterSetOne) {
   TspResourceStrData table(nullptr);
   TStrings* lines = table.ResStrings();
-  ASSERT_EQ(120, lines->Count());
+  ASSERT_EQ(122, lines->Count());
   EXPECT_EQ(AnsiString("MI_MINCAPTION=Mi&nimize"), lines->Strings(0));
   EXPECT_EQ(AnsiString("DB_DELETE_QUESTION=Delete record?"), lines->Strings(lines->IndexOfName("DB_DELETE_QUESTION")));
-  EXPECT_EQ(AnsiString("CUSTOMCOLOR=Custom..."), lines->Strings(119));
+  EXPECT_EQ(AnsiString("CUSTOMCOLOR=Custom..."), lines->Strings(121));
   EXPECT_EQ(1, table.CharSet());
   table.Init();
-  EXPECT_EQ(240, lines->Count());
+  EXPECT_EQ(244, lines->Count());
   EXPECT_EQ(0, lines->IndexOfName("MI_MINCAPTION"));
 }
 
@@ -102,6 +102,8 @@ TEST(ResourceStrings, EachBuiltInTextLoadsByItsId) {
     {65461, "N&oToAll"},
     {65462, "&YesToAll"},
     {65463, "&Help"},
+    {65352, "&Try Again"},
+    {65353, "&Continue"},
     {65464, "&Open"},
     {65465, "&Save"},
     {65487, "Close"},
@@ -216,14 +218,14 @@ TEST(ResourceStrings, EachBuiltInTextLoadsByItsId) {
     {65403, "Ready"},
     {65404, "Printing: %d document(s) waiting"},
   };
-  ASSERT_EQ(142u, std::size(texts));
+  ASSERT_EQ(144u, std::size(texts));
   for (const auto& t : texts) {
     SCOPED_TRACE(t.id);
     EXPECT_EQ(AnsiString(t.text), TspResourceString{t.id}.Text());
   }
   EXPECT_EQ(AnsiString("Close"), SP_CLOSEBUTTON_HINT.Text());
   EXPECT_EQ(AnsiString("Error"), SP_ERROR.Text());
-  EXPECT_EQ(AnsiString(), TspResourceString{65352}.Text());
+  EXPECT_EQ(AnsiString(), TspResourceString{65354}.Text());
 }
 
 TEST(ResourceStrings, DefaultLinesCarryTheBuiltInTexts) {

@@ -47,7 +47,9 @@ TEST_P(MessageKeyTest, AKeyAnswersWithItsButton) {
 INSTANTIATE_TEST_SUITE_P(Keys, MessageKeyTest,
                          ::testing::Values(KeyCase{kOkCancel, VK_RETURN, 1}, KeyCase{kOkCancel, VK_ESCAPE, 2},
                                            KeyCase{{mbYes, mbNo}, VK_RETURN, 6}, KeyCase{{mbYes, mbNo}, VK_ESCAPE, 7},
-                                           KeyCase{{mbAbort, mbRetry, mbIgnore}, VK_RETURN, 4}));
+                                           KeyCase{{mbAbort, mbRetry, mbIgnore}, VK_RETURN, 4},
+                                           // An access letter without Alt.
+                                           KeyCase{{mbYes, mbNo}, 'N', 7}, KeyCase{{mbAbort, mbRetry, mbIgnore}, 'I', 5}));
 
 TEST_F(MessageTest, EscapeWithoutACancelButtonLeavesTheBoxOpen) {
   bool openAfterEscape = false;
