@@ -701,11 +701,17 @@ bool TConvertJob::OnVideoFrame(double start, double end, const void* pixels) {
       const VideoStreamInfo& video = Reader.GetVideoStream(ChosenVideoStream());
       SendPreviewFrame(pixels, video.Width, video.Height, Reader.GetPixelFormat());
     }
+    bool taken = true;
     {
       std::lock_guard<std::mutex> hold(EncoderLock);
-      if (Encoder != nullptr) NoteEncoded(Encoder->EncodeVideoFrame(pixels, start, end), "frame", start);
+      if (Encoder != nullptr) {
+        taken = Encoder->EncodeVideoFrame(pixels, start, end);
+        NoteEncoded(taken, "frame", start);
+      }
     }
-    ++FrameCount;
+    // A frame the encoder refused is not counted: a video output it took no frame of is
+    // not kept as one that plays.
+    if (taken) ++FrameCount;
     return true;
   } catch (...) {  // nothing may leave a callback into the decoding library
     FailInCallback("frame", start);

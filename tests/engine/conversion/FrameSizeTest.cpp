@@ -4,6 +4,7 @@
 // completed job's note says so.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -142,6 +143,12 @@ std::string ExpectedReport(const TSizeCase& c, const TVideoProfile& profile) {
          c.report;
 }
 
+// A 32-bit process cannot hold the frame buffers of the largest pictures (16384x16128 needs
+// more than a gigabyte of them): such a job fails at its first frame and keeps nothing.
+bool BeyondA32BitProcess(const TSizeCase& c) {
+  return sizeof(void*) == 4 && std::int64_t{c.written.Width} * c.written.Height >= (std::int64_t{1} << 27);
+}
+
 // Converts the first 0.2 s of the case's source with its profile at its size into
 // `output`: a refused size fails at once with nothing written; any other is written at the
 // size the case gives, read back from the file.
@@ -163,6 +170,13 @@ void ExpectConverted(const TSizeCase& c, const std::string& output) {
   job.ClipEnd = 0.2;
   job.State = jsConverting;
   job.Convert();
+  if (BeyondA32BitProcess(c)) {
+    EXPECT_EQ(std::string(job.Report.c_str()), "The encoder failed on the frame at 0.00 s of the output " + path);
+    EXPECT_EQ(job.State.load(), jsFailed);
+    EXPECT_FALSE(FileExists(path.c_str()));
+    EXPECT_FALSE(FileExists(PartialOutputName(path.c_str()))) << "a failed output with no frame was kept";
+    return;
+  }
   EXPECT_EQ(std::string(job.Report.c_str()), expected);
   if (c.written == kRefused) {
     EXPECT_EQ(job.State.load(), jsFailed);
