@@ -145,7 +145,11 @@ TEST_F(MessagesTest, APassServesThePostedMessagesInTurnAndOneTimerTick) {
   } slow;
   slow.timer.SetInterval(1);
   slow.timer.OnTimer = TNotifyEvent(&slow, &TSlowTicks::Tick);
-  Sleep(20);
+  // The first tick waits in the queue before the pass begins (a loaded machine posts it late).
+  MSG due{};
+  for (int waited = 0; !PeekMessageA(&due, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE) && waited < 10000; waited += 5)
+    Sleep(5);
+  ASSERT_EQ(static_cast<UINT>(WM_TIMER), due.message) << "the timer never fell due";
   Application->ProcessMessages();
   EXPECT_EQ(1, slow.ticks) << "a timer that falls due faster than its handler ends";
 }
