@@ -33,18 +33,42 @@ int Utf8SequenceLength(unsigned char lead) {
   return 1;
 }
 
-int Utf8CharLength(std::string_view text, size_t at) {
-  const int length = Utf8SequenceLength(static_cast<unsigned char>(text[at]));
-  if (at + static_cast<size_t>(length) > text.size()) return 1;
-  for (int i = 1; i < length; ++i)
-    if (!IsUtf8Continuation(static_cast<unsigned char>(text[at + static_cast<size_t>(i)]))) return 1;
-  return length;
-}
-
 bool InRange(char c, unsigned char low, unsigned char high) {
   const auto b = static_cast<unsigned char>(c);
   return b >= low && b <= high;
 }
+
+// Whether byte `i` (from 1) of a UTF-8 sequence starting with `lead` may be `c`. The second
+// byte's range leaves out what no character is written as: an overlong form of a shorter
+// sequence (E0 80-9F, F0 80-8F), a surrogate (ED A0-BF) and what lies past U+10FFFF
+// (F4 90-BF).
+bool Utf8Follows(unsigned char lead, int i, char c) {
+  if (i > 1) return IsUtf8Continuation(static_cast<unsigned char>(c));
+  switch (lead) {
+    case 0xE0: return InRange(c, 0xA0, 0xBF);
+    case 0xED: return InRange(c, 0x80, 0x9F);
+    case 0xF0: return InRange(c, 0x90, 0xBF);
+    case 0xF4: return InRange(c, 0x80, 0x8F);
+    default: return IsUtf8Continuation(static_cast<unsigned char>(c));
+  }
+}
+
+// Bytes of the UTF-8 character at `at`: a whole well-formed sequence, else 1 (a lead byte
+// without the bytes it needs, a continuation byte on its own, each byte of an overlong or
+// surrogate form stands alone).
+int Utf8CharLength(std::string_view text, size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  const int length = Utf8SequenceLength(lead);
+  if (at + static_cast<size_t>(length) > text.size()) return 1;
+  for (int i = 1; i < length; ++i)
+    if (!Utf8Follows(lead, i, text[at + static_cast<size_t>(i)])) return 1;
+  return length;
+}
+
+// Whether a byte may be a GB18030 character's lead or stand inside a sequence before its
+// last byte: a digit (a four-byte sequence's second byte) or 0x81-0xFE (a lead, a four-byte
+// sequence's third byte). After any other byte a character starts.
+bool Gb18030InsideByte(char c) { return InRange(c, 0x30, 0x39) || InRange(c, 0x81, 0xFE); }
 
 // GB18030: a lead byte 0x81-0xFE and a second byte from 0x40 (not 0x7F), or four bytes:
 // lead, digit, lead, digit.
@@ -101,6 +125,25 @@ bool TAnsiCodePage::IsLeadByte(char c) const noexcept {
   }
 }
 
+bool TAnsiCodePage::BeginsSequence(std::string_view bytes) const noexcept {
+  if (bytes.empty() || !IsLeadByte(bytes[0])) return false;
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  switch (kind_) {
+    case TKind::doubleByte: return bytes.size() <= 2;
+    case TKind::utf8:
+      if (bytes.size() > static_cast<size_t>(Utf8SequenceLength(lead))) return false;
+      for (size_t i = 1; i < bytes.size(); ++i)
+        if (!Utf8Follows(lead, static_cast<int>(i), bytes[i])) return false;
+      return true;
+    case TKind::gb18030:
+      if (bytes.size() == 1) return true;
+      if (!InRange(bytes[1], 0x30, 0x39)) return bytes.size() == 2 && Gb18030CharLength(bytes, 0) == 2;
+      return bytes.size() <= 4 && (bytes.size() < 3 || InRange(bytes[2], 0x81, 0xFE)) &&
+             (bytes.size() < 4 || InRange(bytes[3], 0x30, 0x39));
+    default: return false;
+  }
+}
+
 size_t TAnsiCodePage::CharCount(std::string_view text) const noexcept {
   if (kind_ == TKind::singleByte) return text.size();
   size_t count = 0;
@@ -114,10 +157,13 @@ size_t TAnsiCodePage::SurelyStarts(std::string_view text, size_t at) const noexc
   switch (kind_) {
     // A byte that is no lead byte ends the character it belongs to.
     case TKind::doubleByte: while (from > 0 && lead_[byte(from - 1)]) --from; break;
-    // A byte that continues no sequence starts a character.
-    case TKind::utf8: while (from > 0 && IsUtf8Continuation(byte(from))) --from; break;
-    // A byte below "0" is a character of its own: none of a sequence's bytes is.
-    case TKind::gb18030: while (from > 0 && byte(from - 1) >= 0x30) --from; break;
+    // A byte that continues no sequence starts a character. A sequence reaches three bytes
+    // past its lead: from three continuation bytes back, reading forwards takes each of
+    // them alone, up to the character at `at`, which they cannot be part of.
+    case TKind::utf8: while (from > 0 && at - from < 3 && IsUtf8Continuation(byte(from))) --from; break;
+    // A byte that can neither start a sequence nor stand inside one before its end (any
+    // but a digit or 0x81-0xFE: a letter, "\", a control character) ends a character.
+    case TKind::gb18030: while (from > 0 && Gb18030InsideByte(text[from - 1])) --from; break;
     default: break;
   }
   return from;

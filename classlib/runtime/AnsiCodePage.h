@@ -23,7 +23,9 @@ class TAnsiCodePage {
   // How many characters `text` holds.
   size_t CharCount(std::string_view text) const noexcept;
   // 0-based start of the character that holds byte `at` of `text`. Reads back only to
-  // the nearest byte that a character surely starts after, not from the text's start.
+  // the nearest byte that a character surely starts after, not from the text's start: in
+  // UTF-8 at most three bytes; in GB18030 and the double-byte code pages over the bytes
+  // that may be a lead (and in GB18030 digits), so a letter or "\" ends the reading back.
   size_t CharStart(std::string_view text, size_t at) const noexcept;
   // The 0-based starts of the characters of `text`, in order.
   std::vector<size_t> CharStarts(std::string_view text) const;
@@ -34,6 +36,9 @@ class TAnsiCodePage {
   }
   // Whether `c` starts a character of several bytes (when the bytes it needs follow).
   bool IsLeadByte(char c) const noexcept;
+  // Whether `bytes` begin one character of several bytes: a whole one, or one that further
+  // bytes would complete (typed text comes a byte at a time).
+  bool BeginsSequence(std::string_view bytes) const noexcept;
 
   // `text` read as UTF-16.
   std::wstring ToWide(std::string_view text) const;

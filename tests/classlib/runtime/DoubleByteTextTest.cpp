@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -241,9 +242,23 @@ TEST(MultiByteText, Utf8AndGb18030TextIsReadBySequences) {
       {65001, "\xE3\x83\x9D\xE3\x82\xB1" HYO_UTF8 ".mp4", 7},
       {65001, "clip \xC4\x81\xF0\x9F\x8E\xAC.avi", 11},
       {65001, "a\xE8\xA1", 3},
+      // Bytes no well-formed sequence holds each stand alone: a continuation byte with no
+      // lead; an overlong form ("/" as C0 AF, E0 80 AF, F0 80 80 AF); a surrogate (ED A0 80,
+      // beside ED 9F BF, U+D7FF); a form past U+10FFFF (F4 90 80 80, beside F4 8F BF BF).
+      {65001, "a\x80" "b\xBF\xBF", 5},
+      {65001, "\xC0\xAF" "x" "\xE0\x80\xAF" "\xF0\x80\x80\xAF", 10},
+      {65001, "\xED\xA0\x80" "\xED\x9F\xBF", 4},
+      {65001, "\xF4\x90\x80\x80" "\xF4\x8F\xBF\xBF", 5},
       // "表" B1 ED; "¥" 81 30 84 36, four bytes; a four-byte start cut short goes byte by byte.
       {54936, "\xB1\xED\x81\x30\x84\x36\\x.avi", 8},
       {54936, "\x81\x30x\xB1", 4},
+      // Letters and "\" alone, and between two-byte characters.
+      {54936, "C:\\clips\\abc.avi", 16},
+      {54936, "\xB1\xED\\ab\\\xB1\xED.avi", 10},
+      // A four-byte start whose fourth byte is no digit: its lead stands alone, and its third
+      // byte leads a two-byte character.
+      {54936, "\x81\x30\x81\x41", 3},
+      {54936, "\x81\x30\x81\xB1z", 4},
   };
   for (const auto& c : cases) {
     const TAnsiCodePageScope page(c.codePage);
@@ -257,6 +272,71 @@ TEST(MultiByteText, Utf8AndGb18030TextIsReadBySequences) {
     for (size_t at = 0; at < text.size(); ++at)
       EXPECT_EQ(*(std::upper_bound(starts.begin(), starts.end(), at) - 1), current.CharStart(text, at)) << at;
   }
+}
+
+// The guarded first page of a text: a read of it is counted (the guard then lifts and the
+// read goes on).
+std::atomic<const char*> g_guardedFrom{nullptr};
+std::atomic<const char*> g_guardedTo{nullptr};
+std::atomic<int> g_guardedReads{0};
+
+LONG WINAPI CountGuardedReads(EXCEPTION_POINTERS* info) {
+  const EXCEPTION_RECORD& record = *info->ExceptionRecord;
+  if (record.ExceptionCode != STATUS_GUARD_PAGE_VIOLATION || record.NumberParameters < 2)
+    return EXCEPTION_CONTINUE_SEARCH;
+  const auto* address = reinterpret_cast<const char*>(record.ExceptionInformation[1]);
+  if (address < g_guardedFrom.load() || address >= g_guardedTo.load()) return EXCEPTION_CONTINUE_SEARCH;
+  ++g_guardedReads;
+  return EXCEPTION_CONTINUE_EXECUTION;
+}
+
+// Finding the start of the character at each byte of a long text, as a cut or a mask that
+// steps by index does, reads back only a few bytes, never to the text's start (which made
+// such a walk take time by the square of the text's length): the text's first page is
+// guarded, and no step from a byte past it reads that page. The texts are a long path of
+// letters, "\" and multi-byte characters, and (UTF-8) continuation bytes with no lead.
+TEST(MultiByteText, ACharactersStartIsFoundWithoutReadingBackToTheTextsStart) {
+  const struct {
+    unsigned codePage;
+    std::vector<std::string> pieces;  // repeated in turn to fill the text
+  } cases[] = {
+      {54936, {"clip", "\\", "\xB1\xED", "a", "\x81\x30\x84\x36", "\\", "b\x80", "1"}},
+      {65001, {"clip", "\\", HYO_UTF8, "\xF0\x9F\x8E\xAC", "\xC4\x81", "\x80\xBF\xA1\x80\x80"}},
+      {65001, {"\x80", "\xBF", "\xA1"}},
+      {932, {"clip", "\\", HYO, POKEMON, "a", SO}},
+  };
+  SYSTEM_INFO system{};
+  GetSystemInfo(&system);
+  const size_t page = system.dwPageSize;
+  const PVOID handler = AddVectoredExceptionHandler(1, &CountGuardedReads);
+  for (const auto& c : cases) {
+    const TAnsiCodePageScope codePage(c.codePage);
+    SCOPED_TRACE(std::to_string(c.codePage) + " " + c.pieces.front() + c.pieces.back());
+    const TAnsiCodePage& current = TAnsiCodePage::Current();
+    std::string filled;
+    for (size_t i = 0; filled.size() < 3 * page; ++i) filled += c.pieces[i % c.pieces.size()];
+    filled.resize(3 * page);
+    const std::vector<size_t> starts = current.CharStarts(filled);
+    auto* memory = static_cast<char*>(VirtualAlloc(nullptr, 3 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    ASSERT_NE(nullptr, memory);
+    std::copy(filled.begin(), filled.end(), memory);
+    DWORD before = 0;
+    ASSERT_TRUE(VirtualProtect(memory, page, PAGE_READWRITE | PAGE_GUARD, &before));
+    g_guardedFrom = memory;
+    g_guardedTo = memory + page;
+    g_guardedReads = 0;
+    const std::string_view text(memory, 3 * page);
+    std::vector<size_t> wrong;
+    for (size_t at = page + 8; at < text.size(); ++at)
+      if (current.CharStart(text, at) != *(std::upper_bound(starts.begin(), starts.end(), at) - 1)) wrong.push_back(at);
+    EXPECT_EQ(std::vector<size_t>{}, wrong) << "bytes whose character's start was found wrong";
+    EXPECT_EQ(0, g_guardedReads.load()) << "the first page was read";
+    // The guard is live: a read of the first page is seen.
+    EXPECT_EQ(filled[5], *static_cast<volatile char*>(memory + 5));
+    EXPECT_EQ(1, g_guardedReads.load());
+    VirtualFree(memory, 0, MEM_RELEASE);
+  }
+  RemoveVectoredExceptionHandler(handler);
 }
 
 TEST(MultiByteText, Utf8TextIsSearchedAndSplitByWholeCharacters) {
