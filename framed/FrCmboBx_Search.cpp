@@ -20,6 +20,23 @@ int CharLengthAt(const std::string& text, size_t index) {
 
 bool IsListStyle(TComboBoxStyle style) { return style == csDropDownList || style == csOwnerDrawFixed; }
 
+// The typed character that `key` begins: a character of several bytes comes as one WM_CHAR
+// a byte, and those of its bytes already waiting for `window` are taken from the queue with
+// it, up to the whole character (four bytes in UTF-8 and GB18030). A byte that cannot
+// continue it is left where it is.
+std::string TakeTypedChar(HWND window, char key) {
+  std::string typed(1, key);
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  const auto whole = [&] { return typed.size() > 1 && page.CharLength(typed, 0) == static_cast<int>(typed.size()); };
+  MSG next{};
+  while (page.BeginsSequence(typed) && !whole() && PeekMessageA(&next, window, WM_CHAR, WM_CHAR, PM_NOREMOVE) != 0 &&
+         page.BeginsSequence(typed + static_cast<char>(next.wParam))) {
+    PeekMessageA(&next, window, WM_CHAR, WM_CHAR, PM_REMOVE);
+    typed += static_cast<char>(next.wParam);
+  }
+  return typed;
+}
+
 }  // namespace
 
 void TFrCustomComboBox::InvalidKeyBeep() {
@@ -122,7 +139,7 @@ bool TFrCustomComboBox::ListStyleKey(TMessage& message) {
   }
   if (c < 32) return false;
   typing_ = true;
-  SelectBySearch(searchText_ + static_cast<char>(c), static_cast<char>(c));
+  SelectBySearch(searchText_ + AnsiString(TakeTypedChar(Handle(), static_cast<char>(c))), static_cast<char>(c));
   searchTimer_->SetEnabled(false);
   searchTimer_->SetEnabled(true);
   typing_ = false;
@@ -279,21 +296,18 @@ bool TFrCustomComboBox::CompletionLetter(TMessage& message) {
   const auto caret = std::min(static_cast<size_t>(SelStart()), text.size());
   text.erase(caret, static_cast<size_t>(SelLength()));
   const AnsiString before = text;
-  text.insert(caret, 1, key);
-  MSG trail{};
-  const bool hasTrail = TAnsiCodePage::Current().IsLeadByte(key) &&
-                        PeekMessageA(&trail, EditHandle(), WM_CHAR, WM_CHAR, PM_NOREMOVE) != 0;
-  if (hasTrail) text.insert(caret + 1, 1, static_cast<char>(trail.wParam));
+  const std::string typed = TakeTypedChar(EditHandle(), key);
+  text.insert(caret, typed);
   searchText_ = text;
-  if (CompleteFromSearch(searchText_, 0)) {
-    if (hasTrail) PeekMessageA(&trail, EditHandle(), WM_CHAR, WM_CHAR, PM_REMOVE);
-    return true;
-  }
+  if (CompleteFromSearch(searchText_, 0)) return true;
   if (allowEdit_) {
     internalTextChange_ = true;
     SetText(before);
     SetEditSel(static_cast<int>(caret), 0);
-    return false;
+    if (typed.size() == 1) return false;
+    // The edit would take the character's first byte alone: it is given it whole.
+    SendMessageA(EditHandle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(typed.c_str()));
+    return true;
   }
   InvalidKeyBeep();
   searchText_ = before;

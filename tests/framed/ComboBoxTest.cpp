@@ -10,6 +10,7 @@
 #include "classlib/stdctrls/Clipboard.h"
 #include "framed/FrCmboBx.h"
 #include "framed/FrCommon_Colors.h"
+#include "tests/support/code_page_scope.h"
 
 namespace {
 
@@ -129,6 +130,66 @@ TEST_F(FramedComboBox, WithAllowEditAnUnknownLetterIsInsertedQuietly) {
   testsupport::TypeText("bx");
   EXPECT_EQ("bx", combo->Text().str());
   EXPECT_EQ(0, Beeps(actions));
+}
+
+// A character of several bytes comes to the combo box as one WM_CHAR a byte (here UTF-8,
+// which a system may have as its code page): the search takes it whole. "表" is E8 A1 A8,
+// U+8869 E8 A1 A9, U+886A E8 A1 AA; a character no item starts with changes nothing, in a
+// drop-down list or in an editable combo box that takes only item prefixes, even when its
+// first bytes begin an item.
+TEST_F(FramedComboBox, ASearchTakesACharacterOfSeveralBytesWhole) {
+  const testsupport::TAnsiCodePageScope utf8(65001);
+  const std::vector<const char*> items = {"\xE8\xA1\xA8x.avi", "\xE8\xA1\xA9y.avi", "a.avi"};
+  const auto post = [](HWND window, const std::string& bytes) {
+    for (char b : bytes) PostMessageA(window, WM_CHAR, static_cast<unsigned char>(b), 1);
+    testsupport::ServeApplication(50);
+  };
+  {
+    SCOPED_TRACE("drop-down list");
+    Host host(form_);
+    auto* combo = host.Add<TFrComboBox>(10, 10, 150, 21);
+    combo->SetStyle(csDropDownList);
+    for (const char* item : items) combo->Items()->Add(item);
+    combo->SetItemIndex(2);
+    combo->SetFocus();
+    testsupport::TRecordedActions actions;
+    post(combo->Handle(), "\xE8\xA1\xAA");
+    EXPECT_EQ(2, combo->ItemIndex());
+    EXPECT_EQ("", combo->SearchText().str());
+    EXPECT_EQ(1, Beeps(actions));
+    post(combo->Handle(), "\xE8\xA1\xA9");
+    EXPECT_EQ(1, combo->ItemIndex());
+    EXPECT_EQ("\xE8\xA1\xA9", combo->SearchText().str());
+  }
+  {
+    SCOPED_TRACE("editable, item prefixes only");
+    Host host(form_);
+    auto* combo = host.Add<TFrComboBox>(10, 10, 150, 21);
+    combo->SetStyle(csDropDown);
+    for (const char* item : items) combo->Items()->Add(item);
+    combo->SetAllowEdit(false);
+    combo->SetFocus();
+    testsupport::TRecordedActions actions;
+    post(combo->EditHandle(), "\xE8\xA1\xAA");
+    EXPECT_EQ("", combo->Text().str());
+    EXPECT_EQ("", combo->SearchText().str());
+    EXPECT_EQ(1, Beeps(actions));
+    post(combo->EditHandle(), "\xE8\xA1\xA9");
+    EXPECT_EQ("\xE8\xA1\xA9y.avi", combo->Text().str());
+    EXPECT_EQ(3, combo->SelStart());
+    EXPECT_EQ(5, combo->SelLength());
+  }
+  {
+    SCOPED_TRACE("editable, any text");
+    Host host(form_);
+    auto* combo = host.Add<TFrComboBox>(10, 10, 150, 21);
+    combo->SetStyle(csDropDown);
+    for (const char* item : items) combo->Items()->Add(item);
+    combo->SetFocus();
+    post(combo->EditHandle(), "a\xE8\xA1\xAA");
+    EXPECT_EQ("a\xE8\xA1\xAA", combo->Text().str()) << "the character no item goes on with is typed whole";
+    EXPECT_EQ(4, combo->SelStart());
+  }
 }
 
 TEST_F(FramedComboBox, LeavingWithATextThatIsNoItemFiresNotInList) {
