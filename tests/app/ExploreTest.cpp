@@ -9,7 +9,7 @@
 // ends the seed's walk.
 // A failure names the seed and the step, so the same seed with CONVERTER_EXPLORE_STEPS set
 // to that step replays its choices. Not in the default run: it runs only when
-// CONVERTER_EXPLORE_SEEDS is set (see "Exploring the program" in the README).
+// CONVERTER_EXPLORE_SEEDS is set (see "Exploring the program" in tests/README.md).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -3,6 +3,9 @@
 // typed character, "syskey N" for each system key (N its virtual key; " alt" follows when
 // the key came with Alt held), "drop <file>" for each dropped file. F5 asks the system for a shell
 // open of a link, a shutdown and a beep and shows a Yes/No box, listing "box <answer>".
+// F6 shows a popup window in front that closes on its own as soon as another thread sends
+// its thread a message (as a window closes between a driver's look and its keys); a key
+// that reaches the popup is listed as "popup key N".
 // It ends with the number of rows as its exit code.
 #include <windows.h>
 #include <commctrl.h>
@@ -41,6 +44,36 @@ void TakeDrop(HDROP drop) {
   DragFinish(drop);
 }
 
+constexpr UINT kCloseOnASentMessage = WM_APP + 1;
+
+// Waits (up to half a minute) until another thread sends this thread a message, then closes
+// the popup before that message is served.
+LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case kCloseOnASentMessage: {
+      const DWORD start = GetTickCount();
+      while ((HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) == 0 && GetTickCount() - start < 30000) {
+        Sleep(10);
+      }
+      DestroyWindow(popup);
+      return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      AddRow("popup key " + std::to_string(wParam));
+      return 0;
+    default:
+      return DefWindowProcA(popup, message, wParam, lParam);
+  }
+}
+
+void ShowClosingPopup(HWND owner) {
+  HWND popup = CreateWindowExA(0, "DrivenPopup", "Closing", WS_POPUP | WS_VISIBLE | WS_BORDER, 120, 120, 160, 80,
+                               owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+  SetForegroundWindow(popup);
+  PostMessageA(popup, kCloseOnASentMessage, 0, 0);
+}
+
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN:
@@ -52,6 +85,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_F5) AskTheSystem(window);
+      if (wParam == VK_F6) ShowClosingPopup(window);
       return 0;
     case WM_SYSKEYDOWN:
       if (wParam != VK_MENU) {
@@ -86,6 +120,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
   windowClass.lpszClassName = "DrivenWindow";
   RegisterClassA(&windowClass);
+  WNDCLASSA popupClass{};
+  popupClass.lpfnWndProc = &PopupProc;
+  popupClass.hInstance = instance;
+  popupClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  popupClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  popupClass.lpszClassName = "DrivenPopup";
+  RegisterClassA(&popupClass);
   RECT bounds{0, 0, 400, 300};
   AdjustWindowRect(&bounds, WS_OVERLAPPEDWINDOW, FALSE);
   HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, "DrivenWindow", "Driven", WS_OVERLAPPEDWINDOW, 80, 80,

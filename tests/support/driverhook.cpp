@@ -262,13 +262,22 @@ DWORD ServeOnFormThread(LPVOID parameter, TFormWork work) {
 
 DriverChordRequest g_chord{};
 constexpr std::uint32_t kChordKeys = std::extent_v<decltype(DriverChordRequest::Keys)>;
+// Set when the chord's window had closed or left the front when its keys were due.
+bool g_chordWindowGone = false;
 
 // The chord's keys as one batch of real input. Sent from this thread, the one that reads
 // the display's events for its windows: Wine copies the display's keyboard into its own
 // key state when a window of the thread takes the focus or the pointer (the display's
 // keyboard never held the keys sent as input, so a modifier is let go then), and it does
 // so only while the thread reads those events, never in the middle of this batch.
-bool SendChord(HWND) {
+// The keys are for the window in front at the moment they go: a window that closed or left
+// the front since the driver looked (the program's own doing) gets none, and neither does
+// the window that took its place.
+bool SendChord(HWND window) {
+  if (!IsWindow(window) || GetForegroundWindow() != window) {
+    g_chordWindowGone = true;
+    return false;
+  }
   const std::uint32_t count = std::min(g_chord.Count, kChordKeys);
   INPUT inputs[2 * kChordKeys] = {};
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -424,10 +433,15 @@ __declspec(dllexport) DWORD WINAPI DriverNoteDestroy(LPVOID parameter) {
 }
 
 // Sends the block's chord as real input from the thread of its window, the program's
-// window in front (see SendChord). Answers 1 when every key was sent.
+// window in front (see SendChord). Answers kDriverChordSent when every key was sent, and
+// kDriverChordWindowGone when the window had closed (before or while its thread was asked)
+// or left the front.
 __declspec(dllexport) DWORD WINAPI DriverSendChord(LPVOID parameter) {
   std::memcpy(&g_chord, parameter, sizeof g_chord);
-  return ServeOnWindowThread(reinterpret_cast<HWND>(static_cast<uintptr_t>(g_chord.Window)), &SendChord);
+  g_chordWindowGone = false;
+  const HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_chord.Window));
+  const DWORD answer = ServeOnWindowThread(window, &SendChord);
+  return g_chordWindowGone || !IsWindow(window) ? kDriverChordWindowGone : answer;
 }
 
 // Reads the block's controls on the thread of their form: one line per name (see

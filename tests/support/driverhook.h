@@ -55,6 +55,10 @@ struct DriverChordRequest {
   std::uint32_t Count;
   std::uint16_t Keys[8];
 };
+// DriverSendChord's answers besides 0 (the window did not answer): the keys were sent, or
+// none was because the window had closed or left the front when they were due.
+constexpr std::uint32_t kDriverChordSent = 1;
+constexpr std::uint32_t kDriverChordWindowGone = 2;
 
 // A file that gets the report of a fault that would end the program (see
 // DriverRecordCrashes).

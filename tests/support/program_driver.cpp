@@ -323,9 +323,14 @@ bool TProgramRun::Chord(const std::vector<WORD>& keys) {
   request.Window = reinterpret_cast<uintptr_t>(front);
   request.Count = static_cast<std::uint32_t>(keys.size());
   std::copy(keys.begin(), keys.end(), request.Keys);
-  const bool sent = CallHook("DriverSendChord", &request, sizeof request) == 1;
-  if (!sent) ADD_FAILURE() << "the program's window in front (" << ClassOf(front) << ") did not take the keys";
-  return sent;
+  const std::string frontClass = ClassOf(front);
+  const DWORD answer = CallHook("DriverSendChord", &request, sizeof request);
+  // A window that closed on its own (or gave the front to another of the program's) between
+  // this look and the keys' moment is the program's step, not its failure: no key was sent.
+  if (answer == kDriverChordWindowGone || (answer != kDriverChordSent && !IsWindow(front))) return false;
+  if (answer == kDriverChordSent) return true;
+  ADD_FAILURE() << "the program's window in front (" << frontClass << ") did not take the keys";
+  return false;
 }
 
 // Only this process's queue is served afterwards, never the class library's idle handling:

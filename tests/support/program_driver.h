@@ -77,7 +77,10 @@ class TProgramRun {
   // input when a window takes the display's focus or pointer (it copies the display's
   // keyboard, which never held the key), and it does that on the window's thread, so never
   // between the keys of one chord. A window in front that is not the program's, or that
-  // does not answer within five seconds, fails the case and gets no key; false then.
+  // does not answer within five seconds, fails the case and gets no key; false then. The
+  // window is checked again at the moment the keys go: one that has closed on its own by
+  // then, or left the front to another window of the program, gets no key and fails
+  // nothing (false).
   bool Chord(const std::vector<WORD>& keys);
   // The two steps of Key apart, for a caller that times what the key sets off: the window
   // brought to the front, then a key to the window in front. Front answers whether the

@@ -102,6 +102,32 @@ TEST(ProgramDriver, AChordWhenAnotherProgramsWindowIsInFrontFailsTheCase) {
   EXPECT_EQ(0u, run.ExitCode()) << "a key reached the program";
 }
 
+// A window in front that closes on its own between the driver's look and its keys (the
+// popup F6 shows closes as its thread is asked to send them) is a step, not a failure: no
+// key is sent, to it or to the window that takes its place, and the next keys go as ever.
+TEST(ProgramDriver, AWindowInFrontThatClosesBeforeItsKeysIsAStepNotAFailure) {
+  const std::string folder = StageProgram(kProgram);
+  TProgramRun run(folder, kProgram);
+  HWND window = run.WaitWindow("DrivenWindow", "Driven");
+  ASSERT_NE(nullptr, window);
+  run.Key(window, VK_F6);
+  ASSERT_TRUE(testsupport::PumpUntil(
+      [] {
+        char name[64] = "";
+        GetClassNameA(GetForegroundWindow(), name, sizeof name);
+        return std::string(name) == "DrivenPopup";
+      },
+      10000));
+  const HWND popup = GetForegroundWindow();
+  EXPECT_FALSE(run.Chord({VK_ESCAPE})) << "no key was sent";
+  EXPECT_FALSE(IsWindow(popup)) << "the popup closed on its own";
+  run.Key(window, 'A', true);
+  testsupport::PumpUntil([&] { return !run.ListRows(ListOf(window)).empty(); }, 5000);
+  EXPECT_EQ(Rows{{"char A"}}, run.ListRows(ListOf(window))) << "the Esc reached no window; the next key came";
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_EQ(1u, run.ExitCode());
+}
+
 TEST(ProgramDriver, TheDrivenProgramsSystemActionsAreRecordedAndItsBoxAnswered) {
   const std::string folder = StageProgram(kProgram);
   TProgramRun run(folder, kProgram, {}, "7");
