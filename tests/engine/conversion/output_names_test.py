@@ -12,7 +12,10 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
    into, named after the source.
 2. Sources named as devices, each a real file of the reference clip in the scratch folder,
    run as one job list: each job fails at once with the device reason (a job that opened
-   the device might never end: its run is cut and the job named).
+   the device might never end: its run is cut and the job named), and no file is opened
+   by such a name: the run is made with Wine's trace of the file functions on, and no
+   CreateFile of the run names a device source (the job list's own open shows that the
+   trace sees the opens).
 3. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
    whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|"), given with
    forward slashes, converts into an output named after it in the folder given.
@@ -21,6 +24,7 @@ the run that hung (CTest's limit covers the three runs and the checks).
 Exit code 0 when every check passed; each failure is printed.
 """
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -95,24 +99,51 @@ def fresh(folder):
     return folder
 
 
-def run_driver(name, command, **options):
+def run_driver(name, command, errors=None, **options):
     """The driver's run: its exit code and printed bytes; the exit code is None when it
     outlasted RUN_LIMIT_S, its process group then ended, and the bytes are what it printed
-    until then (the job list's last "@job" line names the job that hung)."""
+    until then (the job list's last "@job" line names the job that hung). `errors`, a
+    list, gets the bytes of its error output."""
     started = time.monotonic()
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL,
                                start_new_session=True, **options)
     try:
-        printed, _ = process.communicate(timeout=RUN_LIMIT_S)
+        printed, error_output = process.communicate(timeout=RUN_LIMIT_S)
     except subprocess.TimeoutExpired:
         os.killpg(process.pid, signal.SIGKILL)
-        printed, _ = process.communicate()
+        printed, error_output = process.communicate()
+        if errors is not None:
+            errors.append(error_output)
         started_jobs = [line for line in printed.decode("cp1252", errors="replace").splitlines()
                         if line.startswith("@job ")]
         print(f"FAILED: the {name} did not end within {RUN_LIMIT_S} s: it hung, in {started_jobs[-1:]}")
         return None, printed
     print(f"the {name} took {time.monotonic() - started:.1f} s")
+    if errors is not None:
+        errors.append(error_output)
     return process.returncode, printed
+
+
+# A file opened through the system, as Wine's trace of the file functions shows it:
+# CreateFileW (which CreateFileA and the C runtime's opens call) with the name as given,
+# written as a wide string of the trace (backslashes doubled, other bytes as \xHHHH).
+TRACED_OPEN = re.compile(r':trace:file:CreateFileW L"((?:[^"\\]|\\.)*)"')
+
+
+def traced_opens(trace, folder):
+    """The full paths, in lower case, that the trace shows opened; a relative name is
+    taken from `folder`, the run's current folder, and a device's name (\\\\.\\NUL, which a
+    device-named file's full path is) is kept as it is."""
+    opened = set()
+    for match in TRACED_OPEN.finditer(trace):
+        name = re.sub(r"\\x([0-9a-f]{4})", lambda hexa: chr(int(hexa.group(1), 16)), match.group(1))
+        name = name.replace("\\\\", "\\")
+        if name.startswith("\\\\?\\"):
+            name = name[4:]
+        if not re.match(r"^[A-Za-z]:\\", name) and not name.startswith("\\\\.\\"):
+            name = folder + "\\" + name
+        opened.add(name.lower())
+    return opened
 
 
 def check_device_sources(wine_run, driver, bin_dir, source, check):
@@ -124,9 +155,16 @@ def check_device_sources(wine_run, driver, bin_dir, source, check):
     with open(listing, "w", encoding="utf-8") as jobs:
         for given, _ in DEVICE_SOURCES:
             jobs.write("\t".join([given.format(dir=windows_path(scratch)), PRESET, windows_path(work) + "\\out\\"]) + "\n")
-    run = run_driver("run of the device sources", [wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch)
+    errors = []
+    run = run_driver("run of the device sources", [wine_run, driver, "--jobs", windows_path(listing)], errors,
+                     cwd=scratch, env=dict(os.environ, WINE_ENV_DEBUG="-all,trace+file"))
     check(run[0] is not None, "the device sources' run hung: a job opened its device")
     printed = run[1]
+    opened = traced_opens(errors[0].decode("utf-8", errors="replace"), windows_path(scratch))
+    check(windows_path(listing).lower() in opened,
+          f"the trace of the file functions shows no open of the job list: {sorted(opened)[:20]}")
+    devices = sorted(name for name in opened if name.startswith("\\\\.\\"))
+    check(not devices, f"the run opened the devices {devices}")
     reports = job_reports(printed.decode("cp1252", errors="replace"))
     for number, (given, device) in enumerate(DEVICE_SOURCES, start=1):
         report = reports.get(number, {"lines": [], "exit": None})
@@ -137,6 +175,10 @@ def check_device_sources(wine_run, driver, bin_dir, source, check):
         check(report["exit"] == 1 and "probe=failed decoder=builtin" in report["lines"],
               f"{given!r}: exit {report['exit']}, or the source was read\n{told}")
         check(reason in told, f"{given!r}: the report does not say {reason!r}\n{told}")
+        full = given.format(dir=windows_path(scratch))
+        if not full.startswith("Z:"):
+            full = windows_path(scratch) + "\\" + full
+        check(full.lower() not in opened, f"{given!r}: the run opened the file by that name")
     check(sorted(os.listdir(work)) == ["current", "jobs.txt"], f"the device sources made {sorted(os.listdir(work))}")
 
 
