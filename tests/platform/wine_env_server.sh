@@ -41,11 +41,13 @@ answers() {
 # still waiting to become one), by their environment.
 # prefix_processes [PID]: all but PID.
 prefix_processes() {
-  local pid
-  for pid in $(ls /proc | grep -E '^[0-9]+$'); do
+  local file pid
+  for file in $(grep -lzx "WINEPREFIX=$WINEPREFIX" /proc/[0-9]*/environ 2>/dev/null); do
+    pid=${file#/proc/}
+    pid=${pid%/environ}
     [ "$pid" = "$$" ] || [ "$pid" = "$BASHPID" ] || [ "$pid" = "${1:-}" ] && continue
-    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" \
-      && lives "$pid" && echo "$pid($(cat "/proc/$pid/comm" 2>/dev/null))"
+    case $(cat "/proc/$pid/comm" 2>/dev/null) in bash|grep|sleep) continue ;; esac
+    lives "$pid" && echo "$pid($(cat "/proc/$pid/comm" 2>/dev/null))"
   done
 }
 # gone_after_stop ROW SERVER [PID]: the server the stop ended is gone as the stop returns;
