@@ -11,6 +11,7 @@ converter_test(engine_conversion_tests engine
     ${conversion_dir}/ConversionTestSupport.cpp
     ${conversion_dir}/ConvertJobTest.cpp
     ${conversion_dir}/FrameSizeTest.cpp
+    ${conversion_dir}/ProfileKeysTest.cpp
   LIBS engine
   SERIAL
   TIMEOUT 300
