@@ -1,5 +1,6 @@
 #include "engine/Codecencoderobjects.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -35,6 +36,10 @@ TEncoderContextEntries& ContextEntries() {
   static TEncoderContextEntries entries{&CreateEncoderContext, &ReleaseEncoderContext};
   return entries;
 }
+
+// The largest rate control buffer the encoders take (RateControlProblem refuses a frame
+// that needs more).
+constexpr std::int64_t kMostBufferBits = kMostFrameBits;
 
 // A rate as a reader is told it: at most three decimals, none trailing ("23.976", "60", "3.75").
 AnsiString FramesPerSecondText(double rate) {
@@ -130,11 +135,17 @@ bool TCodecEncoderObject::SetGeometry(const TVideoProfile& profile, std::int32_t
 bool TCodecEncoderObject::SetRateControl(bool useVbr, std::int32_t vbrMax, std::int32_t vbrMin, std::int32_t bitrate) {
   if (NoVideo) return Context != nullptr;
   if (Context == nullptr) return false;
-  const AnsiString maxRate = IntToStr(useVbr ? vbrMax : bitrate);
+  const std::int32_t top = useVbr ? vbrMax : bitrate;
   const AnsiString minRate =
       IntToStr(useVbr ? KeptLeastRate(vbrMin, "VideoVBRMinBitrate") : KeptLeastRate(bitrate, "VideoBitrate"));
-  return SetOption("video_rc_max_rate", maxRate) && SetOption("video_rc_min_rate", minRate) &&
-         SetOption("video_rc_buffer_size", maxRate);
+  // The buffer holds a second at the top rate (none without one), and at least one frame at
+  // the mean rate: below 1 fps the MPEG encoders open with no smaller one.
+  const double frameRate = Context->VideoFrameRate();
+  const double frame = frameRate > 0.0 ? std::ceil(static_cast<double>(bitrate) / frameRate) : 0.0;
+  const std::int64_t buffer =
+      top == 0 ? 0 : std::clamp<std::int64_t>(static_cast<std::int64_t>(frame), top, kMostBufferBits);
+  return SetOption("video_rc_max_rate", IntToStr(top)) && SetOption("video_rc_min_rate", minRate) &&
+         SetOption("video_rc_buffer_size", IntToStr(buffer));
 }
 
 std::int32_t TCodecEncoderObject::KeptLeastRate(std::int32_t asked, const char* key) {

@@ -46,7 +46,8 @@ class TCodecEncoderObject : public TEncoderObject {
   bool SetGeometry(const TVideoProfile& profile, std::int32_t bitrate, double frameRate);
   // Maximum, minimum and buffer size of the rate control, after the video codec and the
   // geometry: a least rate the encoder cannot fill at the output's size and frame rate
-  // (MostLeastRate) is lowered to the most it fills, and noted.
+  // (MostLeastRate) is lowered to the most it fills, and noted; the buffer holds a second
+  // at the top rate and at least one frame at the mean rate.
   bool SetRateControl(bool useVbr, std::int32_t vbrMax, std::int32_t vbrMin, std::int32_t bitrate);
   // Audio codec and parameters; nothing when the output has no audio.
   bool SetAudio(const char* codec, std::int32_t frequency, std::int32_t channels, std::int32_t bitrate);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -214,6 +215,14 @@ const TRateCase kRateCases[] = {
      "MPEG-2 video: asked the encoder for 3.526 fps in place of 3.5 fps, the nearest rate it takes"},
     {"MPEG-2 DVD PAL 720x576", 12.5, 12.5, ""},
     {"AVI MPEG-4 640x480", 12, 12, ""},
+    // Below 1 fps a frame at the mean rate outgrows a second of the top rate, and more than
+    // the encoder can pad a picture to.
+    {"AVI MPEG-4 640x480", 0.5, 0,
+     "MPEG-4: asked the encoder to keep at least 347000 bit/s in place of the 1500000 of VideoBitrate, the most it "
+     "fills at 640x480 and 0.5 fps"},
+    {"MP4 MPEG-4 320x240", 0.01, 0,
+     "MPEG-4: asked the encoder to keep at least 2332 bit/s in place of the 768000 of VideoBitrate, the most it "
+     "fills at 320x240 and 0.01 fps"},
 };
 
 TEST(ProfileFrameRate, ARateTheEncoderDoesNotTakeIsWrittenAtTheNearestItTakesAndTold) {
@@ -225,6 +234,7 @@ TEST(ProfileFrameRate, ARateTheEncoderDoesNotTakeIsWrittenAtTheNearestItTakesAnd
     ASSERT_TRUE(profile);
     if (auto* mpeg = dynamic_cast<TMPEGProfile*>(profile.get())) mpeg->FrameRate = c.asked;
     if (auto* avi = dynamic_cast<TAVIProfile*>(profile.get())) avi->FrameRate = c.asked;
+    if (auto* iso = dynamic_cast<TIsoMediaProfile*>(profile.get())) iso->FrameRate = c.asked;
     const TRun run = Convert(std::move(profile), folder + "\\clip" + std::to_string(++n), 1.0);
     ASSERT_EQ(run.State, jsCompleted) << run.Report;
     EXPECT_EQ(run.Report, c.note);
@@ -237,6 +247,8 @@ struct TLeastRateCase {
   std::int32_t side;      // the picture's width and height
   std::int32_t bitrate;   // 0: the profile's
   std::string note;       // the completed job's report
+  double frameRate = 0;   // 0: the profile's
+  int aviCodec = -1;      // -1: the profile's
 };
 
 // The MPEG video encoders hold 10064 bytes for a picture of one macroblock: at 25 fps
@@ -262,6 +274,15 @@ const TLeastRateCase kLeastRateCases[] = {
      "MPEG-1 video: asked the encoder to keep at least 2002800 bit/s in place of the 4000000 of VideoBitrate, the "
      "most it fills at 16x16 and 25 fps"},
     {"AVI MPEG-4 640x480", 320, 0, ""},
+    // Motion JPEG at 2 fps: each picture is to fill 93750 bytes of a packet of 35600.
+    {"AVI MPEG-4 640x480", 320, 0,
+     "Motion JPEG: asked the encoder to keep at least 568800 bit/s in place of the 1500000 of VideoBitrate, the most "
+     "it fills at 320x320 and 2 fps",
+     2, 6},
+    {"AVI MPEG-4 640x480", 16, 4000000,
+     "MS-MPEG4 V2: asked the encoder to keep at least 2002800 bit/s in place of the 4000000 of VideoBitrate, the most "
+     "it fills at 16x16 and 25 fps",
+     0, 4},
 };
 
 // A second and a half: well past where the encoder's buffer first fills (0.28 s at 16x16).
@@ -274,6 +295,10 @@ TEST(ProfileBitRate, ALeastRateTheEncoderCannotFillAtASmallPictureIsLoweredAndTo
     ASSERT_TRUE(profile);
     profile->Width = c.side;
     profile->Height = c.side;
+    if (auto* p = dynamic_cast<TAVIProfile*>(profile.get())) {
+      if (c.aviCodec >= 0) p->AVIVideoCodec = static_cast<std::uint8_t>(c.aviCodec);
+      if (c.frameRate > 0) p->FrameRate = c.frameRate;
+    }
     if (c.bitrate != 0) {
       if (auto* p = dynamic_cast<TAVIProfile*>(profile.get())) p->VideoBitrate = p->VideoVBRMaxBitrate = c.bitrate;
       if (auto* p = dynamic_cast<TMPEGProfile*>(profile.get())) p->VideoBitrate = p->VideoVBRMaxBitrate = c.bitrate;
@@ -286,30 +311,43 @@ TEST(ProfileBitRate, ALeastRateTheEncoderCannotFillAtASmallPictureIsLoweredAndTo
 }
 
 // With UseVBR the MPEG encoders take no top rate below the mean rate and no least rate above
-// it: such a profile fails before anything is written, naming both keys.
-TEST(ProfileBitRate, AMeanRateOutsideTheLeastAndTopRateIsRefusedNamingBothKeys) {
+// it, and they hold no frame of more than 2^31 - 1 bits at the mean rate: such a profile
+// fails before anything is written, naming the keys.
+TEST(ProfileBitRate, RatesTheEncoderCannotKeepAreRefusedNamingTheKeys) {
   const std::string folder = testsupport::FreshTempFolder("rate-bounds");
+  const auto dvd = [](std::int32_t top, std::int32_t least) {
+    return [top, least](TVideoProfile& p) {
+      auto& mpeg = dynamic_cast<TMPEGProfile&>(p);
+      mpeg.VideoVBRMaxBitrate = top;
+      mpeg.VideoVBRMinBitrate = least;
+    };
+  };
+  const auto aviRate = [](double rate) {
+    return [rate](TVideoProfile& p) { dynamic_cast<TAVIProfile&>(p).FrameRate = rate; };
+  };
   struct TBoundCase {
-    std::int32_t top;
-    std::int32_t least;
+    const char* profile;
+    std::function<void(TVideoProfile&)> change;
     std::string report;  // after "The profile P (FILE) "; empty: converts
   } cases[] = {
-      {1150000, 0,
+      {"MPEG-2 DVD NTSC 720x480", dvd(1150000, 0),
        "holds UseVBR=1 with VideoVBRMaxBitrate=1150000, below VideoBitrate=6000000: MPEG-2 video takes no top rate "
        "below the mean rate"},
-      {8000000, 7000000,
+      {"MPEG-2 DVD NTSC 720x480", dvd(8000000, 7000000),
        "holds UseVBR=1 with VideoVBRMinBitrate=7000000, above VideoBitrate=6000000: MPEG-2 video takes no least rate "
        "above the mean rate"},
-      {6000000, 6000000, ""},
+      {"MPEG-2 DVD NTSC 720x480", dvd(6000000, 6000000), ""},
+      {"MPEG-2 DVD NTSC 720x480", dvd(0, 0), ""},
+      {"AVI MPEG-4 640x480", aviRate(0.0005),
+       "holds FrameRate=0.0005 with VideoBitrate=1500000: MPEG-4 holds no frame of more than 2147483647 bits"},
+      {"AVI MPEG-4 640x480", aviRate(0.001), ""},
   };
   int n = 0;
   for (const TBoundCase& c : cases) {
-    SCOPED_TRACE(c.report);
-    std::unique_ptr<TVideoProfile> profile = LoadShippedProfile("MPEG-2 DVD NTSC 720x480");
+    SCOPED_TRACE(std::string(c.profile) + ": " + c.report);
+    std::unique_ptr<TVideoProfile> profile = LoadShippedProfile(c.profile);
     ASSERT_TRUE(profile);
-    auto& mpeg = dynamic_cast<TMPEGProfile&>(*profile);
-    mpeg.VideoVBRMaxBitrate = c.top;
-    mpeg.VideoVBRMinBitrate = c.least;
+    c.change(*profile);
     const std::string named =
         "The profile " + std::string(profile->ProfileName.c_str()) + " (" + profile->FilePath().c_str() + ") ";
     const TRun run = Convert(std::move(profile), folder + "\\clip" + std::to_string(++n));
