@@ -37,10 +37,6 @@ TEncoderContextEntries& ContextEntries() {
   return entries;
 }
 
-// The largest rate control buffer the encoders take (RateControlProblem refuses a frame
-// that needs more).
-constexpr std::int64_t kMostBufferBits = kMostFrameBits;
-
 // A rate as a reader is told it: at most three decimals, none trailing ("23.976", "60", "3.75").
 AnsiString FramesPerSecondText(double rate) {
   std::string text = FloatToStrF(rate, ffFixed, 15, 3).c_str();
@@ -139,11 +135,12 @@ bool TCodecEncoderObject::SetRateControl(bool useVbr, std::int32_t vbrMax, std::
   const AnsiString minRate =
       IntToStr(useVbr ? KeptLeastRate(vbrMin, "VideoVBRMinBitrate") : KeptLeastRate(bitrate, "VideoBitrate"));
   // The buffer holds a second at the top rate (none without one), and at least one frame at
-  // the mean rate: below 1 fps the MPEG encoders open with no smaller one.
+  // the mean rate: below 1 fps the MPEG encoders open with no smaller one. RateControlProblem
+  // refuses a frame larger than the encoders' largest buffer.
   const double frameRate = Context->VideoFrameRate();
   const double frame = frameRate > 0.0 ? std::ceil(static_cast<double>(bitrate) / frameRate) : 0.0;
   const std::int64_t buffer =
-      top == 0 ? 0 : std::clamp<std::int64_t>(static_cast<std::int64_t>(frame), top, kMostBufferBits);
+      top == 0 ? 0 : std::clamp<std::int64_t>(static_cast<std::int64_t>(frame), top, kMostFrameBits);
   return SetOption("video_rc_max_rate", IntToStr(top)) && SetOption("video_rc_min_rate", minRate) &&
          SetOption("video_rc_buffer_size", IntToStr(buffer));
 }
