@@ -239,3 +239,5 @@ foreach(turn 90 270)
     engine_conversion_check(Upright${turn}_${id} rotated_${turn}.mp4 "${profile}" noaudio size=352x640 upright --)
   endforeach()
 endforeach()
+engine_conversion_check(Upright180_DirectShow rotated_180.mp4 "AVI MPEG-4 Source Size.pf" noaudio size=352x640 upright
+  -- --decoder directshow)
