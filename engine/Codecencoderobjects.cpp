@@ -1,11 +1,15 @@
 #include "engine/Codecencoderobjects.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
+#include <string>
 
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Codectables.h"
 #include "engine/Videoprofilekinds.h"
+#include "engine/Videoratecontrol.h"
 
 namespace {
 
@@ -31,6 +35,25 @@ constexpr std::array<TCodecEncoderKind, 6> kCodecEncoderKinds{{
 TEncoderContextEntries& ContextEntries() {
   static TEncoderContextEntries entries{&CreateEncoderContext, &ReleaseEncoderContext};
   return entries;
+}
+
+// A rate as a reader is told it: at most three decimals, none trailing ("23.976", "60", "3.75").
+AnsiString FramesPerSecondText(double rate) {
+  std::string text = FloatToStrF(rate, ffFixed, 15, 3).c_str();
+  const std::size_t separator = text.find(FormatSettings().DecimalSeparator);
+  if (separator == std::string::npos) return text.c_str();
+  text[separator] = '.';
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text.c_str();
+}
+
+// Whether the encoder writes the rate asked for: an NTSC-style rate (23.97, 29.97) asks for
+// n * 1000 / 1001.
+bool SameFrameRate(double written, double asked) {
+  const double ntsc = std::round(asked * 1.001);
+  if (std::abs(asked * 1.001 - ntsc) < 0.01 && std::abs(asked - ntsc) > 0.005) asked = ntsc * 1000.0 / 1001.0;
+  return std::abs(written - asked) <= 1e-5 * asked;
 }
 
 }  // namespace
@@ -81,6 +104,7 @@ bool TCodecEncoderObject::SetOption(const char* name, const AnsiString& value) {
 
 bool TCodecEncoderObject::SetVideoCodec(const char* codec) {
   if (NoVideo) return Context != nullptr;
+  VideoCodec = codec;
   return Context != nullptr && Check(Context->SetVideoCodec(codec));
 }
 
@@ -95,6 +119,9 @@ bool TCodecEncoderObject::SetCommonSwitches(bool bitexact) {
 bool TCodecEncoderObject::SetGeometry(const TVideoProfile& profile, std::int32_t bitrate, double frameRate) {
   if (NoVideo) return Context != nullptr;
   const TFrameSize size = OutputSizeOf(profile);
+  OutputSize = size;
+  AskedFrameRate = frameRate;
+  VideoCodecName = TFrameSizeRule::Of(profile).CodecName();
   return Context != nullptr &&
          Check(Context->SetVideoParams(size.Width, size.Height, bitrate, frameRate, SourceWidth, SourceHeight,
                                        SourcePixelFormat, CropLeft, CropRight, CropTop, CropBottom, Spare[0],
@@ -103,10 +130,29 @@ bool TCodecEncoderObject::SetGeometry(const TVideoProfile& profile, std::int32_t
 
 bool TCodecEncoderObject::SetRateControl(bool useVbr, std::int32_t vbrMax, std::int32_t vbrMin, std::int32_t bitrate) {
   if (NoVideo) return Context != nullptr;
-  const AnsiString maxRate = IntToStr(useVbr ? vbrMax : bitrate);
-  const AnsiString minRate = IntToStr(useVbr ? vbrMin : bitrate);
-  return SetOption("video_rc_max_rate", maxRate) && SetOption("video_rc_min_rate", minRate) &&
-         SetOption("video_rc_buffer_size", maxRate);
+  if (Context == nullptr) return false;
+  const std::int32_t top = useVbr ? vbrMax : bitrate;
+  const AnsiString minRate =
+      IntToStr(useVbr ? KeptLeastRate(vbrMin, "VideoVBRMinBitrate") : KeptLeastRate(bitrate, "VideoBitrate"));
+  // The buffer holds a second at the top rate (none without one), and at least one frame at
+  // the mean rate: below 1 fps the MPEG encoders open with no smaller one. RateControlProblem
+  // refuses a frame larger than the encoders' largest buffer.
+  const double frameRate = Context->VideoFrameRate();
+  const double frame = frameRate > 0.0 ? std::ceil(static_cast<double>(bitrate) / frameRate) : 0.0;
+  const std::int64_t buffer =
+      top == 0 ? 0 : std::clamp<std::int64_t>(static_cast<std::int64_t>(frame), top, kMostFrameBits);
+  return SetOption("video_rc_max_rate", IntToStr(top)) && SetOption("video_rc_min_rate", minRate) &&
+         SetOption("video_rc_buffer_size", IntToStr(buffer));
+}
+
+std::int32_t TCodecEncoderObject::KeptLeastRate(std::int32_t asked, const char* key) {
+  const double frameRate = Context->VideoFrameRate();
+  const std::int64_t most = MostLeastRate(VideoCodec, OutputSize, frameRate);
+  if (most <= 0 || asked <= most) return asked;
+  AddNote(VideoCodecName + ": asked the encoder to keep at least " + IntToStr(most) + " bit/s in place of the " +
+          IntToStr(asked) + " of " + key + ", the most it fills at " + IntToStr(OutputSize.Width) + "x" +
+          IntToStr(OutputSize.Height) + " and " + FramesPerSecondText(frameRate) + " fps");
+  return static_cast<std::int32_t>(most);
 }
 
 bool TCodecEncoderObject::SetAudio(const char* codec, std::int32_t frequency, std::int32_t channels,
@@ -137,6 +183,7 @@ bool TCodecEncoderObject::Open() {
                       SetOption("rec_timestamp", Year);
   if (!tagged) return false;
   if (Context->Open() == kCallOk) {
+    NoteFrameRate();
     NoteAudioRate();
     return true;
   }
@@ -156,6 +203,14 @@ void TCodecEncoderObject::NoteAudioRate() {
   }
   AddNote(encoder + ": asked the encoder for " + IntToStr(rate) + " Hz in place of " + IntToStr(AskedAudioRate) +
           " Hz, the nearest rate it takes");
+}
+
+void TCodecEncoderObject::NoteFrameRate() {
+  if (NoVideo || AskedFrameRate <= 0.0) return;
+  const double written = Context->VideoFrameRate();
+  if (written <= 0.0 || SameFrameRate(written, AskedFrameRate)) return;
+  AddNote(VideoCodecName + ": asked the encoder for " + FramesPerSecondText(written) + " fps in place of " +
+          FramesPerSecondText(AskedFrameRate) + " fps, the nearest rate it takes");
 }
 
 bool TCodecEncoderObject::Close() {

@@ -44,7 +44,10 @@ class TCodecEncoderObject : public TEncoderObject {
   // The output size of the profile as its kind cuts it (OutputSizeOf), with the bit rate,
   // the frame rate and the source geometry.
   bool SetGeometry(const TVideoProfile& profile, std::int32_t bitrate, double frameRate);
-  // Maximum, minimum and buffer size of the rate control.
+  // Maximum, minimum and buffer size of the rate control, after the video codec and the
+  // geometry: a least rate the encoder cannot fill at the output's size and frame rate
+  // (MostLeastRate) is lowered to the most it fills, and noted; the buffer holds a second
+  // at the top rate and at least one frame at the mean rate.
   bool SetRateControl(bool useVbr, std::int32_t vbrMax, std::int32_t vbrMin, std::int32_t bitrate);
   // Audio codec and parameters; nothing when the output has no audio.
   bool SetAudio(const char* codec, std::int32_t frequency, std::int32_t channels, std::int32_t bitrate);
@@ -57,10 +60,22 @@ class TCodecEncoderObject : public TEncoderObject {
   // Notes "AAC: asked the encoder for 7350 Hz in place of 1 Hz, ..." when the open output
   // writes its audio at another rate than the profile gives (not for 0, the source's rate).
   void NoteAudioRate();
+  // Notes "MPEG-1 video: asked the encoder for 23.976 fps in place of 12 fps, the nearest
+  // rate it takes" when the output's video is written at another rate than the profile gives.
+  void NoteFrameRate();
+  // The least rate the encoder is given for the one asked (`key` names the profile's key
+  // that gave it), noting a lowered one.
+  std::int32_t KeptLeastRate(std::int32_t asked, const char* key);
 
   EncoderContext* Context;
   AnsiString AudioCodec;
   std::int32_t AskedAudioRate = 0;
+  // The video codec (the codec library's name), its name for a reader, the output size and
+  // the frame rate asked for, as the settings gave them.
+  const char* VideoCodec = "";
+  AnsiString VideoCodecName;
+  TFrameSize OutputSize;
+  double AskedFrameRate = 0.0;
 };
 
 class TAVIEncoderObject : public TCodecEncoderObject {

@@ -15,6 +15,7 @@
 #include "engine/Myid3tagimp.h"
 #include "engine/Pathnames.h"
 #include "engine/Videoframesize.h"
+#include "engine/Videoratecontrol.h"
 #include "engine/Quorinvcenvloader.h"
 
 std::atomic<TConvertJob*> CurrentConvertJob{nullptr};
@@ -366,9 +367,11 @@ AnsiString TConvertJob::StartProblem() const {
   if (Profile == nullptr && Scheme == nullptr) return "The job has no output profile or audio preset";
   if (Profile != nullptr)
     if (const AnsiString problem = Profile->SettingsProblem(); !problem.IsEmpty()) return problem;
-  if (Profile != nullptr && Reader.HasVideo())
+  if (Profile != nullptr && Reader.HasVideo()) {
     if (const AnsiString problem = FrameSizeProblem(*Profile, CroppedSourceSize(EncoderArgs())); !problem.IsEmpty())
       return problem;
+    if (const AnsiString problem = RateControlProblem(*Profile); !problem.IsEmpty()) return problem;
+  }
   if (Profile == nullptr && !Reader.HasAudio())
     return "The source file " + source + " has no audio stream for the audio output";
   return EmptyClipProblem();

@@ -119,6 +119,17 @@ TProfileFields& TProfileFields::Text(const char* key, AnsiString& field, const c
   return Bind(key, field, AnsiString(fallback), use);
 }
 
+TProfileFields& TProfileFields::DefaultingTo(const char* key) {
+  entries_.back().defaultKey = key;
+  return *this;
+}
+
+const TProfileField* TProfileFields::Find(const char* key) const {
+  for (const TProfileField& entry : entries_)
+    if (SameText(entry.key, key)) return &entry;
+  return nullptr;
+}
+
 void TProfileFields::SetDefaults() const {
   for (const TProfileField& entry : entries_) {
     std::visit([](const auto& binding) { *binding.field = binding.fallback; }, entry.binding);

@@ -41,6 +41,9 @@ struct TProfileField {
   bool required = false;
   // For an integer or a real: the values the encoder is given.
   TValueRange range{0.0, 0.0};
+  // The earlier key whose value a missing or empty line takes in place of the default
+  // (the VBR maximum follows the bit rate); null for the default.
+  const char* defaultKey = nullptr;
 };
 
 class TProfileFields {
@@ -63,6 +66,11 @@ class TProfileFields {
   // Texts, stored as they are.
   TProfileFields& Text(const char* key, AnsiString& field, const char* fallback,
                        TFieldUse use = fuFull);
+  // The entry bound last takes, where its line is missing or empty, the value read for
+  // the earlier entry `key` (a new profile still starts with its own default).
+  TProfileFields& DefaultingTo(const char* key);
+  // The entry of `key`; null when the table has none.
+  const TProfileField* Find(const char* key) const;
 
   const std::vector<TProfileField>& Entries() const { return entries_; }
 

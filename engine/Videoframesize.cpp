@@ -64,9 +64,8 @@ const TCodecFrameSizes& SizesOf(const char* codec) {
   return kAnyVideo;
 }
 
-// The codec-library kinds cut H.264 to multiples of 16 and every other codec to even sides;
-// 3GP keeps its sizes as they are, and the plug-ins cut WMV to even sides and RealMedia to
-// multiples of 4.
+// The codec-library kinds but 3GP cut H.264 to multiples of 16 and every other codec to
+// even sides.
 TFrameSizeRule CodecLibraryRule(const char* codec) {
   return TFrameSizeRule(SizesOf(codec), std::strcmp(codec, "h264") == 0 ? 16 : 2);
 }
@@ -83,19 +82,27 @@ constexpr TSide kHeight{"Height", "height"};
 
 }  // namespace
 
-TFrameSizeRule TFrameSizeRule::Of(const TVideoProfile& profile) {
-  if (const auto* p = dynamic_cast<const T3GPProfile*>(&profile))
-    return TFrameSizeRule(SizesOf(ThreeGPVideoCodecName(p->VideoCodec)), 1);
-  if (const auto* p = dynamic_cast<const TAVIProfile*>(&profile))
-    return CodecLibraryRule(AVIVideoCodecName(p->AVIVideoCodec));
-  if (const auto* p = dynamic_cast<const TMPEGProfile*>(&profile))
-    return CodecLibraryRule(MPEGVideoCodecName(p->MPEGVersion));
+const char* VideoCodecOf(const TVideoProfile& profile) {
+  if (const auto* p = dynamic_cast<const T3GPProfile*>(&profile)) return ThreeGPVideoCodecName(p->VideoCodec);
+  if (const auto* p = dynamic_cast<const TAVIProfile*>(&profile)) return AVIVideoCodecName(p->AVIVideoCodec);
+  if (const auto* p = dynamic_cast<const TMPEGProfile*>(&profile)) return MPEGVideoCodecName(p->MPEGVersion);
   if (const auto* p = dynamic_cast<const TIsoMediaProfile*>(&profile))
-    return CodecLibraryRule(IsoMediaVideoCodecName(p->VideoCodec, dynamic_cast<const TMOVProfile*>(p) != nullptr));
-  if (dynamic_cast<const TFLVProfile*>(&profile) != nullptr) return CodecLibraryRule("flv");
-  if (dynamic_cast<const TWMVProfile*>(&profile) != nullptr) return TFrameSizeRule(SizesOf("wmv"), 2);
-  if (dynamic_cast<const TRealProfile*>(&profile) != nullptr) return TFrameSizeRule(SizesOf("rv20"), 4);
-  return TFrameSizeRule(kAnyVideo, 1);
+    return IsoMediaVideoCodecName(p->VideoCodec, dynamic_cast<const TMOVProfile*>(p) != nullptr);
+  if (dynamic_cast<const TFLVProfile*>(&profile) != nullptr) return "flv";
+  if (dynamic_cast<const TWMVProfile*>(&profile) != nullptr) return "wmv";
+  if (dynamic_cast<const TRealProfile*>(&profile) != nullptr) return "rv20";
+  return "";
+}
+
+TFrameSizeRule TFrameSizeRule::Of(const TVideoProfile& profile) {
+  const char* codec = VideoCodecOf(profile);
+  // 3GP keeps its sizes as they are; the plug-ins cut WMV to even sides, RealMedia to
+  // multiples of 4.
+  if (dynamic_cast<const T3GPProfile*>(&profile) != nullptr) return TFrameSizeRule(SizesOf(codec), 1);
+  if (std::strcmp(codec, "wmv") == 0) return TFrameSizeRule(SizesOf(codec), 2);
+  if (std::strcmp(codec, "rv20") == 0) return TFrameSizeRule(SizesOf(codec), 4);
+  if (*codec == '\0') return TFrameSizeRule(kAnyVideo, 1);
+  return CodecLibraryRule(codec);
 }
 
 std::int32_t TFrameSizeRule::CutSide(std::int32_t side) const { return side - side % Multiple; }

@@ -34,6 +34,8 @@ class TFrameSizeRule {
   // no encoder here writes, one that keeps any size of the profiles' range.
   static TFrameSizeRule Of(const TVideoProfile& profile);
 
+  // The codec as a reader knows it: "MPEG-2 video".
+  const char* CodecName() const { return Codec.Name; }
   TFrameSize Cut(TFrameSize asked) const;
   bool Takes(TFrameSize asked) const;
   // "H.264: asked the encoder for 960x528 in place of 960x540, cut down to a multiple of
@@ -59,6 +61,10 @@ class TFrameSizeRule {
   const TCodecFrameSizes& Codec;
   std::int32_t Multiple;
 };
+
+// The name under which the codec library (or the plug-in's kind: "wmv", "rv20") knows the
+// codec that writes `profile`'s video; empty for a profile of a class no encoder here writes.
+const char* VideoCodecOf(const TVideoProfile& profile);
 
 // The size `profile` asks of a source whose picture, less the crop, is `cropped`.
 TFrameSize AskedFrameSize(const TVideoProfile& profile, TFrameSize cropped);

@@ -62,6 +62,13 @@ AnsiString StoredValueProblem(const TProfileField& entry, const AnsiString& text
   return AnsiString();
 }
 
+// What a key the file leaves out or empty reads as: the value of the key it follows, or
+// its default.
+AnsiString MissingValueText(const TProfileFields& fields, const TProfileField& entry) {
+  const TProfileField* followed = entry.defaultKey != nullptr ? fields.Find(entry.defaultKey) : nullptr;
+  return followed != nullptr ? FieldText(*followed) : FieldDefaultText(entry);
+}
+
 bool SameFile(const AnsiString& a, const AnsiString& b) { return SameText(ExpandFileName(a), ExpandFileName(b)); }
 
 }  // namespace
@@ -92,10 +99,12 @@ bool TVideoProfile::LoadFrom(TCustomIniFile& ini) {
     storedProblem_ = ini.SectionExists(section) ? AnsiString() : "has no [" + section + "] section";
     const TProfileFields fields = Fields();
     for (const TProfileField& entry : fields.Entries()) {
-      // A key the file does not give reads as the default.
-      const AnsiString stored = ini.ValueExists(section, entry.key) ? ini.ReadString(section, entry.key, "") : AnsiString();
+      // A key the file does not give reads as the default, or as the key it follows.
+      const bool given = ini.ValueExists(section, entry.key);
+      const AnsiString stored = given ? ini.ReadString(section, entry.key, "") : AnsiString();
       if (storedProblem_.IsEmpty()) storedProblem_ = StoredValueProblem(entry, stored, kind_.section);
-      SetFieldFromText(entry, ini.ReadString(section, entry.key, FieldDefaultText(entry)));
+      const bool followsAnother = entry.defaultKey != nullptr && Trim(stored).IsEmpty();
+      SetFieldFromText(entry, given && !followsAnother ? stored : MissingValueText(fields, entry));
     }
     paramNames_->Clear();
     paramValues_->Clear();

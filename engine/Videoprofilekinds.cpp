@@ -109,6 +109,7 @@ TProfileFields TAVIProfile::Fields() {
       .Integer("VideoBitrate", VideoBitrate, 768000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false)
       .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 768000, kBitrateRange)
+      .DefaultingTo("VideoBitrate")
       .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0, kBitrateRange)
       .Index("AVIAudioCodec", AVIAudioCodec, 0, ChoicesOf(codectables::kAVIAudioCodecs))
       .Integer("AudioFrequency", AudioFrequency, 44100, kAudioFrequencyRange)
@@ -141,6 +142,7 @@ TProfileFields TMPEGProfile::Fields() {
       .Integer("VideoBitrate", VideoBitrate, 1150000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false)
       .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 1150000, kBitrateRange)
+      .DefaultingTo("VideoBitrate")
       .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0, kBitrateRange)
       .Index("MPEGAudioType", MPEGAudioType, 0, ChoicesOf(codectables::kMPEGAudioCodecs))
       .Integer("AudioFrequency", AudioFrequency, 48000, kAudioFrequencyRange)
@@ -177,6 +179,7 @@ TProfileFields TIsoMediaProfile::Fields() {
       .Integer("VideoBitrate", VideoBitrate, 768000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false, rateControlUse_)
       .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 768000, kBitrateRange, rateControlUse_)
+      .DefaultingTo("VideoBitrate")
       .Integer("VideoVBRMinBitrate", VideoVBRMinBitrate, 0, kBitrateRange, rateControlUse_)
       .Integer("AudioFrequency", AudioFrequency, 48000, kAudioFrequencyRange)
       .Integer("AudioChannels", AudioChannels, 2, kAudioChannelsRange)
@@ -283,6 +286,7 @@ TProfileFields TRealProfile::Fields() {
       .Integer("VideoBitrate", VideoBitrate, 120000, kVideoBitrateRange)
       .Flag("UseVBR", UseVBR, false)
       .Integer("VideoVBRMaxBitrate", VideoVBRMaxBitrate, 120000, kBitrateRange)
+      .DefaultingTo("VideoBitrate")
       .Flag("VideoNoiseReduction", VideoNoiseReduction, false)
       .Text("AudioFormatName", AudioFormatName, "44 Kbps Music - RealAudio");
   return fields;

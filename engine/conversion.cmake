@@ -2,6 +2,7 @@
 # encoder plug-in wrappers of the run.
 list(APPEND ENGINE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Videoframesize.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Videoratecontrol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Encoderobject.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Codecencoderobjects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Convertjob.cpp

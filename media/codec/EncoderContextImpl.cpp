@@ -63,7 +63,6 @@ std::int32_t MC_CALL EncoderContextImpl::SetVideoParams(
   });
 }
 
-std::int32_t MC_CALL EncoderContextImpl::Reserved6() { return kCallFailed; }
 std::int32_t MC_CALL EncoderContextImpl::Reserved7() { return kCallFailed; }
 std::int32_t MC_CALL EncoderContextImpl::Reserved8() { return kCallFailed; }
 std::int32_t MC_CALL EncoderContextImpl::Reserved9() { return kCallFailed; }
@@ -120,6 +119,13 @@ std::int32_t MC_CALL EncoderContextImpl::AudioRate() {
   return Guarded<std::int32_t>(0, [&] {
     const std::lock_guard lock(mutex_);
     return session_ ? session_->AudioRate() : 0;
+  });
+}
+
+double MC_CALL EncoderContextImpl::VideoFrameRate() {
+  return Guarded(0.0, [&] {
+    const std::lock_guard lock(mutex_);
+    return settings_.WrittenFrameRate();
   });
 }
 

@@ -34,7 +34,7 @@ class EncoderContextImpl final : public EncoderContext {
                                       std::int32_t spare2, std::int32_t spare3,
                                       std::int32_t spare4) override;
   std::int32_t MC_CALL AudioRate() override;
-  std::int32_t MC_CALL Reserved6() override;
+  double MC_CALL VideoFrameRate() override;
   std::int32_t MC_CALL Reserved7() override;
   std::int32_t MC_CALL Reserved8() override;
   std::int32_t MC_CALL Reserved9() override;

@@ -1,6 +1,9 @@
 #include "media/codec/EncoderSettings.h"
 
 #include <charconv>
+#include <cmath>
+#include <numeric>
+#include <vector>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -41,7 +44,50 @@ bool ParseRate(const std::string& value, std::optional<std::int64_t>& target) {
   return true;
 }
 
+// The MPEG video encoders open only with a rate their sequence header can carry exactly:
+// MPEG-1 one of its eight standard rates (23.976 to 60; its list of rates goes on with
+// unofficial ones it refuses at standard compliance), MPEG-2 one of those times 1 to 4 over
+// 1 to 32. The other encoders with a list take the rates it holds.
+constexpr std::size_t kMpegStandardRates = 8;
+constexpr int kMpeg2MostNumerator = 4;
+constexpr int kMpeg2MostDenominator = 32;
+
+std::vector<AVRational> RatesTaken(const AVCodec& encoder) {
+  const AVCodec* mpeg1 = avcodec_find_encoder(AV_CODEC_ID_MPEG1VIDEO);
+  const bool mpeg = encoder.id == AV_CODEC_ID_MPEG1VIDEO || encoder.id == AV_CODEC_ID_MPEG2VIDEO;
+  std::vector<AVRational> rates;
+  if (!mpeg || mpeg1 == nullptr || mpeg1->supported_framerates == nullptr) {
+    for (const AVRational* rate = encoder.supported_framerates; rate->num != 0; ++rate) rates.push_back(*rate);
+    return rates;
+  }
+  for (std::size_t i = 0; i < kMpegStandardRates && mpeg1->supported_framerates[i].num != 0; ++i) {
+    const AVRational base = mpeg1->supported_framerates[i];
+    if (encoder.id == AV_CODEC_ID_MPEG1VIDEO) {
+      rates.push_back(base);
+      continue;
+    }
+    for (int n = 1; n <= kMpeg2MostNumerator; ++n)
+      for (int d = 1; d <= kMpeg2MostDenominator; ++d)
+        if (std::gcd(n, d) == 1) rates.push_back(av_mul_q(base, AVRational{n, d}));
+  }
+  return rates;
+}
+
 }  // namespace
+
+AVRational OutputFrameRate(double framesPerSecond, const AVCodec& encoder) {
+  const double ntsc = std::round(framesPerSecond * 1.001);
+  AVRational rate = av_d2q(framesPerSecond, 100000);
+  if (std::abs(framesPerSecond * 1.001 - ntsc) < 0.01 && std::abs(framesPerSecond - ntsc) > 0.005) {
+    rate = AVRational{static_cast<int>(ntsc) * 1000, 1001};
+  }
+  if (encoder.supported_framerates != nullptr) {
+    std::vector<AVRational> taken = RatesTaken(encoder);
+    taken.push_back(AVRational{0, 0});  // the end of the list
+    rate = taken[av_find_nearest_q_idx(rate, taken.data())];
+  }
+  return rate;
+}
 
 std::optional<std::int64_t> ParseInteger(const std::string& text) {
   std::int64_t value = 0;
@@ -83,6 +129,12 @@ bool EncoderSettings::SetVideoParams(const VideoParams& params) {
   }
   video_ = params;
   return true;
+}
+
+double EncoderSettings::WrittenFrameRate() const {
+  const AVCodec* encoder = videoCodec_ != nullptr ? avcodec_find_encoder_by_name(videoCodec_->encoder) : nullptr;
+  if (encoder == nullptr || !video_) return 0.0;
+  return av_q2d(OutputFrameRate(video_->frameRate, *encoder));
 }
 
 bool EncoderSettings::SetAudioParams(const AudioParams& params) {

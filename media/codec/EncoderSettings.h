@@ -64,6 +64,9 @@ class EncoderSettings {
   bool Bitexact() const { return bitexact_; }
   bool KeepAspect() const { return keepAspect_; }
   const RateControl& Rates() const { return rates_; }
+  // The frames per second the video is written at (OutputFrameRate of the asked rate and
+  // the codec); 0 until both the video codec and the video parameters are set.
+  double WrittenFrameRate() const;
   const std::string& CodecTag() const { return codecTag_; }
   const Tags& Texts() const { return tags_; }
   // Display aspect of the output; 0/1 when none was asked for.
@@ -88,6 +91,10 @@ class EncoderSettings {
   AVRational displayAspect_{0, 1};
   std::vector<std::pair<std::string, std::string>> passedOn_;
 };
+
+// The output frame rate for `framesPerSecond`: NTSC-style rates as n * 1000 / 1001, and
+// the nearest rate the encoder opens with when it takes only some (the MPEG video encoders).
+AVRational OutputFrameRate(double framesPerSecond, const AVCodec& encoder);
 
 // Whole decimal integer; nothing for anything else.
 std::optional<std::int64_t> ParseInteger(const std::string& text);

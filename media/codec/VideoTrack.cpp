@@ -46,18 +46,6 @@ constexpr int kConvertedRowAlign = 32;
 
 }  // namespace
 
-AVRational OutputFrameRate(double framesPerSecond, const AVCodec& encoder) {
-  const double ntsc = std::round(framesPerSecond * 1.001);
-  AVRational rate = av_d2q(framesPerSecond, 100000);
-  if (std::abs(framesPerSecond * 1.001 - ntsc) < 0.01 && std::abs(framesPerSecond - ntsc) > 0.005) {
-    rate = AVRational{static_cast<int>(ntsc) * 1000, 1001};
-  }
-  if (encoder.supported_framerates != nullptr) {
-    rate = encoder.supported_framerates[av_find_nearest_q_idx(rate, encoder.supported_framerates)];
-  }
-  return rate;
-}
-
 VideoTrack::VideoTrack(const EncoderSettings& settings, MediaWriter& writer)
     : EncoderTrack(ChoiceOf(settings).encoder, writer, settings.Bitexact()),
       choice_(*settings.VideoCodec()),

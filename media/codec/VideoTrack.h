@@ -13,10 +13,6 @@
 
 namespace mccodec {
 
-// The output frame rate for `framesPerSecond`: NTSC-style rates as n * 1000 / 1001, and
-// the nearest rate the encoder allows when it has a list (the MPEG video encoders).
-AVRational OutputFrameRate(double framesPerSecond, const AVCodec& encoder);
-
 // One picture to be encoded in the output's slots first to end - 1 (its frame numbers).
 struct PictureRun {
   std::shared_ptr<const AVFrame> picture;

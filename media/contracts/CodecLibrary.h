@@ -124,7 +124,10 @@ class EncoderContext {
   // The sample rate the open output's audio is written at (the nearest the encoder and
   // the container take to the rate asked for); 0 before Open and for an output without audio.
   virtual std::int32_t MC_CALL AudioRate() = 0;                                       // 5
-  virtual std::int32_t MC_CALL Reserved6() = 0;                                       // 6
+  // The frames per second the output's video is written at: the nearest rate the video
+  // encoder takes to the one SetVideoParams asked for. 0 until both the video codec and
+  // the video parameters are set.
+  virtual double MC_CALL VideoFrameRate() = 0;                                        // 6
   virtual std::int32_t MC_CALL Reserved7() = 0;                                       // 7
   virtual std::int32_t MC_CALL Reserved8() = 0;                                       // 8
   virtual std::int32_t MC_CALL Reserved9() = 0;                                       // 9

@@ -72,7 +72,7 @@ bool MediaDecoder::OpenVideo(int index, int pixelFormat) {
   if (!codec) return false;
   const double duration = entry.frameRate > 0.0 ? 1.0 / entry.frameRate : 0.04;
   video_.emplace(entry.streamIndex, stream->time_base, std::move(codec), entry.width,
-                 entry.height, pixelFormat, duration);
+                 entry.height, pixelFormat, entry.rotation, duration);
   return true;
 }
 

@@ -50,9 +50,9 @@ class MediaDecoder {
  private:
   struct VideoTrack {
     VideoTrack(int index, AVRational base, CodecContextPtr context, int width, int height,
-               int pixelFormat, double duration)
+               int pixelFormat, int rotation, double duration)
         : streamIndex(index), timeBase(base), codec(std::move(context)),
-          pixels(width, height, pixelFormat), frameDuration(duration) {}
+          pixels(width, height, pixelFormat, rotation), frameDuration(duration) {}
     int streamIndex;
     AVRational timeBase;
     CodecContextPtr codec;

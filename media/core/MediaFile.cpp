@@ -1,16 +1,24 @@
 #include "media/core/MediaFile.h"
 
 #include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <mutex>
+#include <utility>
 
 #include "media/core/CodePageText.h"
 
 extern "C" {
+#include <libavutil/display.h>
 #include <libavutil/log.h>
 }
 
 namespace mediacore {
 namespace {
+
+// Degrees a turn may differ from a quarter turn and still count as one (matrices are stored
+// in fixed point).
+constexpr double kRotationSlack = 1.0;
 
 void SilenceLibraryLog() {
   static std::once_flag once;
@@ -33,19 +41,46 @@ double FrameRateOf(const AVStream& stream) {
   return static_cast<double>(rate.num) / rate.den;
 }
 
+// How far (0, 90, 180 or 270 degrees clockwise) a player turns the stream's picture to
+// show it: its display matrix, else its "rotate" tag. A matrix that mirrors the picture,
+// or turns it by other than a quarter turn, turns nothing.
+int RotationOf(const AVStream& stream) {
+  double clockwise = 0.0;
+  const auto* matrix = reinterpret_cast<const std::int32_t*>(
+      av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
+  if (matrix != nullptr) {
+    // The matrix's determinant (in 16.16 fixed point) is negative for a mirrored picture.
+    const double determinant = static_cast<double>(matrix[0]) * matrix[4] - static_cast<double>(matrix[1]) * matrix[3];
+    const double counterclockwise = av_display_rotation_get(matrix);
+    if (determinant <= 0.0 || std::isnan(counterclockwise)) return 0;
+    clockwise = -counterclockwise;
+  } else if (const AVDictionaryEntry* tag = av_dict_get(stream.metadata, "rotate", nullptr, 0)) {
+    char* end = nullptr;
+    clockwise = std::strtod(tag->value, &end);
+    if (end == tag->value || *end != '\0') return 0;
+  }
+  const double turned = std::fmod(std::fmod(clockwise, 360.0) + 360.0, 360.0);
+  const double quarter = std::round(turned / 90.0) * 90.0;
+  if (std::abs(turned - quarter) > kRotationSlack) return 0;
+  return static_cast<int>(quarter) % 360;
+}
+
 VideoStreamEntry DescribeVideo(AVFormatContext* format, AVStream* stream) {
   const AVCodecParameters& p = *stream->codecpar;
   VideoStreamEntry entry;
   entry.streamIndex = stream->index;
   entry.codecName = CodecName(p.codec_id);
-  entry.width = p.width;
-  entry.height = p.height;
+  entry.rotation = RotationOf(*stream);
+  const bool across = entry.rotation == 90 || entry.rotation == 270;
+  entry.width = across ? p.height : p.width;
+  entry.height = across ? p.width : p.height;
   entry.frameRate = FrameRateOf(*stream);
   const AVRational sar = av_guess_sample_aspect_ratio(format, stream, nullptr);
   if (sar.num > 0 && sar.den > 0 && sar.num != sar.den && p.width > 0 && p.height > 0) {
-    av_reduce(&entry.aspectNumerator, &entry.aspectDenominator,
-              static_cast<std::int64_t>(p.width) * sar.num,
-              static_cast<std::int64_t>(p.height) * sar.den, INT_MAX);
+    std::int64_t shownWidth = static_cast<std::int64_t>(p.width) * sar.num;
+    std::int64_t shownHeight = static_cast<std::int64_t>(p.height) * sar.den;
+    if (across) std::swap(shownWidth, shownHeight);
+    av_reduce(&entry.aspectNumerator, &entry.aspectDenominator, shownWidth, shownHeight, INT_MAX);
   }
   return entry;
 }

@@ -13,8 +13,11 @@ namespace mediacore {
 struct VideoStreamEntry {
   int streamIndex = -1;      // index in the container
   std::string codecName;     // "mpeg4", "h264", ... as the libraries name codecs
+  // The picture as it is shown: a source whose display matrix (or "rotate" tag) turns its
+  // picture by a quarter or half turn is listed and delivered turned, upright.
   int width = 0;
   int height = 0;
+  int rotation = 0;          // degrees clockwise the stored picture is turned: 0, 90, 180, 270
   int aspectNumerator = 0;   // reduced display aspect; 0:1 for square samples
   int aspectDenominator = 1;
   double frameRate = 0.0;    // average frames per second

@@ -11,6 +11,7 @@ converter_test(engine_conversion_tests engine
     ${conversion_dir}/ConversionTestSupport.cpp
     ${conversion_dir}/ConvertJobTest.cpp
     ${conversion_dir}/FrameSizeTest.cpp
+    ${conversion_dir}/ProfileKeysTest.cpp
   LIBS engine
   SERIAL
   TIMEOUT 300
@@ -223,3 +224,20 @@ shipped_profile_variant(H264_960x540 "MP4 H.264 640x480.pf" "\nWidth=[0-9]+(\r?\
   "\nWidth=960\\1Height=540")
 engine_conversion_check(CutSize_H264_960x540 bars_mpeg4_mp3.avi ${damaged_shipped_dir}/H264_960x540.pf
   "reported=H.264: asked the encoder for 960x528 in place of 960x540, cut down to a multiple of 16" --)
+# A phone clip held upright, stored on its side with a display matrix turning it back (by a
+# quarter turn either way): written upright in three kinds, a size of 0 taking the upright
+# size, with the source's marked corner at the top left and nothing turning it again.
+shipped_profile_variant(MP4H264SourceSize "MP4 H.264 640x480.pf" "\nWidth=[0-9]+(\r?\n)Height=[0-9]+"
+  "\nWidth=0\\1Height=0")
+shipped_profile_variant(MPEG2SourceSize "MPEG-2 DVD PAL 720x576.pf" "\nWidth=[0-9]+(\r?\n)Height=[0-9]+"
+  "\nWidth=0\\1Height=0")
+foreach(turn 90 270)
+  foreach(profile "${damaged_shipped_dir}/MP4H264SourceSize.pf" "AVI MPEG-4 Source Size.pf"
+                  "${damaged_shipped_dir}/MPEG2SourceSize.pf")
+    get_filename_component(id "${profile}" NAME_WE)
+    string(REGEX REPLACE "[^A-Za-z0-9]+" "_" id "${id}")
+    engine_conversion_check(Upright${turn}_${id} rotated_${turn}.mp4 "${profile}" noaudio size=352x640 upright --)
+  endforeach()
+endforeach()
+engine_conversion_check(Upright180_DirectShow rotated_180.mp4 "AVI MPEG-4 Source Size.pf" noaudio size=352x640 upright
+  -- --decoder directshow)

@@ -60,6 +60,16 @@ ff -f lavfi -i "testsrc2=size=640x480:rate=25:duration=60" -f lavfi -i "$(tone 6
 for size in 1280x720 1920x1080; do
   ff -f lavfi -i "testsrc2=size=$size:rate=25:duration=20" -c:v mpeg4 -q:v 6 moving_${size}_20s.avi
 done
+# A phone clip held upright: a 352 x 640 picture, black with a white 80 x 80 square at its
+# top left corner, stored turned on its side with a display matrix that turns it back (the
+# "rotate" tag the muxer writes as one): 90 and 270 degrees, and 180 (stored upside down).
+for turn in "90 transpose=clock" "270 transpose=cclock" "180 hflip,vflip"; do
+  set -- $turn
+  ff -f lavfi -i "color=c=black:size=352x640:rate=25:duration=2" \
+     -vf "drawbox=x=0:y=0:w=80:h=80:c=white:t=fill,$2" -c:v libx264 -pix_fmt yuv420p stored.part.mp4
+  ff -i stored.part.mp4 -c copy -metadata:s:v:0 rotate=$1 rotated_$1.mp4
+  rm stored.part.mp4
+done
 # A song with its cover picture, which is no video stream.
 ff -f lavfi -i "$(tone 440 44100 2)" -f lavfi -i "$(bars 64x64 25 1)" -frames:v 1 \
    -map 0 -map 1 -c:a libmp3lame -c:v mjpeg -disposition:v attached_pic cover_art.mp3
@@ -127,6 +137,10 @@ ff -i bars_mpeg4_mp3.avi -frames:v 1 -sws_flags bicubic+accurate_rnd -pix_fmt bg
    -f rawvideo bars_mpeg4_mp3.avi.frame0.bgra
 ff -i bars_mpeg4_mp3.avi -frames:v 1 -pix_fmt yuv420p -f rawvideo bars_mpeg4_mp3.avi.frame0.yuv
 ff -i odd_641x481.avi -frames:v 1 -pix_fmt yuv420p -f rawvideo odd_641x481.avi.frame0.yuv
+# The turned clips' first frames as ffmpeg shows them, turned upright by their display matrix.
+for turn in 90 180 270; do
+  ff -i rotated_$turn.mp4 -frames:v 1 -pix_fmt yuv420p -f rawvideo rotated_$turn.mp4.frame0.yuv
+done
 
 echo "$key" > "$stamp"
 echo "test media written to $out"

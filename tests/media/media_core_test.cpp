@@ -444,7 +444,9 @@ TEST(MediaDecoding, I420PlanesMatchFfmpegYuv420p) {
     const char* name;
     int width;
     int height;
-  } cases[] = {{"bars_mpeg4_mp3.avi", 320, 240}, {"odd_641x481.avi", 641, 481}};
+  } cases[] = {{"bars_mpeg4_mp3.avi", 320, 240}, {"odd_641x481.avi", 641, 481},
+               {"rotated_90.mp4", 352, 640},      {"rotated_180.mp4", 352, 640},
+               {"rotated_270.mp4", 352, 640}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::size_t bytes = FrameByteSize(PixelFormatI420, c.width, c.height);
@@ -458,6 +460,51 @@ TEST(MediaDecoding, I420PlanesMatchFfmpegYuv420p) {
     for (std::size_t i = 0; i < bytes; ++i)
       worst = std::max(worst, std::abs(decoded->sink.firstFrame[i] - reference[i]));
     EXPECT_LE(worst, 2);
+  }
+}
+
+// The clips stored turned: 640 x 352 on their side (352 x 640 upside down) with a display
+// matrix turning them upright, 352 x 640 with a white square at the top left corner.
+TEST(MediaDecoding, ATurnedPictureIsListedAndDeliveredUpright) {
+  constexpr int kWidth = 352;
+  constexpr int kHeight = 640;
+  constexpr int kMark = 80;  // the square's side
+  const struct {
+    const char* name;
+    int rotation;
+  } clips[] = {{"rotated_90.mp4", 270}, {"rotated_180.mp4", 180}, {"rotated_270.mp4", 90}};
+  for (const auto& clip : clips) {
+    SCOPED_TRACE(clip.name);
+    const auto file = MediaFile::Open(MediaPath(clip.name));
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->VideoStreams().size(), 1u);
+    EXPECT_EQ(file->VideoStreams()[0].width, kWidth);
+    EXPECT_EQ(file->VideoStreams()[0].height, kHeight);
+    EXPECT_EQ(file->VideoStreams()[0].rotation, clip.rotation);
+    for (const int format : {PixelFormatI420, PixelFormatBgra, PixelFormatRgb565}) {
+      SCOPED_TRACE(format);
+      const std::size_t bytes = FrameByteSize(format, kWidth, kHeight);
+      const auto decoded = DecodeFile(clip.name, Streams(0, -1, format), bytes, 1);
+      ASSERT_TRUE(decoded);
+      const auto& frame = decoded->sink.firstFrame;
+      ASSERT_EQ(frame.size(), bytes);
+      // The brightness of the picture's pixel (x, y), top row first: the luma of I420, the
+      // green of the bottom-up layouts.
+      const auto bright = [&](int x, int y) {
+        if (format == PixelFormatI420) return int(frame[std::size_t(y) * kWidth + x]);
+        const std::size_t row = std::size_t(kHeight - 1 - y);
+        if (format == PixelFormatBgra) return int(frame[(row * kWidth + x) * 4 + 1]);
+        const int pixel = frame[(row * kWidth + x) * 2] | (frame[(row * kWidth + x) * 2 + 1] << 8);
+        return ((pixel >> 5) & 63) * 255 / 63;
+      };
+      const int inside = kMark / 2;
+      EXPECT_GT(bright(inside, inside), 200) << "top left";
+      EXPECT_LT(bright(kWidth - inside, inside), 40) << "top right";
+      EXPECT_LT(bright(inside, kHeight - inside), 40) << "bottom left";
+      EXPECT_LT(bright(kWidth - inside, kHeight - inside), 40) << "bottom right";
+      EXPECT_LT(bright(kMark + inside, inside), 40) << "beside the square";
+      EXPECT_LT(bright(inside, kMark + inside), 40) << "below the square";
+    }
   }
 }
 

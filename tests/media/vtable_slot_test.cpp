@@ -139,7 +139,7 @@ class RecordingEncoderContext final : public EncoderContext {
     return record.Hit(4);
   }
   std::int32_t MC_CALL AudioRate() override { return record.Hit(5); }
-  std::int32_t MC_CALL Reserved6() override { return record.Hit(6); }
+  double MC_CALL VideoFrameRate() override { return record.Hit(6) + 0.5; }
   std::int32_t MC_CALL Reserved7() override { return record.Hit(7); }
   std::int32_t MC_CALL Reserved8() override { return record.Hit(8); }
   std::int32_t MC_CALL Reserved9() override { return record.Hit(9); }
@@ -192,7 +192,11 @@ TEST(VtableSlots, EncoderContextSlots) {
   EXPECT_EQ(r.numbers, (std::vector<double>{640, 480, 800000, 29.97, 720, 576, 5, 8, 9, 10,
                                             11, 12, 13, 14, 15}));
   for (int slot = 5; slot <= 12; ++slot) {
-    EXPECT_EQ(CallSlot<std::int32_t>(&context, slot), 100 + slot);
+    if (slot == 6) {
+      EXPECT_EQ(CallSlot<double>(&context, slot), 106.5);
+    } else {
+      EXPECT_EQ(CallSlot<std::int32_t>(&context, slot), 100 + slot);
+    }
     EXPECT_EQ(r.slot, slot);
   }
   const char pixels[4] = {};

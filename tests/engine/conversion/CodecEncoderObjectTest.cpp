@@ -16,6 +16,7 @@ class TRecordingContext : public EncoderContext {
   std::vector<std::string> calls;
   std::string refuse;
   std::int32_t closeAnswer = kCallOk;
+  double frameRate = 25.0;  // what VideoFrameRate answers
 
   std::int32_t MC_CALL SetVideoCodec(const char* name) override { return Note("vcodec " + std::string(name)); }
   std::int32_t MC_CALL SetAudioCodec(const char* name) override { return Note("acodec " + std::string(name)); }
@@ -34,7 +35,7 @@ class TRecordingContext : public EncoderContext {
                                  spare3, spare4}));
   }
   std::int32_t MC_CALL AudioRate() override { return 0; }
-  std::int32_t MC_CALL Reserved6() override { return kCallFailed; }
+  double MC_CALL VideoFrameRate() override { return frameRate; }
   std::int32_t MC_CALL Reserved7() override { return kCallFailed; }
   std::int32_t MC_CALL Reserved8() override { return kCallFailed; }
   std::int32_t MC_CALL Reserved9() override { return kCallFailed; }

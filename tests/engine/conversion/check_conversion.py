@@ -22,7 +22,10 @@ writes the output under its own name, not name_1, and no unfinished file stays),
 (an AVI whose
 index has no empty audio chunk and whose header gives the audio the length it decodes to,
 within one frame), name=NAME (the output file's name without its extension, in place of
-"out"). A --author, --copyright or --comment among the driver options is checked in the
+"out"), size=WxH (the video's size, in place of what the profile and the source give, for a
+source ffprobe lists turned), upright (the first picture, read as it is stored, shows the
+source's white square at its top left corner and black at the other corners and beside the
+square, and the file turns it no further: no display matrix). A --author, --copyright or --comment among the driver options is checked in the
 file's tags as the title is, and a --year as the date tag's year, where the profile's kind
 carries them (RealMedia files carry no year).
 """
@@ -157,6 +160,31 @@ def tone_of(path):
     samples = memoryview(result.stdout).cast("h")
     crossings = sum(1 for a, b in zip(samples, samples[1:]) if a < 0 <= b)
     return crossings / (len(samples) / 44100) if len(samples) else 0.0
+
+
+def check_upright(path, video, check):
+    """The first picture of the file's video, as it is stored, is bright in the top left
+    eighth of each side and dark in the other corners and beside that corner; the stream
+    carries no display matrix that would turn it when shown."""
+    matrices = [d for d in video.get("side_data_list", []) if d.get("side_data_type") == "Display Matrix"]
+    check(not matrices, f"the output turns its picture when shown: {matrices}")
+    width, height = video["width"], video["height"]
+    luma = subprocess.run(["ffmpeg", "-v", "error", "-noautorotate", "-i", path, "-frames:v", "1",
+                           "-pix_fmt", "gray", "-f", "rawvideo", "-"], capture_output=True).stdout
+    if len(luma) != width * height:
+        check(False, f"the first picture has {len(luma)} bytes, not {width}x{height}")
+        return
+
+    def corner(x, y):  # the mean brightness of the block of an eighth of each side at (x, y)
+        w, h = width // 8, height // 8
+        block = [luma[(y * h + row) * width + x * w + col] for row in range(h) for col in range(w)]
+        return sum(block) / len(block)
+
+    places = {"top left": corner(0, 0), "top right": corner(7, 0), "bottom left": corner(0, 7),
+              "bottom right": corner(7, 7), "beside": corner(3, 0), "below": corner(0, 3)}
+    check(places["top left"] > 180, f"no white square at the top left: {places}")
+    check(all(value < 50 for name, value in places.items() if name != "top left"),
+          f"white away from the top left: {places}")
 
 
 def windows_path(path):
@@ -307,7 +335,11 @@ def verify_output(table, name, args, reports, check):
         width = int(number("Width")) or source_video[0]["width"] - crop[0] - crop[1]
         height = int(number("Height")) or source_video[0]["height"] - crop[2] - crop[3]
         width, height = width - width % alignment, height - height % alignment
+        if "size" in checks:
+            width, height = (int(side) for side in checks["size"].split("x"))
         check((v["width"], v["height"]) == (width, height), f"size {v['width']}x{v['height']}, not {width}x{height}")
+        if "upright" in checks:
+            check_upright(output, v, check)
         rates = [eval(r) for r in (v["avg_frame_rate"], v["r_frame_rate"]) if r != "0/0"]  # noqa: S307
         check(any(abs(r - fps) < 0.01 for r in rates), f"frame rate {rates}, not {fps}")
         if "duration" in checks:
