@@ -289,11 +289,25 @@ void TMainForm::DropFiles(TMessage& message) {
   FocusIfPossible(lvFileList);
 }
 
-// The box is read-only while a batch runs: its jobs keep the folder it started with.
+// A change of the box moves every job into the folder it gives, keeping each job's file
+// name, typed or made. During a batch nothing that reaches the box (a paste, an undo, a text
+// another program sets) reaches the batch: the box gets the batch's folder back.
 void TMainForm::edtOutputFolderChange(TObject*) {
-  CurrentOutputFolder = OutputFolderOfText(edtOutputFolder->Text());
+  if (!BatchIdle()) {
+    TDetachedEvent<TNotifyEvent> quiet(edtOutputFolder->OnChange);
+    edtOutputFolder->SetText(batchFolderText_);
+    return;
+  }
+  MoveJobsToFolder(OutputFolderOfText(edtOutputFolder->Text()));
+}
+
+void TMainForm::MoveJobsToFolder(const AnsiString& folder) {
+  CurrentOutputFolder = folder;
   RememberOutputFolder();
-  for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = MakeOutputPath(*job);
+  for (std::unique_ptr<TConvertJob>& job : jobs_) {
+    const AnsiString name = ExtractFileName(job->GivenPath);
+    job->GivenPath = name.IsEmpty() ? MakeOutputPath(*job) : folder + name;
+  }
   lvFileList->Invalidate();
 }
 
@@ -313,15 +327,12 @@ void TMainForm::actBrowseExecute(TObject*) {
   if (!SelectDirectory("Select Directory", folder)) return;
   folder = IncludeTrailingPathDelimiter(folder);
   {
-    // The outputs move below, keeping their names: the edit's handler would make them anew.
+    // The jobs move below, once, to the folder as chosen.
     TDetachedEvent<TNotifyEvent> quiet(edtOutputFolder->OnChange);
     edtOutputFolder->SetText(folder);
   }
-  CurrentOutputFolder = folder;
-  RememberOutputFolder();
   ForceDirectories(folder);
-  for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = folder + ExtractFileName(job->GivenPath);
-  lvFileList->Invalidate();
+  MoveJobsToFolder(folder);
 }
 
 void TMainForm::actAllProfileExecute(TObject*) { QueueForEveryProfile(true); }

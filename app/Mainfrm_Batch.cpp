@@ -65,24 +65,36 @@ void TMainForm::actGoExecute(TObject*) {
   currentJobIndex_ = 0;
   batchStart_ = TClock::now();
   lastFrameCount_ = 0;
+  // The jobs hold their output paths from here on; the box shows their folder until the end.
+  batchFolderText_ = edtOutputFolder->Text();
   // During the batch the bar shows the running job's position, not a place to go to.
   const TNotifyEvent previewBarChange = tbPreview->OnChange;
   tbPreview->OnChange = TNotifyEvent();
   converting_ = true;
   lvFileList->SetHideSelection(true);
-  for (int index = 0; index < JobCount() && converting_; ++index) {
-    if (Job(index)->State == jsQueued) ConvertJobAt(index);
+  try {
+    for (int index = 0; index < JobCount() && converting_; ++index) {
+      if (Job(index)->State == jsQueued) ConvertJobAt(index);
+    }
+  } catch (...) {
+    LeaveBatch(previewBarChange);
+    throw;
   }
-  converting_ = false;
-  batchStart_.reset();
-  tbPreview->OnChange = previewBarChange;
-  UpdateControls();
-  ConvertInfoTimer->SetEnabled(false);
-  ConvertInfoPanel->SetVisible(false);
-  lvFileList->SetHideSelection(false);
+  LeaveBatch(previewBarChange);
   ShowBatchReports();
   // A batch ended by closing the window (or by a quit) ends with the window.
   if (!closingDuringBatch_ && !Application->Terminated()) EndBatch();
+}
+
+void TMainForm::LeaveBatch(const TNotifyEvent& previewBarChange) {
+  converting_ = false;
+  batchStart_.reset();
+  tbPreview->OnChange = previewBarChange;
+  ConvertInfoTimer->SetEnabled(false);
+  ConvertInfoPanel->SetVisible(false);
+  lvFileList->SetHideSelection(false);
+  // The output folder box and the commands come back.
+  UpdateControls();
 }
 
 // A folder the batch cannot write into fails no job: the batch does not start, and the
