@@ -63,6 +63,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   PrepareFileList();
   PlaceClipMarks();
   ReadLastSettings();
+  TellIfSettingsCannotBeKept();
   ShowMessageLine("");
   Application->OnHint = TNotifyEvent(this, &TMainForm::ApplicationHint);
   InitFromEnvironment();
@@ -428,13 +429,8 @@ void TMainForm::FormDestroy(TObject*) {
   ReleasePreview();
   ClearJobs();
   ClearOutputProfiles();
-  // A settings file that cannot be written is reported; the program still ends.
-  try {
-    WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
-    WriteSetting(lastsettings::PreviewMovie, chkPreviewMovie->Checked());
-  } catch (const Exception&) {
-    Application->HandleException(this);
-  }
+  WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
+  WriteSetting(lastsettings::PreviewMovie, chkPreviewMovie->Checked());
 }
 
 void RegisterMainForm() {

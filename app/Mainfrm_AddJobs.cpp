@@ -311,14 +311,8 @@ void TMainForm::MoveJobsToFolder(const AnsiString& folder) {
   lvFileList->Invalidate();
 }
 
-// The folder is remembered as it changes, so that a program ended by force keeps it too. A
-// settings file that cannot be written is told when the program ends and writes it again.
-void TMainForm::RememberOutputFolder() {
-  try {
-    WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
-  } catch (const Exception&) {
-  }
-}
+// The folder is remembered as it changes, so that a program ended by force keeps it too.
+void TMainForm::RememberOutputFolder() { WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder); }
 
 void TMainForm::actBrowseExecute(TObject*) {
   if (!BatchIdle()) return;
