@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "classlib/runtime/Exceptions.h"
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/IniFiles.h"
 #include "classlib/runtime/SysUtils.h"
 #include "classlib/runtime/WinApi.h"
