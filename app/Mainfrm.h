@@ -489,6 +489,8 @@ class TMainForm : public TForm {
   void StopRunningBatch();
   // Opens the output folder, or counts down to a shutdown.
   void EndBatch();
+  // The session ends (logoff, shutdown): the running job is stopped and the settings written.
+  void EndSession();
   void ArmConvertFrames(TConvertJob& job);
   // Frees the converter and its buffer; the next frame may set them up again.
   void FreeConvertFrameConverter();
@@ -522,6 +524,8 @@ class TMainForm : public TForm {
   bool jobInRun_ = false;
   std::uint32_t lastFrameCount_ = 0;
   bool closingDuringBatch_ = false;
+  // A close came while the stop prompt was open: YES to it closes the window.
+  bool closeAwaitsAnswer_ = false;
   // The output folder box's text as the running batch started: the box shows it until the
   // batch ends, whatever reaches the box meanwhile.
   AnsiString batchFolderText_;

@@ -819,32 +819,50 @@ TEST_F(Batch, ClosingTheWindowDuringABatchAsksAsStopDoesAndNoGoesOn) {
     bool yes;
     std::vector<std::string> statuses;
   } cases[] = {{"no", false, {"Completed", "Completed"}}, {"yes", true, {"Queue", "Queue"}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Form()->ClearJobs();
-    UseFolder(c.name);
-    TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
-    Queue(Media(kBars), "bars.avi", 0.0, 1.0);
-    TRecordedActions actions;
-    std::uint8_t stateAsked = 0;
-    {
-      TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
-        stateAsked = job->State;
-        (c.yes ? prompt->btnCancel : prompt->btnResume)->ButtonClick();
-        return true;
-      })});
-      TWhen close([job] { return Running(job); }, [this] { Form()->Close(); });
-      Form()->actGoExecute(nullptr);
-      ASSERT_TRUE(close.Ran());
-    }
-    EXPECT_EQ(jsPaused, stateAsked) << "the close was not asked about";
-    EXPECT_EQ(c.statuses, Statuses());
-    EXPECT_FALSE(Form()->Converting());
-    if (c.yes) {
-      EXPECT_TRUE(actions.Lines().empty()) << "a window that closes opens nothing";
-    } else {
-      EXPECT_TRUE(Form()->Visible());
-      EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
+  // A close of the window, and a logoff's or shutdown's question, which is answered TRUE
+  // for YES (the session may end) and FALSE for NO.
+  const struct {
+    const char* name;
+    bool sessionEnd;
+  } ways[] = {{"close", false}, {"session end", true}};
+  for (const auto& way : ways) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + " answered " + c.name);
+      Form()->ClearJobs();
+      UseFolder(c.name);
+      TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+      Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+      TRecordedActions actions;
+      std::uint8_t stateAsked = 0;
+      LRESULT sessionAnswer = -1;
+      {
+        TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
+          stateAsked = job->State;
+          (c.yes ? prompt->btnCancel : prompt->btnResume)->ButtonClick();
+          return true;
+        })});
+        TWhen close([job] { return Running(job); }, [&] {
+          if (way.sessionEnd) {
+            sessionAnswer = SendMessageA(Form()->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+          } else {
+            Form()->Close();
+          }
+        });
+        Form()->actGoExecute(nullptr);
+        ASSERT_TRUE(close.Ran());
+      }
+      EXPECT_EQ(jsPaused, stateAsked) << "the close was not asked about";
+      EXPECT_EQ(c.statuses, Statuses());
+      EXPECT_FALSE(Form()->Converting());
+      if (way.sessionEnd) EXPECT_EQ(c.yes ? TRUE : FALSE, sessionAnswer);
+      if (c.yes) {
+        EXPECT_TRUE(actions.Lines().empty()) << "a window that closes opens nothing";
+        EXPECT_FALSE(FileExists(folder_ + "moving.avi"));
+      } else {
+        EXPECT_TRUE(Form()->Visible());
+        EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
+      }
+      if (way.sessionEnd) SendMessageA(Form()->Handle(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
     }
   }
 }
