@@ -819,12 +819,12 @@ TEST_F(Batch, ClosingTheWindowDuringABatchAsksAsStopDoesAndNoGoesOn) {
     bool yes;
     std::vector<std::string> statuses;
   } cases[] = {{"no", false, {"Completed", "Completed"}}, {"yes", true, {"Queue", "Queue"}}};
-  // A close of the window, and a logoff's or shutdown's question, which is answered TRUE
-  // for YES (the session may end) and FALSE for NO.
+  // A logoff's or shutdown's question, which is answered TRUE for YES (the session may end)
+  // and FALSE for NO and leaves the window to the system, and a close of the window.
   const struct {
     const char* name;
     bool sessionEnd;
-  } ways[] = {{"close", false}, {"session end", true}};
+  } ways[] = {{"session end", true}, {"close", false}};
   for (const auto& way : ways) {
     for (const auto& c : cases) {
       SCOPED_TRACE(std::string(way.name) + " answered " + c.name);
