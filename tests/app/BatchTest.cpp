@@ -867,6 +867,43 @@ TEST_F(Batch, ClosingTheWindowDuringABatchAsksAsStopDoesAndNoGoesOn) {
   }
 }
 
+// A close that reaches the window while Stop's own prompt asks (from the taskbar, or another
+// program) is not dropped: the prompt's answer is its answer. YES stops the batch and the
+// window closes, without a second question and without opening the folder; NO lets the
+// batch go on and keeps the window.
+TEST_F(Batch, ACloseWhileTheStopPromptAsksTakesThePromptsAnswer) {
+  const struct {
+    const char* name;
+    bool yes;
+    const char* status;
+  } cases[] = {{"no", false, "Completed"}, {"yes", true, "Queue"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form()->ClearJobs();
+    UseFolder(c.name);
+    TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+    TRecordedActions actions;
+    {
+      TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
+        SendMessageA(Form()->Handle(), WM_CLOSE, 0, 0);
+        (c.yes ? prompt->btnCancel : prompt->btnResume)->ButtonClick();
+        return true;
+      })});
+      TWhen stop([job] { return Running(job); }, [this] { Form()->actStopExecute(nullptr); });
+      Form()->actGoExecute(nullptr);
+      ASSERT_TRUE(stop.Ran());
+    }
+    ServeUntil([&] { return !c.yes || !Form()->Visible(); });
+    EXPECT_EQ((std::vector<std::string>{c.status}), Statuses());
+    EXPECT_EQ(!c.yes, Form()->Visible());
+    if (c.yes) {
+      EXPECT_TRUE(actions.Lines().empty()) << "a window that closes asks nothing more and opens nothing";
+    } else {
+      EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
+    }
+  }
+}
+
 // Outside a batch, closing the window while jobs wait to convert asks first, NO being the
 // default: NO keeps the window and its list. With no job waiting nothing is asked.
 TEST_F(Batch, ClosingTheWindowWithJobsWaitingAsksAndNoKeepsTheList) {
