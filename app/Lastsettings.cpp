@@ -65,7 +65,7 @@ void TellNotKept(const AnsiString& file, const AnsiString& why) {
   if (!toldFiles.insert(Place(file, "").first).second) return;
   const AnsiString text = "Unable to write to " + file + " (" + why + "). The program goes on and keeps its " +
                           "settings while it runs, but they will not be kept for its next start.";
-  if (Application != nullptr) Application->MessageBox(text, Application->Title(), MB_OK | MB_ICONWARNING);
+  if (Application != nullptr) Application->MessageBox(text, EnvLoader.ApplicationName, MB_OK | MB_ICONWARNING);
 }
 
 // The file takes writes again: the values kept for it go in.
