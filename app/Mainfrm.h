@@ -226,6 +226,10 @@ class TMainForm : public TForm {
   // Every job's output into `folder` (with its separator), keeping its file name; the folder
   // becomes the current one and is remembered.
   void MoveJobsToFolder(const AnsiString& folder);
+  // Posted while a batch runs, when something changed the output folder box.
+  static constexpr UINT kShowBatchFolderMessage = WM_APP + 42;
+  // The box shows the running batch's folder again (its handler is left out).
+  void ShowBatchFolder();
   void actAddFilesExecute(TObject* sender);
   // Adding a folder: every file the add-folder dialog finds becomes a job.
   void actAddFolderExecute(TObject* sender);

@@ -291,14 +291,20 @@ void TMainForm::DropFiles(TMessage& message) {
 
 // A change of the box moves every job into the folder it gives, keeping each job's file
 // name, typed or made. During a batch nothing that reaches the box (a paste, an undo, a text
-// another program sets) reaches the batch: the box gets the batch's folder back.
+// another program sets) reaches the batch: the box gets the batch's folder back once the
+// change is through (a text set from outside is still being set here).
 void TMainForm::edtOutputFolderChange(TObject*) {
   if (!BatchIdle()) {
-    TDetachedEvent<TNotifyEvent> quiet(edtOutputFolder->OnChange);
-    edtOutputFolder->SetText(batchFolderText_);
+    PostMessageA(Handle(), kShowBatchFolderMessage, 0, 0);
     return;
   }
   MoveJobsToFolder(OutputFolderOfText(edtOutputFolder->Text()));
+}
+
+void TMainForm::ShowBatchFolder() {
+  if (edtOutputFolder->Text() == batchFolderText_) return;
+  TDetachedEvent<TNotifyEvent> quiet(edtOutputFolder->OnChange);
+  edtOutputFolder->SetText(batchFolderText_);
 }
 
 void TMainForm::MoveJobsToFolder(const AnsiString& folder) {

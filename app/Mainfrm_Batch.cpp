@@ -94,7 +94,8 @@ void TMainForm::LeaveBatch(const TNotifyEvent& previewBarChange) {
   ConvertInfoTimer->SetEnabled(false);
   ConvertInfoPanel->SetVisible(false);
   lvFileList->SetHideSelection(false);
-  // The output folder box and the commands come back.
+  // The output folder box shows the folder the batch wrote into, and takes edits again.
+  ShowBatchFolder();
   UpdateControls();
 }
 
@@ -178,6 +179,9 @@ void TMainForm::WndProc(TMessage& message) {
   switch (message.Msg) {
     case kJobNewsMessage:
       TakeJobNews(message.WParam);
+      return;
+    case kShowBatchFolderMessage:
+      if (!BatchIdle()) ShowBatchFolder();
       return;
     case WM_QUERYENDSESSION:
       // A logoff or shutdown asks as every close does; NO keeps the session from ending.

@@ -555,6 +555,10 @@ TEST_F(OutputSettings, AReadOnlySettingsFileDoesNotKeepOkFromClosingAndTheChoice
   EXPECT_EQ("box", actions.Lines()[0].at(0));
   EXPECT_NE(std::string::npos, actions.Lines()[0].at(1).find(LastSettingsFile().c_str())) << actions.Lines()[0].at(1);
   EXPECT_NE(std::string::npos, actions.Lines()[0].at(1).find("read-only")) << actions.Lines()[0].at(1);
+  // The file takes writes again: the next one brings the choices held meanwhile along.
+  WriteSetting(lastsettings::ShowCustom, 0);
+  EXPECT_EQ("12", Setting("LastFormat")) << "the OGG category's code";
+  EXPECT_EQ(1u, actions.Lines().size());
 }
 
 // Settings on the page that the engine would refuse (a value out of its range, kept from
