@@ -63,7 +63,7 @@ AnsiString WriteProblem(const AnsiString& file) {
 // Told once a file (again after a write into it succeeded): the program goes on.
 void TellNotKept(const AnsiString& file, const AnsiString& why) {
   if (!toldFiles.insert(Place(file, "").first).second) return;
-  const AnsiString text = "Unable to write to " + file + " (" + why + "). The program goes on and keeps its " +
+  const AnsiString text = "Unable to write to " + ExpandFileName(file) + " (" + why + "). The program goes on and keeps its " +
                           "settings while it runs, but they will not be kept for its next start.";
   if (Application != nullptr) Application->MessageBox(text, EnvLoader.ApplicationName, MB_OK | MB_ICONWARNING);
 }

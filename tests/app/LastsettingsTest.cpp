@@ -183,7 +183,7 @@ TEST_F(LastSettings, AFileThatCannotBeWrittenKeepsTheValuesForTheRunAndIsToldOnc
       ASSERT_EQ(1u, actions.Lines().size());
       const std::vector<std::string>& box = actions.Lines()[0];
       EXPECT_EQ("box", box.at(0));
-      EXPECT_NE(std::string::npos, box.at(1).find(file.c_str())) << box.at(1);
+      EXPECT_NE(std::string::npos, box.at(1).find(ExpandFileName(file).c_str())) << box.at(1);
       EXPECT_NE(std::string::npos, box.at(1).find(c.why)) << box.at(1);
       EXPECT_NE(std::string::npos, box.at(1).find("will not be kept")) << box.at(1);
     }
