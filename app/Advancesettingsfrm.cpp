@@ -490,13 +490,8 @@ void TAdvanceForm::FormDestroy(TObject*) {
   PreviewTimer->SetEnabled(false);
   if (ModalResult() != mrOk && outputSettings_ != nullptr) RestoreEncoderSettings();
   outputSettings_.reset();
-  // A settings file that cannot be written is reported; the dialog still goes.
-  try {
-    WriteSetting(lastsettings::AdvanceSettingsFormWidth, RememberedWidth);
-    WriteSetting(lastsettings::AdvanceSettingsFormHeight, RememberedHeight);
-  } catch (const Exception&) {
-    Application->HandleException(this);
-  }
+  WriteSetting(lastsettings::AdvanceSettingsFormWidth, RememberedWidth);
+  WriteSetting(lastsettings::AdvanceSettingsFormHeight, RememberedHeight);
 }
 
 void RegisterAdvanceForm() {

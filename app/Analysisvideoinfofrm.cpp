@@ -109,11 +109,7 @@ void TAnalysisVideoInfoForm::FormKeyPress(TObject* sender, char& key) {
 }
 
 void TAnalysisVideoInfoForm::FormClose(TObject*, TCloseAction&) {
-  try {
-    WriteSetting(lastsettings::AutoCloseAnalysisForm, chkAutoClose->Checked() ? 1 : 0);
-  } catch (const Exception&) {
-    Application->HandleException(this);
-  }
+  WriteSetting(lastsettings::AutoCloseAnalysisForm, chkAutoClose->Checked() ? 1 : 0);
 }
 
 void RegisterAnalysisVideoInfoForm() {

@@ -53,6 +53,8 @@ class TEditProfileForm : public TForm {
   // listed (fields or additional parameters); answers whether the caller may go on. A
   // page the engine would not convert with is refused with its reason and not stored.
   bool SaveIfChanged();
+  // Closing asks the same, with Cancel besides: false keeps the editor open.
+  bool CloseQuery() override;
   void SelectRememberedProfile(const AnsiString& name);
   void RememberProfileName(const AnsiString& name);
   // The format code of the active page.
@@ -260,6 +262,13 @@ class TEditProfileForm : public TForm {
   void CreateParams(TCreateParams& params) override;
 
  private:
+  // What became of a page offered for storing.
+  enum class TPageOffer { Unchanged, Stored, Declined, Failed, Cancelled };
+  // Asks whether to store a new or changed page, with `buttons` (MB_YESNO, MB_YESNOCANCEL).
+  TPageOffer OfferToStorePage(unsigned buttons);
+  // The page of a new profile as New made it (none for a copy): closing asks only when the
+  // person changed it.
+  std::unique_ptr<TVideoProfile> freshNewPage_;
   // A page's frame-size list with its width and height edits.
   struct TFrameSize {
     TspSkinComboBox* List;

@@ -21,10 +21,13 @@ const char kDeleteQuestion[] = "Do you want delete profile:\n%s?";
 const char kSaveFailed[] = "Failed to save the Profile file:\n";
 const char kNotSaved[] = ".\nThe profile is not saved.";
 
-// Every question of the editor: Yes and No with the question icon; only Yes counts.
-bool AskYes(const char* question, const AnsiString& name) {
-  return ShowMessageBox(Format(question, {name}), Application->Title(), MB_YESNO | MB_ICONINFORMATION) == IDYES;
+// Every question of the editor: Yes and No (with Cancel when closing) and the question
+// icon; answers the button.
+int Ask(const char* question, const AnsiString& name, unsigned buttons = MB_YESNO) {
+  return ShowMessageBox(Format(question, {name}), Application->Title(), buttons | MB_ICONINFORMATION);
 }
+
+bool AskYes(const char* question, const AnsiString& name) { return Ask(question, name) == IDYES; }
 
 TProfileManager* Manager() { return ResourceForm != nullptr ? ResourceForm->ProfileManager() : nullptr; }
 
@@ -40,8 +43,9 @@ bool SameStrings(TStrings* a, TStrings* b) {
   return true;
 }
 
-bool SameParameters(const TVideoProfile& a, const TVideoProfile& b) {
-  return SameStrings(a.AdditionalParamNames(), b.AdditionalParamNames()) &&
+// The fields and the additional parameters alike.
+bool SamePage(const TVideoProfile& a, const TVideoProfile& b) {
+  return a.IsEqual(&b) && SameStrings(a.AdditionalParamNames(), b.AdditionalParamNames()) &&
          SameStrings(a.AdditionalParamValues(), b.AdditionalParamValues());
 }
 
@@ -70,21 +74,42 @@ TVideoProfile* TEditProfileForm::ListedProfile() const {
 }
 
 bool TEditProfileForm::SaveIfChanged() {
-  if (!Ready) return true;
+  const TPageOffer offer = OfferToStorePage(MB_YESNO);
+  return offer == TPageOffer::Unchanged || offer == TPageOffer::Stored;
+}
+
+// Every way of closing the editor (Close, Esc, the caption's x) asks as a page change does;
+// Cancel, or a Yes whose page is not stored, keeps the editor open with the page.
+bool TEditProfileForm::CloseQuery() {
+  if (!TForm::CloseQuery()) return false;
+  const TPageOffer offer = OfferToStorePage(MB_YESNOCANCEL);
+  return offer != TPageOffer::Cancelled && offer != TPageOffer::Failed;
+}
+
+TEditProfileForm::TPageOffer TEditProfileForm::OfferToStorePage(unsigned buttons) {
+  if (!Ready) return TPageOffer::Unchanged;
   std::unique_ptr<TVideoProfile> built = ReadPage(CurrentFormat);
   if (IsNewProfile) {
+    // A new profile left as New made it is no edit of the person's: closing drops it unasked.
+    if ((buttons & MB_TYPEMASK) == MB_YESNOCANCEL && freshNewPage_ != nullptr && SamePage(*freshNewPage_, *built))
+      return TPageOffer::Unchanged;
+    const int answer = Ask(kSaveNewQuestion, built->ProfileName, buttons);
+    if (answer == IDCANCEL) return TPageOffer::Cancelled;
     IsNewProfile = false;
-    if (!AskYes(kSaveNewQuestion, built->ProfileName)) return false;
+    if (answer != IDYES) return TPageOffer::Declined;
     // Refused, the page stays a new profile for the next command to ask about.
     IsNewProfile = RefusedByTheEngine(*built, kNotSaved);
-    return !IsNewProfile && StoreProfile(std::move(built), nullptr);
+    return !IsNewProfile && StoreProfile(std::move(built), nullptr) ? TPageOffer::Stored : TPageOffer::Failed;
   }
   TVideoProfile* listed = ListedProfile();
-  if (listed == nullptr || (listed->IsEqual(built.get()) && SameParameters(*listed, *built))) return true;
-  if (!AskYes(kModifiedQuestion, built->ProfileName) || RefusedByTheEngine(*built, kNotSaved)) return false;
+  if (listed == nullptr || SamePage(*listed, *built)) return TPageOffer::Unchanged;
+  const int answer = Ask(kModifiedQuestion, built->ProfileName, buttons);
+  if (answer == IDCANCEL) return TPageOffer::Cancelled;
+  if (answer != IDYES) return TPageOffer::Declined;
+  if (RefusedByTheEngine(*built, kNotSaved)) return TPageOffer::Failed;
   TProfileManager* manager = Manager();
-  if (manager == nullptr || manager->IndexOf(listed) < 0) return true;
-  return StoreProfile(std::move(built), listed);
+  if (manager == nullptr || manager->IndexOf(listed) < 0) return TPageOffer::Stored;
+  return StoreProfile(std::move(built), listed) ? TPageOffer::Stored : TPageOffer::Failed;
 }
 
 bool TEditProfileForm::StoreProfile(std::unique_ptr<TVideoProfile> built, TVideoProfile* replaced) {
@@ -120,6 +145,7 @@ void TEditProfileForm::StartNewProfile(const char* name) {
   IsNewProfile = true;
   const P profile(name, "");
   ShowOnItsPage(profile);
+  freshNewPage_ = ReadPage(CurrentFormat);
   if (edtName->CanFocus()) edtName->SetFocus();
 }
 
@@ -154,6 +180,7 @@ void TEditProfileForm::btnSaveAsClick(TObject*) {
   SaveIfChanged();
   if (CurrentIndex == -1) return;
   IsNewProfile = true;
+  freshNewPage_.reset();
   edtName->SetText(edtName->Text() + " - Copy");
 }
 

@@ -8,7 +8,7 @@
 // the environment's ConfigFile), section "LastSettings". Every read and every write
 // opens the file anew and closes it again; nothing is cached, so the last writing of a
 // key wins. A missing file or key, or text where a number belongs, reads as the key's
-// default.
+// default; a value this run could not write reads as written.
 
 struct TTextSetting {
   const char* Key;
@@ -72,7 +72,12 @@ AnsiString LastSettingsFile();
 AnsiString ReadSetting(const TTextSetting& setting);
 int ReadSetting(const TIntegerSetting& setting);
 bool ReadSetting(const TBoolSetting& setting);
-// Writes at once; a file that cannot be written raises EIniFileException.
+// Writes at once. A file that cannot be written (missing folder, no right, the read-only
+// attribute) stops nothing: the value is kept for the reads of this run, and one notice
+// names the file and why, saying that the settings will not be kept for the next start
+// (told again only after a write into that file succeeded meanwhile).
 void WriteSetting(const TTextSetting& setting, const AnsiString& value);
 void WriteSetting(const TIntegerSetting& setting, int value);
 void WriteSetting(const TBoolSetting& setting, bool value);
+// The notice of WriteSetting, given before any write when the file cannot be written now.
+void TellIfSettingsCannotBeKept();

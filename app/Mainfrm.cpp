@@ -63,6 +63,7 @@ TMainForm::TMainForm(TComponent* owner) : TForm(owner) {
   PrepareFileList();
   PlaceClipMarks();
   ReadLastSettings();
+  TellIfSettingsCannotBeKept();
   ShowMessageLine("");
   Application->OnHint = TNotifyEvent(this, &TMainForm::ApplicationHint);
   InitFromEnvironment();
@@ -189,6 +190,11 @@ void TMainForm::SetSkinObjectsEnabled(std::initializer_list<const char*> names, 
   for (const char* name : names) DSF->SetEnabled(name, enabled);
 }
 
+void TMainForm::LockOutputFolder(bool locked) {
+  edtOutputFolder->SetReadOnly(locked);
+  edtOutputFolder->TCustomEdit::SetReadOnly(locked);
+}
+
 void TMainForm::SetListHandlers(bool attached) {
   lvFileList->OnDblClick = attached ? TNotifyEvent(this, &TMainForm::lvFileListDblClick) : TNotifyEvent();
   lvFileList->OnSelectItem =
@@ -242,7 +248,7 @@ void TMainForm::UpdateConvertingControls() {
   }
   cbOutputProfile->SetEnabled(false);
   // The running jobs keep the folder the batch started with.
-  edtOutputFolder->SetReadOnly(true);
+  LockOutputFolder(true);
   PreviewPanel->SetVisible(false);
   tbPreview->SetEnabled(false);
   HideClipMarks();
@@ -253,7 +259,7 @@ void TMainForm::UpdateIdleControls() {
   for (int i = 0; i < ActionList->ActionCount(); ++i) ActionList->Actions(i)->SetEnabled(true);
   SetSkinObjectsEnabled(kEditingObjects, true);
   SetSkinObjectsEnabled({"Setting", "Option", "Transfer"}, true);
-  edtOutputFolder->SetReadOnly(false);
+  LockOutputFolder(false);
   const int selected = lvFileList->SelCount();
   DSF->SetEnabled("DeleteFiles", selected > 0);
   cbOutputProfile->SetEnabled(selected > 0);
@@ -423,13 +429,8 @@ void TMainForm::FormDestroy(TObject*) {
   ReleasePreview();
   ClearJobs();
   ClearOutputProfiles();
-  // A settings file that cannot be written is reported; the program still ends.
-  try {
-    WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
-    WriteSetting(lastsettings::PreviewMovie, chkPreviewMovie->Checked());
-  } catch (const Exception&) {
-    Application->HandleException(this);
-  }
+  WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
+  WriteSetting(lastsettings::PreviewMovie, chkPreviewMovie->Checked());
 }
 
 void RegisterMainForm() {

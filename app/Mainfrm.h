@@ -223,6 +223,13 @@ class TMainForm : public TForm {
   void lvFileListDrawItem(TCustomListView* sender, TListItem* item, TRect rect, TOwnerDrawState state);
   void lvFileListDrawHeaderSection(TCanvas* canvas, TListColumn* column, bool pressed, TRect rect);
   void edtOutputFolderChange(TObject* sender);
+  // Every job's output into `folder` (with its separator), keeping its file name; the folder
+  // becomes the current one and is remembered.
+  void MoveJobsToFolder(const AnsiString& folder);
+  // Posted while a batch runs, when something changed the output folder box.
+  static constexpr UINT kShowBatchFolderMessage = WM_APP + 42;
+  // The box shows the running batch's folder again (its handler is left out).
+  void ShowBatchFolder();
   void actAddFilesExecute(TObject* sender);
   // Adding a folder: every file the add-folder dialog finds becomes a job.
   void actAddFolderExecute(TObject* sender);
@@ -319,6 +326,9 @@ class TMainForm : public TForm {
   void UpdateIdleControls();
   void UpdatePreviewControls();
   void SetSkinObjectsEnabled(std::initializer_list<const char*> names, bool enabled);
+  // The output folder box refuses every edit by its control's own state (keys, paste, cut,
+  // undo), not only by the skin's filtering of keys.
+  void LockOutputFolder(bool locked);
   // The message line's caption, `text` cut to its room, and its hint, `text` whole.
   void PutOnMessageLine(const AnsiString& text);
   // A job chosen alone tells its report as the line's notice until the choice moves on
@@ -449,6 +459,8 @@ class TMainForm : public TForm {
   };
   using TClock = std::chrono::steady_clock;
   void ConvertJobAt(int index);
+  // Every way out of a batch, an exception's too: the window back to its idle state.
+  void LeaveBatch(const TNotifyEvent& previewBarChange);
   // The running job's progress hook (on the decoding thread; user data: the window): its
   // first progress of a run asks the window thread for a tick.
   static void JobProgressHook(void* userData, double delivered);
@@ -481,6 +493,8 @@ class TMainForm : public TForm {
   void StopRunningBatch();
   // Opens the output folder, or counts down to a shutdown.
   void EndBatch();
+  // The session ends (logoff, shutdown): the running job is stopped and the settings written.
+  void EndSession();
   void ArmConvertFrames(TConvertJob& job);
   // Frees the converter and its buffer; the next frame may set them up again.
   void FreeConvertFrameConverter();
@@ -514,6 +528,11 @@ class TMainForm : public TForm {
   bool jobInRun_ = false;
   std::uint32_t lastFrameCount_ = 0;
   bool closingDuringBatch_ = false;
+  // A close came while the stop prompt was open: YES to it closes the window.
+  bool closeAwaitsAnswer_ = false;
+  // The output folder box's text as the running batch started: the box shows it until the
+  // batch ends, whatever reaches the box meanwhile.
+  AnsiString batchFolderText_;
   int fittedJobCount_ = -1;
   std::unique_ptr<TFrameHandoff> convertFrames_;
   // The converter and its buffer: used on the window thread only.

@@ -289,22 +289,36 @@ void TMainForm::DropFiles(TMessage& message) {
   FocusIfPossible(lvFileList);
 }
 
-// The box is read-only while a batch runs: its jobs keep the folder it started with.
+// A change of the box moves every job into the folder it gives, keeping each job's file
+// name, typed or made. During a batch nothing that reaches the box (a paste, an undo, a text
+// another program sets) reaches the batch: the box gets the batch's folder back once the
+// change is through (a text set from outside is still being set here).
 void TMainForm::edtOutputFolderChange(TObject*) {
-  CurrentOutputFolder = OutputFolderOfText(edtOutputFolder->Text());
+  if (!BatchIdle()) {
+    PostMessageA(Handle(), kShowBatchFolderMessage, 0, 0);
+    return;
+  }
+  MoveJobsToFolder(OutputFolderOfText(edtOutputFolder->Text()));
+}
+
+void TMainForm::ShowBatchFolder() {
+  if (edtOutputFolder->Text() == batchFolderText_) return;
+  TDetachedEvent<TNotifyEvent> quiet(edtOutputFolder->OnChange);
+  edtOutputFolder->SetText(batchFolderText_);
+}
+
+void TMainForm::MoveJobsToFolder(const AnsiString& folder) {
+  CurrentOutputFolder = folder;
   RememberOutputFolder();
-  for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = MakeOutputPath(*job);
+  for (std::unique_ptr<TConvertJob>& job : jobs_) {
+    const AnsiString name = ExtractFileName(job->GivenPath);
+    job->GivenPath = name.IsEmpty() ? MakeOutputPath(*job) : folder + name;
+  }
   lvFileList->Invalidate();
 }
 
-// The folder is remembered as it changes, so that a program ended by force keeps it too. A
-// settings file that cannot be written is told when the program ends and writes it again.
-void TMainForm::RememberOutputFolder() {
-  try {
-    WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
-  } catch (const Exception&) {
-  }
-}
+// The folder is remembered as it changes, so that a program ended by force keeps it too.
+void TMainForm::RememberOutputFolder() { WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder); }
 
 void TMainForm::actBrowseExecute(TObject*) {
   if (!BatchIdle()) return;
@@ -313,15 +327,12 @@ void TMainForm::actBrowseExecute(TObject*) {
   if (!SelectDirectory("Select Directory", folder)) return;
   folder = IncludeTrailingPathDelimiter(folder);
   {
-    // The outputs move below, keeping their names: the edit's handler would make them anew.
+    // The jobs move below, once, to the folder as chosen.
     TDetachedEvent<TNotifyEvent> quiet(edtOutputFolder->OnChange);
     edtOutputFolder->SetText(folder);
   }
-  CurrentOutputFolder = folder;
-  RememberOutputFolder();
   ForceDirectories(folder);
-  for (std::unique_ptr<TConvertJob>& job : jobs_) job->GivenPath = folder + ExtractFileName(job->GivenPath);
-  lvFileList->Invalidate();
+  MoveJobsToFolder(folder);
 }
 
 void TMainForm::actAllProfileExecute(TObject*) { QueueForEveryProfile(true); }

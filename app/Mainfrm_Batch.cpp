@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "app/Joblog.h"
+#include "app/Lastsettings.h"
 #include "app/Mainfrm.h"
 #include "app/Outputfolder.h"
 #include "app/Resourcefrm.h"
@@ -65,24 +66,37 @@ void TMainForm::actGoExecute(TObject*) {
   currentJobIndex_ = 0;
   batchStart_ = TClock::now();
   lastFrameCount_ = 0;
+  // The jobs hold their output paths from here on; the box shows their folder until the end.
+  batchFolderText_ = edtOutputFolder->Text();
   // During the batch the bar shows the running job's position, not a place to go to.
   const TNotifyEvent previewBarChange = tbPreview->OnChange;
   tbPreview->OnChange = TNotifyEvent();
   converting_ = true;
   lvFileList->SetHideSelection(true);
-  for (int index = 0; index < JobCount() && converting_; ++index) {
-    if (Job(index)->State == jsQueued) ConvertJobAt(index);
+  try {
+    for (int index = 0; index < JobCount() && converting_; ++index) {
+      if (Job(index)->State == jsQueued) ConvertJobAt(index);
+    }
+  } catch (...) {
+    LeaveBatch(previewBarChange);
+    throw;
   }
-  converting_ = false;
-  batchStart_.reset();
-  tbPreview->OnChange = previewBarChange;
-  UpdateControls();
-  ConvertInfoTimer->SetEnabled(false);
-  ConvertInfoPanel->SetVisible(false);
-  lvFileList->SetHideSelection(false);
+  LeaveBatch(previewBarChange);
   ShowBatchReports();
   // A batch ended by closing the window (or by a quit) ends with the window.
   if (!closingDuringBatch_ && !Application->Terminated()) EndBatch();
+}
+
+void TMainForm::LeaveBatch(const TNotifyEvent& previewBarChange) {
+  converting_ = false;
+  batchStart_.reset();
+  tbPreview->OnChange = previewBarChange;
+  ConvertInfoTimer->SetEnabled(false);
+  ConvertInfoPanel->SetVisible(false);
+  lvFileList->SetHideSelection(false);
+  // The output folder box shows the folder the batch wrote into, and takes edits again.
+  ShowBatchFolder();
+  UpdateControls();
 }
 
 // A folder the batch cannot write into fails no job: the batch does not start, and the
@@ -162,11 +176,35 @@ void TMainForm::JobProgressHook(void* userData, double) {
 }
 
 void TMainForm::WndProc(TMessage& message) {
-  if (message.Msg == kJobNewsMessage) {
-    TakeJobNews(message.WParam);
-    return;
+  switch (message.Msg) {
+    case kJobNewsMessage:
+      TakeJobNews(message.WParam);
+      return;
+    case kShowBatchFolderMessage:
+      if (!BatchIdle()) ShowBatchFolder();
+      return;
+    case WM_QUERYENDSESSION:
+      // A logoff or shutdown asks as every close does; NO keeps the session from ending.
+      message.Result = CloseQuery() ? TRUE : FALSE;
+      return;
+    case WM_ENDSESSION:
+      // The session goes on after all (another program refused): so does the program.
+      if (message.WParam != 0) EndSession();
+      else closingDuringBatch_ = false;
+      message.Result = 0;
+      return;
+    default:
+      TForm::WndProc(message);
   }
-  TForm::WndProc(message);
+}
+
+// The session ends whatever was answered: the running job stops as Stop stops it (its
+// unfinished output is never given a final name) and the settings are written, since the
+// program may end without its window being destroyed.
+void TMainForm::EndSession() {
+  StopRunningBatch();
+  WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
+  WriteSetting(lastsettings::PreviewMovie, chkPreviewMovie->Checked());
 }
 
 void TMainForm::TakeJobNews(WPARAM serial) {
@@ -261,9 +299,15 @@ bool TMainForm::AskToStopBatch() {
   jobPausedAt_.reset();
   if (stop) {
     StopBatch();
+    // A close that came while the prompt asked takes its answer: the window closes.
+    if (closeAwaitsAnswer_) {
+      closingDuringBatch_ = true;
+      PostMessageA(Handle(), WM_CLOSE, 0, 0);
+    }
   } else {
     job.Resume();
   }
+  closeAwaitsAnswer_ = false;
   return stop;
 }
 
@@ -293,7 +337,16 @@ void TMainForm::StopRunningBatch() {
 // converting; outside one, jobs still waiting to convert are not dropped unasked.
 bool TMainForm::CloseQuery() {
   if (!TForm::CloseQuery()) return false;
-  if (!converting_) return !BatchIdle() || AskToDropWaitingJobs();
+  if (!converting_) {
+    // The close that stopped the batch was answered; any other asks about the waiting jobs,
+    // also while the stopped job settles.
+    return closingDuringBatch_ || AskToDropWaitingJobs();
+  }
+  if (jobPausedAt_) {
+    // The stop prompt is open: its answer decides (YES closes the window).
+    closeAwaitsAnswer_ = true;
+    return false;
+  }
   if (!AskToStopBatch()) return false;
   closingDuringBatch_ = true;
   return true;

@@ -35,6 +35,11 @@
 //                                  itself took (the job's Convert, without probing), and
 //                                  "unanswered=S", the longest the window thread went
 //                                  without serving its messages meanwhile
+// The arguments are read as they were typed (UTF-16), then in the system's ANSI code page,
+// in which the engine takes its paths. A source, profile or output path the code page
+// cannot hold exactly (a character it lacks, which the system would give as "?" or as a
+// look-alike) fails the job at once: nothing is read or written, under any name, and the
+// report names the path as typed, its line alone printed in UTF-8.
 // Exit code 0 when the job completed (state 3), 1 when it failed or was stopped, 2 for
 // bad arguments.
 #include <algorithm>
@@ -49,6 +54,7 @@
 #include <string>
 #include <vector>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Audiopresets.h"
@@ -59,6 +65,8 @@
 #include "engine/Videoprofilekinds.h"
 #include "engine/Wmvencoderdllwarper.h"
 #include "job_list.h"
+
+#include <shellapi.h>
 
 namespace {
 
@@ -141,6 +149,14 @@ class TAnswerWatch {
   UINT_PTR timer_;
 };
 
+std::string Utf8(const std::wstring& text) {
+  const int size = static_cast<int>(text.size());
+  std::string utf8(static_cast<size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
+  return utf8;
+}
+
 // A handle closed with the object.
 class TDriverHandle {
  public:
@@ -170,8 +186,10 @@ long RunKilledJob(std::vector<std::string> command) {
   if (GetTempPathA(MAX_PATH, folder) == 0 || GetTempFileNameA(folder, "job", 0, listPath) == 0 ||
       GetModuleFileNameA(nullptr, program, MAX_PATH) == 0)
     return -1;
+  // The list is UTF-8; the arguments passed the code page's check, so they go over whole.
   std::string line;
-  for (const std::string& argument : command) line += (line.empty() ? "" : "\t") + argument;
+  for (const std::string& argument : command)
+    line += (line.empty() ? "" : "\t") + Utf8(TAnsiCodePage::Current().ToWide(argument));
   if (std::FILE* list = std::fopen(listPath, "wb")) {
     std::fprintf(list, "%s\n", line.c_str());
     std::fclose(list);
@@ -329,9 +347,9 @@ bool GiveEncoderSettings(TConvertJob& job, const TDriverOptions& options, AnsiSt
   return true;
 }
 
-// Converts with the arguments of one command line (after the program's name); answers the
-// exit code of that command.
-int RunJob(const std::vector<std::string>& command) {
+// Converts with the arguments of one command line (after the program's name), in the code
+// page; answers the exit code of that command.
+int RunTakenJob(const std::vector<std::string>& command) {
   if (command.size() < 3) return Usage();
   TDriverOptions options{command[0].c_str(), command[1].c_str(), command[2].c_str()};
   TConvertJob job(GivenSource(options.Source));
@@ -378,10 +396,52 @@ int RunJob(const std::vector<std::string>& command) {
   return job.State == jsCompleted ? 0 : 1;
 }
 
+// Why the path arguments (source, profile, output) cannot be taken as typed: the first one
+// the code page cannot hold exactly, named as typed with the engine's reason; empty when
+// every one can.
+std::wstring CodePageRefusal(const std::vector<std::wstring>& typed) {
+  const TAnsiCodePage& page = TAnsiCodePage::Current();
+  const char* const kinds[] = {"source", "profile", "output"};
+  for (size_t i = 0; i < std::size(kinds) && i < typed.size(); ++i) {
+    bool lost = false;
+    const AnsiString taken(page.FromWide(typed[i], &lost));
+    if (lost)
+      return page.ToWide(("The " + AnsiString(kinds[i]) + " path ").view()) + typed[i] +
+             page.ToWide((" " + PathProblem(taken)).view());
+  }
+  return std::wstring();
+}
+
+// Converts with the arguments as typed; a path the code page cannot hold fails the job
+// before anything is read or written.
+int RunJob(const std::vector<std::wstring>& typed) {
+  if (typed.size() < 3) return Usage();
+  if (const std::wstring refusal = CodePageRefusal(typed); !refusal.empty()) {
+    std::printf("probe=none decoder=none\nstate=%d\nframes=0\noutput=\nreport=%s\n", int{jsFailed},
+                Utf8(refusal).c_str());
+    return 1;
+  }
+  std::vector<std::string> command;
+  for (const std::wstring& argument : typed) command.push_back(TAnsiCodePage::Current().FromWide(argument));
+  return RunTakenJob(command);
+}
+
+// The program's arguments as typed, after its name.
+std::vector<std::wstring> TypedArguments() {
+  int count = 0;
+  LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
+  std::vector<std::wstring> typed;
+  for (int i = 1; arguments != nullptr && i < count; ++i) typed.emplace_back(arguments[i]);
+  LocalFree(arguments);
+  return typed;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (argc == 2 && std::strcmp(argv[1], "--list-presets") == 0) return ListPresets();
-  if (argc == 3 && std::strcmp(argv[1], "--jobs") == 0) return testsupport::RunJobList(argv[2], RunJob);
-  return RunJob(std::vector<std::string>(argv + 1, argv + argc));
+int main() {
+  const std::vector<std::wstring> typed = TypedArguments();
+  if (typed.size() == 1 && typed[0] == L"--list-presets") return ListPresets();
+  if (typed.size() == 2 && typed[0] == L"--jobs")
+    return testsupport::RunWideJobList(TAnsiCodePage::Current().FromWide(typed[1]), RunJob);
+  return RunJob(typed);
 }

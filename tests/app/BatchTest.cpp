@@ -24,6 +24,7 @@
 #include "skin/controls/Skinctrls_StdLabel.h"
 #include "skin/form/Skinmessage.h"
 #include "classlib/runtime/FileUtils.h"
+#include "classlib/stdctrls/Clipboard.h"
 #include "engine/Quorinvcenvloader.h"
 #include "classlib/runtime/Threads.h"
 #include "engine/Videoinforeader.h"
@@ -818,31 +819,86 @@ TEST_F(Batch, ClosingTheWindowDuringABatchAsksAsStopDoesAndNoGoesOn) {
     bool yes;
     std::vector<std::string> statuses;
   } cases[] = {{"no", false, {"Completed", "Completed"}}, {"yes", true, {"Queue", "Queue"}}};
+  // A logoff's or shutdown's question, which is answered TRUE for YES (the session may end)
+  // and FALSE for NO and leaves the window to the system, and a close of the window.
+  const struct {
+    const char* name;
+    bool sessionEnd;
+  } ways[] = {{"session end", true}, {"close", false}};
+  for (const auto& way : ways) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + " answered " + c.name);
+      Form()->ClearJobs();
+      UseFolder(c.name);
+      TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+      Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+      TRecordedActions actions;
+      std::uint8_t stateAsked = 0;
+      LRESULT sessionAnswer = -1;
+      {
+        TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
+          stateAsked = job->State;
+          (c.yes ? prompt->btnCancel : prompt->btnResume)->ButtonClick();
+          return true;
+        })});
+        TWhen close([job] { return Running(job); }, [&] {
+          if (way.sessionEnd) {
+            sessionAnswer = SendMessageA(Form()->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+          } else {
+            Form()->Close();
+          }
+        });
+        Form()->actGoExecute(nullptr);
+        ASSERT_TRUE(close.Ran());
+      }
+      EXPECT_EQ(jsPaused, stateAsked) << "the close was not asked about";
+      EXPECT_EQ(c.statuses, Statuses());
+      EXPECT_FALSE(Form()->Converting());
+      if (way.sessionEnd) EXPECT_EQ(c.yes ? TRUE : FALSE, sessionAnswer);
+      if (c.yes) {
+        EXPECT_TRUE(actions.Lines().empty()) << "a window that closes opens nothing";
+        EXPECT_FALSE(FileExists(folder_ + "moving.avi"));
+      } else {
+        EXPECT_TRUE(Form()->Visible());
+        EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
+      }
+      if (way.sessionEnd) SendMessageA(Form()->Handle(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+    }
+  }
+}
+
+// A close that reaches the window while Stop's own prompt asks (from the taskbar, or another
+// program) is not dropped: the prompt's answer is its answer. YES stops the batch and the
+// window closes, without a second question and without opening the folder; NO lets the
+// batch go on and keeps the window.
+TEST_F(Batch, ACloseWhileTheStopPromptAsksTakesThePromptsAnswer) {
+  const struct {
+    const char* name;
+    bool yes;
+    const char* status;
+  } cases[] = {{"no", false, "Completed"}, {"yes", true, "Queue"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Form()->ClearJobs();
     UseFolder(c.name);
     TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
-    Queue(Media(kBars), "bars.avi", 0.0, 1.0);
     TRecordedActions actions;
-    std::uint8_t stateAsked = 0;
     {
       TModalSequence answer({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* prompt) {
-        stateAsked = job->State;
+        SendMessageA(Form()->Handle(), WM_CLOSE, 0, 0);
         (c.yes ? prompt->btnCancel : prompt->btnResume)->ButtonClick();
         return true;
       })});
-      TWhen close([job] { return Running(job); }, [this] { Form()->Close(); });
+      TWhen stop([job] { return Running(job); }, [this] { Form()->actStopExecute(nullptr); });
       Form()->actGoExecute(nullptr);
-      ASSERT_TRUE(close.Ran());
+      ASSERT_TRUE(stop.Ran());
     }
-    EXPECT_EQ(jsPaused, stateAsked) << "the close was not asked about";
-    EXPECT_EQ(c.statuses, Statuses());
-    EXPECT_FALSE(Form()->Converting());
+    ServeUntil([&] { return !c.yes || !Form()->Visible(); });
+    EXPECT_EQ((std::vector<std::string>{c.status}), Statuses());
+    EXPECT_EQ(!c.yes, Form()->Visible());
     if (c.yes) {
-      EXPECT_TRUE(actions.Lines().empty()) << "a window that closes opens nothing";
+      EXPECT_TRUE(actions.Lines().empty()) << "a window that closes asks nothing more and opens nothing";
     } else {
-      EXPECT_TRUE(Form()->Visible());
       EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
     }
   }
@@ -875,32 +931,110 @@ TEST_F(Batch, ClosingTheWindowWithJobsWaitingAsksAndNoKeepsTheList) {
   EXPECT_FALSE(Form()->Visible());
 }
 
-// While a batch runs the output folder box takes no keys: the running and the queued jobs
-// write where the batch began, whatever is typed into it.
-TEST_F(Batch, KeysTypedIntoTheOutputFolderBoxDuringABatchMoveNoOutput) {
-  UseFolder("typed");
-  TConvertJob* first = Queue(Media(kMoving), "moving.avi", 0.0, 2.0);
-  TConvertJob* second = Queue(Media(kBars), "bars.avi", 0.0, 1.0);
-  const AnsiString box = Form()->edtOutputFolder->Text();
-  TRecordedActions actions;
-  {
-    TWhen type([first] { return Running(first); }, [this] {
-      for (const char key : {'t', ':', '\b', '\b'}) SendMessageA(Form()->edtOutputFolder->Handle(), WM_CHAR, key, 0);
-    });
-    Form()->actGoExecute(nullptr);
-    ASSERT_TRUE(type.Ran());
+// What may reach the output folder box while a batch runs, and how it is prepared before
+// the batch: each road would change the box's text to another folder ("<other>").
+struct TFolderBoxRoad {
+  const char* name;
+  std::function<void(TspSkinEdit* box, const AnsiString& other)> prepare;
+  std::function<void(TspSkinEdit* box, const AnsiString& other)> take;
+};
+
+// The context menu's command of that caption, run as a click on it runs it (only when
+// the menu offers it).
+void RunMenuItem(TspSkinEdit* box, const char* caption) {
+  box->CreateSysPopupMenu();
+  TMenuItem* items = box->SysPopupMenu()->Items();
+  for (int i = 0; i < items->Count(); ++i) {
+    if (items->Items(i)->Caption() == caption && items->Items(i)->Enabled()) items->Items(i)->Click();
   }
-  EXPECT_EQ(box, Form()->edtOutputFolder->Text());
-  EXPECT_EQ((std::vector<std::string>{"Completed", "Completed"}), Statuses());
-  EXPECT_EQ(folder_ + "bars.avi", second->OutputFile());
-  EXPECT_TRUE(FileExists(folder_ + "bars.avi"));
-  // After the batch the box takes keys again.
-  SendMessageA(Form()->edtOutputFolder->Handle(), WM_CHAR, 'x', 0);
-  EXPECT_NE(box, Form()->edtOutputFolder->Text());
 }
 
+void SelectAllOf(TspSkinEdit* box) { SendMessageA(box->Handle(), EM_SETSEL, 0, -1); }
+
+// The undo buffer holds `other`: the box showed it before its text was replaced as typing does.
+void ReplaceUndoably(TspSkinEdit* box, const AnsiString& other) {
+  const AnsiString shown = box->Text();
+  box->SetText(other);
+  SelectAllOf(box);
+  SendMessageA(box->Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(shown.c_str()));
+}
+
+void PressShiftInsert(TspSkinEdit* box) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE shift = keys[VK_SHIFT];
+  keys[VK_SHIFT] = 0x80;
+  SetKeyboardState(keys);
+  SendMessageA(box->Handle(), WM_KEYDOWN, VK_INSERT, 0);
+  SendMessageA(box->Handle(), WM_KEYUP, VK_INSERT, 0);
+  keys[VK_SHIFT] = shift;
+  SetKeyboardState(keys);
+}
+
+void CopyText(const AnsiString& text) { Clipboard()->SetAsText(text); }
+
+class FolderBoxDuringABatch : public Batch, public testing::WithParamInterface<TFolderBoxRoad> {};
+
+// The batch takes its jobs' output paths as it starts: whatever reaches the box while it
+// runs, the running and the queued jobs write where the batch began, the box shows that
+// folder until the end, and it takes edits again afterwards.
+TEST_P(FolderBoxDuringABatch, ReachesNoJobOfTheBatch) {
+  UseFolder(GetParam().name);
+  const AnsiString other = folder_ + "other\\";
+  TspSkinEdit* box = Form()->edtOutputFolder;
+  GetParam().prepare(box, other);
+  ASSERT_EQ(folder_, box->Text());
+  TConvertJob* first = Queue(Media(kMoving), "moving.avi", 0.0, 2.0);
+  TConvertJob* second = Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+  TRecordedActions actions;
+  {
+    TWhen take([first] { return Running(first); }, [&] {
+      SelectAllOf(box);
+      GetParam().take(box, other);
+    });
+    Form()->actGoExecute(nullptr);
+    ASSERT_TRUE(take.Ran());
+  }
+  EXPECT_EQ(folder_, box->Text());
+  EXPECT_EQ(folder_, CurrentOutputFolder);
+  EXPECT_EQ((std::vector<std::string>{"Completed", "Completed"}), Statuses());
+  EXPECT_EQ(folder_ + "moving.avi", first->OutputFile());
+  EXPECT_EQ(folder_ + "bars.avi", second->OutputFile());
+  EXPECT_TRUE(FileExists(folder_ + "bars.avi"));
+  EXPECT_FALSE(DirectoryExists(other));
+  // After the batch the box takes edits again, and the jobs follow it.
+  box->SetText(other);
+  EXPECT_EQ(other + "bars.avi", second->GivenPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, FolderBoxDuringABatch,
+    testing::Values(
+        TFolderBoxRoad{"typed", [](TspSkinEdit*, const AnsiString&) {},
+                       [](TspSkinEdit* box, const AnsiString&) {
+                         for (const char key : {'t', ':', '\b', '\b', 'x'})
+                           SendMessageA(box->Handle(), WM_CHAR, key, 0);
+                       }},
+        TFolderBoxRoad{"shift_insert", [](TspSkinEdit*, const AnsiString& other) { CopyText(other); },
+                       [](TspSkinEdit* box, const AnsiString&) { PressShiftInsert(box); }},
+        TFolderBoxRoad{"paste", [](TspSkinEdit*, const AnsiString& other) { CopyText(other); },
+                       [](TspSkinEdit* box, const AnsiString&) { SendMessageA(box->Handle(), WM_PASTE, 0, 0); }},
+        TFolderBoxRoad{"menu_paste", [](TspSkinEdit*, const AnsiString& other) { CopyText(other); },
+                       [](TspSkinEdit* box, const AnsiString&) { RunMenuItem(box, "Paste"); }},
+        TFolderBoxRoad{"menu_undo", ReplaceUndoably,
+                       [](TspSkinEdit* box, const AnsiString&) { RunMenuItem(box, "Undo"); }},
+        TFolderBoxRoad{"undo", ReplaceUndoably,
+                       [](TspSkinEdit* box, const AnsiString&) { SendMessageA(box->Handle(), EM_UNDO, 0, 0); }},
+        TFolderBoxRoad{"cut", [](TspSkinEdit*, const AnsiString&) {},
+                       [](TspSkinEdit* box, const AnsiString&) { SendMessageA(box->Handle(), WM_CUT, 0, 0); }},
+        TFolderBoxRoad{"set_text", [](TspSkinEdit*, const AnsiString&) {},
+                       [](TspSkinEdit* box, const AnsiString& other) {
+                         SendMessageA(box->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(other.c_str()));
+                       }}),
+    [](const testing::TestParamInfo<TFolderBoxRoad>& info) { return std::string(info.param.name); });
+
 // A completed job's note names the file its run wrote, whatever the output folder box says
-// afterwards (the box makes every job's output path anew).
+// afterwards (the box moves every job's output into its folder).
 TEST_F(Batch, ACompletedJobsNoteNamesTheFileWrittenAfterTheOutputFolderChanged) {
   UseFolder("note");
   TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 2.0);

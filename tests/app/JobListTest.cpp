@@ -848,9 +848,12 @@ TEST_F(JobList, TheProgramsMessageBoxesAreSkinnedAndAnswerAsTheSystemsDo) {
   }
 }
 
-TEST_F(JobList, AFolderWithoutBackslashTypedOrSetTakesTheOutputsInside) {
+// Each job moves into the folder the box gives keeping its file name: the one made from its
+// source, or one the person typed in the advanced settings.
+TEST_F(JobList, AFolderWithoutBackslashTypedOrSetTakesTheOutputsInsideKeepingTheirNames) {
   TConvertJob* first = AddJob("first", 1);
   TConvertJob* second = AddJob("second", 3);
+  second->GivenPath = CaseFolder("named") + "final cut.mp4";
   for (const bool typing : {true, false}) {
     SCOPED_TRACE(typing ? "typed" : "set by the program");
     const AnsiString folder = CaseFolder(typing ? "typed" : "set") + "out";
@@ -864,7 +867,7 @@ TEST_F(JobList, AFolderWithoutBackslashTypedOrSetTakesTheOutputsInside) {
     EXPECT_TRUE(ServeUntil([&] { return Form()->edtOutputFolder->Text() == folder; }));
     EXPECT_EQ(folder + "\\", CurrentOutputFolder);
     EXPECT_EQ(folder + "\\first.avi", first->GivenPath);
-    EXPECT_EQ(folder + "\\second.mp4", second->GivenPath);
+    EXPECT_EQ(folder + "\\final cut.mp4", second->GivenPath);
   }
 }
 

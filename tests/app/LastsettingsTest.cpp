@@ -10,6 +10,7 @@
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
+#include "window_support.h"
 
 namespace {
 
@@ -150,6 +151,56 @@ TEST_F(LastSettings, AWrittenValueReadsBackFromTheFileUntilTheFileVanishes) {
   ASSERT_TRUE(DeleteFile(LastSettingsFile()));
   for (const TLastSetting& setting : AllLastSettings()) {
     EXPECT_EQ(defaults.at(KeyOf(setting)), ReadAsText(setting)) << KeyOf(setting) << " after the file went";
+  }
+}
+
+// A settings file that cannot be written stops nothing: every write goes on, the values read
+// back as written for as long as the program runs, and one notice names the file and why.
+// Once a write succeeds again, the values go to the file and a new failure is told again.
+TEST_F(LastSettings, AFileThatCannotBeWrittenKeepsTheValuesForTheRunAndIsToldOnce) {
+  const struct {
+    const char* name;
+    const char* configFile;  // relative to the program's folder
+    bool readOnlyAttribute;
+    const char* why;
+  } cases[] = {{"read-only attribute", ".\\LastSettingsTest.ini", true, "the file is read-only"},
+               {"missing folder", "no such folder\\LastSettingsTest.ini", false, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnvLoader.ConfigFile = c.configFile;
+    const AnsiString file = LastSettingsFile();
+    if (c.readOnlyAttribute) {
+      WriteSettingsText("[LastSettings]\r\nPSPOutputIndex=7\r\n");
+      ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    {
+      testsupport::TRecordedActions actions;
+      for (const TLastSetting& setting : AllLastSettings()) {
+        std::string written;
+        EXPECT_NO_THROW(written = WriteOtherValue(setting)) << KeyOf(setting);
+        EXPECT_EQ(written, ReadAsText(setting)) << KeyOf(setting);
+      }
+      ASSERT_EQ(1u, actions.Lines().size());
+      const std::vector<std::string>& box = actions.Lines()[0];
+      EXPECT_EQ("box", box.at(0));
+      EXPECT_NE(std::string::npos, box.at(1).find(ExpandFileName(file).c_str())) << box.at(1);
+      EXPECT_NE(std::string::npos, box.at(1).find(c.why)) << box.at(1);
+      EXPECT_NE(std::string::npos, box.at(1).find("will not be kept")) << box.at(1);
+    }
+    if (c.readOnlyAttribute) {
+      EXPECT_EQ("7", std::string(TIniFile(file).ReadString("LastSettings", "PSPOutputIndex", "").c_str()));
+      ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL));
+      testsupport::TRecordedActions actions;
+      WriteSetting(lastsettings::PSPOutputIndex, 8);
+      EXPECT_EQ("8", std::string(TIniFile(file).ReadString("LastSettings", "PSPOutputIndex", "").c_str()));
+      EXPECT_EQ(8, ReadSetting(lastsettings::PSPOutputIndex));
+      EXPECT_TRUE(actions.Lines().empty());
+      ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+      WriteSetting(lastsettings::PSPOutputIndex, 9);
+      EXPECT_EQ(9, ReadSetting(lastsettings::PSPOutputIndex));
+      EXPECT_EQ(1u, actions.Lines().size()) << "told again after a write succeeded";
+      SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+    }
   }
 }
 

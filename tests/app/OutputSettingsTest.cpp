@@ -533,6 +533,34 @@ TEST_F(OutputSettings, AReadOnlyLastProfileFileStaysAndOkStillCloses) {
   EXPECT_EQ("3", Setting("LastFormat"));
 }
 
+// A settings file the program may not write (its read-only attribute) blocks no OK: the
+// dialog closes with the choice, which the next dialog of this run shows again; one notice
+// names the file and why, and the file stays as it was.
+TEST_F(OutputSettings, AReadOnlySettingsFileDoesNotKeepOkFromClosingAndTheChoiceHoldsForTheRun) {
+  WriteSettings("LastFormat=3\r\n");
+  const std::string before = FileBytes(LastSettingsFile());
+  ASSERT_TRUE(SetFileAttributesA(LastSettingsFile().c_str(), FILE_ATTRIBUTE_READONLY));
+  TRecordedActions actions;
+  EXPECT_EQ(1, ShowAndClose(Plain(), [](F* form) {
+              form->rbOGG->SetChecked(true);
+              form->btnOk->ButtonClick();
+            }));
+  EXPECT_EQ(1, ShowAndClose(Plain(), [](F* form) {
+              EXPECT_TRUE(form->rbOGG->Checked());
+              form->btnOk->ButtonClick();
+            }));
+  SetFileAttributesA(LastSettingsFile().c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_EQ(before, FileBytes(LastSettingsFile()));
+  ASSERT_EQ(1u, actions.Lines().size());
+  EXPECT_EQ("box", actions.Lines()[0].at(0));
+  EXPECT_NE(std::string::npos, actions.Lines()[0].at(1).find(LastSettingsFile().c_str())) << actions.Lines()[0].at(1);
+  EXPECT_NE(std::string::npos, actions.Lines()[0].at(1).find("read-only")) << actions.Lines()[0].at(1);
+  // The file takes writes again: the next one brings the choices held meanwhile along.
+  WriteSetting(lastsettings::ShowCustom, 0);
+  EXPECT_EQ("12", Setting("LastFormat")) << "the OGG category's code";
+  EXPECT_EQ(1u, actions.Lines().size());
+}
+
 // Settings on the page that the engine would refuse (a value out of its range, kept from
 // the last profile file) are not taken at OK: a box names the value and its range, the
 // dialog stays open and remembers nothing; a value in range chosen, OK takes them.

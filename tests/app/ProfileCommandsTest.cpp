@@ -161,6 +161,48 @@ TEST_F(ProfileCommands, ANewProfileClosedUnsavedAsksNothingAndStoresNothing) {
   EXPECT_EQ((std::vector<std::string>{"3:Alpha"}), Listed());
 }
 
+// An edited page is asked about on every way of closing the editor, with the question a
+// page change asks and Cancel besides: Cancel keeps the editor open with the edit, No closes
+// and stores nothing, Yes stores the page and closes.
+TEST_F(ProfileCommands, ClosingAfterAnEditAsksAsAPageChangeDoesAndCancelKeepsTheEditorOpen) {
+  const struct {
+    const char* way;
+    std::function<void(TEditProfileForm*)> close;
+  } ways[] = {{"Close button", [](TEditProfileForm* e) { e->btnCloseClick(nullptr); }},
+              {"caption's close", [](TEditProfileForm* e) { SendMessageA(e->Handle(), WM_CLOSE, 0, 0); }}};
+  const struct {
+    int answer;
+    bool open;
+    bool stored;
+  } answers[] = {{IDCANCEL, true, false}, {IDNO, false, false}, {IDYES, false, true}};
+  for (const auto& way : ways) {
+    for (const auto& a : answers) {
+      SCOPED_TRACE(std::string(way.way) + " answered " + std::to_string(a.answer));
+      EmptyFolder();
+      Store<TMP4Profile>("Alpha");
+      Open();
+      Pick(Editor()->tsMP4, "Alpha");
+      const int stored = Editor()->edtMP4Width->Value();
+      const int typed = stored == 704 ? 352 : 704;
+      Editor()->edtMP4Width->SetValue(typed);
+      TRecordedActions actions({a.answer});
+      Editor()->Show();
+      way.close(Editor());
+      const bool open = Editor()->Visible();
+      EXPECT_EQ((std::vector<std::string>{std::string("Profile:Alpha\n") + kModified + "|" +
+                                          std::to_string(MB_YESNOCANCEL | MB_ICONINFORMATION)}),
+                Boxes(actions));
+      EXPECT_EQ(a.open, open);
+      if (a.open) EXPECT_EQ(typed, Editor()->edtMP4Width->Value()) << "the edit stays on the page";
+      TMP4Profile reread("", (folder_ + "Alpha.pf").c_str());
+      ASSERT_TRUE(reread.LoadFromFile());
+      EXPECT_EQ(a.stored ? typed : stored, reread.Width);
+      Editor()->Hide();
+      Close();
+    }
+  }
+}
+
 // A new MP4 profile named like a stored AVI profile: only Yes to both questions replaces
 // the AVI profile's file and entry.
 TEST_F(ProfileCommands, ANewProfileTakingAnotherFormatsNameReplacesItOnlyAfterTwoYes) {

@@ -19,6 +19,11 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
 3. Under the double-byte code page 932 (the driver run with LC_ALL=ja_JP.UTF-8): a source
    whose name holds characters with the trail bytes 0x5C ("\\") and 0x7C ("|"), given with
    forward slashes, converts into an output named after it in the folder given.
+4. Names the system's ANSI code page (1252) cannot hold exactly, given on the command line
+   and in a job list, for the output, the source (an existing file of that name) and the
+   profile (an existing profile file of that name): each job fails with the code-page
+   reason naming the path as typed (that line printed in UTF-8), and nothing is written,
+   under that name or a look-alike.
 Each driver run is ended by the script once it outlasts RUN_LIMIT_S, and the check names
 the run that hung (CTest's limit covers the three runs and the checks).
 Exit code 0 when every check passed; each failure is printed.
@@ -87,6 +92,12 @@ DEVICE_SOURCES = [
     ("COM\u00b9.avi", "COM\u00b9"),
     ("{dir}\\lpt\u00b3.wav ", "LPT\u00b3"),
 ]
+
+
+# Names outside code page 1252: Polish and Latin Extended letters with look-alikes in it, and
+# Japanese ones without.
+OUTSIDE_CODE_PAGE = ["\u0142\u00f3d\u017a", "\u014csaka", DOUBLE_BYTE_NAME]
+OUTSIDE_REASON = "has characters outside the system's code page"
 
 
 def windows_path(path):
@@ -182,6 +193,47 @@ def check_device_sources(wine_run, driver, bin_dir, source, check):
     check(sorted(os.listdir(work)) == ["current", "jobs.txt"], f"the device sources made {sorted(os.listdir(work))}")
 
 
+def check_code_page_refusals(wine_run, driver, bin_dir, source, check):
+    work = fresh(os.path.join(bin_dir, "conversion-output", "code-page-names"))
+    profile = os.path.join(bin_dir, "profiles", sorted(n for n in os.listdir(os.path.join(bin_dir, "profiles"))
+                                                     if n.endswith(".pf"))[0])
+    jobs = []
+    for name in OUTSIDE_CODE_PAGE:
+        jobs.append(("output", [windows_path(source), PRESET, windows_path(work) + "\\" + name + ".wav"]))
+        named_source = os.path.join(work, name + ".avi")
+        shutil.copyfile(source, named_source)
+        jobs.append(("source", [windows_path(named_source), PRESET, windows_path(work) + "\\out\\"]))
+        named_profile = os.path.join(work, name + ".pf")
+        shutil.copyfile(profile, named_profile)
+        jobs.append(("profile", [windows_path(source), windows_path(named_profile), windows_path(work) + "\\out\\"]))
+    before = sorted(os.listdir(work))
+    listing = os.path.join(bin_dir, "conversion-output", "code-page-jobs.txt")
+    with open(listing, "w", encoding="utf-8") as lines:
+        for _, arguments in jobs:
+            lines.write("\t".join(arguments) + "\n")
+    run = run_driver("run of the code page's job list", [wine_run, driver, "--jobs", windows_path(listing)], cwd=work)
+    if run[0] is None:
+        return
+    reports = job_reports(run[1].decode("utf-8", errors="replace"))
+    for number, (kind, arguments) in enumerate(jobs, start=1):
+        typed = arguments[{"source": 0, "profile": 1, "output": 2}[kind]]
+        report = reports.get(number, {"lines": [], "exit": None})
+        told = "\n".join(report["lines"])
+        check(report["exit"] == 1 and "state=4" in report["lines"], f"{typed!r} as the {kind}: did not fail\n{told}")
+        check(f"report=The {kind} path {typed} {OUTSIDE_REASON}" in report["lines"],
+              f"{typed!r} as the {kind}: the report does not name it with the code page's reason\n{told}")
+    # The command line's own road: one output name.
+    typed = windows_path(work) + "\\" + OUTSIDE_CODE_PAGE[0] + ".wav"
+    run = run_driver("run of a name outside the code page", [wine_run, driver, windows_path(source), PRESET, typed],
+                     cwd=work)
+    if run[0] is None:
+        return
+    printed = run[1].decode("utf-8", errors="replace")
+    check(run[0] == 1 and f"report=The output path {typed} {OUTSIDE_REASON}" in printed.splitlines(),
+          f"the command line's {typed!r} was not refused with the code page's reason:\n{printed}")
+    check(sorted(os.listdir(work)) == before, f"the refused jobs wrote {sorted(set(os.listdir(work)) - set(before))}")
+
+
 def job_reports(text):
     """Each job's printed lines and exit code, by the job list's frames."""
     reports = {}
@@ -259,6 +311,8 @@ def main():
     check(f"output={windows_path(out)}\\{expected}" in printed,
           f"the printed output is not {expected} in code page 932:\n{printed}")
     check(os.listdir(out) == [expected], f"the output folder holds {os.listdir(out)}, not {expected}")
+
+    check_code_page_refusals(wine_run, driver, bin_dir, os.path.join(bin_dir, "test-media", SOURCE), check)
 
     print(f"{len(failures)} checks failed" if failures else "every check passed")
     return 1 if failures else 0
