@@ -1009,7 +1009,7 @@ TEST_F(JobList, RowsAreDrawnUnderTheHeaderAfterAColumnIsWidenedByItsDivider) {
 // a character of three bytes is never cut after its first or second.
 TEST_F(JobList, APathIsNeverShortenedInsideACharacterUnderUtf8) {
   const testsupport::TAnsiCodePageScope utf8(65001);
-  // "C:\" then 30 times U+65E5 (E6 97 A5), then the file name.
+  // "C:\\" then 30 times U+65E5 (E6 97 A5), then the file name.
   std::string folder = "C:\\";
   for (int i = 0; i < 30; ++i) folder += "\xE6\x97\xA5";
   const AnsiString path = (folder + "\\clip.avi").c_str();
