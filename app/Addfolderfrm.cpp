@@ -40,11 +40,12 @@ TAddFolderForm::TAddFolderForm(TComponent* owner) : TForm(owner) {
   for (const TFileType& type : kFileTypes) cbFileType->Items()->Add(type.entry);
   cbFileType->SetItemIndex(0);
   chkIncludedSubdir->SetChecked(ReadSetting(lastsettings::IncludedSubdir) != 0);
-  OpenAtLastFolder();
+  OnShow = TNotifyEvent(this, &TAddFolderForm::OpenAtLastFolder);
 }
 
-// The tree opens at the folder searched last, while it is there; else at the Desktop.
-void TAddFolderForm::OpenAtLastFolder() {
+// The tree opens at the folder searched last, while it is there; else at the Desktop. The
+// tree finds a folder only once it has its window.
+void TAddFolderForm::OpenAtLastFolder(TObject*) {
   const AnsiString last = ReadSetting(lastsettings::AddFolderPath);
   if (last.IsEmpty() || !DirectoryExists(last)) return;
   try {

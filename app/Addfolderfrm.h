@@ -62,7 +62,7 @@ class TAddFolderForm : public TForm {
   // The selected folder's path in its short form when the system has one, ending in "\".
   AnsiString SearchFolder();
   void SearchEnded(TObject* sender);
-  void OpenAtLastFolder();
+  void OpenAtLastFolder(TObject* sender);
   // Writes the chosen folder as the one the dialog opens at next time.
   void RememberSearchedFolder();
 

@@ -4,9 +4,9 @@
 #include "classlib/stdctrls/Label.h"
 
 // `text` as it fits `width` pixels in the canvas's font: whole when it fits; else its name
-// cut at its end with "..." as far as needed, its lead and tail whole; else the line with
-// the name as "..." (or without a name, the line) cut at its end with "...". Never cut
-// inside a character.
+// cut at its end with "..." as far as needed, its lead and tail whole; else (not even the
+// tail fits whole) the name's first characters and the tail, cut at its end with "...".
+// Never cut inside a character.
 AnsiString FitToWidth(TCanvas* canvas, const TNamedText& text, int width);
 
 // Shows `text` in a label of a fixed size that draws in its own font: as much of it as
