@@ -144,7 +144,9 @@ void TMainForm::ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& jo
 void TMainForm::RefuseUnusableSources(TJobs& jobs, std::vector<std::wstring> refused) {
   const auto unusable = [&refused](const std::unique_ptr<TConvertJob>& job) {
     const AnsiString path = job->Reader.GetFileName();
-    const AnsiString problem = SourceNameProblem(path);
+    AnsiString problem = PathProblem(path);
+    if (const AnsiString device = DeviceOfFileName(path); problem.IsEmpty() && !device.IsEmpty())
+      problem = "names the device " + device + ", whose name the system keeps in every folder";
     if (!problem.IsEmpty()) refused.push_back(RefusalLine(TAnsiCodePage::Current().ToWide(path.view()), problem));
     return !problem.IsEmpty();
   };

@@ -145,11 +145,13 @@ void TMainForm::ConvertJobAt(int index) {
     return;
   }
   ConvertInfoTimer->SetEnabled(true);
-  // The first shown frame of this job sets up a converter for its size; until it comes (and
-  // for a job without pictures) the preview shows none of the last job's.
+  // The first shown frame of this job sets up a converter for its size. A job without
+  // pictures (an audio output, a source without video) shows none of the last job's.
   FreeConvertFrameConverter();
-  if (convertFrames_ != nullptr) convertFrames_->Clear();
-  PreviewImage->Bitmap()->Clear();
+  if (job.GetProfile() == nullptr || !job.Reader.HasVideo()) {
+    if (convertFrames_ != nullptr) convertFrames_->Clear();
+    PreviewImage->Bitmap()->Clear();
+  }
   if (chkPreviewMovie->Checked()) chkPreviewMovieClick(chkPreviewMovie);
   RunJob(job);
   RefreshJobList();

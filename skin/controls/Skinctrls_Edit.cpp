@@ -118,6 +118,9 @@ bool TspCustomEdit::HandleInput(TMessage& message) {
       return true;
     case WM_KEYDOWN:
       if (readOnly_ && message.WParam == VK_DELETE) return true;
+      // The system's multi-line edit closes its parent window at Escape once a dialog has
+      // asked it for its keys: Escape serves the form (WM_CHAR above) and nothing else.
+      if (message.WParam == VK_ESCAPE) return true;
       TCustomMaskEdit::Dispatch(message);
       RedrawWhenTransparent();
       return true;
