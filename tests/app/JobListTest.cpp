@@ -1005,6 +1005,31 @@ TEST_F(JobList, RowsAreDrawnUnderTheHeaderAfterAColumnIsWidenedByItsDivider) {
   }
 }
 
+// The pointer resting on a row gives the list the row's source whole as its hint (the cell
+// may show it cut), with a failed job's reason; the message line reads the reason alone.
+TEST_F(JobList, ARowsHintHoldsItsWholeSourceAndItsReason) {
+  const std::string longName = "C:\\media\\" + std::string(180, 'L');
+  AddJob(std::string(180, 'L').c_str());
+  TConvertJob* failed = AddJob("failed");
+  failed->State = jsFailed;
+  failed->Report = "The disk is full";
+  Form()->UpdateControls();
+  TCustomListView* list = Form()->lvFileList;
+  const struct {
+    int row;
+    std::string hint;
+  } rows[] = {
+      {0, longName + ".mpg|"},
+      {1, "C:\\media\\failed.mpg: Failed: The disk is full|Failed: The disk is full"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    const TRect item = list->ItemRect(r.row);
+    Form()->ShowRowHint(item.Left + 20, (item.Top + item.Bottom) / 2);
+    EXPECT_EQ(r.hint, list->Hint().c_str());
+  }
+}
+
 // A path too long for its cell is shortened in its folder between characters: under UTF-8,
 // a character of three bytes is never cut after its first or second.
 TEST_F(JobList, APathIsNeverShortenedInsideACharacterUnderUtf8) {
