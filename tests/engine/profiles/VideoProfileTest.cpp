@@ -626,7 +626,8 @@ TEST_F(ProfileFolderTest, SavingWithoutATargetUsesTheDefaultName) {
   EnvLoader.ProfilePath = ".\\profiles-default-name-test\\";
   char exe[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  const std::string defaultFolder = (ExtractFilePath(exe) + EnvLoader.ProfilePath).str();
+  // Named in full: the folder beside the program, with no "." in its path.
+  const std::string defaultFolder = (ExtractFilePath(exe) + "profiles-default-name-test\\").str();
   CreateDirectoryA(defaultFolder.c_str(), nullptr);
 
   const std::string oldPath = PathOf("Old.pf");
