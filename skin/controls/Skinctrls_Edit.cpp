@@ -105,7 +105,10 @@ bool TspCustomEdit::HandleInput(TMessage& message) {
     case WM_GETDLGCODE:
       // The window is a multi-line one only to place its line; like any one-line edit it
       // leaves Tab to the dialog. Enter and Escape it takes itself (CM_WANTSPECIALKEY)
-      // and hands on to the dialog after its own key handlers.
+      // and hands on to the dialog after its own key handlers. The system's edit is not told
+      // the key asked about: told, it takes itself to be in a dialog, and a multi-line one
+      // then closes its parent window at Escape (the main window too).
+      message.LParam = 0;
       TCustomMaskEdit::Dispatch(message);
       message.Result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
       return true;
@@ -118,9 +121,6 @@ bool TspCustomEdit::HandleInput(TMessage& message) {
       return true;
     case WM_KEYDOWN:
       if (readOnly_ && message.WParam == VK_DELETE) return true;
-      // The system's multi-line edit closes its parent window at Escape once a dialog has
-      // asked it for its keys: Escape serves the form (WM_CHAR above) and nothing else.
-      if (message.WParam == VK_ESCAPE) return true;
       TCustomMaskEdit::Dispatch(message);
       RedrawWhenTransparent();
       return true;
