@@ -231,6 +231,8 @@ TEST_F(Keyboard, EscapeInTheOutputFolderBoxAfterABatchLeavesTheWindowOpen) {
   AddJob("second")->State = jsCompleted;
   HWND window = Form()->Handle();
   TspSkinEdit* box = Form()->edtOutputFolder;
+  // The box's text is remembered as it changes: the next cases find it as it was.
+  const AnsiString folder = box->Text();
   box->SetFocus();
   ServeApplication(30);
   ASSERT_EQ("edtOutputFolder", FocusedName(Form()));
@@ -245,6 +247,7 @@ TEST_F(Keyboard, EscapeInTheOutputFolderBoxAfterABatchLeavesTheWindowOpen) {
   ASSERT_TRUE(IsWindow(window));
   EXPECT_TRUE(IsWindowVisible(window));
   EXPECT_EQ(2, Form()->JobCount());
+  box->SetText(folder);
 }
 
 // Clear Jobs (Ctrl+Delete on the list) asks in the program's skinned box, with Yes and No;
