@@ -4,6 +4,7 @@
 #include "app/Lastsettings.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
+#include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 
@@ -39,6 +40,18 @@ TAddFolderForm::TAddFolderForm(TComponent* owner) : TForm(owner) {
   for (const TFileType& type : kFileTypes) cbFileType->Items()->Add(type.entry);
   cbFileType->SetItemIndex(0);
   chkIncludedSubdir->SetChecked(ReadSetting(lastsettings::IncludedSubdir) != 0);
+  OnShow = TNotifyEvent(this, &TAddFolderForm::OpenAtLastFolder);
+}
+
+// The tree opens at the folder searched last, while it is there; else at the Desktop. The
+// tree finds a folder only once it has its window.
+void TAddFolderForm::OpenAtLastFolder(TObject*) {
+  const AnsiString last = ReadSetting(lastsettings::AddFolderPath);
+  if (last.IsEmpty() || !DirectoryExists(last)) return;
+  try {
+    DirTreeView->SetPath(last);
+  } catch (const Exception&) {  // a folder the shell cannot reach leaves the Desktop chosen
+  }
 }
 
 TAddFolderForm::~TAddFolderForm() {
@@ -84,6 +97,7 @@ void TAddFolderForm::btnAddFolderClick(TObject*) {
     Close();
     return;
   }
+  RememberSearchedFolder();
   SetHeight(kSearchingHeight);
   InfoPanel->SetVisible(true);
   buttonStarted_ = true;
@@ -95,6 +109,16 @@ void TAddFolderForm::btnAddFolderClick(TObject*) {
   search_->Results().clear();
   search_->Start();
   searchStarted_ = true;
+}
+
+// A settings file that cannot be written loses the folder; the search goes on.
+void TAddFolderForm::RememberSearchedFolder() {
+  TspShellFolder* selected = DirTreeView->SelectedFolder();
+  if (selected == nullptr) return;
+  try {
+    WriteSetting(lastsettings::AddFolderPath, selected->PathName());
+  } catch (const Exception&) {
+  }
 }
 
 void TAddFolderForm::SearchEnded(TObject*) { Close(); }

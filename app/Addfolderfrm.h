@@ -13,7 +13,8 @@
 #include "skin/form/Formskinner.h"
 #include "skin/shell/Spskinshellctrls_Tree.h"
 
-// Picks a folder, a file type and whether subfolders count, then searches the folder on
+// Picks a folder (the tree opens at the one searched last), a file type and whether
+// subfolders count, then searches the folder on
 // a worker thread, showing how many files were found and where it searches. The search's
 // end, "Stop", Esc or the close button close the dialog; the opener then reads whether a
 // search started and what it found. Freeing the dialog ends the search and waits for it.
@@ -61,6 +62,9 @@ class TAddFolderForm : public TForm {
   // The selected folder's path in its short form when the system has one, ending in "\".
   AnsiString SearchFolder();
   void SearchEnded(TObject* sender);
+  void OpenAtLastFolder(TObject* sender);
+  // Writes the chosen folder as the one the dialog opens at next time.
+  void RememberSearchedFolder();
 
   std::vector<AnsiString> foundFiles_;
   std::vector<std::wstring> leftOut_;

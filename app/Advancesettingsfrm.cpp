@@ -113,6 +113,19 @@ TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob*
   UpdateMarks();
   TrackBarPanelResize(TrackBarPanel);
   ShowAspectText();
+  FlowAspectNote();
+}
+
+// The note under "AR" holds its lines' ends from a wider label: in its narrow one they would
+// break again inside each line. Its words flow as one paragraph that the label wraps.
+void TAdvanceForm::FlowAspectNote() {
+  auto* note = dynamic_cast<TspSkinStdLabel*>(FindComponent("lblNote"));
+  if (note == nullptr) return;
+  AnsiString text = note->Caption();
+  for (int i = 1; i <= text.Length(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') text[i] = ' ';
+  }
+  note->SetCaption(text);
 }
 
 // The controls go after the dialog's own members: their layout no longer reaches it.

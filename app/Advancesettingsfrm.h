@@ -205,6 +205,7 @@ class TAdvanceForm : public TForm {
   void HookOutputSettings();
   // The embedded dialog's category and profile or preset become the job's.
   void TakeEmbeddedChoice();
+  void FlowAspectNote();
   void ShowAspectText();
 
   // Holds the pages' drawing until a change of page is done, then draws the dialog once.

@@ -3,6 +3,7 @@
 #include "app/Dropshadow.h"
 #include "app/Labelroom.h"
 #include "app/Lastsettings.h"
+#include "app/Sourcefault.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/runtime/Exceptions.h"
@@ -61,8 +62,8 @@ void TAnalysisVideoInfoForm::Analyse() {
 bool TAnalysisVideoInfoForm::ProbeJob(size_t index) {
   TConvertJob& job = *jobs_[index];
   const AnsiString source = job.Reader.GetFileName();
-  if (!FileExists(source) && !DirectoryExists(source)) {
-    LeaveOut(index, lbMissing, lblMissingNum);
+  if (const TSourceVerdict fault = SourceOpenFault(source); fault.Fault != TSourceFault::None) {
+    LeaveOut(index, fault);
     return false;
   }
   {
@@ -76,14 +77,26 @@ bool TAnalysisVideoInfoForm::ProbeJob(size_t index) {
     job.Probed = true;
     return true;
   }
-  LeaveOut(index, lbNotSupported, lblNotSupportedNum);
-  lblDownloadCodecInfo->SetVisible(true);
+  LeaveOut(index, SourceContentFault(source));
   return false;
 }
 
-void TAnalysisVideoInfoForm::LeaveOut(size_t index, TspSkinListBox* list, TFrLabel* count) {
-  list->Items()->Add(jobs_[index]->Reader.GetFileName());
-  count->SetCaption(FilesText(list->Items()->Count()));
+// A missing file is listed by its name among the files that do not exist; any other by why,
+// then its name, among those that cannot be read. Only a format no decoder reads offers
+// the codec download.
+void TAnalysisVideoInfoForm::LeaveOut(size_t index, const TSourceVerdict& verdict) {
+  const AnsiString source = jobs_[index]->Reader.GetFileName();
+  if (verdict.Fault == TSourceFault::Missing) {
+    lbMissing->Items()->Add(source);
+    lblMissingNum->SetCaption(FilesText(lbMissing->Items()->Count()));
+  } else {
+    lbNotSupported->Items()->Add(verdict.Why + ": " + source);
+    lblNotSupportedNum->SetCaption(FilesText(lbNotSupported->Items()->Count()));
+  }
+  if (verdict.Fault == TSourceFault::NoDecoder) {
+    leftOutForNoDecoder_ = true;
+    lblDownloadCodecInfo->SetVisible(true);
+  }
   jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

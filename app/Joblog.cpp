@@ -30,16 +30,18 @@ AnsiString TellableOutputName(const TConvertJob& job) {
 
 }  // namespace
 
-AnsiString JobReportText(const TConvertJob& job) {
+TNamedText JobReportParts(const TConvertJob& job) {
   const bool failed = job.State == jsFailed;
-  if (!failed && (job.State != jsCompleted || job.Report.IsEmpty())) return AnsiString();
+  if (!failed && (job.State != jsCompleted || job.Report.IsEmpty())) return {};
   const AnsiString reason = job.Report.IsEmpty() ? AnsiString("no reason was given") : job.Report;
   // The report may be long (it names whole paths): the file the run left leads, so that a
   // line cut to its place still shows it.
   const AnsiString output = TellableOutputName(job);
-  if (output.IsEmpty()) return "Failed: " + reason;
-  return AnsiString(failed ? "Failed, kept as " : "Completed as ") + output + ": " + reason;
+  if (output.IsEmpty()) return {"Failed: " + reason, {}, {}};
+  return {failed ? "Failed, kept as " : "Completed as ", output, ": " + reason};
 }
+
+AnsiString JobReportText(const TConvertJob& job) { return JobReportParts(job).Whole(); }
 
 bool JobReportNamesItsOutput(const TConvertJob& job) { return !TellableOutputName(job).IsEmpty(); }
 

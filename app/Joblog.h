@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Namedtext.h"
 #include "classlib/runtime/AnsiString.h"
 #include "engine/Convertjob.h"
 
@@ -9,6 +10,8 @@
 // finished output it could not name) leads in the same way: "Failed, kept as <its file
 // name>: " and the reason.
 AnsiString JobReportText(const TConvertJob& job);
+// The same text with the file name it leads with (if any) as its name.
+TNamedText JobReportParts(const TConvertJob& job);
 // JobReportText leads with the name of the file the run left, which says which job it is.
 bool JobReportNamesItsOutput(const TConvertJob& job);
 

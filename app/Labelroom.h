@@ -1,7 +1,16 @@
 #pragma once
+#include "app/Namedtext.h"
+#include "classlib/graphics/Canvas.h"
 #include "classlib/stdctrls/Label.h"
 
+// `text` as it fits `width` pixels in the canvas's font: whole when it fits; else its name
+// cut at its end with "..." as far as needed, its lead and tail whole; else (not even the
+// tail fits whole) the name's first characters and the tail, cut at its end with "...".
+// Never cut inside a character.
+AnsiString FitToWidth(TCanvas* canvas, const TNamedText& text, int width);
+
 // Shows `text` in a label of a fixed size that draws in its own font: as much of it as
-// fits the label's width less `margin`, ending with "..." when cut, and the whole text in
-// the label's hint, read where the pointer rests.
+// fits the label's width less `margin` (FitToWidth), and the whole text in the label's
+// hint, read where the pointer rests.
+void ShowCutToRoom(TCustomLabel* label, const TNamedText& text, int margin = 0);
 void ShowCutToRoom(TCustomLabel* label, const AnsiString& text, int margin = 0);

@@ -115,6 +115,7 @@ namespace lastsettings {
 const TTextSetting OutputFolder{"OutputFolder", &DefaultOutputFolder};
 const TBoolSetting PreviewMovie{"PreviewMovie", true};
 const TIntegerSetting IncludedSubdir{"IncludedSubdir", &Constant<0>};
+const TTextSetting AddFolderPath{"AddFolderPath", &Empty};
 const TIntegerSetting AutoCloseAnalysisForm{"AutoCloseAnalysisForm", &Constant<1>};
 const TIntegerSetting AdvanceSettingsFormWidth{"AdvanceSettingsFormWidth", &Constant<705>};
 const TIntegerSetting AdvanceSettingsFormHeight{"AdvanceSettingsFormHeight", &Constant<740>};
@@ -138,7 +139,7 @@ const TTextSetting LastProfile[kFormatCount] = {
 const std::vector<TLastSetting>& AllLastSettings() {
   using namespace lastsettings;
   static const std::vector<TLastSetting> all = [] {
-    std::vector<TLastSetting> keys{&OutputFolder,   &PreviewMovie,    &IncludedSubdir, &AutoCloseAnalysisForm,
+    std::vector<TLastSetting> keys{&OutputFolder,   &PreviewMovie,    &IncludedSubdir, &AddFolderPath, &AutoCloseAnalysisForm,
                                    &AdvanceSettingsFormWidth, &AdvanceSettingsFormHeight, &ShowCustom,
                                    &FixAspectRatio, &LastFormat,      &LastAudioScheme, &MultiStreamsMethod,
                                    &PSPOutputIndex};

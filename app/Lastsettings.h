@@ -33,6 +33,9 @@ extern const TTextSetting OutputFolder;
 extern const TBoolSetting PreviewMovie;
 // The add-folder dialog's "Include subdirectories" box (0/1); default 0.
 extern const TIntegerSetting IncludedSubdir;
+// The folder the add-folder dialog searched last, where it opens next; default "" (the
+// Desktop).
+extern const TTextSetting AddFolderPath;
 // The analysis dialog's auto-close box (0/1); default 1.
 extern const TIntegerSetting AutoCloseAnalysisForm;
 // The advanced job settings dialog's size; defaults 705 and 740.

@@ -2,28 +2,20 @@
 
 #include <algorithm>
 
-namespace {
-
-// `path` shortened in its folder part to `width` in the canvas's font: as much of the
-// folder as fits, an ellipsis, then the last backslash and the file name whole. A path
-// without a folder, or whose name alone is too long, comes back as "...\name" or whole
-// for the end ellipsis to cut. Measured here rather than left to the system's path
-// ellipsis, which may keep a few pixels more than the rectangle holds.
 AnsiString ShortenedPath(TCanvas* canvas, const AnsiString& path, int width) {
   if (canvas->TextWidth(path) <= width) return path;
   const int slash = path.LastDelimiter("\\");
   if (slash == 0) return path;
   const AnsiString name = "..." + path.SubString(slash, path.Length());
-  // The folder is cut between characters: a double-byte one goes whole.
+  // The folder is cut between characters: one of several bytes (two in a double-byte code
+  // page, up to four in UTF-8 or GB18030) goes whole.
   for (int keep = slash - 1; keep > 0; --keep) {
-    if (path.ByteType(keep) == mbLeadByte) continue;
+    if (path.ByteType(keep + 1) == mbTrailByte) continue;
     const AnsiString candidate = path.SubString(1, keep) + name;
     if (canvas->TextWidth(candidate) <= width) return candidate;
   }
   return name;
 }
-
-}  // namespace
 
 void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred, TCellShortening shortening) {
   // Measuring puts the canvas's font and text colour into its context, which DrawTextA

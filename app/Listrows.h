@@ -12,6 +12,14 @@ constexpr TColor kSelectedRowColor = static_cast<TColor>(RGB(61, 128, 223));
 // so that the file name at its end stays whole.
 enum class TCellShortening { End, Path };
 
+// `path` shortened in its folder part to `width` in the canvas's font: as much of the
+// folder as fits, an ellipsis, then the last backslash and the file name whole. A path
+// without a folder, or whose name alone is too long, comes back as "...\name" or whole
+// for the end ellipsis to cut. The folder is cut between characters of the code page.
+// Measured here rather than left to the system's path ellipsis, which may keep a few
+// pixels more than the rectangle holds.
+AnsiString ShortenedPath(TCanvas* canvas, const AnsiString& path, int width);
+
 // Draws `text` transparently, vertically centred and shortened with an ellipsis.
 void DrawCellText(TCanvas* canvas, const AnsiString& text, TRect rect, bool centred,
                   TCellShortening shortening = TCellShortening::End);

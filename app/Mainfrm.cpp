@@ -312,17 +312,22 @@ void TMainForm::DSFMouseUpEvent(const AnsiString& idName, int x, int y, const TR
 
 void TMainForm::ApplicationHint(TObject*) {
   const AnsiString hint = GetLongHint(Application->Hint());
-  PutOnMessageLine(hint.IsEmpty() ? messageNotice_ : hint);
+  // The line's own hint is its notice whole: the notice stays as it is shown, its name cut
+  // before its reason.
+  const bool notice = hint.IsEmpty() || hint == messageNotice_.Whole();
+  PutOnMessageLine(notice ? messageNotice_ : TNamedText{hint, {}, {}});
 }
 
-void TMainForm::ShowMessageLine(const AnsiString& text) {
+void TMainForm::ShowMessageLine(const AnsiString& text) { ShowMessageLine(TNamedText{text, {}, {}}); }
+
+void TMainForm::ShowMessageLine(const TNamedText& text) {
   noticeBeforeChoice_.reset();
   messageNotice_ = text;
   PutOnMessageLine(text);
 }
 
-void TMainForm::ShowChosenJobReport(const AnsiString& report) {
-  if (report.IsEmpty()) {
+void TMainForm::ShowChosenJobReport(const TNamedText& report) {
+  if (report.Whole().IsEmpty()) {
     if (!noticeBeforeChoice_) return;
     messageNotice_ = *noticeBeforeChoice_;
     noticeBeforeChoice_.reset();
@@ -333,7 +338,7 @@ void TMainForm::ShowChosenJobReport(const AnsiString& report) {
   PutOnMessageLine(messageNotice_);
 }
 
-void TMainForm::PutOnMessageLine(const AnsiString& text) {
+void TMainForm::PutOnMessageLine(const TNamedText& text) {
   // The recessed text's light and dark copies reach a few pixels past the text itself.
   constexpr int kRecessMargin = 4;
   ShowCutToRoom(lblHintMessage, text, kRecessMargin);
@@ -415,7 +420,7 @@ void TMainForm::lvFileListSelectItem(TObject*, TListItem*, bool selected) {
   if (!chosen.empty()) ShowJobProfile(chosen.size() == 1 ? chosen.front() : nullptr, selected);
   // A job chosen alone tells in the message line why it failed, or what its completed run
   // noted.
-  if (BatchIdle()) ShowChosenJobReport(chosen.size() == 1 ? JobReportText(*chosen.front()) : AnsiString());
+  if (BatchIdle()) ShowChosenJobReport(chosen.size() == 1 ? JobReportParts(*chosen.front()) : TNamedText());
   lvFileList->Invalidate();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Framehandoff.h"
+#include "app/Namedtext.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/graphics/Types.h"
 #include "classlib/stdctrls/FileDialogs.h"
@@ -90,6 +91,8 @@ class TMainForm : public TForm {
   // hint took the line. A text too long for its place ends with "..." there, and the
   // line's hint holds it whole, read where the pointer rests.
   void ShowMessageLine(const AnsiString& text);
+  // A notice that names a file: where the line is too short, the name gives way first.
+  void ShowMessageLine(const TNamedText& text);
 
   // The job list (in list order, owned); row i of lvFileList shows job i.
   // One job put on the list as it is, its row and the commands brought in step. The
@@ -119,6 +122,9 @@ class TMainForm : public TForm {
   void FitJobColumns();
   // Whole seconds as "hh:mm:ss " (hours not limited to two digits).
   static AnsiString FormatTime(unsigned seconds);
+  // A length as FormatTime gives its whole seconds; one under a second (but more than none)
+  // in hundredths, rounded up ("00:00:00.50 "), so that it never reads as none.
+  static AnsiString FormatDuration(double seconds);
   // The texts of a job's row, one per column: a source without video gives its audio's
   // sample rate and channels in place of a frame size.
   std::vector<AnsiString> JobRowTexts(const TConvertJob& job) const;
@@ -330,10 +336,10 @@ class TMainForm : public TForm {
   // undo), not only by the skin's filtering of keys.
   void LockOutputFolder(bool locked);
   // The message line's caption, `text` cut to its room, and its hint, `text` whole.
-  void PutOnMessageLine(const AnsiString& text);
+  void PutOnMessageLine(const TNamedText& text);
   // A job chosen alone tells its report as the line's notice until the choice moves on
   // to one with nothing to tell (an empty `report`): the notice it replaced comes back.
-  void ShowChosenJobReport(const AnsiString& report);
+  void ShowChosenJobReport(const TNamedText& report);
   void SetListHandlers(bool attached);
   void HideClipMarks();
   void OpenLink(const AnsiString& target, int show);
@@ -416,8 +422,8 @@ class TMainForm : public TForm {
   bool fillingProfiles_ = false;
   // What the message line tells when no hint takes it, and the notice a chosen job's report
   // replaced while that job stays chosen.
-  AnsiString messageNotice_;
-  std::optional<AnsiString> noticeBeforeChoice_;
+  TNamedText messageNotice_;
+  std::optional<TNamedText> noticeBeforeChoice_;
 
   // --- Batch run: the queued jobs converted one after another, the progress panel, the
   // stop prompt, the end step and one conversion frame a progress tick.
@@ -476,7 +482,9 @@ class TMainForm : public TForm {
   // A failed job's reason or a completed job's note: kept for the batch's end and written
   // to the program's log.
   void TellReport(const TConvertJob& job);
-  void ShowBatchReports();
+  // Tells in the message line how the batch ended: `completed` jobs of it completed, it was
+  // `stopped` or ran to its end, in `secondsUsed`.
+  void ShowBatchEnd(int completed, bool stopped, unsigned secondsUsed);
   void UseDefaultFrame();
   bool OutputFolderUsable();
   // Writes the output folder to the settings file.
@@ -511,8 +519,8 @@ class TMainForm : public TForm {
   // What failed in this batch ("file: Failed: reason", or "Failed, kept as output name:
   // reason") and what its completed jobs noted ("Completed as output name: note"), in the
   // order of the jobs.
-  std::vector<AnsiString> batchFailures_;
-  std::vector<AnsiString> batchNotes_;
+  std::vector<TNamedText> batchFailures_;
+  std::vector<TNamedText> batchNotes_;
   // When the running batch started, moved on by the time its stop prompts were open.
   std::optional<TClock::time_point> batchStart_;
   // The running job: when it started (moved on by the time its stop prompts were open),

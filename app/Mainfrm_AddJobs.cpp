@@ -9,6 +9,7 @@
 #include "app/Outputfolder.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Resourcefrm.h"
+#include "app/Sourcefault.h"
 #include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
@@ -24,6 +25,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -44,7 +46,9 @@ constexpr const char* kVideoFileFilter =
 constexpr const char* kNothingFound = "Has not found Video Files!";
 // The most left-out files and folders one notice names.
 constexpr size_t kMostLeftOutShown = 10;
-constexpr const char* kNothingReadable = "These file formats are not supported. There is no video file to be added.";
+constexpr const char* kNothingDecoded = "These file formats are not supported. There is no video file to be added.";
+constexpr const char* kNothingReadable =
+    "These files cannot be read (the analysis said why). There is no video file to be added.";
 constexpr const char* kNothingThere = "These files do not exist. There is no video file to be added.";
 
 using TJobs = std::vector<std::unique_ptr<TConvertJob>>;
@@ -134,13 +138,15 @@ void TMainForm::ApplyOutputSettings(TOutputSettingsForm& dialog, TConvertJob& jo
 }
 
 // Sources whose path the system cannot open (characters outside its code page, which the
-// system's names give as "?", or too long) are taken out of `jobs` and told in one notice
+// system's names give as "?", too long, or a file name the system keeps for a device) are taken out of `jobs` and told in one notice
 // after those already `refused`: the analysis would call them files of a format it does
 // not know.
 void TMainForm::RefuseUnusableSources(TJobs& jobs, std::vector<std::wstring> refused) {
   const auto unusable = [&refused](const std::unique_ptr<TConvertJob>& job) {
     const AnsiString path = job->Reader.GetFileName();
-    const AnsiString problem = PathProblem(path);
+    AnsiString problem = PathProblem(path);
+    if (const AnsiString device = DeviceOfFileName(path); problem.IsEmpty() && !device.IsEmpty())
+      problem = "names the device " + device + ", whose name the system keeps in every folder";
     if (!problem.IsEmpty()) refused.push_back(RefusalLine(TAnsiCodePage::Current().ToWide(path.view()), problem));
     return !problem.IsEmpty();
   };
@@ -156,14 +162,14 @@ void TMainForm::AddJobs(TJobs jobs, std::vector<std::wstring> refused) {
   RefuseUnusableSources(jobs, std::move(refused));
   // Nothing is left when every source was refused: the notice has told why.
   if (jobs.empty()) return;
-  bool unsupported = false;
+  const char* nothingAdded = kNothingThere;
   {
     std::unique_ptr<TAnalysisVideoInfoForm> analysis(NewForm<TAnalysisVideoInfoForm>(this, jobs));
     analysis->ShowModal();
-    unsupported = analysis->LeftOutUnsupported();
+    if (analysis->LeftOutUnsupported()) nothingAdded = analysis->LeftOutForNoDecoder() ? kNothingDecoded : kNothingReadable;
   }
   if (jobs.empty()) {
-    ShowMessageBox(unsupported ? kNothingReadable : kNothingThere, EnvLoader.ApplicationName, MB_ICONINFORMATION);
+    ShowMessageBox(nothingAdded, EnvLoader.ApplicationName, MB_ICONINFORMATION);
     return;
   }
   std::unique_ptr<TOutputSettingsForm> settings(NewForm<TOutputSettingsForm>(this));
@@ -241,14 +247,19 @@ void TMainForm::FileListWindowProc(TMessage& message) {
   fileListWindowProc_(message);
 }
 
-// The row under the pointer gives the list its hint: a failed job's reason or a completed
-// job's note, read in the message line and the hint window however often the line has told
-// other things since.
+// The row under the pointer gives the list its hint: the job's source whole (its column may
+// show it cut) with a failed job's reason or a completed job's note, which is also read in
+// the message line however often the line has told other things since.
 void TMainForm::ShowRowHint(int x, int y) {
   LVHITTESTINFO hit{};
   hit.pt = POINT{x, y};
   const int row = static_cast<int>(SendMessageA(lvFileList->Handle(), LVM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
-  const AnsiString hint = row >= 0 && row < JobCount() ? JobReportText(*Job(row)) : AnsiString();
+  AnsiString hint;
+  if (row >= 0 && row < JobCount()) {
+    const TConvertJob& job = *Job(row);
+    const AnsiString report = JobReportText(job);
+    hint = job.Reader.GetFileName() + (report.IsEmpty() ? AnsiString() : ": " + report) + "|" + report;
+  }
   if (hint == lvFileList->Hint()) return;
   lvFileList->SetHint(hint);
   Application->HintChanged(lvFileList);
@@ -344,26 +355,36 @@ void TMainForm::QueueForEveryProfile(bool askForStreams) {
   const AnsiString source = OpenDialog->Files()->Strings(0);
   TProfileManager* manager = ResourceForm != nullptr ? ResourceForm->ProfileManager() : nullptr;
   const int profiles = manager != nullptr ? manager->GetCount() : 0;
-  // The first job is probed; the others take its probe and its streams.
-  TConvertJob* first = nullptr;
+  if (profiles == 0) return;
+  // The first job is probed; the others take its probe and its streams. A source that
+  // cannot be read adds nothing, and the notice says why, as the analysis of added files
+  // does.
+  auto probed = std::make_unique<TConvertJob>(source);
+  AnsiString fault = SourceNameProblem(source);
+  if (!fault.IsEmpty()) fault = "its path " + fault;
+  if (fault.IsEmpty()) fault = SourceOpenFault(source).Why;
+  if (fault.IsEmpty()) {
+    if (askForStreams) {
+      probed->Probe();
+    } else {
+      probed->Reader.Probe();
+    }
+    if (!probed->Reader.IsValid()) fault = SourceContentFault(source).Why;
+  }
+  if (!fault.IsEmpty()) {
+    fault[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(fault[1])));
+    ResourceForm->ShowNotice("The file " + source + " cannot be added: " + fault + ".", MB_ICONSTOP);
+    return;
+  }
   for (int i = 0; i < profiles; ++i) {
     auto job = std::make_unique<TConvertJob>(source);
     job->State = jsQueued;
     job->SetProfile(manager->GetProfile(i)->Clone());
     job->DisableAudio = false;
     job->FixAspectRatio = true;
-    if (first == nullptr) {
-      if (askForStreams) {
-        job->Probe();
-      } else {
-        job->Reader.Probe();
-      }
-      first = job.get();
-    } else {
-      job->Reader = first->Reader;
-      job->VideoStream = first->VideoStream;
-      job->AudioStream = first->AudioStream;
-    }
+    job->Reader = probed->Reader;
+    job->VideoStream = probed->VideoStream;
+    job->AudioStream = probed->AudioStream;
     job->Probed = true;
     job->GivenPath = MakeOutputPath(*job);
     jobs_.push_back(std::move(job));

@@ -31,16 +31,22 @@ unsigned WholeSeconds(double seconds) {
 // The end of the job's clip in the file: the duration when unset.
 double ClipEnd(const TConvertJob& job) { return job.ClipEnd == -1.0 ? job.Reader.GetDuration() : job.ClipEnd; }
 
-// Whole seconds of the job's clip: its start (0 when unset) to its end.
-unsigned ClipSeconds(const TConvertJob& job) {
+// The length of the job's clip in whole seconds: its start (0 when unset) to its end. The
+// panel has room for whole seconds only: a clip under a second counts one, never none.
+AnsiString ClipLengthText(const TConvertJob& job) {
   const double start = job.ClipStart == -1.0 ? 0.0 : job.ClipStart;
-  return WholeSeconds(ClipEnd(job) - start);
+  const double length = ClipEnd(job) - start;
+  return TMainForm::FormatTime(length > 0 && length < 1 ? 1 : WholeSeconds(length));
 }
 
 
 // Posted to the window with a job's serial: the job has begun its run, or reported its
 // first progress.
 constexpr UINT kJobNewsMessage = WM_APP + 41;
+// What F9 tells when no job waits: why nothing converts, and how a failed job runs again.
+constexpr const char* kNothingQueued =
+    "No job waits to be converted: every job in the list has completed or failed. A job is queued again "
+    "when its settings change: choose it, then Settings and OK.";
 // How long a job runs before its remaining time is told.
 constexpr double kLeastSecondsToTell = 1.0;
 
@@ -64,6 +70,9 @@ void TMainForm::actGoExecute(TObject*) {
   batchFailures_.clear();
   batchNotes_.clear();
   currentJobIndex_ = 0;
+  const bool anyQueued = std::any_of(jobs_.begin(), jobs_.end(), [](const std::unique_ptr<TConvertJob>& job) {
+    return job->State == jsQueued;
+  });
   batchStart_ = TClock::now();
   lastFrameCount_ = 0;
   // The jobs hold their output paths from here on; the box shows their folder until the end.
@@ -73,16 +82,25 @@ void TMainForm::actGoExecute(TObject*) {
   tbPreview->OnChange = TNotifyEvent();
   converting_ = true;
   lvFileList->SetHideSelection(true);
+  int completed = 0;
   try {
     for (int index = 0; index < JobCount() && converting_; ++index) {
-      if (Job(index)->State == jsQueued) ConvertJobAt(index);
+      if (Job(index)->State != jsQueued) continue;
+      ConvertJobAt(index);
+      if (index < JobCount() && Job(index)->State == jsCompleted) ++completed;
     }
   } catch (...) {
     LeaveBatch(previewBarChange);
     throw;
   }
+  const bool stopped = !converting_;
+  const unsigned secondsUsed = WholeSeconds(BatchSeconds());
   LeaveBatch(previewBarChange);
-  ShowBatchReports();
+  if (anyQueued) {
+    ShowBatchEnd(completed, stopped, secondsUsed);
+  } else {
+    ShowMessageLine(kNothingQueued);
+  }
   // A batch ended by closing the window (or by a quit) ends with the window.
   if (!closingDuringBatch_ && !Application->Terminated()) EndBatch();
 }
@@ -130,7 +148,7 @@ void TMainForm::ConvertJobAt(int index) {
       return;
     }
   }
-  lblTotalTime->SetCaption(FormatTime(ClipSeconds(job)));
+  lblTotalTime->SetCaption(ClipLengthText(job));
   ConvertInfoTimerTimer(this);
   ConvertInfoPanel->SetVisible(true);
   Application->ProcessMessages();
@@ -141,8 +159,13 @@ void TMainForm::ConvertJobAt(int index) {
     return;
   }
   ConvertInfoTimer->SetEnabled(true);
-  // The first shown frame of this job sets up a converter for its size.
+  // The first shown frame of this job sets up a converter for its size. A job without
+  // pictures (an audio output, a source without video) shows none of the last job's.
   FreeConvertFrameConverter();
+  if (job.GetProfile() == nullptr || !job.Reader.HasVideo()) {
+    if (convertFrames_ != nullptr) convertFrames_->Clear();
+    PreviewImage->Bitmap()->Clear();
+  }
   if (chkPreviewMovie->Checked()) chkPreviewMovieClick(chkPreviewMovie);
   RunJob(job);
   RefreshJobList();
@@ -221,27 +244,36 @@ double TMainForm::BatchSeconds() const {
 }
 
 void TMainForm::TellReport(const TConvertJob& job) {
-  const AnsiString told = JobReportText(job);
-  if (told.IsEmpty()) return;
+  const TNamedText told = JobReportParts(job);
+  if (told.Whole().IsEmpty()) return;
   LogJobReport(job);
-  const AnsiString line =
-      JobReportNamesItsOutput(job) ? told : ExtractFileName(job.Reader.GetFileName()) + ": " + told;
+  const TNamedText line = JobReportNamesItsOutput(job)
+                              ? told
+                              : TNamedText{{}, ExtractFileName(job.Reader.GetFileName()), ": " + told.Whole()};
   (job.State == jsFailed ? batchFailures_ : batchNotes_).push_back(line);
 }
 
-// The progress line gives way to what the batch has to tell: how many jobs failed when
-// several did and how many completed jobs have a note, then the last failed job's reason,
-// or without one the last note (the log holds every line).
-void TMainForm::ShowBatchReports() {
-  if (batchFailures_.empty() && batchNotes_.empty()) return;
-  const auto count = [](const std::vector<AnsiString>& lines) {
-    return IntToStr(static_cast<std::int64_t>(lines.size()));
-  };
-  AnsiString text;
-  if (batchFailures_.size() > 1) text = count(batchFailures_) + " jobs failed. ";
+// The progress line gives way to how the batch ended. A batch with nothing to tell says
+// how many jobs completed (all of them, unless it was stopped) and the time it took;
+// otherwise how many jobs failed when several did and how many completed jobs have a note,
+// then the last failed job's reason, or without one the last note (the log holds every
+// line). Where the line is short, the job's name gives way, never the reason.
+void TMainForm::ShowBatchEnd(int completed, bool stopped, unsigned secondsUsed) {
+  const auto count = [](size_t number) { return IntToStr(static_cast<std::int64_t>(number)); };
+  const AnsiString stoppedText = stopped ? "The batch was stopped. " : "";
+  if (batchFailures_.empty() && batchNotes_.empty()) {
+    const AnsiString jobs = completed == 1 ? AnsiString("1 job") : count(static_cast<size_t>(completed)) + " jobs";
+    AnsiString done = stoppedText + jobs + " completed.";
+    if (!stopped) done = completed == 1 ? AnsiString("1 job completed.") : "All " + jobs + " completed.";
+    ShowMessageLine(done + "   Time Used: " + FormatTime(secondsUsed));
+    return;
+  }
+  AnsiString text = stoppedText;
+  if (batchFailures_.size() > 1) text += count(batchFailures_.size()) + " jobs failed. ";
   if (batchNotes_.size() == 1) text += "1 completed job has a note. ";
-  if (batchNotes_.size() > 1) text += count(batchNotes_) + " completed jobs have a note. ";
-  ShowMessageLine(text + (batchFailures_.empty() ? batchNotes_.back() : batchFailures_.back()));
+  if (batchNotes_.size() > 1) text += count(batchNotes_.size()) + " completed jobs have a note. ";
+  const TNamedText& last = batchFailures_.empty() ? batchNotes_.back() : batchFailures_.back();
+  ShowMessageLine(TNamedText{text + last.Lead, last.Name, last.Tail});
 }
 
 void TMainForm::ConvertInfoTimerTimer(TObject*) {
@@ -253,7 +285,7 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   const bool completed = job.State == jsCompleted;
   const double progress = completed ? 1.0 : job.GetProgress();
   Gauge->SetValue(static_cast<int>(std::trunc(progress * 100)));
-  lblTotalTime->SetCaption(FormatTime(ClipSeconds(job)));
+  lblTotalTime->SetCaption(ClipLengthText(job));
   const std::uint32_t frames = job.GetFrameCount();
   lblFPS->SetCaption(IntToStr(frames > lastFrameCount_ ? static_cast<std::int64_t>(frames - lastFrameCount_) : 0));
   lastFrameCount_ = frames;
@@ -263,7 +295,8 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   // The job's own time and progress tell what is left of it, once it has run a while.
   const double seconds = JobSeconds();
   const bool canTell = jobRunBegun_ && done > 0 && (completed || seconds >= kLeastSecondsToTell);
-  lblRemainTime->SetCaption(canTell ? FormatTime(WholeSeconds(seconds / done - seconds)) : AnsiString("-"));
+  // What is left is rounded up: a job still converting never reads as done.
+  lblRemainTime->SetCaption(canTell ? FormatTime(WholeSeconds(std::ceil(seconds / done - seconds))) : AnsiString("-"));
   tbPreview->SetMinValue(0);
   tbPreview->SetMaxValue(static_cast<int>(std::trunc(job.Reader.GetDuration() * 100)));
   tbPreview->SetValue(static_cast<int>(std::trunc(position * 100)));

@@ -99,9 +99,17 @@ AnsiString TMainForm::FormatTime(unsigned seconds) {
   return text;
 }
 
+AnsiString TMainForm::FormatDuration(double seconds) {
+  if (seconds > 0 && seconds < 1) {
+    char text[32];
+    std::snprintf(text, sizeof text, "00:00:00.%02d ", std::clamp(static_cast<int>(std::ceil(seconds * 100)), 1, 99));
+    return text;
+  }
+  return FormatTime(static_cast<unsigned>(std::clamp(std::trunc(seconds), 0.0, 4294967295.0)));
+}
+
 std::vector<AnsiString> TMainForm::JobRowTexts(const TConvertJob& job) const {
-  const AnsiString duration =
-      job.Probed ? FormatTime(static_cast<unsigned>(std::trunc(job.Reader.GetDuration()))) : AnsiString(kNotProbed);
+  const AnsiString duration = job.Probed ? FormatDuration(job.Reader.GetDuration()) : AnsiString(kNotProbed);
   return {job.Reader.GetFileName(), FrameSizeText(job), duration,      TargetFormatText(job),
           StatusText(job.State),    EstimateText(job),  job.OutputFile(), ProfileText(job)};
 }

@@ -11,6 +11,7 @@
 #include "engine/Encoderwrappers.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
+#include "engine/Videoprofile.h"
 #include "app/Shippedskins.h"
 #include "app/Skinpieces.h"
 #include "classlib/runtime/IniFiles.h"
@@ -121,7 +122,7 @@ TResourceForm::TResourceForm(TComponent* owner) : TForm(owner) {
   // the form gets one (the skins announce their loading to every form's window), and a
   // combo box is among the dearest windows to make.
   for (TComboBox* list : {cbWMVAudioFormat, cbSystemProfile, cbRealAudioFormat}) list->SetParent(nullptr);
-  profileManager_ = std::make_unique<TProfileManager>(ExecutableFolder() + EnvLoader.ProfilePath);
+  profileManager_ = std::make_unique<TProfileManager>(ProfileFolder());
   plugins_ = std::make_unique<TEncoderPlugins>();
   SetOwnMessageBox([this](const TMessageBoxRequest& request) { return OwnMessageBox(request); });
 }

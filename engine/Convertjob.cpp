@@ -76,12 +76,14 @@ class TFileHandle {
 };
 
 // Answers the window thread's messages until `done` holds, waking for input, for `event`
-// and at least every kRunLoopWaitMs.
+// and at least every kRunLoopWaitMs. Each round ends as the application's own loop does
+// when its queue is empty (the control under the pointer shows its hint).
 template <typename Done>
 void AnswerMessagesUntil(HANDLE event, Done done) {
   while (!done()) {
     MsgWaitForMultipleObjectsEx(1, &event, kRunLoopWaitMs, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     Application->ProcessMessages();
+    Application->DoIdle();
   }
 }
 

@@ -158,6 +158,8 @@ AnsiString PathProblem(const AnsiString& path) {
   return AnsiString();
 }
 
+AnsiString DeviceOfFileName(const AnsiString& path) { return DeviceName(Names(path).back().Text); }
+
 AnsiString SourceNameProblem(const AnsiString& path) {
   if (AnsiString problem = DeviceProblem(Names(path).back().Text, "file"); !problem.IsEmpty()) return problem;
   if (HoldsQuestionMark(path) && !NamesLostCharacters(path)) return "holds \"?\", which no file name may hold";

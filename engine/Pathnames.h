@@ -13,6 +13,10 @@ AnsiString PathProblem(const AnsiString& path);
 // below: the system would open the device, which may never answer), or PathProblem.
 AnsiString SourceNameProblem(const AnsiString& path);
 
+// The device the file name of `path` names ("NUL" for "C:\clips\nul.mp4"), whatever its
+// extension; empty when it names none.
+AnsiString DeviceOfFileName(const AnsiString& path);
+
 // Why a name within `path` holds a character the system takes in no name of a `kind`
 // ("file", "folder"): a control character, one of < > " | ? *, or a colon anywhere but
 // right after the drive letter at the start (behind the system's prefix of device or long

@@ -228,6 +228,8 @@ AnsiString ProfileFileTitle(const AnsiString& name) {
   return title;
 }
 
+AnsiString ProfileFolder() { return IncludeTrailingPathDelimiter(ExpandFileName(ExecutableFolder() + EnvLoader.ProfilePath)); }
+
 AnsiString MakeProfileFileName(const TVideoProfile* profile) {
-  return ExecutableFolder() + EnvLoader.ProfilePath + ProfileFileTitle(profile->ProfileName) + ".pf";
+  return ProfileFolder() + ProfileFileTitle(profile->ProfileName) + ".pf";
 }

@@ -119,8 +119,11 @@ class TVideoProfile {
   std::unique_ptr<TStringList> paramValues_;
 };
 
-// The default file of a profile: the executable's folder, the environment's profile
-// folder, the name with each of / \ : * ? " < > | replaced by "_", and ".pf".
+// The environment's profile folder beside the executable, in full (no "." in it), with its
+// trailing backslash.
+AnsiString ProfileFolder();
+
+// The default file of a profile: the profile folder, the name with each of / \ : * ? " < > | replaced by "_", and ".pf".
 AnsiString MakeProfileFileName(const TVideoProfile* profile);
 // The name with each of / \ : * ? " < > | replaced by "_" (nothing else changes).
 AnsiString ProfileFileTitle(const AnsiString& name);

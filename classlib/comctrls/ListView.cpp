@@ -449,8 +449,28 @@ void TCustomListView::CNDrawItem(TMessage& message) {
   message.Result = 1;
 }
 
+void TCustomListView::HeaderItemChanged(const NMHEADERA& change) {
+  if (change.pitem == nullptr || (change.pitem->mask & HDI_WIDTH) == 0) return;
+  if (change.iItem < 0 || change.iItem >= columns_->Count()) return;
+  // The notice's item may be the A or the W form; its mask stands first in both, and the
+  // width is read from the window.
+  const int width = static_cast<int>(SendMessageA(Handle(), LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(change.iItem), 0));
+  TListColumn* column = columns_->Items(change.iItem);
+  if (column->width_ == width) return;
+  column->width_ = width;
+  Invalidate();
+}
+
 void TCustomListView::Dispatch(TMessage& message) {
   switch (message.Msg) {
+    case WM_NOTIFY: {
+      TWinControl::Dispatch(message);
+      const auto* header = reinterpret_cast<const NMHDR*>(message.LParam);
+      const bool changed = header->code == HDN_ITEMCHANGEDA || header->code == HDN_ITEMCHANGEDW;
+      if (changed && HandleAllocated() && header->hwndFrom == HeaderHandle())
+        HeaderItemChanged(*reinterpret_cast<const NMHEADERA*>(message.LParam));
+      return;
+    }
     case CN_NOTIFY:
       CNNotify(message);
       return;

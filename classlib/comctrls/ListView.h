@@ -28,6 +28,7 @@ class TListColumn : public TCollectionItem {
   void SetImageIndex(int value);
 
  private:
+  friend class TCustomListView;
   template <typename T>
   void Change(T& field, const T& value);
 
@@ -191,6 +192,9 @@ class TCustomListView : public TWinControl {
  private:
   friend class TListColumns;
   friend class TListItems;
+  // A header section the user resized: its column takes the width the window gave it, so
+  // that the rows are drawn at the widths the header shows.
+  void HeaderItemChanged(const NMHEADERA& change);
   // The system's description of a column; its text points into Caption.
   struct ColumnInfo {
     ColumnInfo(const TListColumn& column, int index);

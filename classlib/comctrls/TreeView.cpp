@@ -491,9 +491,52 @@ void TCustomTreeView::DefaultHandler(TMessage& message) {
   TWinControl::DefaultHandler(message);
 }
 
+bool TCustomTreeView::FindTyped(char typed) {
+  constexpr DWORD kRunPauseMs = 1000;
+  if (static_cast<unsigned char>(typed) < 0x20 || !HandleAllocated()) return false;
+  const DWORD now = GetTickCount();
+  if (now - typedAt_ > kRunPauseMs) typed_ = AnsiString();
+  typedAt_ = now;
+  typed_ += typed;
+  // One letter again and again steps through the nodes it begins; a longer run may stay on
+  // the chosen node while that still begins with it.
+  const bool oneLetter = typed_.view().find_first_not_of(typed_[1]) == std::string_view::npos;
+  const AnsiString wanted = oneLetter ? AnsiString(typed_[1]) : typed_;
+  const auto begins = [&wanted](TTreeNode* node) {
+    const AnsiString text = node->Text();
+    return text.Length() >= wanted.Length() &&
+           CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.c_str(), wanted.Length(), wanted.c_str(),
+                          wanted.Length()) == CSTR_EQUAL;
+  };
+  const auto first = [this] {
+    return items_->NodeOf(reinterpret_cast<HTREEITEM>(SendMessageA(Handle(), TVM_GETNEXTITEM, TVGN_ROOT, 0)));
+  };
+  TTreeNode* start = Selected();
+  if (start == nullptr) start = first();
+  if (start == nullptr || (!oneLetter && begins(start))) return true;
+  const auto next = [&first](TTreeNode* node) {
+    TTreeNode* following = node->Relative(TVGN_NEXTVISIBLE);
+    return following != nullptr ? following : first();
+  };
+  // Once round the shown nodes after the chosen one (at most every node the tree holds).
+  const auto count = static_cast<int>(SendMessageA(Handle(), TVM_GETCOUNT, 0, 0));
+  TTreeNode* node = next(start);
+  for (int step = 0; step < count && node != nullptr && node != start; ++step, node = next(node)) {
+    if (!begins(node)) continue;
+    SetSelected(node);
+    SendMessageA(Handle(), TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(node->ItemId()));
+    return true;
+  }
+  return true;
+}
+
 void TCustomTreeView::Dispatch(TMessage& message) {
   if (message.Msg == CN_NOTIFY) {
     CNNotify(message);
+    return;
+  }
+  if (message.Msg == WM_CHAR && FindTyped(static_cast<char>(message.WParam))) {
+    message.Result = 0;
     return;
   }
   if (message.Msg == CM_COLORCHANGED || message.Msg == CM_FONTCHANGED) ApplyColors();

@@ -175,6 +175,10 @@ class TCustomTreeView : public TWinControl {
   // The window's background and text colours: Color and Font's colour.
   void ApplyColors();
   void CNNotify(TMessage& message);
+  // A character typed in the tree: letters typed in a run (less than a second apart) choose
+  // the next shown node whose name begins with them; one letter typed again goes on to the
+  // next such node. False for control characters, left to the window.
+  bool FindTyped(char typed);
   void GetDispInfo(NMTVDISPINFOA* info);
   void ItemDeleted(const NMTREEVIEWA* info);
 
@@ -190,6 +194,8 @@ class TCustomTreeView : public TWinControl {
   TCustomImageList* stateImages_ = nullptr;
   bool dropping_ = false;   // the window is going: its nodes are freed without Delete
   bool expanding_ = false;  // an expansion asked by code, already allowed by CanExpand
+  AnsiString typed_;        // the run of letters typed so far, and when the last came
+  DWORD typedAt_ = 0;
 };
 
 class TTreeView : public TCustomTreeView {

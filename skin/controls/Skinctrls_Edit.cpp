@@ -105,7 +105,10 @@ bool TspCustomEdit::HandleInput(TMessage& message) {
     case WM_GETDLGCODE:
       // The window is a multi-line one only to place its line; like any one-line edit it
       // leaves Tab to the dialog. Enter and Escape it takes itself (CM_WANTSPECIALKEY)
-      // and hands on to the dialog after its own key handlers.
+      // and hands on to the dialog after its own key handlers. The system's edit is not told
+      // the key asked about: told, it takes itself to be in a dialog, and a multi-line one
+      // then closes its parent window at Escape (the main window too).
+      message.LParam = 0;
       TCustomMaskEdit::Dispatch(message);
       message.Result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS | DLGC_WANTTAB);
       return true;

@@ -1,7 +1,10 @@
 #include "skin/controls/Skinctrls_SkinEdit.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/windowing/ControlMessages.h"
 #include "skin/controls/Skinctrls_EditLook.h"
 #include "skin/controls/Skinctrls_FrameMessages.h"
@@ -55,9 +58,77 @@ void TspSkinCustomEdit::GetSkinData() {
   look_.Picture = SkinPictureAt(*skinData_, data->PictureIndex);
 }
 
+namespace {
+
+// A character every font of a double-byte character set holds.
+wchar_t SampleOfCharset(int charset) {
+  switch (charset) {
+    case SHIFTJIS_CHARSET: return L'\u3042';
+    case HANGUL_CHARSET: return L'\uAC00';
+    case GB2312_CHARSET:
+    case CHINESEBIG5_CHARSET: return L'\u4E2D';
+    default: return L'\0';
+  }
+}
+
+// Whether the face holds `sample` in a font of `charset`.
+bool FaceHolds(const std::wstring& face, int charset, wchar_t sample) {
+  LOGFONTW description{};
+  description.lfCharSet = static_cast<BYTE>(charset);
+  face.copy(description.lfFaceName, LF_FACESIZE - 1);
+  HFONT font = CreateFontIndirectW(&description);
+  if (font == nullptr) return false;
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font);
+  WORD glyph = 0xFFFF;
+  const bool held = GetGlyphIndicesW(dc, &sample, 1, &glyph, GGI_MARK_NONEXISTING_GLYPHS) == 1 && glyph != 0xFFFF;
+  SelectObject(dc, old);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(font);
+  return held;
+}
+
+int CALLBACK AddFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
+  reinterpret_cast<std::vector<std::wstring>*>(faces)->push_back(font->lfFaceName);
+  return 1;
+}
+
+// A face without the characters of the font's set (Arial has no kana) gives way to the first
+// installed face of that set that has them: the system's edit draws with its font alone,
+// without the faces the system links to another for the characters it lacks.
+void TakeFaceOfCharset(TFont* font) {
+  const int charset = font->Charset();
+  const wchar_t sample = SampleOfCharset(charset);
+  if (sample == L'\0') return;
+  const std::wstring named = TAnsiCodePage::Current().ToWide(font->Name().view());
+  if (FaceHolds(named, charset, sample)) return;
+  std::vector<std::wstring> faces;
+  LOGFONTW wanted{};
+  wanted.lfCharSet = static_cast<BYTE>(charset);
+  HDC dc = GetDC(nullptr);
+  EnumFontFamiliesExW(dc, &wanted, &AddFace, reinterpret_cast<LPARAM>(&faces), 0);
+  ReleaseDC(nullptr, dc);
+  for (const std::wstring& face : faces) {
+    if (face.empty() || face[0] == L'@' || !FaceHolds(face, charset, sample)) continue;
+    font->SetName(AnsiString(TAnsiCodePage::Current().FromWide(face)));
+    return;
+  }
+}
+
+}  // namespace
+
+// The skin's character set, with "default" read as the ANSI code page's own: the system's
+// edit lays its text out in its font alone, without the fonts the system links to a face
+// for the characters it lacks, so kana and kanji need a font of the code page's set.
 TFontCharset TspSkinCustomEdit::Charset() const {
-  if (skinData_ != nullptr && skinData_->ResourceStrData() != nullptr) return skinData_->ResourceStrData()->CharSet();
-  return defaultFont_->Charset();
+  const TFontCharset charset = skinData_ != nullptr && skinData_->ResourceStrData() != nullptr
+                                   ? skinData_->ResourceStrData()->CharSet()
+                                   : defaultFont_->Charset();
+  CHARSETINFO info{};
+  const auto codePage = static_cast<DWORD_PTR>(GetACP());
+  if (charset != DEFAULT_CHARSET || !TranslateCharsetInfo(reinterpret_cast<DWORD*>(codePage), &info, TCI_SRCCODEPAGE))
+    return charset;
+  return static_cast<TFontCharset>(info.ciCharset);
 }
 
 bool TspSkinCustomEdit::NotifiesProgramText() {
@@ -87,6 +158,7 @@ void TspSkinCustomEdit::ApplyFont() {
     Font()->Assign(defaultFont_.get());
   }
   Font()->SetCharset(Charset());
+  TakeFaceOfCharset(Font());
 }
 
 void TspSkinCustomEdit::ChangeSkinData() {
@@ -106,6 +178,7 @@ void TspSkinCustomEdit::ChangeSkinData() {
 void TspSkinCustomEdit::Loaded() {
   TspCustomEdit::Loaded();
   Font()->SetCharset(Charset());
+  TakeFaceOfCharset(Font());
 }
 
 void TspSkinCustomEdit::DefaultFontChanged(TObject*) {
@@ -361,6 +434,7 @@ void TspSkinCustomEdit::PaintDisabledText(TMessage& message) {
   }
   font.SetColor(Skinned() ? look_.DisabledFontColor : clGrayText);
   font.SetCharset(Charset());
+  TakeFaceOfCharset(&font);
   TCanvas canvas;
   canvas.SetHandle(dc);
   canvas.SetFont(&font);

@@ -201,6 +201,25 @@ TEST_F(AddFolder, TheBoxStartsFromTheSettingAndTheButtonNeedsAFolderOnDisk) {
   EXPECT_TRUE(dialog->btnAddFolder->Enabled());
 }
 
+// The tree opens at the folder the last search searched, while it is there; else (and the
+// first time) at the Desktop.
+TEST_F(AddFolder, TheTreeOpensAtTheFolderSearchedLast) {
+  const auto openedAt = [this] {
+    std::unique_ptr<Dialog> dialog(NewForm<Dialog>(Form()));
+    dialog->Show();
+    return std::string(ExcludeTrailingPathDelimiter(dialog->DirTreeView->Path()).c_str());
+  };
+  WriteSetting(lastsettings::AddFolderPath, "");
+  const std::string desktop = openedAt();
+  const std::string searched = ExcludeTrailingPathDelimiter(CasesFolder() + "none\\").c_str();
+  ASSERT_NE(desktop, searched);
+  RunDialog({StartSearch(CasesFolder() + "none\\", 0, false)});
+  EXPECT_TRUE(SameText(searched.c_str(), openedAt().c_str())) << openedAt();
+  EXPECT_TRUE(SameText(searched.c_str(), openedAt().c_str())) << "again: " << openedAt();
+  WriteSetting(lastsettings::AddFolderPath, CasesFolder() + "gone\\");
+  EXPECT_EQ(desktop, openedAt());
+}
+
 TEST_F(AddFolder, ClosingInTheMiddleOfASearchNeverHangsAndRemembersTheBox) {
   const AnsiString big = CasesFolder() + "big\\";
   for (int round = 0; round < 20; ++round) {

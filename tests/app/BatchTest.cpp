@@ -386,10 +386,9 @@ TEST_F(Batch, AJobConvertedAgainIsNamedFromItsOwnNameNotFromItsLastOutput) {
     Form()->actGoExecute(nullptr);
     ASSERT_EQ((std::vector<std::string>{"Completed"}), Statuses()) << "run " << run;
     written.push_back(ExtractFileName(job->OutputFile()).c_str());
-    // Nothing failed: the job's end stays on show, its whole clip done.
+    // Nothing failed: the line says so.
     const std::string hint = Form()->lblHintMessage->Caption().c_str();
-    EXPECT_EQ(0u, hint.find(("Current Time: " + TMainForm::FormatTime(1) + " ").c_str())) << hint;
-    EXPECT_NE(std::string::npos, hint.find("Percent: 100.00%")) << hint;
+    EXPECT_EQ(0u, hint.find("1 job completed.   Time Used: ")) << hint;
   }
   EXPECT_EQ((std::vector<std::string>{"bars.avi", "bars_1.avi", "bars_2.avi"}), written);
   job->GivenPath = folder_ + "typed.avi";
@@ -453,6 +452,61 @@ TEST_F(Batch, AFailedJobTellsTheReasonInTheWindowItsReportAndTheLog) {
   EXPECT_NE(std::string::npos, log.find(std::string(kBars) + " -> ")) << log;
   EXPECT_NE(std::string::npos, log.find("Failed: " + reason)) << log;
   EXPECT_EQ(1, std::count(log.begin(), log.end(), '\n')) << "one line, for the failed job alone: " << log;
+}
+
+// A batch's end always says how it ended: every job completed (with their count and the
+// time taken), or how many failed with the last one's reason. A name too long for the line
+// gives way to the reason: it keeps its start, and the reason follows it.
+TEST_F(Batch, TheEndSaysHowTheBatchEndedAndALongNameNeverHidesTheReason) {
+  UseFolder("end");
+  const std::string longName = std::string(176, 'L') + ".avi";
+  const AnsiString longSource = folder_ + "sources\\" + longName.c_str();
+  ForceDirectories(ExtractFilePath(longSource));
+  ASSERT_TRUE(CopyFileA(Media(kBars).c_str(), longSource.c_str(), FALSE));
+  const std::string tooLong = std::string(MAX_PATH, 'a') + ".avi";
+  // The reason is longer than the line: the name keeps its start and the reason follows.
+  const std::string reason = ": Failed: The";
+  const struct {
+    std::vector<std::pair<AnsiString, std::string>> jobs;  // source, output
+    std::string begins;                                     // the line's caption begins so
+    std::string holds;                                      // and holds this
+  } cases[] = {
+      {{{Media(kBars), "a.avi"}, {Media(kBars), "b.avi"}}, "All 2 jobs completed.   Time Used: ", ""},
+      {{{Media(kBars), "a.avi"}}, "1 job completed.   Time Used: ", ""},
+      {{{longSource, tooLong}, {longSource, tooLong}}, "2 jobs failed. LLLL", reason},
+      {{{Media(kBars), "a.avi"}, {longSource, tooLong}}, "LLLL", reason},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.begins);
+    Form()->ClearJobs();
+    for (const auto& [source, output] : c.jobs) Queue(source, output.c_str(), 0.0, 0.5);
+    TRecordedActions actions;
+    Form()->actGoExecute(nullptr);
+    const std::string line = Form()->lblHintMessage->Caption().c_str();
+    EXPECT_EQ(0u, line.find(c.begins)) << line;
+    EXPECT_NE(std::string::npos, line.find(c.holds)) << line;
+    TBitmap measure;
+    measure.Canvas()->SetFont(Form()->lblHintMessage->Font());
+    EXPECT_LE(measure.Canvas()->TextWidth(Form()->lblHintMessage->Caption()), Form()->lblHintMessage->Width()) << line;
+    // The pointer resting on the line (whose hint is its notice whole) leaves it as it is.
+    Application->SetHint(Form()->lblHintMessage->Hint());
+    Form()->ApplicationHint(nullptr);
+    EXPECT_EQ(line, Form()->lblHintMessage->Caption().c_str());
+    Application->SetHint("");
+  }
+}
+
+// F9 with no job waiting converts nothing and says why, and how a failed job runs again.
+TEST_F(Batch, StartingWithNoJobWaitingSaysWhy) {
+  UseFolder("none-waiting");
+  TConvertJob* job = Queue(Media(kBars), "a.avi", 0.0, 0.5);
+  job->State = jsFailed;
+  TRecordedActions actions;
+  Form()->actGoExecute(nullptr);
+  EXPECT_EQ(jsFailed, job->State.load());
+  EXPECT_EQ(std::string("No job waits to be converted: every job in the list has completed or failed. A job is "
+                        "queued again when its settings change: choose it, then Settings and OK."),
+            Form()->lblHintMessage->Hint().c_str());
 }
 
 // After a batch whose one job failed (its source is gone) beside a completed job it passed
@@ -1090,7 +1144,7 @@ TEST_F(Batch, ClearJobsTakesTheLastBatchsProgressTextsAlong) {
     Form()->actGoExecute(nullptr);
   }
   ASSERT_EQ(100, Form()->Gauge->Value());
-  ASSERT_NE(std::string::npos, std::string(Form()->lblHintMessage->Caption().c_str()).find("Percent: 100.00%"));
+  ASSERT_NE(std::string::npos, std::string(Form()->lblHintMessage->Caption().c_str()).find("1 job completed."));
   TRecordedActions answers({IDYES});
   Form()->actClearTasksExecute(nullptr);
   ASSERT_EQ(0, Form()->JobCount());

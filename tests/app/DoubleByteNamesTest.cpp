@@ -26,7 +26,9 @@
 #include "classlib/runtime/FileUtils.h"
 #include "engine/Convertjob.h"
 #include "skin/shell/Spskinshellctrls.h"
+#include "classlib/graphics/Bitmap.h"
 #include "tests/support/text_draw_watch.h"
+#include "window_support.h"
 
 namespace {
 
@@ -231,6 +233,39 @@ TEST_F(DoubleByteNames, AFolderSearchedByAddFolderGivesTheSourceByItsNameAndItCo
     Form()->actAddFolder->Execute();
   }
   ExpectListedDrawnAndConverted(folder);
+}
+
+// The output folder box, an edit the system draws, shows kana and kanji as the labels do:
+// each character typed alone in it is drawn (read back from the window) as a glyph of its
+// own, not one box for them all, in a font of the code page's character set.
+TEST_F(DoubleByteNames, TheOutputFolderBoxDrawsKanaAndKanjiAsTheirGlyphs) {
+  TspSkinEdit* edit = Form()->edtOutputFolder;
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(edit->Handle(), WM_GETFONT, 0, 0));
+  ASSERT_NE(nullptr, font);
+  {
+    HDC dc = GetDC(edit->Handle());
+    HGDIOBJ old = SelectObject(dc, font);
+    CHARSETINFO info{};
+    const int charset = GetTextCharset(dc);
+    SelectObject(dc, old);
+    ReleaseDC(edit->Handle(), dc);
+    ASSERT_TRUE(TranslateCharsetInfo(reinterpret_cast<DWORD*>(static_cast<DWORD_PTR>(charset)), &info, TCI_SRCCHARSET));
+    EXPECT_EQ(932u, info.ciACP) << "the edit's font reads its text by code page " << info.ciACP;
+  }
+  std::vector<std::unique_ptr<TBitmap>> drawn;
+  for (const wchar_t character : std::wstring(kStem)) {
+    edit->SetText(AnsiString(TAnsiCodePage::Current().FromWide(std::wstring(1, character))));
+    RedrawWindow(edit->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    drawn.push_back(testsupport::CaptureWindow(edit->Handle()));
+  }
+  edit->SetText("");
+  RedrawWindow(edit->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  const std::unique_ptr<TBitmap> empty = testsupport::CaptureWindow(edit->Handle());
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    EXPECT_GT(testsupport::DifferingPixels(*drawn[i], *empty), 0) << "character " << i << " drew nothing";
+    for (size_t j = 0; j < i; ++j)
+      EXPECT_GT(testsupport::DifferingPixels(*drawn[i], *drawn[j]), 0) << "characters " << j << " and " << i << " look alike";
+  }
 }
 
 }  // namespace

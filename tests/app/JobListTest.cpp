@@ -37,6 +37,7 @@
 #include "skin/controls/Skinctrls_Button.h"
 #include "skin/form/Skinmessage.h"
 #include "skin/shell/Spskinshellctrls.h"
+#include "tests/support/code_page_scope.h"
 #include "tests/support/text_draw_watch.h"
 
 namespace {
@@ -67,6 +68,21 @@ AnsiString CopyOfClip(const AnsiString& folder, const char* name) {
 AnsiString TextFile(const AnsiString& folder, const char* name) {
   const AnsiString target = folder + name;
   std::ofstream(target.c_str()) << "this is not a video\n";
+  return target;
+}
+
+// Bytes of no format the program knows (not text): a format no decoder here reads.
+AnsiString UnknownFormatFile(const AnsiString& folder, const char* name) {
+  const AnsiString target = folder + name;
+  std::ofstream file(target.c_str(), std::ios::binary);
+  for (int i = 0; i < 4096; ++i) file.put(static_cast<char>((i * 7 + 3) % 256 == 0x1A ? 0 : (i * 7 + 3) % 256));
+  return target;
+}
+
+// `bytes` written to a file of `name` in `folder`.
+AnsiString FileOfBytes(const AnsiString& folder, const char* name, const std::string& bytes) {
+  const AnsiString target = folder + name;
+  std::ofstream(target.c_str(), std::ios::binary) << bytes;
   return target;
 }
 
@@ -171,7 +187,8 @@ TEST_F(JobList, ADropProbesTheFilesDropsTheUnreadableAndQueuesTheRestWithTheChos
   TAnalysisShown shown;
   {
     TModalSequence answers({CloseFinishedAnalysis(&shown), ChooseMP4AndOk()});
-    DropOnList({CopyOfClip(folder, "movie.part1.avi"), TextFile(folder, "bad.avi"), CopyOfClip(folder, "clip")});
+    DropOnList(
+        {CopyOfClip(folder, "movie.part1.avi"), UnknownFormatFile(folder, "bad.avi"), CopyOfClip(folder, "clip")});
   }
   EXPECT_EQ("2 files", shown.supported);
   EXPECT_EQ("1 files", shown.notSupported);
@@ -294,20 +311,33 @@ TEST_F(JobList, NamesOutsideTheCodePageFromADropOrTheFileDialogAreToldInFullAndT
   }
 }
 
+// A batch of sources none of which can be read adds nothing; the notice says why as the
+// analysis told it: formats no decoder reads, or files that cannot be read (a text, an
+// empty file), with the codec download only for the former.
 TEST_F(JobList, OnlyUnreadableFilesAreReportedAndAddNothing) {
   const AnsiString folder = CaseFolder("unreadable");
-  testsupport::TRecordedActions recorded;
-  {
-    TModalSequence answers({CloseFinishedAnalysis()});
-    DropOnList({TextFile(folder, "bad.avi"), TextFile(folder, "worse.mpg")});
+  const struct {
+    std::vector<AnsiString> files;
+    const char* notice;
+  } cases[] = {
+      {{UnknownFormatFile(folder, "bad.avi"), TextFile(folder, "worse.mpg")},
+       "These file formats are not supported. There is no video file to be added."},
+      {{TextFile(folder, "text.avi"), FileOfBytes(folder, "empty.mp4", "")},
+       "These files cannot be read (the analysis said why). There is no video file to be added."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.notice);
+    testsupport::TRecordedActions recorded;
+    {
+      TModalSequence answers({CloseFinishedAnalysis()});
+      DropOnList(c.files);
+    }
+    EXPECT_EQ(0, Form()->JobCount());
+    ASSERT_EQ(1u, recorded.Lines().size());
+    EXPECT_EQ((std::vector<std::string>{"box", c.notice, EnvLoader.ApplicationName.c_str(), "64", "1"}),
+              recorded.Lines()[0]);
+    EXPECT_TRUE(Form()->Enabled());
   }
-  EXPECT_EQ(0, Form()->JobCount());
-  ASSERT_EQ(1u, recorded.Lines().size());
-  EXPECT_EQ((std::vector<std::string>{"box",
-                                      "These file formats are not supported. There is no video file to be added.",
-                                      EnvLoader.ApplicationName.c_str(), "64", "1"}),
-            recorded.Lines()[0]);
-  EXPECT_TRUE(Form()->Enabled());
 }
 
 TEST_F(JobList, CancelInTheOutputSettingsAddsNothing) {
@@ -427,7 +457,7 @@ TEST_F(JobList, ANameThatDoesNotExistIsToldApartFromTheUnsupportedFormats) {
   const AnsiString folder = CaseFolder("missing");
   const AnsiString missing = folder + "typed.avi";
   DeleteFileA(missing.c_str());
-  const AnsiString unreadable = TextFile(folder, "bad.avi");
+  const AnsiString unreadable = UnknownFormatFile(folder, "bad.avi");
   const struct {
     std::vector<const char*> typed;
     std::vector<std::string> notSupported, notThere;
@@ -435,7 +465,7 @@ TEST_F(JobList, ANameThatDoesNotExistIsToldApartFromTheUnsupportedFormats) {
     const char* notice;
   } cases[] = {
       {{"typed.avi", "bad.avi"},
-       {unreadable.c_str()},
+       {"A format no decoder here reads: " + std::string(unreadable.c_str())},
        {missing.c_str()},
        true,
        "These file formats are not supported. There is no video file to be added."},
@@ -922,6 +952,109 @@ TEST_F(JobList, SettingsOfNothingSelectedAskForASelectionAndOfSeveralTakeTheDial
   EXPECT_EQ(AnsiString("C:\\out\\a.mp4"), a->GivenPath);
 }
 
+// A column widened by dragging its header's divider: the rows are drawn at the widths the
+// header shows (each state in its section, not printed over its neighbours), also after the
+// list is emptied and filled again.
+TEST_F(JobList, RowsAreDrawnUnderTheHeaderAfterAColumnIsWidenedByItsDivider) {
+  TCustomListView* list = Form()->lvFileList;
+  constexpr int kStatus = 4;
+  const auto sectionOf = [list](int index) {
+    RECT section{};
+    SendMessageA(list->HeaderHandle(), HDM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&section));
+    return section;
+  };
+  // Every state drawn lies in the status section as the header shows it.
+  const auto expectStatesUnderTheirHeader = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const RECT section = sectionOf(kStatus);
+    std::vector<testsupport::TTextDraw> written;
+    {
+      testsupport::TTextDrawWatch watch;
+      list->Invalidate();
+      list->Update();
+      written = watch.Take();
+    }
+    int seen = 0;
+    for (const testsupport::TTextDraw& draw : written) {
+      if (testsupport::Narrow(draw.text) != "Queue") continue;
+      ++seen;
+      EXPECT_GE(draw.cell.left, section.left) << draw.cell.left << " in " << section.left << ".." << section.right;
+      EXPECT_LE(draw.cell.right, section.right) << draw.cell.right << " in " << section.left << ".." << section.right;
+    }
+    EXPECT_GT(seen, 0);
+  };
+  AddJob("a");
+  AddJob("b");
+  expectStatesUnderTheirHeader("as fitted");
+  // The pointer drags the divider after the source column 120 pixels to the right.
+  HWND header = list->HeaderHandle();
+  const RECT source = sectionOf(0);
+  const int y = (source.top + source.bottom) / 2;
+  const int x = source.right - 1;
+  SendMessageA(header, WM_MOUSEMOVE, 0, MAKELPARAM(x, y));
+  SendMessageA(header, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SendMessageA(header, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 60, y));
+  SendMessageA(header, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 120, y));
+  SendMessageA(header, WM_LBUTTONUP, 0, MAKELPARAM(x + 120, y));
+  ASSERT_EQ(source.right - source.left + 120, sectionOf(0).right - sectionOf(0).left) << "the divider was dragged";
+  EXPECT_EQ(sectionOf(0).right - sectionOf(0).left, list->Columns()->Items(0)->Width());
+  expectStatesUnderTheirHeader("after the drag");
+  Form()->ClearJobs();
+  Form()->UpdateControls();
+  AddJob("c");
+  expectStatesUnderTheirHeader("emptied and filled again");
+  for (int i = 0; i < list->Columns()->Count(); ++i) {
+    EXPECT_EQ(sectionOf(i).right - sectionOf(i).left, list->Columns()->Items(i)->Width()) << i;
+  }
+}
+
+// The pointer resting on a row gives the list the row's source whole as its hint (the cell
+// may show it cut), with a failed job's reason; the message line reads the reason alone.
+TEST_F(JobList, ARowsHintHoldsItsWholeSourceAndItsReason) {
+  const std::string longName = "C:\\media\\" + std::string(180, 'L');
+  AddJob(std::string(180, 'L').c_str());
+  TConvertJob* failed = AddJob("failed");
+  failed->State = jsFailed;
+  failed->Report = "The disk is full";
+  Form()->UpdateControls();
+  TCustomListView* list = Form()->lvFileList;
+  const struct {
+    int row;
+    std::string hint;
+  } rows[] = {
+      {0, longName + ".mpg|"},
+      {1, "C:\\media\\failed.mpg: Failed: The disk is full|Failed: The disk is full"},
+  };
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.row);
+    const TRect item = list->ItemRect(r.row);
+    Form()->ShowRowHint(item.Left + 20, (item.Top + item.Bottom) / 2);
+    EXPECT_EQ(r.hint, list->Hint().c_str());
+  }
+}
+
+// A path too long for its cell is shortened in its folder between characters: under UTF-8,
+// a character of three bytes is never cut after its first or second.
+TEST_F(JobList, APathIsNeverShortenedInsideACharacterUnderUtf8) {
+  const testsupport::TAnsiCodePageScope utf8(65001);
+  // "C:\\" then 30 times U+65E5 (E6 97 A5), then the file name.
+  std::string folder = "C:\\";
+  for (int i = 0; i < 30; ++i) folder += "\xE6\x97\xA5";
+  const AnsiString path = (folder + "\\clip.avi").c_str();
+  const std::vector<size_t> starts = TAnsiCodePage::Current().CharStarts(path.view());
+  TBitmap surface;
+  surface.SetSize(1, 1);
+  int shortened = 0;
+  for (int width = 20; width < surface.Canvas()->TextWidth(path); ++width) {
+    const std::string shown = ShortenedPath(surface.Canvas(), path, width).c_str();
+    const size_t ellipsis = shown.find("...");
+    if (ellipsis == std::string::npos || ellipsis == 0) continue;
+    ++shortened;
+    EXPECT_NE(starts.end(), std::find(starts.begin(), starts.end(), ellipsis)) << "cut after byte " << ellipsis;
+  }
+  EXPECT_GT(shortened, 0) << "no width shortened the folder";
+}
+
 // The analysis on its own: Cancel during the second of five files (asked from inside that
 // file's probe, through the stream choice), and the auto-close box.
 class AnalysisDialog : public JobList {
@@ -957,6 +1090,125 @@ TEST_F(AnalysisDialog, AutoCloseClosesAReadableAnalysisAndTheBoxIsRememberedWhen
     EXPECT_EQ(!autoClose, stayedOpen);
     EXPECT_TRUE(jobs.front()->Probed);
     EXPECT_EQ(1, ReadSetting(lastsettings::AutoCloseAnalysisForm));
+  }
+}
+
+// Each source the analysis refuses is listed with what is wrong with it, then its name; a
+// missing one among the files that do not exist. Only a format no decoder reads offers the
+// codec download: an empty, cut, text or device-named source needs no codec.
+TEST_F(AnalysisDialog, EachRefusedSourceIsToldByWhatIsWrongWithIt) {
+  const AnsiString folder = CaseFolder("faults");
+  // An MP4 whose media box tells of 100000 bytes where the file ends after 64 of them.
+  std::string cut("\0\0\0\x14" "ftypisom\0\0\x02\0isom", 20);
+  cut += std::string("\0\x01\x86\xA0" "mdat", 8) + std::string(64, '\x55');
+  const struct {
+    AnsiString source;
+    std::string listed;  // before ": " and the name
+    bool missing;
+    bool link;
+  } cases[] = {
+      {FileOfBytes(folder, "empty.mp4", ""), "Empty (0 bytes)", false, false},
+      {FileOfBytes(folder, "half.mp4", cut), "Cut short (its container tells of 100020 bytes, the file holds 92 bytes)",
+       false, false},
+      {TextFile(folder, "notes.avi"), "Not a media file (text)", false, false},
+      {folder + "nul.mp4", "Named as the device NUL, not a file", false, false},
+      {folder + "COM1.mp3", "Named as the device COM1, not a file", false, false},
+      {UnknownFormatFile(folder, "strange.avi"), "A format no decoder here reads", false, true},
+      {folder + "gone.avi", "", true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source.c_str());
+    Jobs jobs;
+    jobs.push_back(std::make_unique<TConvertJob>(c.source));
+    std::unique_ptr<Analysis> dialog(NewForm<Analysis>(Form(), jobs));
+    std::vector<std::string> notSupported, notThere;
+    bool link = false;
+    {
+      TModalSequence answers({Sequence::Step<Analysis>([&](Analysis* shown) {
+        if (!shown->Finished()) return false;
+        for (int i = 0; i < shown->lbNotSupported->Items()->Count(); ++i)
+          notSupported.push_back(shown->lbNotSupported->Items()->Strings(i).c_str());
+        for (int i = 0; i < shown->lbMissing->Items()->Count(); ++i)
+          notThere.push_back(shown->lbMissing->Items()->Strings(i).c_str());
+        link = shown->lblDownloadCodecInfo->Visible();
+        shown->btnCancel->ButtonClick();
+        return true;
+      })});
+      dialog->ShowModal();
+    }
+    EXPECT_TRUE(jobs.empty());
+    if (c.missing) {
+      EXPECT_EQ(std::vector<std::string>{}, notSupported);
+      EXPECT_EQ(std::vector<std::string>{c.source.c_str()}, notThere);
+    } else {
+      EXPECT_EQ(std::vector<std::string>{c.listed + ": " + c.source.c_str()}, notSupported);
+      EXPECT_EQ(std::vector<std::string>{}, notThere);
+    }
+    EXPECT_EQ(c.link, link);
+    EXPECT_EQ(c.link, dialog->LeftOutForNoDecoder());
+  }
+}
+
+// A source named as a device is refused by name before the analysis, whichever way it
+// comes: the notice names the device (the system would open it, which may never answer).
+TEST_F(JobList, ASourceNamedAsADeviceIsRefusedWithTheDevicesName) {
+  const AnsiString folder = CaseFolder("device");
+  std::string told;
+  {
+    TModalSequence answers({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
+                              told = box->MessageLabel->Caption().c_str();
+                              box->SetModalResult(mrOk);
+                              return true;
+                            }),
+                            AnalysisClosingItself(), ChooseMP4AndOk()});
+    DropOnList({folder + "nul.mp4", CopyOfClip(folder, "clip.avi")});
+  }
+  EXPECT_NE(std::string::npos, told.find((folder + "nul.mp4").c_str())) << told;
+  EXPECT_NE(std::string::npos, told.find("the device NUL")) << told;
+  EXPECT_EQ((std::vector<std::string>{(folder + "clip.avi").c_str()}), Sources());
+}
+
+// All Profiles checks its source as adding files does: a typed name that names no file, or
+// a file no decoder reads, queues nothing and the notice says why; a readable one is
+// queued once for every profile.
+TEST_F(JobList, AllProfilesQueuesNothingForASourceItCannotReadAndSaysWhy) {
+  const AnsiString folder = CaseFolder("all-profiles");
+  const struct {
+    AnsiString source;
+    const char* why;  // empty: queued
+  } cases[] = {
+      {folder + "typed.avi", "does not exist"},
+      {TextFile(folder, "notes.avi"), "not a media file (text)"},
+      {folder + "con.avi", "its path has the file name \"con.avi\", which the system keeps for the device CON"},
+      {CopyOfClip(folder, "clip.avi"), ""},
+  };
+  TProfileManager* manager = ResourceForm->ProfileManager();
+  ASSERT_GT(manager->GetCount(), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.source.c_str());
+    Form()->ClearJobs();
+    SetFileDialogHandler([&](OPENFILENAMEW& request, bool) {
+      Answer(request, Wide(c.source) + L'\0' + L'\0');
+      return true;
+    });
+    std::string told;
+    {
+      TModalSequence answers({TModalSequence::Step<TspMessageForm>(
+          [&](TspMessageForm* box) {
+            told = box->MessageLabel->Caption().c_str();
+            box->SetModalResult(mrOk);
+            return true;
+          },
+          true)});
+      Form()->actAllProfile->Execute();
+    }
+    if (*c.why == '\0') {
+      EXPECT_EQ("", told);
+      EXPECT_EQ(manager->GetCount(), Form()->JobCount());
+      continue;
+    }
+    EXPECT_EQ(0, Form()->JobCount());
+    EXPECT_EQ(0u, told.find("The file " + std::string(c.source.c_str()) + " cannot be added: " + c.why)) << told;
   }
 }
 

@@ -224,6 +224,32 @@ TEST_F(Keyboard, DeleteCtrlDeleteAndCtrlAInTheOutputFolderBoxEditItsTextAndLeave
   EXPECT_EQ(0, counts_["actSelectAll"]);
 }
 
+// Escape never closes the main window: after a batch whose jobs all completed, keys in the
+// output folder box and Escape there leave the window and its finished list as they are.
+TEST_F(Keyboard, EscapeInTheOutputFolderBoxAfterABatchLeavesTheWindowOpen) {
+  AddJob("first")->State = jsCompleted;
+  AddJob("second")->State = jsCompleted;
+  HWND window = Form()->Handle();
+  TspSkinEdit* box = Form()->edtOutputFolder;
+  // The box's text is remembered as it changes: the next cases find it as it was.
+  const AnsiString folder = box->Text();
+  box->SetFocus();
+  ServeApplication(30);
+  ASSERT_EQ("edtOutputFolder", FocusedName(Form()));
+  testsupport::TRecordedActions actions;
+  PressKey(VK_RETURN);
+  PressKey(VK_DELETE, TShiftState() << ssCtrl);
+  PressKey(VK_RETURN);
+  PressKey(VK_ESCAPE);
+  ServeApplication(200);
+  MSG pending;
+  EXPECT_FALSE(PeekMessageA(&pending, window, WM_CLOSE, WM_CLOSE, PM_NOREMOVE)) << "a close waits for the window";
+  ASSERT_TRUE(IsWindow(window));
+  EXPECT_TRUE(IsWindowVisible(window));
+  EXPECT_EQ(2, Form()->JobCount());
+  box->SetText(folder);
+}
+
 // Clear Jobs (Ctrl+Delete on the list) asks in the program's skinned box, with Yes and No;
 // Enter answers Yes, and F2 pressed at once after it opens the file dialog.
 TEST_F(Keyboard, ClearJobsAsksInTheSkinnedBoxAndTheNextKeyIsAnsweredAtOnce) {

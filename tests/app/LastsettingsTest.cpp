@@ -76,6 +76,7 @@ class LastSettings : public ::testing::Test {
         {"OutputFolder", std::string((GetMyDocumentsFolder() + "\\Converted Videos\\").c_str())},
         {"PreviewMovie", "1"},
         {"IncludedSubdir", "0"},
+        {"AddFolderPath", ""},
         {"AutoCloseAnalysisForm", "1"},
         {"AdvanceSettingsFormWidth", "705"},
         {"AdvanceSettingsFormHeight", "740"},

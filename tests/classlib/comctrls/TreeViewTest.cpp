@@ -149,3 +149,47 @@ TEST_F(TreeViewTest, CustomSortOrdersSiblings) {
 }
 
 }  // namespace
+
+// Letters typed in the tree choose the next shown node whose name begins with them, in any
+// letter case: a run of letters narrows to the name that begins with the run, one letter
+// typed again steps on through the names it begins, and names that only hold the letter
+// further on, or nodes folded away, are passed over.
+TEST_F(TreeViewTest, TypedLettersChooseTheNextShownNodeWhoseNameBeginsWithThem) {
+  TTreeNodes* nodes = tree->Items();
+  TTreeNode* desktop = nodes->AddChild(nullptr, "Desktop");
+  TTreeNode* documents = nodes->AddChild(desktop, "My Documents");
+  TTreeNode* computer = nodes->AddChild(desktop, "My Computer");
+  TTreeNode* drive = nodes->AddChild(computer, "Drive (C:)");
+  TTreeNode* music = nodes->AddChild(desktop, "music");
+  TTreeNode* folded = nodes->AddChild(documents, "Mydocs inside");
+  nodes->AddChild(desktop, "Old videos (my)");
+  desktop->Expand(false);
+  computer->Expand(false);
+  ASSERT_FALSE(documents->Expanded());
+  tree->SetSelected(desktop);
+  tree->SetFocus();
+  const auto type = [this](const char* letters) {
+    for (const char* c = letters; *c != '\0'; ++c) SendMessageA(tree->Handle(), WM_CHAR, static_cast<unsigned char>(*c), 0);
+    return tree->Selected();
+  };
+  const struct {
+    const char* typed;
+    TTreeNode* chosen;
+  } steps[] = {
+      {"m", documents},   // the first shown name beginning with "m" after the Desktop
+      {"m", computer},    // again: the next
+      {"m", music},       // "music" in small letters; "Old videos (my)" holds "m" only inside
+      {"m", documents},   // round again; "Mydocs inside" is folded away
+      {"d", drive},       // a new run after the pause below: "Desktop" is before the choice
+      {"x", drive},       // no name begins with it: the choice stays
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.typed);
+    EXPECT_EQ(step.chosen, type(step.typed));
+    Sleep(1100);  // a pause ends the run: the next letter starts a new one
+  }
+  // A run typed without a pause: "my c" goes from "My Documents" to "My Computer".
+  tree->SetSelected(desktop);
+  EXPECT_EQ(computer, type("my c"));
+  EXPECT_NE(folded, tree->Selected());
+}

@@ -593,7 +593,12 @@ TEST(ProfileFileName, NineCharactersBecomeUnderscores) {
   TAVIProfile profile("a/b\\c", "");
   char exe[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  EXPECT_EQ(MakeProfileFileName(&profile), ExtractFilePath(exe) + EnvLoader.ProfilePath + "a_b_c.pf");
+  // The environment names the folder from the program's (".\profiles\"); messages name the
+  // file in full, with no "." in its path.
+  const AnsiString savedProfilePath = EnvLoader.ProfilePath;
+  EnvLoader.ProfilePath = ".\\profiles\\";
+  EXPECT_EQ(MakeProfileFileName(&profile), ExtractFilePath(exe) + "profiles\\a_b_c.pf");
+  EnvLoader.ProfilePath = savedProfilePath;
   EXPECT_EQ(profile.ProfileName, "a/b\\c");
   EXPECT_EQ(ExtractFileName(MakeProfileFileName(std::make_unique<TAVIProfile>("", "").get())), ".pf");
 }
@@ -621,7 +626,8 @@ TEST_F(ProfileFolderTest, SavingWithoutATargetUsesTheDefaultName) {
   EnvLoader.ProfilePath = ".\\profiles-default-name-test\\";
   char exe[MAX_PATH] = {};
   GetModuleFileNameA(nullptr, exe, MAX_PATH);
-  const std::string defaultFolder = (ExtractFilePath(exe) + EnvLoader.ProfilePath).str();
+  // Named in full: the folder beside the program, with no "." in its path.
+  const std::string defaultFolder = (ExtractFilePath(exe) + "profiles-default-name-test\\").str();
   CreateDirectoryA(defaultFolder.c_str(), nullptr);
 
   const std::string oldPath = PathOf("Old.pf");
