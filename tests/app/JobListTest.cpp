@@ -137,6 +137,14 @@ TModalSequence::TStep CancelSettings() {
     return true;
   });
 }
+// A notice in the program's own box: its text is kept in `told`, and it is answered OK.
+TModalSequence::TStep ReadNotice(std::string& told) {
+  return TModalSequence::Step<TspMessageForm>([&told](TspMessageForm* box) {
+    told = box->MessageLabel->Caption().c_str();
+    box->SetModalResult(mrOk);
+    return true;
+  });
+}
 
 class JobList : public MainWindow {
  protected:
@@ -228,12 +236,7 @@ TEST_F(JobList, ASourceNamedOutsideTheCodePageIsRefusedByNameAndTheOthersAreAdde
   const AnsiString unnamed = folder + "clip ??.avi";
   std::string told;
   {
-    TModalSequence answers({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
-                              told = box->MessageLabel->Caption().c_str();
-                              box->SetModalResult(mrOk);
-                              return true;
-                            }),
-                            AnalysisClosingItself(), ChooseMP4AndOk()});
+    TModalSequence answers({ReadNotice(told), AnalysisClosingItself(), ChooseMP4AndOk()});
     DropOnList({unnamed, CopyOfClip(folder, "clip")});
   }
   EXPECT_NE(std::string::npos, told.find(unnamed.c_str())) << told;
@@ -1155,12 +1158,7 @@ TEST_F(JobList, ASourceNamedAsADeviceIsRefusedWithTheDevicesName) {
   const AnsiString folder = CaseFolder("device");
   std::string told;
   {
-    TModalSequence answers({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
-                              told = box->MessageLabel->Caption().c_str();
-                              box->SetModalResult(mrOk);
-                              return true;
-                            }),
-                            AnalysisClosingItself(), ChooseMP4AndOk()});
+    TModalSequence answers({ReadNotice(told), AnalysisClosingItself(), ChooseMP4AndOk()});
     DropOnList({folder + "nul.mp4", CopyOfClip(folder, "clip.avi")});
   }
   EXPECT_NE(std::string::npos, told.find((folder + "nul.mp4").c_str())) << told;

@@ -108,25 +108,23 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   }
 }
 
+void RegisterWindowClass(HINSTANCE instance, const char* name, WNDPROC procedure) {
+  WNDCLASSA windowClass{};
+  windowClass.lpfnWndProc = procedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+  windowClass.lpszClassName = name;
+  RegisterClassA(&windowClass);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
-  WNDCLASSA windowClass{};
-  windowClass.lpfnWndProc = &WindowProc;
-  windowClass.hInstance = instance;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  windowClass.lpszClassName = "DrivenWindow";
-  RegisterClassA(&windowClass);
-  WNDCLASSA popupClass{};
-  popupClass.lpfnWndProc = &PopupProc;
-  popupClass.hInstance = instance;
-  popupClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
-  popupClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-  popupClass.lpszClassName = "DrivenPopup";
-  RegisterClassA(&popupClass);
+  RegisterWindowClass(instance, "DrivenWindow", &WindowProc);
+  RegisterWindowClass(instance, "DrivenPopup", &PopupProc);
   RECT bounds{0, 0, 400, 300};
   AdjustWindowRect(&bounds, WS_OVERLAPPEDWINDOW, FALSE);
   HWND window = CreateWindowExA(WS_EX_ACCEPTFILES, "DrivenWindow", "Driven", WS_OVERLAPPEDWINDOW, 80, 80,
