@@ -45,8 +45,7 @@ AnsiString ClipLengthText(const TConvertJob& job) {
 constexpr UINT kJobNewsMessage = WM_APP + 41;
 // What F9 tells when no job waits: why nothing converts, and how a failed job runs again.
 constexpr const char* kNothingQueued =
-    "No job waits to be converted: every job in the list has completed or failed. A job is queued again "
-    "when its settings change: choose it, then Settings and OK.";
+    "No job waits. To convert one again: choose it, then Settings and OK.";
 // How long a job runs before its remaining time is told.
 constexpr double kLeastSecondsToTell = 1.0;
 

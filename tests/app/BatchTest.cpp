@@ -504,9 +504,10 @@ TEST_F(Batch, StartingWithNoJobWaitingSaysWhy) {
   TRecordedActions actions;
   Form()->actGoExecute(nullptr);
   EXPECT_EQ(jsFailed, job->State.load());
-  EXPECT_EQ(std::string("No job waits to be converted: every job in the list has completed or failed. A job is "
-                        "queued again when its settings change: choose it, then Settings and OK."),
-            Form()->lblHintMessage->Hint().c_str());
+  // Shown whole on the message line, not cut to its width.
+  const std::string told = "No job waits. To convert one again: choose it, then Settings and OK.";
+  EXPECT_EQ(told, Form()->lblHintMessage->Hint().c_str());
+  EXPECT_EQ(told, Form()->lblHintMessage->Caption().c_str());
 }
 
 // After a batch whose one job failed (its source is gone) beside a completed job it passed
