@@ -137,6 +137,12 @@ TModalSequence::TStep CancelSettings() {
     return true;
   });
 }
+// The lines a list of the analysis shows.
+std::vector<std::string> ItemTexts(TspSkinListBox* list) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < list->Items()->Count(); ++i) texts.push_back(list->Items()->Strings(i).c_str());
+  return texts;
+}
 // A notice in the program's own box: its text is kept in `told`, and it is answered OK.
 TModalSequence::TStep ReadNotice(std::string& told) {
   return TModalSequence::Step<TspMessageForm>([&told](TspMessageForm* box) {
@@ -496,10 +502,8 @@ TEST_F(JobList, ANameThatDoesNotExistIsToldApartFromTheUnsupportedFormats) {
           groups += dynamic_cast<TFrLabel*>(dialog->FindComponent(name))->Caption().c_str() + std::string("|");
         groups += dialog->lblNotSupportedNum->Caption().c_str() + std::string("|") +
                   dialog->lblMissingNum->Caption().c_str();
-        for (int i = 0; i < dialog->lbNotSupported->Items()->Count(); ++i)
-          notSupported.push_back(dialog->lbNotSupported->Items()->Strings(i).c_str());
-        for (int i = 0; i < dialog->lbMissing->Items()->Count(); ++i)
-          notThere.push_back(dialog->lbMissing->Items()->Strings(i).c_str());
+        notSupported = ItemTexts(dialog->lbNotSupported);
+        notThere = ItemTexts(dialog->lbMissing);
         link = dialog->lblDownloadCodecInfo->Visible();
         dialog->btnCancel->ButtonClick();
         return true;
@@ -1129,10 +1133,8 @@ TEST_F(AnalysisDialog, EachRefusedSourceIsToldByWhatIsWrongWithIt) {
     {
       TModalSequence answers({Sequence::Step<Analysis>([&](Analysis* shown) {
         if (!shown->Finished()) return false;
-        for (int i = 0; i < shown->lbNotSupported->Items()->Count(); ++i)
-          notSupported.push_back(shown->lbNotSupported->Items()->Strings(i).c_str());
-        for (int i = 0; i < shown->lbMissing->Items()->Count(); ++i)
-          notThere.push_back(shown->lbMissing->Items()->Strings(i).c_str());
+        notSupported = ItemTexts(shown->lbNotSupported);
+        notThere = ItemTexts(shown->lbMissing);
         link = shown->lblDownloadCodecInfo->Visible();
         shown->btnCancel->ButtonClick();
         return true;
