@@ -6,7 +6,9 @@
 // convertdriver --list-presets
 // convertdriver --jobs LIST
 //   LIST holds one conversion per line, its arguments (as above) separated by tabs; each
-//   is framed by "@job N" and "@done N exit=E" lines (tests/support/job_list.h).
+//   is framed by "@job N" and "@done N exit=E" lines (JobList.h). The list is read by its
+//   byte-order mark (UTF-8 or UTF-16, either byte order); without one as UTF-8 when it is
+//   valid UTF-8, else in the system's ANSI code page.
 //   KIND is an audio output's extension (mp3, wav, ogg, flac, aac, ape, mpc, wma, ra); the
 //   preset is given by its index or its exact name.
 //   OUTPUT is the output file, or a folder (ending in "\\") where the output is named after
@@ -39,7 +41,8 @@
 // in which the engine takes its paths. A source, profile or output path the code page
 // cannot hold exactly (a character it lacks, which the system would give as "?" or as a
 // look-alike) fails the job at once: nothing is read or written, under any name, and the
-// report names the path as typed, its line alone printed in UTF-8.
+// report names the path as typed.
+// Everything the driver prints is UTF-8, whatever the system's code page.
 // Exit code 0 when the job completed (state 3), 1 when it failed or was stopped, 2 for
 // bad arguments.
 #include <algorithm>
@@ -64,7 +67,7 @@
 #include "engine/Pathnames.h"
 #include "engine/Videoprofilekinds.h"
 #include "engine/Wmvencoderdllwarper.h"
-#include "job_list.h"
+#include "driver/JobList.h"
 
 #include <shellapi.h>
 
@@ -156,6 +159,9 @@ std::string Utf8(const std::wstring& text) {
   WideCharToMultiByte(CP_UTF8, 0, text.data(), size, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr);
   return utf8;
 }
+
+// Text of the code page, as the driver prints it.
+std::string Utf8(std::string_view inCodePage) { return Utf8(TAnsiCodePage::Current().ToWide(inCodePage)); }
 
 // A handle closed with the object.
 class TDriverHandle {
@@ -291,7 +297,7 @@ int ListPresets() {
   for (const char* kind : kPresetKinds) {
     const std::unique_ptr<PresetBase> preset = CreatePresetForExtension(kind);
     for (int i = 0; i < preset->GetPresetCount(); ++i)
-      std::printf("%s:%d\t%s\n", kind, i, preset->GetPresetName(i).c_str());
+      std::printf("%s:%d\t%s\n", kind, i, Utf8(preset->GetPresetName(i)).c_str());
   }
   return 0;
 }
@@ -367,7 +373,7 @@ int RunTakenJob(const std::vector<std::string>& command) {
   const std::unique_ptr<TEncoderPlugins> plugins = loadPlugins ? std::make_unique<TEncoderPlugins>() : nullptr;
   AnsiString extension;
   if (!GiveEncoderSettings(job, options, extension)) {
-    std::fprintf(stderr, "no preset %s\n", options.ProfilePath.c_str());
+    std::fprintf(stderr, "no preset %s\n", Utf8(options.ProfilePath.view()).c_str());
     return 2;
   }
   const bool readable = options.Decoder < 0 ? job.Probe() : job.ProbeWithDecoder(options.Decoder);
@@ -390,8 +396,8 @@ int RunTakenJob(const std::vector<std::string>& command) {
   const double unanswered = answers ? answers->Longest() : 0.0;
   std::printf("probe=%s decoder=%s\nstate=%d\nframes=%u\noutput=%s\n", readable ? "ok" : "failed",
               job.Reader.GetDecoderKind() == dkDirectShow ? "directshow" : "builtin", int{job.State.load()},
-              job.GetFrameCount(), job.OutputFile().c_str());
-  if (!job.Report.IsEmpty()) std::printf("report=%s\n", job.Report.c_str());
+              job.GetFrameCount(), Utf8(job.OutputFile().view()).c_str());
+  if (!job.Report.IsEmpty()) std::printf("report=%s\n", Utf8(job.Report.view()).c_str());
   if (options.Time) std::printf("seconds=%.3f\nunanswered=%.3f\n", took.count(), unanswered);
   return job.State == jsCompleted ? 0 : 1;
 }
@@ -442,6 +448,6 @@ int main() {
   const std::vector<std::wstring> typed = TypedArguments();
   if (typed.size() == 1 && typed[0] == L"--list-presets") return ListPresets();
   if (typed.size() == 2 && typed[0] == L"--jobs")
-    return testsupport::RunWideJobList(TAnsiCodePage::Current().FromWide(typed[1]), RunJob);
+    return joblist::RunWideJobList(typed[1], RunJob);
   return RunJob(typed);
 }

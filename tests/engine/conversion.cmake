@@ -18,6 +18,11 @@ converter_test(engine_conversion_tests engine
   PROPERTIES FIXTURES_REQUIRED media_files)
 add_dependencies(engine_conversion_tests shipped_profiles wmvenc rmenc)
 
+# The driver's job lists (driver/JobList.h): their encodings, their lines and frames.
+converter_test(engine_job_list_tests engine
+  SOURCES ${conversion_dir}/JobListTest.cpp
+  LIBS job_list)
+
 # Output names the driver refuses, outputs given as folders, sources named as devices and a
 # job under a double-byte code page. The script ends each of its three driver runs once it
 # outlasts 120 s, saying which run (and job) hung; CTest's limit covers all three and Wine's
@@ -26,6 +31,14 @@ add_test(NAME engine.DriverOutputNames
   COMMAND ${TABLE_PYTHON} ${conversion_dir}/output_names_test.py ${WINE_RUN} $<TARGET_FILE:convertdriver>
           ${CMAKE_BINARY_DIR}/bin)
 set_tests_properties(engine.DriverOutputNames PROPERTIES TIMEOUT 420 FIXTURES_REQUIRED media_files)
+
+# The driver's text: job lists in every encoding (a name the code page holds converts under
+# it, one it cannot hold is refused), and everything it prints in UTF-8, under code pages
+# 1252 and 932. Six driver runs, each ended by the script once it outlasts 120 s.
+add_test(NAME engine.DriverText
+  COMMAND ${TABLE_PYTHON} ${conversion_dir}/driver_text_test.py ${WINE_RUN} $<TARGET_FILE:convertdriver>
+          ${CMAKE_BINARY_DIR}/bin)
+set_tests_properties(engine.DriverText PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED media_files)
 
 # The conversion table: one test, engine.ConversionOutput, a row per check.
 converter_table(engine.ConversionOutput ${conversion_dir}/check_conversion.py convertdriver

@@ -20,10 +20,10 @@
 #include <utility>
 #include <vector>
 
+#include "driver/JobList.h"
 #include "media/contracts/CodecLibrary.h"
 #include "media/core/MediaDecoder.h"
 #include "media/core/MediaFile.h"
-#include "job_list.h"
 
 namespace {
 
@@ -215,6 +215,6 @@ int RunJob(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--jobs") == 0) return testsupport::RunJobList(argv[2], RunJob);
+  if (argc == 3 && std::strcmp(argv[1], "--jobs") == 0) return joblist::RunJobList(argv[2], RunJob);
   return RunJob(std::vector<std::string>(argv + 1, argv + argc));
 }

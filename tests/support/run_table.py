@@ -14,7 +14,7 @@ CHECKER module defines
                                                         RowFailed ends the row
 where `table.bin_dir` is the folder the program runs in and reports[i] has the exit code
 (`.exit`) and the printed text (`.text`) of job i. The program runs `--jobs LIST` (see
-tests/support/job_list.h). A row that cannot run on this machine (it needs what the machine
+driver/JobList.h). A row that cannot run on this machine (it needs what the machine
 does not allow) raises RowSkipped(reason) from jobs(): it is named as skipped with its
 reason ([ SKIPPED  ]), counted apart, and fails nothing.
 

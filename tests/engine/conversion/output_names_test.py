@@ -22,8 +22,10 @@ output_names_test.py WINE_RUN DRIVER BIN_DIR
 4. Names the system's ANSI code page (1252) cannot hold exactly, given on the command line
    and in a job list, for the output, the source (an existing file of that name) and the
    profile (an existing profile file of that name): each job fails with the code-page
-   reason naming the path as typed (that line printed in UTF-8), and nothing is written,
-   under that name or a look-alike.
+   reason naming the path as typed, and nothing is written, under that name or a
+   look-alike.
+Everything each run prints is read as UTF-8, the driver's one encoding: bytes that are not
+UTF-8 fail the check.
 Each driver run is ended by the script once it outlasts RUN_LIMIT_S, and the check names
 the run that hung (CTest's limit covers the three runs and the checks).
 Exit code 0 when every check passed; each failure is printed.
@@ -125,7 +127,7 @@ def run_driver(name, command, errors=None, **options):
         printed, error_output = process.communicate()
         if errors is not None:
             errors.append(error_output)
-        started_jobs = [line for line in printed.decode("cp1252", errors="replace").splitlines()
+        started_jobs = [line for line in printed.decode("utf-8", errors="replace").splitlines()
                         if line.startswith("@job ")]
         print(f"FAILED: the {name} did not end within {RUN_LIMIT_S} s: it hung, in {started_jobs[-1:]}")
         return None, printed
@@ -176,7 +178,7 @@ def check_device_sources(wine_run, driver, bin_dir, source, check):
           f"the trace of the file functions shows no open of the job list: {sorted(opened)[:20]}")
     devices = sorted(name for name in opened if name.startswith("\\\\.\\"))
     check(not devices, f"the run opened the devices {devices}")
-    reports = job_reports(printed.decode("cp1252", errors="replace"))
+    reports = job_reports(printed_text("run of the device sources", printed, check))
     for number, (given, device) in enumerate(DEVICE_SOURCES, start=1):
         report = reports.get(number, {"lines": [], "exit": None})
         told = "\n".join(report["lines"])
@@ -214,7 +216,7 @@ def check_code_page_refusals(wine_run, driver, bin_dir, source, check):
     run = run_driver("run of the code page's job list", [wine_run, driver, "--jobs", windows_path(listing)], cwd=work)
     if run[0] is None:
         return
-    reports = job_reports(run[1].decode("utf-8", errors="replace"))
+    reports = job_reports(printed_text("run of the code page's job list", run[1], check))
     for number, (kind, arguments) in enumerate(jobs, start=1):
         typed = arguments[{"source": 0, "profile": 1, "output": 2}[kind]]
         report = reports.get(number, {"lines": [], "exit": None})
@@ -228,10 +230,21 @@ def check_code_page_refusals(wine_run, driver, bin_dir, source, check):
                      cwd=work)
     if run[0] is None:
         return
-    printed = run[1].decode("utf-8", errors="replace")
+    printed = printed_text("run of a name outside the code page", run[1], check)
     check(run[0] == 1 and f"report=The output path {typed} {OUTSIDE_REASON}" in printed.splitlines(),
           f"the command line's {typed!r} was not refused with the code page's reason:\n{printed}")
     check(sorted(os.listdir(work)) == before, f"the refused jobs wrote {sorted(set(os.listdir(work)) - set(before))}")
+
+
+def printed_text(name, printed, check):
+    """What a run printed, read as UTF-8, the one encoding the driver prints in; bytes that
+    are not UTF-8 fail the check, naming the run (and are read as replacement characters)."""
+    try:
+        return printed.decode("utf-8")
+    except UnicodeDecodeError as error:
+        check(False, f"the {name} printed bytes that are not UTF-8 ({error.reason} at {error.start}): "
+                     f"{printed[max(0, error.start - 80):error.end + 20]!r}")
+        return printed.decode("utf-8", errors="replace")
 
 
 def job_reports(text):
@@ -270,7 +283,7 @@ def main():
     run = run_driver("run of the job list", [wine_run, driver, "--jobs", windows_path(listing)], cwd=scratch)
     if run[0] is None:
         return 1
-    reports = job_reports(run[1].decode("cp1252", errors="replace"))
+    reports = job_reports(printed_text("run of the job list", run[1], check))
     for number, (given, reason) in enumerate(REFUSED, start=1):
         report = reports.get(number, {"lines": [], "exit": None})
         told = "\n".join(report["lines"])
@@ -291,7 +304,7 @@ def main():
 
     check_device_sources(wine_run, driver, bin_dir, os.path.join(bin_dir, "test-media", SOURCE), check)
 
-    # The double-byte code page: the driver's arguments and printed lines are in 932.
+    # The double-byte code page: the driver's arguments are in 932, its printed lines UTF-8.
     folder = fresh(os.path.join(bin_dir, "conversion-output", "double-byte-names"))
     named = os.path.join(folder, DOUBLE_BYTE_NAME + ".avi")
     shutil.copyfile(os.path.join(bin_dir, "test-media", SOURCE), named)
@@ -304,12 +317,12 @@ def main():
                      cwd=folder, env=environment)
     if run[0] is None:
         return 1
-    exit_code, printed = run[0], run[1].decode("cp932", errors="replace")
+    exit_code, printed = run[0], printed_text("run under code page 932", run[1], check)
     check(exit_code == 0 and "state=3" in printed.splitlines(),
           f"the job under code page 932 did not complete (exit {exit_code}):\n{printed}")
     expected = DOUBLE_BYTE_NAME + ".wav"
     check(f"output={windows_path(out)}\\{expected}" in printed,
-          f"the printed output is not {expected} in code page 932:\n{printed}")
+          f"the printed output is not {expected}:\n{printed}")
     check(os.listdir(out) == [expected], f"the output folder holds {os.listdir(out)}, not {expected}")
 
     check_code_page_refusals(wine_run, driver, bin_dir, os.path.join(bin_dir, "test-media", SOURCE), check)

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Stands in for a console program running a job list (tests/support/job_list.h), so the
+"""Stands in for a console program running a job list (driver/JobList.h), so the
 table runner's handling of failures, hangs and crashes can be checked without Wine.
 
 fake_job_program.py --jobs LIST: each line's first argument says what the job does:
