@@ -34,11 +34,12 @@ set_tests_properties(engine.DriverOutputNames PROPERTIES TIMEOUT 420 FIXTURES_RE
 
 # The driver's text: job lists in every encoding (a name the code page holds converts under
 # it, one it cannot hold is refused), and everything it prints in UTF-8, under code pages
-# 1252 and 932. Six driver runs, each ended by the script once it outlasts 120 s.
+# 1252 and 932. Six driver runs (4 to 5 s each on a loaded 8-core machine), each ended by
+# the script once it outlasts 120 s; CTest's limit covers the six.
 add_test(NAME engine.DriverText
   COMMAND ${TABLE_PYTHON} ${conversion_dir}/driver_text_test.py ${WINE_RUN} $<TARGET_FILE:convertdriver>
           ${CMAKE_BINARY_DIR}/bin)
-set_tests_properties(engine.DriverText PROPERTIES TIMEOUT 600 FIXTURES_REQUIRED media_files)
+set_tests_properties(engine.DriverText PROPERTIES TIMEOUT 780 FIXTURES_REQUIRED media_files)
 
 # The conversion table: one test, engine.ConversionOutput, a row per check.
 converter_table(engine.ConversionOutput ${conversion_dir}/check_conversion.py convertdriver

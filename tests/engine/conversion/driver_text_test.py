@@ -7,12 +7,12 @@ driver_text_test.py WINE_RUN DRIVER BIN_DIR
    mark; UTF-16 little-endian and big-endian with theirs), each with the same jobs: the
    accented names café, Müller and naïve (all held by code page 1252) as the output, the
    source (a copy of the reference clip) and the profile (a copy of a shipped profile) in
-   turn, each converting under its name; an output under an accented folder named as a
-   device, refused with the device's reason naming the path; and, in the Unicode lists, a
+   turn, each converting under its name; an accented output name ending in a dot, refused
+   with the reason naming the file; and, in the Unicode lists, a
    name code page 1252 cannot hold (łódź) as the output, refused with the code page's
    reason. One list is itself named outside the code page.
-2. Under the double-byte code page 932 (LC_ALL=ja_JP.UTF-8): a source named in kanji and
-   kana converting under its name, an output in a kanji folder named as a device, and
+2. Under the double-byte code page 932 (LC_ALL=ja_JP.UTF-8): a source named in kana and
+   kanji converting under its name, an output of that name ending in a dot, and
    café (which 932 lacks) as the output, refused with the code page's reason.
 Everything each run prints is read as UTF-8, the driver's one encoding (bytes that are not
 UTF-8 fail the check), and every job's output= and report= line is compared whole.
@@ -29,7 +29,12 @@ from output_names_test import (DOUBLE_BYTE_NAME, OUTSIDE_REASON, PRESET, SOURCE,
 
 ACCENTED = ["caf\u00e9", "M\u00fcller", "na\u00efve"]
 OUTSIDE_1252 = "\u0142\u00f3d\u017a"
-DEVICE_REASON = 'has the file name "nul.wav", which the system keeps for the device NUL in every folder'
+
+
+def dot_reason(name):
+    """The report on an output whose file name ends in a dot: it names the file."""
+    return f'The output path has the file name "{name}.", which ends in a dot that the system would drop'
+
 
 # (the list's name, how its text is written, whether it is Unicode)
 ENCODINGS = [
@@ -65,8 +70,7 @@ def accented_jobs(work, clip, profile, unicode_list):
         shutil.copyfile(profile, named_profile)
         jobs.append(Job([source, windows_path(named_profile), windows_path(work) + f"\\{name} profile\\",
                          "--clip", "0", "0.5"], folder=os.path.join(work, name + " profile")))
-    device = windows_path(work) + f"\\{ACCENTED[1]}\\nul.wav"
-    jobs.append(Job([source, PRESET, device], report=f"The output path {device} {DEVICE_REASON}"))
+    jobs.append(Job([source, PRESET, windows_path(work) + f"\\{ACCENTED[1]}."], report=dot_reason(ACCENTED[1])))
     if unicode_list:
         outside = windows_path(work) + f"\\{OUTSIDE_1252}.wav"
         jobs.append(Job([source, PRESET, outside], report=f"The output path {outside} {OUTSIDE_REASON}"))
@@ -76,12 +80,11 @@ def accented_jobs(work, clip, profile, unicode_list):
 def double_byte_jobs(work, clip):
     named_source = os.path.join(work, DOUBLE_BYTE_NAME + ".avi")
     shutil.copyfile(clip, named_source)
-    device = windows_path(work) + "\\\u8868\\nul.wav"
     outside = windows_path(work) + f"\\{ACCENTED[0]}.wav"
     return [
         Job([windows_path(named_source), PRESET, windows_path(work) + "\\out\\"],
             output=os.path.join(work, "out", DOUBLE_BYTE_NAME + ".wav")),
-        Job([windows_path(clip), PRESET, device], report=f"The output path {device} {DEVICE_REASON}"),
+        Job([windows_path(clip), PRESET, windows_path(work) + f"\\{DOUBLE_BYTE_NAME}."], report=dot_reason(DOUBLE_BYTE_NAME)),
         Job([windows_path(clip), PRESET, outside], report=f"The output path {outside} {OUTSIDE_REASON}"),
     ]
 
