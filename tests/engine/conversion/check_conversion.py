@@ -7,7 +7,10 @@ ffmpeg against what the profile asks for.
 A row's arguments: SOURCE PROFILE [CHECK...] -- [DRIVER OPTION...]
 
 SOURCE is a file of BIN_DIR/test-media; PROFILE a file of BIN_DIR/profiles or a full path.
-CHECKs beside the profile's own: duration=SECONDS (video, within one frame), noaudio,
+CHECKs beside the profile's own: duration=SECONDS (video, within one frame), length=SECONDS
+(the video's length, from its first picture's start to its last one's end as the file gives
+them, a picture without a length lasting a frame: within 0.2 s or a frame, whichever is
+smaller), noaudio,
 aspect=W:H (display aspect), tone=HZ and rate=HZ (the audio), novideo (no video stream: the
 source has none), stopped (the job was stopped before its end: state not 3, and nothing is
 left in its folder), failed (the job fails: state 4), removed (with failed: no output file
@@ -140,6 +143,19 @@ def probe(path):
     if result.returncode != 0:
         raise RowFailed(f"ffprobe cannot read {path}: {result.stderr.decode(errors='replace')}")
     return json.loads(result.stdout)
+
+
+def video_length(path, fps):
+    """Seconds from the start of the first picture of the file's video to the end of the
+    last, as the file times them; a picture the file gives no length lasts 1 / fps."""
+    result = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                             "packet=pts_time,duration_time", "-of", "json", path], capture_output=True)
+    packets = [p for p in json.loads(result.stdout or "{}").get("packets", []) if "pts_time" in p]
+    if not packets:
+        return 0.0
+    starts = [float(p["pts_time"]) for p in packets]
+    ends = [float(p["pts_time"]) + (float(p.get("duration_time", 0)) or 1 / fps) for p in packets]
+    return max(ends) - min(starts)
 
 
 def source_info(path):
@@ -345,6 +361,10 @@ def verify_output(table, name, args, reports, check):
         if "duration" in checks:
             seconds = int(v["nb_read_frames"]) / fps
             check(abs(seconds - float(checks["duration"])) <= 1 / fps + 1e-6, f"video lasts {seconds:.3f} s")
+        if "length" in checks:
+            seconds = video_length(output, fps)
+            check(abs(seconds - float(checks["length"])) <= min(0.2, 1 / fps) + 1e-3,
+                  f"video lasts {seconds:.3f} s, not {checks['length']}")
         if "aspect" in checks:
             shown = v.get("display_aspect_ratio", "0:1")
             check(abs(ratio(shown) - ratio(checks["aspect"])) < 0.02, f"display aspect {shown}")
