@@ -40,6 +40,8 @@
 // cannot hold exactly (a character it lacks, which the system would give as "?" or as a
 // look-alike) fails the job at once: nothing is read or written, under any name, and the
 // report names the path as typed, its line alone printed in UTF-8.
+// A codec library beside the program that answers another interface version (or none) is
+// refused before anything else: a failed job's lines, the report naming the library.
 // Exit code 0 when the job completed (state 3), 1 when it failed or was stopped, 2 for
 // bad arguments.
 #include <algorithm>

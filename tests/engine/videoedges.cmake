@@ -23,7 +23,8 @@ real_edge(Size4096x2160 "${real_size}" "\nWidth=4096\\1Height=2160" failed remov
   --)
 real_edge(Size2048x1152 "${real_size}" "\nWidth=2048\\1Height=1152" -- --clip 0 0.4)
 real_edge(Size4x4 "${real_size}" "\nWidth=4\\1Height=4" -- --clip 0 0.4)
-real_edge(Rate0_5 "FrameRate=[0-9.]+" "FrameRate=0.5" length=2.0 -- --clip 0 2)
+# The whole 3 s source at 0.5 fps: two frames (RealMedia times frames by their count).
+real_edge(Rate0_5 "FrameRate=[0-9.]+" "FrameRate=0.5" length=4.0 --)
 real_edge(Rate1000 "FrameRate=[0-9.]+" "FrameRate=1000" -- --clip 0 0.2)
 real_edge(Rate0_01 "FrameRate=[0-9.]+" "FrameRate=0.01" failed removed
   "reported=holds FrameRate=0.01 with VideoBitrate=120000: RealVideo 2 holds no frame of more than 524096 bits" --)
@@ -36,7 +37,8 @@ real_edge(Size1920x1080Bitrate7M "${real_size}(\r?\n)FrameRate=[0-9.]+(\r?\n)Vid
 # The video lasts as long as the clip at 1 and 0.5 fps (the clip's two seconds fill two
 # frames and one), in every video kind but MPEG (which writes no rate below 23.976); and as
 # long as the whole three-second source at 0.5 fps where the file keeps the last frame's
-# length (AVI and RealMedia time frames by their count: their videos last whole frames).
+# length (MP4, MOV, 3GP; AVI and RealMedia time frames by their count, FLV and WMV give a
+# frame no length: their videos last whole frames, the last shown until the file ends).
 converter_table(engine.LowRateVideoLength ${conversion_dir}/check_conversion.py convertdriver
   PROPERTIES FIXTURES_REQUIRED media_files)
 foreach(profile "AVI MPEG-4 640x480" "MP4 H.264 640x480" "MOV MPEG-4 320x240" "3GP MPEG-4 320x240 AAC"
@@ -49,8 +51,7 @@ foreach(profile "AVI MPEG-4 640x480" "MP4 H.264 640x480" "MOV MPEG-4 320x240" "3
       ${damaged_shipped_dir}/${id}_${rate_id}fps.pf length=2.0 -- --clip 0 2)
   endforeach()
 endforeach()
-foreach(profile "MP4 H.264 640x480" "MOV MPEG-4 320x240" "3GP MPEG-4 320x240 AAC" "FLV 320x240"
-                "WMV 320x240 768 kbps")
+foreach(profile "MP4 H.264 640x480" "MOV MPEG-4 320x240" "3GP MPEG-4 320x240 AAC")
   string(REGEX REPLACE "[^A-Za-z0-9]+" "_" id "${profile}")
   converter_table_row(engine.LowRateVideoLength Whole_${id}_0_5fps bars_mpeg4_mp3.avi
     ${damaged_shipped_dir}/${id}_0_5fps.pf length=3.0 --)
