@@ -26,6 +26,7 @@
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/Screen.h"
+#include "engine/Codeclibraryversion.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
 #include "framed/FrCommon.h"
@@ -39,6 +40,7 @@
 namespace {
 
 constexpr int kEnvironmentFailed = -1;
+constexpr int kCodecLibraryRefused = -2;
 constexpr int kEndedByException = 1;
 
 // A damaged icon file is noted with the other skin pieces; the application keeps its
@@ -77,6 +79,10 @@ int StartAndRun() {
     ShowMessageBox("Application failed to initialize properly, Please reinstall the application!",
                    "Initialization error!", MB_ICONSTOP);
     return kEnvironmentFailed;
+  }
+  if (const std::wstring problem = LoadedCodecLibraryProblem(); !problem.empty()) {
+    ShowMessageBoxWide(problem, "Initialization error!", MB_ICONSTOP);
+    return kCodecLibraryRefused;
   }
   Application->SetTitle(EnvLoader.ApplicationName);
   Application->HintPause = 0;

@@ -43,6 +43,8 @@
 // look-alike) fails the job at once: nothing is read or written, under any name, and the
 // report names the path as typed.
 // Everything the driver prints is UTF-8, whatever the system's code page.
+// A codec library beside the program that answers another interface version (or none) is
+// refused before anything else: a failed job's lines, the report naming the library.
 // Exit code 0 when the job completed (state 3), 1 when it failed or was stopped, 2 for
 // bad arguments.
 #include <algorithm>
@@ -61,6 +63,7 @@
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Audiopresets.h"
+#include "engine/Codeclibraryversion.h"
 #include "engine/Convertjob.h"
 #include "engine/Realencoderdllwarper.h"
 #include "engine/Encoderwrappers.h"
@@ -418,15 +421,18 @@ std::wstring CodePageRefusal(const std::vector<std::wstring>& typed) {
   return std::wstring();
 }
 
+// A job refused before anything is read or written, reported as a failed one.
+int Refused(const std::wstring& reason) {
+  std::printf("probe=none decoder=none\nstate=%d\nframes=0\noutput=\nreport=%s\n", int{jsFailed},
+              Utf8(reason).c_str());
+  return 1;
+}
+
 // Converts with the arguments as typed; a path the code page cannot hold fails the job
 // before anything is read or written.
 int RunJob(const std::vector<std::wstring>& typed) {
   if (typed.size() < 3) return Usage();
-  if (const std::wstring refusal = CodePageRefusal(typed); !refusal.empty()) {
-    std::printf("probe=none decoder=none\nstate=%d\nframes=0\noutput=\nreport=%s\n", int{jsFailed},
-                Utf8(refusal).c_str());
-    return 1;
-  }
+  if (const std::wstring refusal = CodePageRefusal(typed); !refusal.empty()) return Refused(refusal);
   std::vector<std::string> command;
   for (const std::wstring& argument : typed) command.push_back(TAnsiCodePage::Current().FromWide(argument));
   return RunTakenJob(command);
@@ -445,6 +451,8 @@ std::vector<std::wstring> TypedArguments() {
 }  // namespace
 
 int main() {
+  // A codec library of another build is refused before anything else runs.
+  if (const std::wstring problem = LoadedCodecLibraryProblem(); !problem.empty()) return Refused(problem);
   const std::vector<std::wstring> typed = TypedArguments();
   if (typed.size() == 1 && typed[0] == L"--list-presets") return ListPresets();
   if (typed.size() == 2 && typed[0] == L"--jobs")

@@ -7,11 +7,13 @@
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Codecencoderobjects.h"
 #include "engine/Videoprofilekinds.h"
+#include "media/contracts/RealEncoderPlugin.h"
 
 namespace {
 
 // The profiles' largest side, and the codec library's largest picture side.
 constexpr std::int32_t kMostSide = 16384;
+constexpr std::int32_t kMacroblock = 16;
 
 constexpr std::array<TFrameSize, 5> kH263Sizes{{{128, 96}, {176, 144}, {352, 288}, {704, 576}, {1408, 1152}}};
 
@@ -25,7 +27,8 @@ struct TNamedCodecSizes {
 // above 16383 and any multiple of 4096, MPEG-4 above 8191, Sorenson Video 1 above 4095,
 // and H.263 every size but its five. The others take every side of the profiles' range
 // (H.264 and Windows Media Video need even sides, and RealVideo 2 multiples of 4, which
-// their kinds' cuts give them).
+// their kinds' cuts give them). RealVideo 2 also fits no picture of more than 9216 blocks
+// of 16x16 (2048x1152) into the largest frame a RealMedia file holds.
 constexpr std::array kCodecSizes{
     TNamedCodecSizes{"mpeg1video", {"MPEG-1 video", 1, 4095, 0, {}}},
     TNamedCodecSizes{"mpeg2video", {"MPEG-2 video", 1, 16383, 4096, {}}},
@@ -42,7 +45,7 @@ constexpr std::array kCodecSizes{
     TNamedCodecSizes{"zlib", {"ZLIB", 1, kMostSide, 0, {}}},
     TNamedCodecSizes{"rawvideo", {"RAW Video", 1, kMostSide, 0, {}}},
     TNamedCodecSizes{"wmv", {"Windows Media Video", 1, kMostSide, 0, {}}},
-    TNamedCodecSizes{"rv20", {"RealVideo 2", 1, kMostSide, 0, {}}},
+    TNamedCodecSizes{"rv20", {"RealVideo 2", 1, kMostSide, 0, {}, kMostRealMacroblocks}},
 };
 
 // The codec library opens no encoder for a picture whose sides, each with 128 added,
@@ -118,9 +121,14 @@ bool TFrameSizeRule::TakesSides(TFrameSize cut) const {
   return TakesSide(cut.Width) && TakesSide(cut.Height);
 }
 
+bool TFrameSizeRule::TakesBlocks(TFrameSize cut) const {
+  const auto blocks = [](std::int32_t side) { return (std::int64_t{side} + kMacroblock - 1) / kMacroblock; };
+  return Codec.MostMacroblocks == 0 || blocks(cut.Width) * blocks(cut.Height) <= Codec.MostMacroblocks;
+}
+
 bool TFrameSizeRule::Takes(TFrameSize asked) const {
   const TFrameSize cut = Cut(asked);
-  return TakesSides(cut) && HeldByTheLibrary(cut);
+  return TakesSides(cut) && TakesBlocks(cut) && HeldByTheLibrary(cut);
 }
 
 AnsiString TFrameSizeRule::CutText() const { return "cut down to a multiple of " + IntToStr(Multiple); }
@@ -166,6 +174,9 @@ AnsiString TFrameSizeRule::Problem(const TVideoProfile& profile, TFrameSize aske
   const AnsiString height = SideText(kHeight.Key, kHeight.Name, profile.Height, asked.Height);
   const TFrameSize cut = Cut(asked);
   const AnsiString bothSides = "holds " + width + " and " + height + ", a size " + Codec.Name + " cannot take: it takes ";
+  if (TakesSides(cut) && !TakesBlocks(cut))
+    return profile.NamedProblem(bothSides + "no picture of more than " + IntToStr(Codec.MostMacroblocks) +
+                                " blocks of 16x16 pixels, as 2048x1152 has");
   if (TakesSides(cut))
     return profile.NamedProblem(bothSides + "no picture whose width and height, each with " + IntToStr(kPictureMargin) +
                                 " added, multiply to " + IntToStr(kLeastRefusedArea) + " or more");

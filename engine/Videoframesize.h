@@ -21,6 +21,7 @@ struct TCodecFrameSizes {
   std::int32_t Most;
   std::int32_t Shunned;  // 0: none
   std::span<const TFrameSize> Fixed;  // empty: any size within the sides' range
+  std::int64_t MostMacroblocks = 0;   // the most blocks of 16x16 pixels of a picture; 0: no bound
 };
 
 // How a profile kind sizes its video: the size asked for (the profile's, a side given as 0
@@ -52,6 +53,8 @@ class TFrameSizeRule {
   bool TakesSide(std::int32_t cut) const;
   // The codec's sides or fixed sizes, without the codec library's largest picture.
   bool TakesSides(TFrameSize cut) const;
+  // Whether the codec's bound on the blocks of 16x16 pixels holds the picture.
+  bool TakesBlocks(TFrameSize cut) const;
   // "Height=1 (cut to 0)", "Height=0 (the source's height less the crop: 481, cut to 480)".
   AnsiString SideText(const char* key, const char* name, std::int32_t given, std::int32_t asked) const;
   // "heights of 2 to 16383, cut down to a multiple of 2", or the fixed sizes.

@@ -7,6 +7,7 @@
 
 #include "classlib/runtime/SysUtils.h"
 #include "engine/Videoprofilekinds.h"
+#include "media/contracts/RealEncoderPlugin.h"
 
 namespace {
 
@@ -54,7 +55,16 @@ bool WritesAnyRate(const char* codec) {
 std::optional<TRates> RatesOf(const TVideoProfile& profile) {
   if (auto rates = RatesAs<TAVIProfile>(profile)) return rates;
   if (auto rates = RatesAs<TMPEGProfile>(profile)) return rates;
+  // The RealMedia kind gives no least rate.
+  if (const auto* p = dynamic_cast<const TRealProfile*>(&profile))
+    return TRates{p->UseVBR, p->VideoBitrate, p->VideoVBRMaxBitrate, 0, p->FrameRate};
   return RatesAs<TIsoMediaProfile>(profile);
+}
+
+// The most bits of one frame at the mean rate: RealVideo 2 keeps a frame within a RealMedia
+// packet, the others within their rate control's buffer.
+std::int64_t MostFrameBitsOf(const char* codec) {
+  return std::strcmp(codec, "rv20") == 0 ? kMostRealFrameBits : kMostFrameBits;
 }
 
 // The packet the MPEG video engine holds for one picture when it is encoded in one piece
@@ -70,12 +80,14 @@ constexpr std::int32_t kMacroblock = 16;
 AnsiString RateControlProblem(const TVideoProfile& profile) {
   const std::optional<TRates> rates = RatesOf(profile);
   const char* codec = VideoCodecOf(profile);
-  if (!rates || !Listed(kMpegEngineCodecs, codec)) return AnsiString();
+  // RealVideo 2 is an encoder of that engine too, in the RealMedia plug-in.
+  if (!rates || !(Listed(kMpegEngineCodecs, codec) || std::strcmp(codec, "rv20") == 0)) return AnsiString();
   const AnsiString name = TFrameSizeRule::Of(profile).CodecName();
   const AnsiString mean = "VideoBitrate=" + IntToStr(rates->Mean);
-  if (WritesAnyRate(codec) && rates->FrameRate > 0.0 && rates->Mean / rates->FrameRate > kMostFrameBits)
+  const std::int64_t mostFrameBits = MostFrameBitsOf(codec);
+  if (WritesAnyRate(codec) && rates->FrameRate > 0.0 && rates->Mean / rates->FrameRate > mostFrameBits)
     return profile.NamedProblem("holds FrameRate=" + RateText(rates->FrameRate) + " with " + mean + ": " + name +
-                                " holds no frame of more than " + IntToStr(kMostFrameBits) + " bits");
+                                " holds no frame of more than " + IntToStr(mostFrameBits) + " bits");
   if (!rates->UseVBR) return AnsiString();
   // A top rate of 0 sets none.
   if (rates->Top != 0 && rates->Top < rates->Mean)

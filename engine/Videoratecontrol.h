@@ -17,8 +17,9 @@ constexpr std::int64_t kMostFrameBits = 2147483647;
 // Why the video encoder of `profile` cannot keep the rates it asks for, naming the profile,
 // the keys and their values: "The profile P (X) holds UseVBR=1 with VideoVBRMaxBitrate=1150000,
 // below VideoBitrate=6000000: MPEG-2 video takes no top rate below the mean rate", or a frame
-// rate so low that one frame at the mean rate outgrows the encoder's buffer. Empty when it
-// can (or when the profile's kind gives no least and top rate).
+// rate so low that one frame at the mean rate outgrows the encoder's buffer (for RealVideo 2,
+// the largest frame a RealMedia file holds). Empty when it can (or when the profile's kind
+// gives no least and top rate).
 AnsiString RateControlProblem(const TVideoProfile& profile);
 
 // The most bit/s `codec` (the codec library's name) can be held to at the least at `size`

@@ -70,4 +70,6 @@ void MC_CALL ReleaseColourConverter(ColourConverter* converter) {
   });
 }
 
+std::int32_t MC_CALL CodecInterfaceVersion() { return kCodecInterfaceVersion; }
+
 }  // extern "C"

@@ -3,6 +3,7 @@
 // what the encoder makes to the muxer.
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "media/codec/MediaWriter.h"
 #include "media/core/FFmpegHandles.h"
@@ -30,6 +31,15 @@ class EncoderTrack {
   // it: for a container that keeps only the decoding order, whose muxer would otherwise
   // move every stream to make up for the reordering delay of this one.
   void StartDecodingAtZero() { startAtZero_ = true; }
+  // For a stream of one frame per unit of the encoder's time base: every packet lasts a
+  // unit, and the last packets are kept back until the end so that the last shown can be
+  // cut short (EndsAt).
+  void KeepFrameLengths() { frameLengths_ = true; }
+  // The stream ends `units` (of the encoder's time base; a fraction cuts the last frame)
+  // after its start: the packet shown last is given the length that ends it there, where
+  // the container keeps one. The packets that come out from now on are kept back until
+  // the end.
+  void EndsAt(double units) { endsAt_ = units; }
 
   const AVCodec* encoder_;
   MediaWriter& writer_;
@@ -37,9 +47,18 @@ class EncoderTrack {
   AVStream* stream_;
 
  private:
+  // Writes a packet received, or keeps it back.
+  void Pass(std::int64_t moved);
+  // Writes the packets kept back, the one shown last ending where EndsAt said.
+  void WriteKeptBack();
+
   mediacore::PacketPtr packet_;
   bool startAtZero_ = false;
   std::optional<std::int64_t> shift_;
+  bool frameLengths_ = false;
+  std::optional<double> endsAt_;
+  std::int64_t moved_ = 0;                       // how far the packets' times were moved
+  std::vector<mediacore::PacketPtr> keptBack_;  // in decoding order
 };
 
 }  // namespace mccodec

@@ -1,5 +1,6 @@
 #include "media/codec/VideoTrack.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -103,6 +104,7 @@ void VideoTrack::Open() {
   // reordering delay (B-frames) is taken off the video alone; moved by the muxer, every
   // stream would start late, the audio behind empty chunks counted in its length.
   if (writer_.MuxerName() == "avi") StartDecodingAtZero();
+  KeepFrameLengths();
 }
 
 std::shared_ptr<const AVFrame> VideoTrack::TakePicture(const void* pixels) {
@@ -128,14 +130,15 @@ std::shared_ptr<const AVFrame> VideoTrack::TakePicture(const void* pixels) {
 
 std::vector<PictureRun> VideoTrack::Take(const void* pixels, double time) {
   if (!std::isfinite(time) || time > kLongestOutputSeconds) throw std::runtime_error("frame time");
+  if (last_) lastLength_ = std::max(0.0, time - lastTime_);
+  lastTime_ = time;
   const std::int64_t index = std::llround(time * av_q2d(rate_));
   if (index < nextIndex_) return {};  // its slot is taken
   std::vector<PictureRun> runs;
-  const bool first = !last_;
-  if (!first && nextIndex_ < index) runs.push_back({last_, nextIndex_, index});
-  last_ = TakePicture(pixels);
   // The first picture also covers the slots before it.
-  runs.push_back({last_, first ? nextIndex_ : index, index + 1});
+  if (last_) runs.push_back({last_, lastFirst_, index});
+  lastFirst_ = last_ ? index : nextIndex_;
+  last_ = TakePicture(pixels);
   nextIndex_ = index + 1;
   return runs;
 }
@@ -152,6 +155,20 @@ void VideoTrack::Encode(const std::vector<PictureRun>& runs) {
   }
 }
 
-void VideoTrack::Finish() { Send(nullptr); }
+double VideoTrack::DeliveredEnd() const {
+  return lastLength_ > 0.0 ? lastTime_ + lastLength_ : static_cast<double>(nextIndex_) / av_q2d(rate_);
+}
+
+void VideoTrack::Finish() {
+  if (last_) {
+    // The slots up to the one the end falls in (a hair past a slot's start is rounding).
+    const double slots = DeliveredEnd() * av_q2d(rate_);
+    const std::int64_t end = std::max<std::int64_t>(std::llround(std::ceil(slots - 1e-6)), 1);
+    EndsAt(std::min(slots, static_cast<double>(end)) );
+    Encode({{last_, lastFirst_, end}});
+    last_.reset();
+  }
+  Send(nullptr);
+}
 
 }  // namespace mccodec

@@ -1,7 +1,10 @@
 #pragma once
 // The video stream of an output: fits each delivered frame into the output picture and
 // encodes it at a constant rate, dropping frames that fall on a taken slot and repeating
-// the last picture over gaps.
+// the last picture over gaps. A picture is encoded once the next one's slot is known, the
+// last at the end: the video ends where the last frame delivered ends (its start and the
+// time from the frame before), its last slot cut short to that end where the container
+// keeps a frame's length; a slot that begins after that end is not written.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,9 +33,10 @@ class VideoTrack final : public EncoderTrack {
 
   void Open();
   // `time`: seconds since the start of the output. The runs to encode for the frame: none
-  // when its slot is taken, the last picture again over a gap before it, then its own.
+  // when its slot is taken, else the picture before it over its slots up to the frame's.
   std::vector<PictureRun> Take(const void* pixels, double time);
   void Encode(const std::vector<PictureRun>& runs);
+  // Encodes the last picture up to the end of the last frame delivered, and flushes.
   void Finish();
 
  private:
@@ -46,8 +50,15 @@ class VideoTrack final : public EncoderTrack {
   std::string codecTag_;
   std::optional<FramePool> converted_;  // pictures in the encoder's own layout, when not I420
   mediacore::ScaleContextPtr convert_;
-  std::shared_ptr<const AVFrame> last_;  // the picture of the last slot taken
+  // Seconds from the start of the output to the end of the last frame delivered: its
+  // start and the time from the frame before (none for a first frame).
+  double DeliveredEnd() const;
+
+  std::shared_ptr<const AVFrame> last_;  // the picture of the last slot taken, not yet encoded
+  std::int64_t lastFirst_ = 0;           // the first slot it covers
   std::int64_t nextIndex_ = 0;
+  double lastTime_ = 0.0;                // the start of the last frame delivered
+  double lastLength_ = 0.0;              // the time from the frame delivered before it
 };
 
 }  // namespace mccodec

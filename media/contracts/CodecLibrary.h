@@ -3,6 +3,10 @@
 // Entries by ordinal, see media/codec/mccodec.def. Objects are pure interfaces: slot n is
 // the n-th declared method, every method __stdcall; an object is freed only by its
 // library's release entry. "ok" answers are 0 on success, anything else on failure.
+//
+// The interface is versioned: a library answers kCodecInterfaceVersion from its entry
+// CodecInterfaceVersion, and a program refuses to start beside a library answering another
+// version (or lacking the entry: one built before the interface had versions).
 #include <cstddef>
 #include <cstdint>
 
@@ -15,6 +19,10 @@ using HWND = void*;
 #endif
 
 struct DecoderObjectInfo;
+
+// Raised whenever a slot, an entry or a record of this header changes: 2 is the interface
+// whose encoder context answers the rates it writes at (slots 5 and 6).
+constexpr std::int32_t kCodecInterfaceVersion = 2;
 
 // Reports the stream format once per run, before the first frame; false stops the delivery.
 using DecoderObjectFormatProc = Bool8(MC_CALL*)(const DecoderObjectInfo* info);
@@ -223,4 +231,6 @@ DecoderObject* MC_CALL CreateDecoderObject(const char* sourcePath);       // 5
 void MC_CALL ReleaseDecoderObject(DecoderObject* object);                 // 6
 ColourConverter* MC_CALL CreateColourConverter();                         // 7
 void MC_CALL ReleaseColourConverter(ColourConverter* converter);          // 8
+// The interface version the library was built with: kCodecInterfaceVersion.
+std::int32_t MC_CALL CodecInterfaceVersion();                             // 9
 }

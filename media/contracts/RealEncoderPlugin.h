@@ -9,6 +9,13 @@
 
 using RealEncoderHandle = std::uint32_t;  // 0 = none
 
+// The largest video frame the plug-in writes, in bits (a RealMedia packet carries at most
+// 65512 bytes of one): its rate control keeps every frame within it, so it takes no mean
+// rate of more than this per frame. Nor does RealVideo 2 fit a picture of more than
+// kMostRealMacroblocks blocks of 16x16 pixels (2048x1152) into it, at any rate.
+constexpr std::int64_t kMostRealFrameBits = 65512 * 8;
+constexpr std::int64_t kMostRealMacroblocks = 9216;
+
 // The settings handed over by Real_SetManualSettingsParams; all bytes 0 before filling.
 struct RealManualSettings {
   std::int32_t useVbr;              // 1 with variable bit rate

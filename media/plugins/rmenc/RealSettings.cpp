@@ -14,6 +14,15 @@ using videoplugin::VideoPlan;
 constexpr int kAc3Rates[] = {32000, 44100, 48000};
 constexpr int kFallbackRate = 44100;
 
+// The rate control's buffer: a second at the top rate and at least one frame at the mean
+// rate (below 1 fps a frame needs more), but no more than a RealMedia file's largest video
+// frame, so that the encoder keeps every frame within it. 0 without a top rate.
+std::int64_t BufferBits(const VideoPlan& video) {
+  if (video.maxRate <= 0) return 0;
+  const auto frame = static_cast<std::int64_t>(std::ceil(static_cast<double>(video.bitRate) / video.frameRate));
+  return std::min(std::max(video.maxRate, frame), kMostRealFrameBits);
+}
+
 // rv20 at the manual settings' bit rate, peak and longest key-frame interval; the
 // pictures keep the input's size.
 VideoPlan VideoOf(const RealSettings& settings) {
@@ -27,7 +36,7 @@ VideoPlan VideoOf(const RealSettings& settings) {
   video.frameRate = manual.frameRate > 0.0 ? manual.frameRate : input.frameRate;
   video.bitRate = static_cast<std::int64_t>(manual.videoKbps) * 1000;
   video.maxRate = manual.useVbr != 0 ? static_cast<std::int64_t>(manual.maxVideoKbps) * 1000 : video.bitRate;
-  video.bufferBits = video.maxRate;
+  video.bufferBits = BufferBits(video);
   video.keyFrameInterval = std::max(1, static_cast<int>(std::lround(video.frameRate * manual.maxKeyFrameSeconds)));
   return video;
 }

@@ -7,7 +7,10 @@ ffmpeg against what the profile asks for.
 A row's arguments: SOURCE PROFILE [CHECK...] -- [DRIVER OPTION...]
 
 SOURCE is a file of BIN_DIR/test-media; PROFILE a file of BIN_DIR/profiles or a full path.
-CHECKs beside the profile's own: duration=SECONDS (video, within one frame), noaudio,
+CHECKs beside the profile's own: duration=SECONDS (video, within one frame), length=SECONDS
+(the video's length, from its first picture's start to its last one's end as the file gives
+them, a picture without a length lasting a frame: within 0.2 s or a frame, whichever is
+smaller), noaudio,
 aspect=W:H (display aspect), tone=HZ and rate=HZ (the audio), novideo (no video stream: the
 source has none), stopped (the job was stopped before its end: state not 3, and nothing is
 left in its folder), failed (the job fails: state 4), removed (with failed: no output file
@@ -140,6 +143,30 @@ def probe(path):
     if result.returncode != 0:
         raise RowFailed(f"ffprobe cannot read {path}: {result.stderr.decode(errors='replace')}")
     return json.loads(result.stdout)
+
+
+def video_packets(path):
+    """(start, length or 0) of each packet of the file's video, as the file times them."""
+    result = subprocess.run(["ffprobe", "-v", "error", "-select_streams", "v:0", "-show_entries",
+                             "packet=pts_time,duration_time", "-of", "json", path], capture_output=True)
+    packets = json.loads(result.stdout or "{}").get("packets", [])
+    return [(float(p["pts_time"]), float(p.get("duration_time", 0))) for p in packets if "pts_time" in p]
+
+
+def spacing_rate(packets):
+    """The frame rate the pictures' spacing gives (its median); none for one picture. A
+    file that keeps no rate (ASF, RealMedia) is read by ffprobe as its time base's."""
+    starts = sorted(start for start, _ in packets)
+    gaps = sorted(b - a for a, b in zip(starts, starts[1:]) if b > a)
+    return [1 / gaps[len(gaps) // 2]] if gaps else []
+
+
+def video_length(packets, fps):
+    """Seconds from the start of the first picture to the end of the last; a picture the
+    file gives no length lasts 1 / fps."""
+    if not packets:
+        return 0.0
+    return max(start + (length or 1 / fps) for start, length in packets) - min(start for start, _ in packets)
 
 
 def source_info(path):
@@ -340,11 +367,19 @@ def verify_output(table, name, args, reports, check):
         check((v["width"], v["height"]) == (width, height), f"size {v['width']}x{v['height']}, not {width}x{height}")
         if "upright" in checks:
             check_upright(output, v, check)
+        packets = video_packets(output)
         rates = [eval(r) for r in (v["avg_frame_rate"], v["r_frame_rate"]) if r != "0/0"]  # noqa: S307
-        check(any(abs(r - fps) < 0.01 for r in rates), f"frame rate {rates}, not {fps}")
+        rates += spacing_rate(packets)
+        # ASF and RealMedia keep no rate: a single picture there has none to read.
+        if len(packets) > 1 or kind not in ("WMV", "REAL"):
+            check(any(abs(r - fps) < 0.01 for r in rates), f"frame rate {rates}, not {fps}")
         if "duration" in checks:
             seconds = int(v["nb_read_frames"]) / fps
             check(abs(seconds - float(checks["duration"])) <= 1 / fps + 1e-6, f"video lasts {seconds:.3f} s")
+        if "length" in checks:
+            seconds = video_length(packets, fps)
+            check(abs(seconds - float(checks["length"])) <= min(0.2, 1 / fps) + 1e-3,
+                  f"video lasts {seconds:.3f} s, not {checks['length']}")
         if "aspect" in checks:
             shown = v.get("display_aspect_ratio", "0:1")
             check(abs(ratio(shown) - ratio(checks["aspect"])) < 0.02, f"display aspect {shown}")
