@@ -1,6 +1,9 @@
 #include "app/Listrows.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "classlib/runtime/AnsiCodePage.h"
 
 AnsiString ShortenedPath(TCanvas* canvas, const AnsiString& path, int width) {
   if (canvas->TextWidth(path) <= width) return path;
@@ -8,10 +11,12 @@ AnsiString ShortenedPath(TCanvas* canvas, const AnsiString& path, int width) {
   if (slash == 0) return path;
   const AnsiString name = "..." + path.SubString(slash, path.Length());
   // The folder is cut between characters: one of several bytes (two in a double-byte code
-  // page, up to four in UTF-8 or GB18030) goes whole.
-  for (int keep = slash - 1; keep > 0; --keep) {
-    if (path.ByteType(keep + 1) == mbTrailByte) continue;
-    const AnsiString candidate = path.SubString(1, keep) + name;
+  // page, up to four in UTF-8 or GB18030) goes whole. The starts are found in one walk
+  // forwards: a start found from a byte reads back over every byte that may be a lead,
+  // to the start of a run of two-byte characters.
+  const std::vector<size_t> starts = TAnsiCodePage::Current().CharStarts(path.view().substr(0, static_cast<size_t>(slash)));
+  for (auto keep = starts.rbegin(); keep != starts.rend() && *keep > 0; ++keep) {
+    const AnsiString candidate = path.SubString(1, static_cast<int>(*keep)) + name;
     if (canvas->TextWidth(candidate) <= width) return candidate;
   }
   return name;
