@@ -160,8 +160,7 @@ TEST_P(ClosingPopup, GetsNoKeyAndFailsTheCaseUnlessTheProgramKeepsTheFront) {
 INSTANTIATE_TEST_SUITE_P(
     FrontAfterwards, ClosingPopup,
     testing::Values(TClosingPopupCase{"TheProgramsOwn", VK_F6, ""},
-                    TClosingPopupCase{"AnotherProgramsWindow", VK_F7,
-                                      "left the front to a Static window, not one of the program's; no key was sent"}),
+                    TClosingPopupCase{"AnotherProgramsWindow", VK_F7, "not one of the program's; no key was sent"}),
     [](const testing::TestParamInfo<TClosingPopupCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgramDriver, TheDrivenProgramsSystemActionsAreRecordedAndItsBoxAnswered) {
