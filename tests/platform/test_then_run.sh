@@ -91,12 +91,14 @@ left=$(environment_processes)
 echo "scripts/test took $((SECONDS - started)) s"
 started=$SECONDS
 
-# At once scripts/run, whose converter's main window is sent WM_CLOSE once it shows.
+# At once scripts/run, whose converter's main window is sent WM_CLOSE once it shows. The
+# closer runs only once the converter does: a Wine program started while the environment
+# is still coming up (no server yet) would stand in the way of its server.
 timeout "$limit" "$root/scripts/run" >"$work/run.log" 2>&1 &
 run=$!
 closed=0
 until [ "$closed" = 1 ] || ! lives "$run"; do
-  if close_converter >>"$work/close.log" 2>&1; then
+  if environment_processes | grep -q '(converter.exe)' && close_converter >>"$work/close.log" 2>&1; then
     closed=1
     echo "the converter's main window took the close message after $((SECONDS - started)) s"
   else
