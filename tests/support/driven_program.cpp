@@ -49,7 +49,7 @@ void TakeDrop(HDROP drop) {
 constexpr UINT kCloseOnASentMessage = WM_APP + 1;
 
 // Waits (up to half a minute) until another thread sends this thread a message, then closes
-// the popup before that message is served; with wParam set, then gives the front to the
+// the popup before that message is served; with wParam set, it first gives the front to the
 // window captioned "Foreign front".
 LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -58,8 +58,8 @@ LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lPara
       while ((HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) == 0 && GetTickCount() - start < 30000) {
         Sleep(10);
       }
-      DestroyWindow(popup);
       if (wParam != 0) SetForegroundWindow(FindWindowA(nullptr, "Foreign front"));
+      DestroyWindow(popup);
       return 0;
     }
     case WM_KEYDOWN:
