@@ -12,6 +12,7 @@
 #include <iterator>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -688,6 +689,14 @@ class TKeysRead {
   std::vector<WPARAM> keys_;
 };
 
+// Hooks the making of decoder objects (through the codec library's import): the library
+// exports it undecorated to a 64-bit program and with its argument bytes to a 32-bit one.
+std::unique_ptr<testsupport::TImportHook> HookDecoderObjects(void* replacement) {
+  auto hook = std::make_unique<testsupport::TImportHook>("mccodec.dll", "CreateDecoderObject", replacement);
+  if (hook->Hooked()) return hook;
+  return std::make_unique<testsupport::TImportHook>("mccodec.dll", "CreateDecoderObject@4", replacement);
+}
+
 // Holds the next failed audio output's end read (the settle of its job, Convert still on
 // the window thread's stack, which answers its messages meanwhile) until Release, or until
 // only a hang would hold it longer. The read makes a decoder object for the written output
@@ -696,7 +705,7 @@ class TKeysRead {
 class TSettleHold {
  public:
   explicit TSettleHold(const AnsiString& outputFolder)
-      : folder_(outputFolder.c_str()), hook_(CodecImport(reinterpret_cast<void*>(&Create))) {
+      : folder_(outputFolder.c_str()), hook_(HookDecoderObjects(reinterpret_cast<void*>(&Create))) {
     current_ = this;
     create_ = reinterpret_cast<decltype(&CreateDecoderObject)>(hook_->Original());
   }
@@ -711,13 +720,6 @@ class TSettleHold {
   void Release() { SetEvent(released_.get()); }
 
  private:
-  // The hook of the decoder objects' making: the codec library exports it undecorated to a
-  // 64-bit program and with its argument bytes to a 32-bit one.
-  static std::unique_ptr<testsupport::TImportHook> CodecImport(void* replacement) {
-    auto hook = std::make_unique<testsupport::TImportHook>("mccodec.dll", "CreateDecoderObject", replacement);
-    if (hook->Hooked()) return hook;
-    return std::make_unique<testsupport::TImportHook>("mccodec.dll", "CreateDecoderObject@4", replacement);
-  }
   static DecoderObject* MC_CALL Create(const char* path) {
     TSettleHold* hold = current_;
     if (hold != nullptr && _strnicmp(path, hold->folder_.c_str(), hold->folder_.size()) == 0) {
@@ -1028,11 +1030,20 @@ void PressShiftInsert(TspSkinEdit* box) {
 
 void CopyText(const AnsiString& text) { Clipboard()->SetAsText(text); }
 
+// True when the box's edit takes no edits (ES_READONLY, as EM_SETREADONLY sets it).
+bool ReadOnly(TspSkinEdit* box) { return (GetWindowLongA(box->Handle(), GWL_STYLE) & ES_READONLY) != 0; }
+
+// Types `text` over the box's whole text, a key at a time.
+void TypeOver(TspSkinEdit* box, const AnsiString& text) {
+  SelectAllOf(box);
+  for (const char c : std::string(text.c_str())) SendMessageA(box->Handle(), WM_CHAR, static_cast<unsigned char>(c), 0);
+}
+
 class FolderBoxDuringABatch : public Batch, public testing::WithParamInterface<TFolderBoxRoad> {};
 
 // The batch takes its jobs' output paths as it starts: whatever reaches the box while it
 // runs, the running and the queued jobs write where the batch began, the box shows that
-// folder until the end, and it takes edits again afterwards.
+// folder until the end (its edit read-only), and it takes typed keys again afterwards.
 TEST_P(FolderBoxDuringABatch, ReachesNoJobOfTheBatch) {
   UseFolder(GetParam().name);
   const AnsiString other = folder_ + "other\\";
@@ -1042,14 +1053,17 @@ TEST_P(FolderBoxDuringABatch, ReachesNoJobOfTheBatch) {
   TConvertJob* first = Queue(Media(kMoving), "moving.avi", 0.0, 2.0);
   TConvertJob* second = Queue(Media(kBars), "bars.avi", 0.0, 1.0);
   TRecordedActions actions;
+  bool readOnlyDuring = false;
   {
     TWhen take([first] { return Running(first); }, [&] {
+      readOnlyDuring = ReadOnly(box);
       SelectAllOf(box);
       GetParam().take(box, other);
     });
     Form()->actGoExecute(nullptr);
     ASSERT_TRUE(take.Ran());
   }
+  EXPECT_TRUE(readOnlyDuring) << "the box's edit took edits while the batch ran";
   EXPECT_EQ(folder_, box->Text());
   EXPECT_EQ(folder_, CurrentOutputFolder);
   EXPECT_EQ((std::vector<std::string>{"Completed", "Completed"}), Statuses());
@@ -1057,8 +1071,10 @@ TEST_P(FolderBoxDuringABatch, ReachesNoJobOfTheBatch) {
   EXPECT_EQ(folder_ + "bars.avi", second->OutputFile());
   EXPECT_TRUE(FileExists(folder_ + "bars.avi"));
   EXPECT_FALSE(DirectoryExists(other));
-  // After the batch the box takes edits again, and the jobs follow it.
-  box->SetText(other);
+  // After the batch the box takes typed keys again, and the jobs follow it.
+  EXPECT_FALSE(ReadOnly(box));
+  TypeOver(box, other);
+  EXPECT_EQ(other, box->Text());
   EXPECT_EQ(other + "bars.avi", second->GivenPath);
 }
 
@@ -1087,6 +1103,64 @@ INSTANTIATE_TEST_SUITE_P(
                          SendMessageA(box->Handle(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(other.c_str()));
                        }}),
     [](const testing::TestParamInfo<TFolderBoxRoad>& info) { return std::string(info.param.name); });
+
+// Makes the making of a decoder object for `source` throw while it lives (the probe of a
+// job not probed yet, on the window thread inside the batch), running `beforeThrow` first.
+class TSourceThrows {
+ public:
+  TSourceThrows(const AnsiString& source, std::function<void()> beforeThrow)
+      : source_(source.c_str()), beforeThrow_(std::move(beforeThrow)),
+        hook_(HookDecoderObjects(reinterpret_cast<void*>(&Create))) {
+    current_ = this;
+    create_ = reinterpret_cast<decltype(&CreateDecoderObject)>(hook_->Original());
+  }
+  ~TSourceThrows() { current_ = nullptr; }
+  TSourceThrows(const TSourceThrows&) = delete;
+  TSourceThrows& operator=(const TSourceThrows&) = delete;
+  bool Hooked() const { return hook_->Hooked(); }
+  bool Threw() const { return threw_; }
+
+ private:
+  static DecoderObject* MC_CALL Create(const char* path) {
+    TSourceThrows* self = current_;
+    if (self != nullptr && _stricmp(path, self->source_.c_str()) == 0) {
+      self->threw_ = true;
+      self->beforeThrow_();
+      throw std::runtime_error("the decoder object could not be made");
+    }
+    return create_(path);
+  }
+  inline static TSourceThrows* current_ = nullptr;
+  inline static decltype(&CreateDecoderObject) create_ = nullptr;
+  const std::string source_;
+  const std::function<void()> beforeThrow_;
+  std::unique_ptr<testsupport::TImportHook> hook_;
+  bool threw_ = false;
+};
+
+// A job that throws ends the batch with its exception; the output folder box, read-only
+// while the job ran, takes typed keys again, and the jobs follow it.
+TEST_F(Batch, AfterAJobThatThrowsTheOutputFolderBoxTakesTypedKeys) {
+  UseFolder("throwing");
+  TConvertJob* job = Queue(Media(kBars), "bars.avi");  // not probed yet: the batch probes it first
+  TspSkinEdit* box = Form()->edtOutputFolder;
+  bool readOnlyDuring = false;
+  TRecordedActions actions;
+  {
+    TSourceThrows throws(Media(kBars), [&] { readOnlyDuring = ReadOnly(box); });
+    ASSERT_TRUE(throws.Hooked());
+    EXPECT_THROW(Form()->actGoExecute(nullptr), std::runtime_error);
+    ASSERT_TRUE(throws.Threw());
+  }
+  EXPECT_TRUE(readOnlyDuring) << "the box's edit took edits while the job ran";
+  EXPECT_FALSE(Form()->Converting());
+  EXPECT_FALSE(ReadOnly(box));
+  const AnsiString other = folder_ + "other\\";
+  TypeOver(box, other);
+  EXPECT_EQ(other, box->Text());
+  EXPECT_EQ(other + "bars.avi", job->GivenPath);
+  job->State = jsFailed;
+}
 
 // A completed job's note names the file its run wrote, whatever the output folder box says
 // afterwards (the box moves every job's output into its folder).

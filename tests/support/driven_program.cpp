@@ -5,7 +5,9 @@
 // open of a link, a shutdown and a beep and shows a Yes/No box, listing "box <answer>".
 // F6 shows a popup window in front that closes on its own as soon as another thread sends
 // its thread a message (as a window closes between a driver's look and its keys); a key
-// that reaches the popup is listed as "popup key N".
+// that reaches the popup is listed as "popup key N". F7 shows one that, closing so, gives
+// the front to the window captioned "Foreign front" (another program's, as a fault that
+// hands the front away would).
 // It ends with the number of rows as its exit code.
 #include <windows.h>
 #include <commctrl.h>
@@ -47,7 +49,8 @@ void TakeDrop(HDROP drop) {
 constexpr UINT kCloseOnASentMessage = WM_APP + 1;
 
 // Waits (up to half a minute) until another thread sends this thread a message, then closes
-// the popup before that message is served.
+// the popup before that message is served; with wParam set, it first gives the front to the
+// window captioned "Foreign front".
 LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case kCloseOnASentMessage: {
@@ -55,6 +58,7 @@ LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lPara
       while ((HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) == 0 && GetTickCount() - start < 30000) {
         Sleep(10);
       }
+      if (wParam != 0) SetForegroundWindow(FindWindowA(nullptr, "Foreign front"));
       DestroyWindow(popup);
       return 0;
     }
@@ -67,11 +71,11 @@ LRESULT CALLBACK PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lPara
   }
 }
 
-void ShowClosingPopup(HWND owner) {
+void ShowClosingPopup(HWND owner, bool handFrontAway) {
   HWND popup = CreateWindowExA(0, "DrivenPopup", "Closing", WS_POPUP | WS_VISIBLE | WS_BORDER, 120, 120, 160, 80,
                                owner, nullptr, GetModuleHandleA(nullptr), nullptr);
   SetForegroundWindow(popup);
-  PostMessageA(popup, kCloseOnASentMessage, 0, 0);
+  PostMessageA(popup, kCloseOnASentMessage, handFrontAway ? 1 : 0, 0);
 }
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -85,7 +89,7 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_KEYDOWN:
       if (wParam == VK_F5) AskTheSystem(window);
-      if (wParam == VK_F6) ShowClosingPopup(window);
+      if (wParam == VK_F6 || wParam == VK_F7) ShowClosingPopup(window, wParam == VK_F7);
       return 0;
     case WM_SYSKEYDOWN:
       if (wParam != VK_MENU) {

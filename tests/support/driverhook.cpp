@@ -262,8 +262,19 @@ DWORD ServeOnFormThread(LPVOID parameter, TFormWork work) {
 
 DriverChordRequest g_chord{};
 constexpr std::uint32_t kChordKeys = std::extent_v<decltype(DriverChordRequest::Keys)>;
-// Set when the chord's window had closed or left the front when its keys were due.
-bool g_chordWindowGone = false;
+// Set when the chord's window had closed or left the front when its keys were due: the
+// answer that tells where the front went (see LeftFrontAnswer).
+DWORD g_chordLeftFront = 0;
+
+// The answer for a chord whose window closed or left the front: a step of the program when
+// the window in front is another of its own, else a fault (the front dropped, or taken by
+// another program's window).
+DWORD LeftFrontAnswer() {
+  DWORD owner = 0;
+  const HWND front = GetForegroundWindow();
+  if (front != nullptr) GetWindowThreadProcessId(front, &owner);
+  return owner == GetCurrentProcessId() ? kDriverChordWindowGone : kDriverChordFrontLost;
+}
 
 // The chord's keys as one batch of real input. Sent from this thread, the one that reads
 // the display's events for its windows: Wine copies the display's keyboard into its own
@@ -271,11 +282,11 @@ bool g_chordWindowGone = false;
 // keyboard never held the keys sent as input, so a modifier is let go then), and it does
 // so only while the thread reads those events, never in the middle of this batch.
 // The keys are for the window in front at the moment they go: a window that closed or left
-// the front since the driver looked (the program's own doing) gets none, and neither does
-// the window that took its place.
+// the front since the driver looked gets none, and neither does the window that took its
+// place.
 bool SendChord(HWND window) {
   if (!IsWindow(window) || GetForegroundWindow() != window) {
-    g_chordWindowGone = true;
+    g_chordLeftFront = LeftFrontAnswer();
     return false;
   }
   const std::uint32_t count = std::min(g_chord.Count, kChordKeys);
@@ -433,15 +444,17 @@ __declspec(dllexport) DWORD WINAPI DriverNoteDestroy(LPVOID parameter) {
 }
 
 // Sends the block's chord as real input from the thread of its window, the program's
-// window in front (see SendChord). Answers kDriverChordSent when every key was sent, and
-// kDriverChordWindowGone when the window had closed (before or while its thread was asked)
-// or left the front.
+// window in front (see SendChord). Answers kDriverChordSent when every key was sent; when
+// the window had closed (before or while its thread was asked) or left the front,
+// kDriverChordWindowGone or kDriverChordFrontLost, as the window in front is the program's
+// or not (see LeftFrontAnswer).
 __declspec(dllexport) DWORD WINAPI DriverSendChord(LPVOID parameter) {
   std::memcpy(&g_chord, parameter, sizeof g_chord);
-  g_chordWindowGone = false;
+  g_chordLeftFront = 0;
   const HWND window = reinterpret_cast<HWND>(static_cast<uintptr_t>(g_chord.Window));
   const DWORD answer = ServeOnWindowThread(window, &SendChord);
-  return g_chordWindowGone || !IsWindow(window) ? kDriverChordWindowGone : answer;
+  if (g_chordLeftFront != 0) return g_chordLeftFront;
+  return IsWindow(window) ? answer : LeftFrontAnswer();
 }
 
 // Reads the block's controls on the thread of their form: one line per name (see

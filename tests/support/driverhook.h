@@ -55,10 +55,12 @@ struct DriverChordRequest {
   std::uint32_t Count;
   std::uint16_t Keys[8];
 };
-// DriverSendChord's answers besides 0 (the window did not answer): the keys were sent, or
-// none was because the window had closed or left the front when they were due.
+// DriverSendChord's answers besides 0 (the window did not answer): the keys were sent; or
+// none was because the window had closed or left the front when they were due, and another
+// window of the program is in front (WindowGone) or none of its windows is (FrontLost).
 constexpr std::uint32_t kDriverChordSent = 1;
 constexpr std::uint32_t kDriverChordWindowGone = 2;
+constexpr std::uint32_t kDriverChordFrontLost = 3;
 
 // A file that gets the report of a fault that would end the program (see
 // DriverRecordCrashes).

@@ -325,10 +325,18 @@ bool TProgramRun::Chord(const std::vector<WORD>& keys) {
   std::copy(keys.begin(), keys.end(), request.Keys);
   const std::string frontClass = ClassOf(front);
   const DWORD answer = CallHook("DriverSendChord", &request, sizeof request);
-  // A window that closed on its own (or gave the front to another of the program's) between
-  // this look and the keys' moment is the program's step, not its failure: no key was sent.
-  if (answer == kDriverChordWindowGone || (answer != kDriverChordSent && !IsWindow(front))) return false;
   if (answer == kDriverChordSent) return true;
+  // A window that closed on its own, or gave the front to another of the program's, between
+  // this look and the keys' moment is the program's step, not its failure: no key was sent.
+  // The front left to no window or to another program's is a failure.
+  if (answer == kDriverChordWindowGone) return false;
+  if (answer == kDriverChordFrontLost) {
+    const HWND now = GetForegroundWindow();
+    ADD_FAILURE() << "the program's window (" << frontClass << ") left the front to "
+                  << (now == nullptr ? std::string("no window") : "a " + ClassOf(now) + " window")
+                  << ", not one of the program's; no key was sent";
+    return false;
+  }
   ADD_FAILURE() << "the program's window in front (" << frontClass << ") did not take the keys";
   return false;
 }

@@ -79,8 +79,8 @@ class TProgramRun {
   // between the keys of one chord. A window in front that is not the program's, or that
   // does not answer within five seconds, fails the case and gets no key; false then. The
   // window is checked again at the moment the keys go: one that has closed on its own by
-  // then, or left the front to another window of the program, gets no key and fails
-  // nothing (false).
+  // then, or left the front, gets no key (false); that fails nothing when another window
+  // of the program is in front, and fails the case when none of its windows is.
   bool Chord(const std::vector<WORD>& keys);
   // The two steps of Key apart, for a caller that times what the key sets off: the window
   // brought to the front, then a key to the window in front. Front answers whether the

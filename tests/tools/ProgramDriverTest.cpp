@@ -103,14 +103,27 @@ TEST(ProgramDriver, AChordWhenAnotherProgramsWindowIsInFrontFailsTheCase) {
 }
 
 // A window in front that closes on its own between the driver's look and its keys (the
-// popup F6 shows closes as its thread is asked to send them) is a step, not a failure: no
-// key is sent, to it or to the window that takes its place, and the next keys go as ever.
-TEST(ProgramDriver, AWindowInFrontThatClosesBeforeItsKeysIsAStepNotAFailure) {
+// popup F6 or F7 shows closes as its thread is asked to send them) gets no key, nor does the
+// window that takes its place, and the next keys go as ever. That is a step, not a failure,
+// when a window of the program takes the front (F6: its owner); when another program's
+// window takes it (F7 hands it to one), the case fails.
+struct TClosingPopupCase {
+  const char* name;
+  WORD key;
+  const char* failure;  // empty: none
+};
+
+class ClosingPopup : public testing::TestWithParam<TClosingPopupCase> {};
+
+TEST_P(ClosingPopup, GetsNoKeyAndFailsTheCaseUnlessTheProgramKeepsTheFront) {
   const std::string folder = StageProgram(kProgram);
   TProgramRun run(folder, kProgram);
   HWND window = run.WaitWindow("DrivenWindow", "Driven");
   ASSERT_NE(nullptr, window);
-  run.Key(window, VK_F6);
+  HWND foreign = CreateWindowA("STATIC", "Foreign front", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(nullptr, foreign);
+  ShowWindow(foreign, SW_SHOWNOACTIVATE);
+  run.Key(window, GetParam().key);
   ASSERT_TRUE(testsupport::PumpUntil(
       [] {
         char name[64] = "";
@@ -119,14 +132,36 @@ TEST(ProgramDriver, AWindowInFrontThatClosesBeforeItsKeysIsAStepNotAFailure) {
       },
       10000));
   const HWND popup = GetForegroundWindow();
-  EXPECT_FALSE(run.Chord({VK_ESCAPE})) << "no key was sent";
+  testing::TestPartResultArray failures;
+  bool sent = true;
+  {
+    const testing::ScopedFakeTestPartResultReporter reporter(
+        testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    sent = run.Chord({VK_ESCAPE});
+  }
+  EXPECT_FALSE(sent) << "no key was sent";
   EXPECT_FALSE(IsWindow(popup)) << "the popup closed on its own";
+  const std::string expected = GetParam().failure;
+  std::string reported;
+  for (int i = 0; i < failures.size(); ++i) reported += failures.GetTestPartResult(i).message();
+  if (expected.empty()) {
+    EXPECT_EQ("", reported);
+  } else {
+    EXPECT_NE(std::string::npos, reported.find(expected)) << reported;
+  }
   run.Key(window, 'A', true);
   testsupport::PumpUntil([&] { return !run.ListRows(ListOf(window)).empty(); }, 5000);
   EXPECT_EQ(Rows{{"char A"}}, run.ListRows(ListOf(window))) << "the Esc reached no window; the next key came";
+  DestroyWindow(foreign);
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_EQ(1u, run.ExitCode());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    FrontAfterwards, ClosingPopup,
+    testing::Values(TClosingPopupCase{"TheProgramsOwn", VK_F6, ""},
+                    TClosingPopupCase{"AnotherProgramsWindow", VK_F7, "not one of the program's; no key was sent"}),
+    [](const testing::TestParamInfo<TClosingPopupCase>& info) { return std::string(info.param.name); });
 
 TEST(ProgramDriver, TheDrivenProgramsSystemActionsAreRecordedAndItsBoxAnswered) {
   const std::string folder = StageProgram(kProgram);
