@@ -8,7 +8,10 @@ namespace {
 // Handle values are multiples of four, given lowest first: a program's open files stand
 // well below this.
 constexpr std::uintptr_t kHandleStep = 4;
-constexpr std::uintptr_t kHighestHandle = 0x10000;
+constexpr std::uintptr_t kHighestHandle = 0x4000;
+// A look over the handles that found none is not made again sooner (the list's rows and
+// the progress tick ask several times a second).
+constexpr DWORD kScanIntervalMs = 1000;
 
 // Closes the handle it was given.
 class TFileHandle {
@@ -56,7 +59,10 @@ double TSourceReadShare::Share(const AnsiString& path) {
   const long long size = FileSize(file);
   if (size <= 0) return -1.0;
   long long furthest = found_ != nullptr && found_ != own.Get() ? PositionOnFile(found_, file) : -1;
-  if (furthest < 0) {
+  const DWORD now = GetTickCount();
+  if (furthest < 0 && (!scanned_ || now - lastScan_ >= kScanIntervalMs)) {
+    scanned_ = true;
+    lastScan_ = now;
     found_ = nullptr;
     for (std::uintptr_t value = kHandleStep; value < kHighestHandle; value += kHandleStep) {
       const auto handle = reinterpret_cast<HANDLE>(value);

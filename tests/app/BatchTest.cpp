@@ -1247,11 +1247,10 @@ INSTANTIATE_TEST_SUITE_P(
 // row says so as a note, as it does for a name taken at the job's end.
 TEST_F(Batch, AJobWhoseNameClashedWithAnotherJobsSaysItsNameChanged) {
   UseFolder("clash");
-  const AnsiString folder = folder_;
-  for (const char* sub : {"first\\", "second\\"}) {
-    ForceDirectories(folder + sub);
-    Queue(Media(kBars), "final cut.avi", 0.0, 1.0)->GivenPath = folder + sub + "final cut.avi";
-  }
+  for (const char* sub : {"first\\", "second\\"})
+    Queue(Media(kBars), "final cut.avi", 0.0, 1.0)->GivenPath = folder_ + sub + "final cut.avi";
+  const AnsiString folder = folder_ + "together\\";
+  ForceDirectories(folder);
   Form()->edtOutputFolder->SetText(folder);
   ASSERT_EQ(folder + "final cut.avi", Form()->Job(1)->GivenPath);
   {
