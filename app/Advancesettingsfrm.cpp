@@ -473,8 +473,10 @@ void TAdvanceForm::WriteJob() {
   const AnsiString aspect = cbAspectRatio->Text();
   job_->AspectText = IsAutoText(aspect) ? AnsiString() : aspect;
   const double duration = job_->Reader.GetDuration();
-  job_->ClipStart = std::trunc(StartTime) == 0.0 ? -1.0 : StartTime;
-  job_->ClipEnd = std::trunc(EndTime) == std::trunc(duration) ? -1.0 : EndTime;
+  // The clip is the marks' as they stand: only a mark at its end of the track leaves the
+  // clip open there (one at 0.8 s starts the clip there, not at the file's start).
+  job_->ClipStart = StartTime <= 0.0 ? -1.0 : StartTime;
+  job_->ClipEnd = EndTime >= duration ? -1.0 : EndTime;
   job_->CropLeft = CropLeft();
   job_->CropRight = CropRight();
   job_->CropTop = CropTop();

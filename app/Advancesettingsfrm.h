@@ -63,8 +63,8 @@ class TAdvanceForm : public TForm {
   void PlayOnceShown(std::function<bool()> play);
   // Whole seconds as "hh:mm:ss " (the blank belongs to the text).
   static AnsiString FormatTime(unsigned seconds);
-  // The clip's start, end and length as its labels and hints show them: the start and the
-  // end cut alike to whole seconds, the length the end less the start as shown.
+  // The clip's start, end and length as its labels and hints show them, each at its
+  // nearest whole second: the marks' own times, which the output's clip takes as they are.
   struct TClipTimeTexts {
     AnsiString Start, End, Length;
   };

@@ -26,6 +26,9 @@ int BarUnits(double seconds) { return static_cast<int>(std::trunc(seconds * kBar
 
 unsigned WholeSeconds(double seconds) { return static_cast<unsigned>(std::max(std::trunc(seconds), 0.0)); }
 
+// A time at its nearest whole second: a mark dragged to 1.99 s stands at 2 s.
+unsigned NearestSeconds(double seconds) { return static_cast<unsigned>(std::max(std::round(seconds), 0.0)); }
+
 }  // namespace
 
 double TAdvanceForm::Duration() const { return job_->Reader.GetDuration(); }
@@ -42,8 +45,8 @@ double TAdvanceForm::DecoderPosition() const {
 // ---- labels and hints
 
 TAdvanceForm::TClipTimeTexts TAdvanceForm::ClipTimeTexts(double start, double end) {
-  const unsigned first = WholeSeconds(start), last = WholeSeconds(end);
-  return {FormatTime(first), FormatTime(last), FormatTime(last > first ? last - first : 0)};
+  return {FormatTime(NearestSeconds(start)), FormatTime(NearestSeconds(end)),
+          FormatTime(NearestSeconds(std::max(end - start, 0.0)))};
 }
 
 void TAdvanceForm::UpdateTimeLabels() {

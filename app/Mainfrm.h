@@ -10,6 +10,7 @@
 
 #include "app/Framehandoff.h"
 #include "app/Namedtext.h"
+#include "app/Sourceread.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/graphics/Types.h"
 #include "classlib/stdctrls/FileDialogs.h"
@@ -123,14 +124,20 @@ class TMainForm : public TForm {
   // Whole seconds as "hh:mm:ss " (hours not limited to two digits).
   static AnsiString FormatTime(unsigned seconds);
   // A length as FormatTime gives its whole seconds; one under a second (but more than none)
-  // in hundredths, rounded up ("00:00:00.50 "), so that it never reads as none.
+  // in hundredths, rounded up ("00:00:00.50 "), so that it never reads as none. A length of
+  // none is one the source's container does not tell (a Matroska file written to a pipe,
+  // a raw H.264 stream): kUnknownLength.
   static AnsiString FormatDuration(double seconds);
+  static constexpr const char* kUnknownLength = "Unknown";
   // The texts of a job's row, one per column: a source without video gives its audio's
   // sample rate and channels in place of a frame size.
   std::vector<AnsiString> JobRowTexts(const TConvertJob& job) const;
   // The index in ImageList of the picture at the start of a job's row: 0, a sheet of film,
   // or 1, a note for a source without video.
   static int JobRowImage(const TConvertJob& job);
+  // The converting job's progress, 0..1: the share of its clip converted, or, where the
+  // source's container tells no length, the share of the source read so far.
+  double JobProgress(TConvertJob& job);
   // Paints a progress cell: a green bar over `progress` (0..1) of a framed white box, and
   // beside it, in the canvas's font, the percentage.
   void DrawProgressCell(TCanvas* canvas, const TRect& cell, double progress);
@@ -501,6 +508,10 @@ class TMainForm : public TForm {
   void StopRunningBatch();
   // Opens the output folder, or counts down to a shutdown.
   void EndBatch();
+  // The session's question (logoff, shutdown): whether the program lets it end.
+  bool QueryEndSession();
+  // The session goes on after a query was answered (another program refused).
+  void SessionGoesOn();
   // The session ends (logoff, shutdown): the running job is stopped and the settings written.
   void EndSession();
   void ArmConvertFrames(TConvertJob& job);
@@ -521,7 +532,8 @@ class TMainForm : public TForm {
   // order of the jobs.
   std::vector<TNamedText> batchFailures_;
   std::vector<TNamedText> batchNotes_;
-  // When the running batch started, moved on by the time its stop prompts were open.
+  // When the running batch started, moved on by the time its stop prompts were open; set
+  // from the batch's start until it leaves its converting state (a batch is under way).
   std::optional<TClock::time_point> batchStart_;
   // The running job: when it started (moved on by the time its stop prompts were open),
   // when the open stop prompt paused it (none while it runs), its serial in the posted
@@ -535,7 +547,11 @@ class TMainForm : public TForm {
   // Whether a job's Convert is on the stack.
   bool jobInRun_ = false;
   std::uint32_t lastFrameCount_ = 0;
+  TSourceReadShare sourceReadShare_;
   bool closingDuringBatch_ = false;
+  // The session went on while the batch stopped for it was still unwinding: the batch
+  // clears closingDuringBatch_ once it has ended.
+  bool sessionGoesOn_ = false;
   // A close came while the stop prompt was open: YES to it closes the window.
   bool closeAwaitsAnswer_ = false;
   // The output folder box's text as the running batch started: the box shows it until the

@@ -31,9 +31,13 @@ unsigned WholeSeconds(double seconds) {
 // The end of the job's clip in the file: the duration when unset.
 double ClipEnd(const TConvertJob& job) { return job.ClipEnd == -1.0 ? job.Reader.GetDuration() : job.ClipEnd; }
 
+// Whether the job's clip runs to an end the source's container does not tell.
+bool ClipEndUnknown(const TConvertJob& job) { return job.ClipEnd == -1.0 && !(job.Reader.GetDuration() > 0); }
+
 // The length of the job's clip in whole seconds: its start (0 when unset) to its end. The
 // panel has room for whole seconds only: a clip under a second counts one, never none.
 AnsiString ClipLengthText(const TConvertJob& job) {
+  if (ClipEndUnknown(job)) return TMainForm::kUnknownLength;
   const double start = job.ClipStart == -1.0 ? 0.0 : job.ClipStart;
   const double length = ClipEnd(job) - start;
   return TMainForm::FormatTime(length > 0 && length < 1 ? 1 : WholeSeconds(length));
@@ -64,14 +68,19 @@ AnsiString ProgressHint(double position, unsigned secondsUsed, double percent) {
 void TMainForm::actGoExecute(TObject*) {
   if (!BatchIdle()) return;
   StopPreview();
+  // Nothing to convert makes no folder and ends no batch: no shutdown countdown for nothing.
+  if (std::none_of(jobs_.begin(), jobs_.end(), [](const std::unique_ptr<TConvertJob>& job) {
+        return job->State == jsQueued;
+      })) {
+    ShowMessageLine(kNothingQueued);
+    return;
+  }
   if (!OutputFolderUsable()) return;
   closingDuringBatch_ = false;
+  sessionGoesOn_ = false;
   batchFailures_.clear();
   batchNotes_.clear();
   currentJobIndex_ = 0;
-  const bool anyQueued = std::any_of(jobs_.begin(), jobs_.end(), [](const std::unique_ptr<TConvertJob>& job) {
-    return job->State == jsQueued;
-  });
   batchStart_ = TClock::now();
   lastFrameCount_ = 0;
   // The jobs hold their output paths from here on; the box shows their folder until the end.
@@ -95,13 +104,12 @@ void TMainForm::actGoExecute(TObject*) {
   const bool stopped = !converting_;
   const unsigned secondsUsed = WholeSeconds(BatchSeconds());
   LeaveBatch(previewBarChange);
-  if (anyQueued) {
-    ShowBatchEnd(completed, stopped, secondsUsed);
-  } else {
-    ShowMessageLine(kNothingQueued);
-  }
-  // A batch ended by closing the window (or by a quit) ends with the window.
+  ShowBatchEnd(completed, stopped, secondsUsed);
+  // A batch ended by closing the window (or by a quit, or by the session's end) ends with
+  // the window; one stopped for a session that then went on ends without its end step too.
   if (!closingDuringBatch_ && !Application->Terminated()) EndBatch();
+  if (sessionGoesOn_) closingDuringBatch_ = false;
+  sessionGoesOn_ = false;
 }
 
 void TMainForm::LeaveBatch(const TNotifyEvent& previewBarChange) {
@@ -206,13 +214,11 @@ void TMainForm::WndProc(TMessage& message) {
       if (!BatchIdle()) ShowBatchFolder();
       return;
     case WM_QUERYENDSESSION:
-      // A logoff or shutdown asks as every close does; NO keeps the session from ending.
-      message.Result = CloseQuery() ? TRUE : FALSE;
+      message.Result = QueryEndSession() ? TRUE : FALSE;
       return;
     case WM_ENDSESSION:
-      // The session goes on after all (another program refused): so does the program.
       if (message.WParam != 0) EndSession();
-      else closingDuringBatch_ = false;
+      else SessionGoesOn();
       message.Result = 0;
       return;
     default:
@@ -220,10 +226,32 @@ void TMainForm::WndProc(TMessage& message) {
   }
 }
 
+// A logoff or shutdown asks as every close does (the stop prompt during a batch, the
+// waiting jobs outside one); NO keeps the session from ending. While Stop's own prompt is
+// open the session cannot wait for its answer: it is refused, and that answer stays the
+// prompt's own (YES stops the batch, the window stays).
+bool TMainForm::QueryEndSession() {
+  if (jobPausedAt_) return false;
+  return CloseQuery();
+}
+
+// The session goes on after all (another program refused): so does the program. A batch
+// stopped for the session still unwinding ends without its end step; only then may a
+// later close ask about the waiting jobs again.
+void TMainForm::SessionGoesOn() {
+  if (batchStart_) {
+    sessionGoesOn_ = true;
+  } else {
+    closingDuringBatch_ = false;
+  }
+}
+
 // The session ends whatever was answered: the running job stops as Stop stops it (its
-// unfinished output is never given a final name) and the settings are written, since the
+// unfinished output is never given a final name), the batch ends without its end step
+// (no folder opens, no countdown starts) and the settings are written, since the
 // program may end without its window being destroyed.
 void TMainForm::EndSession() {
+  if (batchStart_) closingDuringBatch_ = true;
   StopRunningBatch();
   WriteSetting(lastsettings::OutputFolder, CurrentOutputFolder);
   WriteSetting(lastsettings::PreviewMovie, chkPreviewMovie->Checked());
@@ -282,7 +310,7 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   TConvertJob& job = *Job(currentJobIndex_);
   // A completed job has let its decoder go: its tick shows the clip's end reached.
   const bool completed = job.State == jsCompleted;
-  const double progress = completed ? 1.0 : job.GetProgress();
+  const double progress = completed ? 1.0 : JobProgress(job);
   Gauge->SetValue(static_cast<int>(std::trunc(progress * 100)));
   lblTotalTime->SetCaption(ClipLengthText(job));
   const std::uint32_t frames = job.GetFrameCount();
@@ -306,6 +334,11 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   lblTargetFile->SetHint(target);
   lvFileList->UpdateItems(currentJobIndex_, currentJobIndex_);
   if (chkPreviewMovie->Checked() && job.State == jsConverting) ArmConvertFrames(job);
+}
+
+double TMainForm::JobProgress(TConvertJob& job) {
+  if (!ClipEndUnknown(job)) return std::max(job.GetProgress(), 0.0);
+  return std::max(sourceReadShare_.Share(job.Reader.GetFileName()), 0.0);
 }
 
 void TMainForm::ClearProgressTexts() {

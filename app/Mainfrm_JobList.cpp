@@ -100,7 +100,8 @@ AnsiString TMainForm::FormatTime(unsigned seconds) {
 }
 
 AnsiString TMainForm::FormatDuration(double seconds) {
-  if (seconds > 0 && seconds < 1) {
+  if (!(seconds > 0)) return kUnknownLength;
+  if (seconds < 1) {
     char text[32];
     std::snprintf(text, sizeof text, "00:00:00.%02d ", std::clamp(static_cast<int>(std::ceil(seconds * 100)), 1, 99));
     return text;
@@ -188,7 +189,7 @@ void TMainForm::lvFileListDrawItem(TCustomListView*, TListItem* item, TRect rect
       [&](int column, const TRect& cell) {
         if (column != kStatusColumn || job.State != jsConverting) return false;
         DrawProgressCell(lvFileList->Canvas(), TRect{cell.Left, cell.Top + 1, cell.Right, cell.Bottom - 1},
-                         std::max(job.GetProgress(), 0.0));
+                         JobProgress(job));
         return true;
       },
       JobRowImage(job));

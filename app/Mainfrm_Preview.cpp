@@ -356,9 +356,9 @@ void TMainForm::UpdateClipHint() {
   if (previewJob_ == nullptr) return;
   const double start = previewJob_->ClipStart == -1.0 ? 0.0 : previewJob_->ClipStart;
   const double end = previewJob_->ClipEnd == -1.0 ? Duration(*previewJob_) : previewJob_->ClipEnd;
-  const auto seconds = [](double value) { return static_cast<unsigned>(std::max(std::trunc(value), 0.0)); };
-  const AnsiString hint = "Start Time:  " + FormatTime(seconds(start)) + "\n" + "End Time:    " +
-                          FormatTime(seconds(end)) + "\n" + "Clip Lenght: " + FormatTime(seconds(end - start));
+  const TAdvanceForm::TClipTimeTexts texts = TAdvanceForm::ClipTimeTexts(start, end);
+  const AnsiString hint = "Start Time:  " + texts.Start + "\n" + "End Time:    " + texts.End + "\n" +
+                          "Clip Lenght: " + texts.Length;
   for (TControl* control : {static_cast<TControl*>(imgStartTime), static_cast<TControl*>(imgEndTime),
                             static_cast<TControl*>(StartEndTimeShape)}) {
     control->SetHint(hint);

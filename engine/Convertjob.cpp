@@ -446,8 +446,10 @@ bool TConvertJob::FailedOutputPlays() const {
 
 void TConvertJob::SettleOutput() {
   if (!WritingPath.IsEmpty() && FileExists(WritingPath)) {
-    if (State == jsCompleted)
+    if (State == jsCompleted) {
+      NoteSourceGrowth();
       NameFinishedOutput();
+    }
     else if (State == jsFailed)
       SettleFailedOutput();
     else
@@ -469,6 +471,18 @@ void TConvertJob::SettleFailedOutput() {
   DeleteFileA(WritingPath);
 }
 
+void TConvertJob::NoteSourceGrowth() {
+  const std::int64_t probed = Reader.GetProbedSize();
+  const std::int64_t now = FileSizeOf(Reader.GetFileName());
+  // A clip inside the part the probe saw was converted whole, whatever came after it.
+  const bool clipSeen = ClipEnd != -1.0 && ClipEnd <= Reader.GetDuration();
+  if (probed < 0 || now <= probed || clipSeen) return;
+  const double converted = std::max(DeliveredEnd - std::max(ClipStart, 0.0), 0.0);
+  AddToReport("The source " + Reader.GetFileName() + " was still being written: it grew from " +
+              IntToStr(probed) + " to " + IntToStr(now) + " bytes after it was analysed, and " + Seconds(converted) +
+              " of it were converted (its end as it then stood); convert it again once it is complete");
+}
+
 void TConvertJob::NameFinishedOutput() {
   const AnsiString planned = ChosenPath;
   while (MoveFileA(WritingPath.c_str(), ChosenPath.c_str()) == 0) {
@@ -483,6 +497,11 @@ void TConvertJob::NameFinishedOutput() {
     }
     ChosenPath = next;
   }
+  // A file under the given name when the run began (another job's output of the same name,
+  // an earlier run's) moved the output to a free name: the job says so, as for a name
+  // taken at its end.
+  if (!SameText(planned, LastGivenPath))
+    AddToReport("The name " + LastGivenPath + " was taken when the job began: it is named " + planned);
   if (!SameText(ChosenPath, planned))
     AddToReport("The name " + planned + " was taken when the output was finished: it is named " + ChosenPath);
 }

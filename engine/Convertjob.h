@@ -101,8 +101,8 @@ class TConvertJob {
   bool ProbeWithDecoder(int kind);
 
   // Converts into the first free name from GivenPath: GivenPath itself, or, when a file
-  // holds that name, the first free name_N beside it (its folder is made when missing).
-  // Every run chooses afresh from GivenPath, so a job run again, or given another
+  // holds that name, the first free name_N beside it (its folder is made when missing;
+  // a completed job's report then says which name was taken). Every run chooses afresh from GivenPath, so a job run again, or given another
   // extension, after a run that wrote name_1 starts again from its own name.
   // The output is written under its unfinished name (UnfinishedOutputName) and given the
   // chosen name only when the job completes, so a run ended at any moment (the process
@@ -226,6 +226,9 @@ class TConvertJob {
   void SettleOutput();
   // A failed run's output: kept as its partial name when it plays, else removed.
   void SettleFailedOutput();
+  // A completed run of a source that grew after its probe (a recording, a copy still being
+  // made) notes it and how much of the source was converted.
+  void NoteSourceGrowth();
   // Gives the finished output ChosenPath, or, when a file took that name meanwhile, the
   // next free one (and says so in the report); when no name can be given, the job fails
   // and the output stays under WritingPath, which the report names.

@@ -67,9 +67,10 @@ const AudioStreamInfo& TVideoInfoReader::GetAudioStream(int index) const {
 bool TVideoInfoReader::Openable() const { return SourceNameProblem(FileName).IsEmpty(); }
 
 bool TVideoInfoReader::ProbeDirectShow() {
-  // A failed attempt leaves every field but the valid flag as it was.
+  // A failed attempt leaves every field but the valid flag and the size as it was.
   Valid = false;
   if (!Openable()) return false;
+  ProbedSize = FileSizeOf(FileName);
   ScopedDecoderHandle handle;
   if (handle.get() == 0) return false;
   SetDecoderRange(handle.get(), -1.0, -1.0);
@@ -124,6 +125,7 @@ void TVideoInfoReader::CopyStreams(const DecoderObjectInfo& info) {
 bool TVideoInfoReader::ProbeBuiltIn() {
   Valid = false;
   if (!Openable()) return false;
+  ProbedSize = FileSizeOf(FileName);
   ScopedDecoderObject object(FileName);
   DecoderObjectOpenBlock block{};
   block.useVideo = 1;

@@ -52,6 +52,9 @@ class TVideoInfoReader {
   int GetAudioStreamCount() const { return AudioStreamCount; }
   // dkBuiltIn or dkDirectShow: the decoder that read the file.
   int GetDecoderKind() const { return DecoderKind; }
+  // The file's size in bytes when it was last probed; -1 before a probe or when it could
+  // not be read. A file larger later was still being written.
+  std::int64_t GetProbedSize() const { return ProbedSize; }
 
   // Valid after the attempt with that decoder.
   bool ProbeDirectShow();
@@ -74,6 +77,7 @@ class TVideoInfoReader {
 
   AnsiString FileName;
   bool Valid = false;
+  std::int64_t ProbedSize = -1;
   double Duration = 0.0;
   std::uint8_t Attribute = 0;
   std::uint8_t PixelFormat = PixelFormatBgra;

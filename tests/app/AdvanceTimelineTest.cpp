@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AdvanceFixture.h"
+#include "engine/Videoinforeader.h"
 #include "classlib/runtime/FileUtils.h"
 #include "window_support.h"
 
@@ -84,21 +86,24 @@ class AdvanceTimeline : public AdvanceSettings {
   }
 };
 
-// The labels cut the start and the end alike to whole seconds and show the length as the
-// end less the start as shown: a clip from 5.4 s to 12.36 s (6.96 s) is 5, 12 and 7.
-TEST(AdvanceClipTimes, TheLengthIsTheEndLessTheStartAsShown) {
+// The labels show the marks' own times, each at its nearest whole second: marks dragged to
+// about 2 s and 4 s (1.99 s and 4.04 s, a clip of 2.05 s) read 2, 4 and 2, where cutting to
+// whole seconds read 1, 4 and 3.
+TEST(AdvanceClipTimes, EachLabelIsItsTimeAtTheNearestWholeSecond) {
   struct TTimesCase {
     double Start, End;
     std::vector<std::string> Texts;  // start, end, length
   };
   const TTimesCase cases[] = {
+      {1.99, 4.04, {"00:00:02 ", "00:00:04 ", "00:00:02 "}},
+      {1.68, 5.56, {"00:00:02 ", "00:00:06 ", "00:00:04 "}},
       {5.4, 12.36, {"00:00:05 ", "00:00:12 ", "00:00:07 "}},
       {0.0, 3.04, {"00:00:00 ", "00:00:03 ", "00:00:03 "}},
-      {1.5, 3.04, {"00:00:01 ", "00:00:03 ", "00:00:02 "}},
-      {2.9, 3.9, {"00:00:02 ", "00:00:03 ", "00:00:01 "}},
+      {0.8, 2.6, {"00:00:01 ", "00:00:03 ", "00:00:02 "}},
+      {2.9, 3.9, {"00:00:03 ", "00:00:04 ", "00:00:01 "}},
       {1.0, 2.0, {"00:00:01 ", "00:00:02 ", "00:00:01 "}},
-      {59.9, 61.2, {"00:00:59 ", "00:01:01 ", "00:00:02 "}},
-      {3599.5, 3661.99, {"00:59:59 ", "01:01:01 ", "00:01:02 "}},
+      {59.9, 61.2, {"00:01:00 ", "00:01:01 ", "00:00:01 "}},
+      {3599.5, 3661.99, {"01:00:00 ", "01:01:02 ", "00:01:02 "}},
   };
   for (const TTimesCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.Start) + " to " + std::to_string(c.End));
@@ -126,8 +131,8 @@ TEST_F(AdvanceTimeline, TheMarksKeepASecondApartOnTheTrackAndEachDragSeeks) {
   const double slack = PixelTime(dialog, duration);
 
   // To the middle: the times, the labels, the hints, the bar and the decoder follow.
-  DragMark(dialog, dialog->imgStartTime, MarkAt(dialog, 1.5, duration));
-  EXPECT_NEAR(1.5, dialog->StartTime, slack);
+  DragMark(dialog, dialog->imgStartTime, MarkAt(dialog, 1.3, duration));
+  EXPECT_NEAR(1.3, dialog->StartTime, slack);
   EXPECT_EQ((std::vector<std::string>{"00:00:01 ", "00:00:03 ", "00:00:02 "}), Labels(dialog));
   const std::string hint = "Start Time:  00:00:01 \nEnd Time:    00:00:03 \nClip Lenght: 00:00:02 ";
   for (TControl* control : {static_cast<TControl*>(dialog->imgStartTime), static_cast<TControl*>(dialog->imgEndTime),
@@ -162,6 +167,56 @@ TEST_F(AdvanceTimeline, TheMarksKeepASecondApartOnTheTrackAndEachDragSeeks) {
   dialog->btnOk->ButtonClick();
   EXPECT_EQ(-1.0, job->ClipStart);
   EXPECT_EQ(end, job->ClipEnd);
+}
+
+// The output's clip is where the marks stand, however they got there: dragged (a start
+// under a second included, which once left the clip starting with the file) or moved by
+// keys. OK gives the job the marks' times; the converted output lasts their span, to
+// within a frame.
+TEST_F(AdvanceTimeline, TheOutputsClipIsWhereTheMarksStandByDragAndByKeys) {
+  struct TRoadCase {
+    const char* name;
+    std::function<void(A*, double duration)> move;
+    std::vector<std::string> labels;
+  };
+  const TRoadCase cases[] = {
+      {"dragged",
+       [](A* dialog, double duration) {
+         DragMark(dialog, dialog->imgStartTime, MarkAt(dialog, 0.7, duration));
+         DragMark(dialog, dialog->imgEndTime, MarkAt(dialog, 1.8, duration));
+       },
+       {"00:00:01 ", "00:00:02 ", "00:00:01 "}},
+      {"keys",
+       [](A* dialog, double) {
+         WORD key = VK_RIGHT;
+         dialog->imgStartTimeKeyDown(dialog->imgStartTime, key, {});
+       },
+       {"00:00:01 ", "00:00:02 ", "00:00:01 "}},
+  };
+  const std::string folder = testsupport::FreshTempFolder("advance-clip");
+  for (const TRoadCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto job = ProbedJob("video_only.avi");
+    const double duration = job->Reader.GetDuration();
+    ASSERT_NEAR(2.0, duration, 0.05);
+    A* dialog = OpenShown(*job);
+    c.move(dialog, duration);
+    const double start = dialog->StartTime, end = dialog->EndTime;
+    EXPECT_EQ(c.labels, Labels(dialog));
+    dialog->btnOk->ButtonClick();
+    EXPECT_EQ(start, job->ClipStart);
+    EXPECT_EQ(end < duration ? end : -1.0, job->ClipEnd);
+    Close();
+
+    job->GivenPath = (folder + "\\" + c.name + ".mp4").c_str();
+    job->State = jsQueued;
+    job->Convert();
+    ASSERT_EQ(jsCompleted, job->State.load()) << job->Report.c_str();
+    TVideoInfoReader output(job->OutputFile());
+    ASSERT_TRUE(output.Probe());
+    const double frame = 1.0 / job->Reader.GetVideoStream(0).FrameRate;
+    EXPECT_NEAR(end - start, output.GetDuration(), frame + 0.005);
+  }
 }
 
 TEST_F(AdvanceTimeline, WithoutADecoderTheMarksAndButtonChangeOnlyTheDialog) {

@@ -80,6 +80,11 @@ class TWhen {
 
 bool Running(const TConvertJob* job) { return job->State == jsConverting && job->GetFrameCount() > 0; }
 
+std::string TextOfFile(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 double DurationOf(const AnsiString& file) {
   TVideoInfoReader reader(file);
   return reader.Probe() ? reader.GetDuration() : -1.0;
@@ -218,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TBadFolderCase{"Blank", "  ", "The output folder box is empty"}),
     [](const testing::TestParamInfo<TBadFolderCase>& info) { return std::string(info.param.name); });
 
-TEST_F(Batch, AnUnreadableJobFailsAndAListOfFinishedJobsOnlyEndsTheBatch) {
+TEST_F(Batch, AnUnreadableJobFailsAndTheBatchEndsAsEveryBatchDoes) {
   UseFolder("finished");
   const AnsiString text = folder_ + "not-a-video.avi";
   std::ofstream(text.c_str()) << "this is not a video\n";
@@ -230,7 +235,8 @@ TEST_F(Batch, AnUnreadableJobFailsAndAListOfFinishedJobsOnlyEndsTheBatch) {
     EXPECT_EQ((std::vector<std::string>{"Failed", "Completed"}), Statuses());
     EXPECT_EQ(Lines{FolderOpen()}, actions.Lines());
   }
-  // With "Auto Shutdown" the end is the countdown instead, also when nothing converted.
+  // With "Auto Shutdown" the end is the countdown instead, also when no job completed.
+  Queue(text, "text-again.avi");
   Form()->chkAutoShutdown->SetChecked(true);
   TRecordedActions actions;
   bool counted = false;
@@ -244,6 +250,45 @@ TEST_F(Batch, AnUnreadableJobFailsAndAListOfFinishedJobsOnlyEndsTheBatch) {
   }
   EXPECT_TRUE(counted);
   EXPECT_TRUE(actions.Lines().empty());
+}
+
+// F9 with no job waiting (after a batch, every job completed or failed) ends no batch: no
+// shutdown countdown starts with Auto Shutdown ticked (a reflex F9 then Enter would shut
+// the machine down for nothing), and a folder typed into the box is neither made nor
+// opened.
+TEST_F(Batch, StartingWithNothingToConvertStartsNoCountdownAndMakesNoFolder) {
+  const struct {
+    const char* name;
+    bool autoShutdown;
+  } cases[] = {{"auto shutdown", true}, {"folder opened", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form()->ClearJobs();
+    UseFolder("nothing-waits");
+    Queue(Media(kBars), "done.avi")->State = jsCompleted;
+    Queue(Media(kBars), "failed.avi")->State = jsFailed;
+    const AnsiString typed = folder_ + "typed-after\\";
+    Form()->edtOutputFolder->SetText(typed);
+    Form()->chkAutoShutdown->SetChecked(c.autoShutdown);
+    bool counted = false;
+    TRecordedActions actions;
+    {
+      TModalSequence countdown({TModalSequence::Step<TShutDownForm>(
+          [&counted](TShutDownForm* dialog) {
+            counted = true;
+            dialog->btnCancel->ButtonClick();
+            return true;
+          },
+          true)});
+      Form()->actGoExecute(nullptr);
+    }
+    EXPECT_FALSE(counted) << "a shutdown countdown for nothing";
+    EXPECT_TRUE(actions.Lines().empty()) << "the end step ran";
+    EXPECT_FALSE(DirectoryExists(typed)) << "the typed folder was made";
+    EXPECT_EQ(std::string("No job waits. To convert one again: choose it, then Settings and OK."),
+              Form()->lblHintMessage->Caption().c_str());
+    EXPECT_EQ((std::vector<std::string>{"Completed", "Failed"}), Statuses());
+  }
 }
 
 // The stop prompt's answers while a job runs: the job is paused while it asks.
@@ -387,9 +432,13 @@ TEST_F(Batch, AJobConvertedAgainIsNamedFromItsOwnNameNotFromItsLastOutput) {
     Form()->actGoExecute(nullptr);
     ASSERT_EQ((std::vector<std::string>{"Completed"}), Statuses()) << "run " << run;
     written.push_back(ExtractFileName(job->OutputFile()).c_str());
-    // Nothing failed: the line says so.
-    const std::string hint = Form()->lblHintMessage->Caption().c_str();
-    EXPECT_EQ(0u, hint.find("1 job completed.   Time Used: ")) << hint;
+    // Nothing failed: the line says so, and that a taken name moved the output.
+    const std::string hint = Form()->lblHintMessage->Hint().c_str();
+    const std::string told = run == 0 ? "1 job completed.   Time Used: "
+                                      : "1 completed job has a note. Completed as " + written.back() +
+                                            ": The name " + std::string(folder_.c_str()) +
+                                            "bars.avi was taken when the job began";
+    EXPECT_EQ(0u, hint.find(told)) << hint;
   }
   EXPECT_EQ((std::vector<std::string>{"bars.avi", "bars_1.avi", "bars_2.avi"}), written);
   job->GivenPath = folder_ + "typed.avi";
@@ -924,6 +973,111 @@ TEST_F(Batch, ClosingTheWindowDuringABatchAsksAsStopDoesAndNoGoesOn) {
   }
 }
 
+// The session's end seen through: a logoff answered YES at Stop's question after which
+// another program keeps the session going (WM_ENDSESSION with FALSE arriving while the
+// stopped job still settles), and a session that ends (asked first, or ended by the system
+// without asking). None of them runs the batch's end: no folder opens, no shutdown
+// countdown starts. A session that went on leaves the window as before: a later close asks
+// about the waiting jobs again.
+TEST_F(Batch, ASessionEndRunsNoBatchEndAndASessionThatGoesOnLeavesTheWindowAsItWas) {
+  const struct {
+    const char* name;
+    bool asked;      // WM_QUERYENDSESSION first, answered YES at Stop's question
+    bool sessionEnds;  // WM_ENDSESSION's answer
+  } cases[] = {{"asked, then the session went on", true, false},
+               {"asked, then the session ended", true, true},
+               {"ended without asking", false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form()->ClearJobs();
+    UseFolder("session");
+    Form()->chkAutoShutdown->SetChecked(true);
+    TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+    Queue(Media(kBars), "bars.avi", 0.0, 1.0);
+    TRecordedActions actions;
+    bool counted = false;
+    LRESULT answer = -1;
+    {
+      TModalSequence prompts({TModalSequence::Step<TStopPromptForm>(
+                                  [](TStopPromptForm* prompt) {
+                                    prompt->btnCancel->ButtonClick();
+                                    return true;
+                                  },
+                                  !c.asked),
+                              TModalSequence::Step<TShutDownForm>(
+                                  [&counted](TShutDownForm* dialog) {
+                                    counted = true;
+                                    dialog->btnCancel->ButtonClick();
+                                    return true;
+                                  },
+                                  true)});
+      TWhen end([job] { return Running(job); }, [&] {
+        if (c.asked) answer = SendMessageA(Form()->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        // Still inside the job's run: the stopped batch has not unwound.
+        SendMessageA(Form()->Handle(), WM_ENDSESSION, c.sessionEnds ? TRUE : FALSE, ENDSESSION_LOGOFF);
+      });
+      Form()->actGoExecute(nullptr);
+      ASSERT_TRUE(end.Ran());
+    }
+    if (c.asked) EXPECT_EQ(TRUE, answer);
+    EXPECT_FALSE(counted) << "the shutdown countdown started";
+    EXPECT_TRUE(actions.Lines().empty()) << "the batch's end step ran";
+    EXPECT_EQ((std::vector<std::string>{"Queue", "Queue"}), Statuses());
+    EXPECT_FALSE(FileExists(folder_ + "moving.avi"));
+    EXPECT_FALSE(Form()->Converting());
+    if (!c.sessionEnds) {
+      // The window goes on as before the logoff: closing it asks about the waiting jobs.
+      bool asked = false;
+      {
+        TModalSequence drop({TModalSequence::Step<TspMessageForm>([&asked](TspMessageForm* box) {
+          asked = true;
+          box->SetModalResult(mrNo);
+          return true;
+        })});
+        Form()->Close();
+      }
+      EXPECT_TRUE(asked);
+      EXPECT_TRUE(Form()->Visible());
+    }
+  }
+}
+
+// A logoff that comes while Stop's own prompt asks cannot wait for its answer: it is
+// refused, and the prompt keeps its meaning. YES stops the batch and the window stays
+// (the session was told the program goes on); NO converts on.
+TEST_F(Batch, ALogoffWhileTheStopPromptAsksIsRefusedAndTheAnswerStaysThePromptsOwn) {
+  const struct {
+    const char* name;
+    bool yes;
+    const char* status;
+  } cases[] = {{"yes", true, "Queue"}, {"no", false, "Completed"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Form()->ClearJobs();
+    UseFolder(c.name);
+    TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 3.0);
+    TRecordedActions actions;
+    LRESULT answer = -1;
+    {
+      TModalSequence prompt({TModalSequence::Step<TStopPromptForm>([&](TStopPromptForm* dialog) {
+        answer = SendMessageA(Form()->Handle(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+        SendMessageA(Form()->Handle(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
+        (c.yes ? dialog->btnCancel : dialog->btnResume)->ButtonClick();
+        return true;
+      })});
+      TWhen stop([job] { return Running(job); }, [this] { Form()->actStopExecute(nullptr); });
+      Form()->actGoExecute(nullptr);
+      ASSERT_TRUE(stop.Ran());
+    }
+    EXPECT_EQ(FALSE, answer) << "the session was let end";
+    // A close the prompt's YES might have posted is served before the window is looked at.
+    Application->ProcessMessages();
+    EXPECT_TRUE(Form()->Visible()) << "the program closed after it refused the session's end";
+    EXPECT_EQ((std::vector<std::string>{c.status}), Statuses());
+    EXPECT_EQ(Lines{FolderOpen()}, actions.Lines()) << "a batch stopped by Stop ends as it always does";
+  }
+}
+
 // A close that reaches the window while Stop's own prompt asks (from the taskbar, or another
 // program) is not dropped: the prompt's answer is its answer. YES stops the batch and the
 // window closes, without a second question and without opening the folder; NO lets the
@@ -1162,6 +1316,34 @@ TEST_F(Batch, AfterAJobThatThrowsTheOutputFolderBoxTakesTypedKeys) {
   job->State = jsFailed;
 }
 
+// Two jobs given one typed output name in two folders, moved into one folder by a change of
+// the box: the second finds the name taken by the first's output and writes name_1, and its
+// row says so as a note, as it does for a name taken at the job's end.
+TEST_F(Batch, AJobWhoseNameClashedWithAnotherJobsSaysItsNameChanged) {
+  UseFolder("clash");
+  for (const char* sub : {"first\\", "second\\"})
+    Queue(Media(kBars), "final cut.avi", 0.0, 1.0)->GivenPath = folder_ + sub + "final cut.avi";
+  const AnsiString folder = folder_ + "together\\";
+  ForceDirectories(folder);
+  Form()->edtOutputFolder->SetText(folder);
+  ASSERT_EQ(folder + "final cut.avi", Form()->Job(1)->GivenPath);
+  {
+    TRecordedActions actions;
+    Form()->actGoExecute(nullptr);
+  }
+  ASSERT_EQ((std::vector<std::string>{"Completed", "Completed"}), Statuses());
+  EXPECT_EQ(folder + "final cut.avi", Form()->Job(0)->OutputFile());
+  EXPECT_EQ("", std::string(JobReportText(*Form()->Job(0)).c_str()));
+  EXPECT_EQ(folder + "final cut_1.avi", Form()->Job(1)->OutputFile());
+  const std::string note = "Completed as final cut_1.avi: The name " + std::string(folder.c_str()) +
+                           "final cut.avi was taken when the job began: it is named " + std::string(folder.c_str()) +
+                           "final cut_1.avi";
+  EXPECT_EQ(note, std::string(JobReportText(*Form()->Job(1)).c_str()));
+  // Chosen alone, the job tells it on the message line.
+  Select({1});
+  EXPECT_EQ(note, std::string(Form()->lblHintMessage->Hint().c_str()));
+}
+
 // A completed job's note names the file its run wrote, whatever the output folder box says
 // afterwards (the box moves every job's output into its folder).
 TEST_F(Batch, ACompletedJobsNoteNamesTheFileWrittenAfterTheOutputFolderChanged) {
@@ -1179,6 +1361,80 @@ TEST_F(Batch, ACompletedJobsNoteNamesTheFileWrittenAfterTheOutputFolderChanged) 
   ASSERT_EQ(0u, std::string(JobReportText(*job).c_str()).find(lead)) << JobReportText(*job).c_str();
   Form()->edtOutputFolder->SetText(folder_ + "elsewhere\\");
   EXPECT_EQ(0u, std::string(JobReportText(*job).c_str()).find(lead)) << JobReportText(*job).c_str();
+}
+
+// A source whose container tells no length (a Matroska file written to a pipe, a raw H.264
+// stream) shows its length as unknown in its row and in the panel's Total Time, never as
+// none; its progress moves by how much of the file has been read.
+TEST_F(Batch, AnUnknownLengthIsShownUnknownAndTheProgressMovesByWhatWasRead) {
+  for (const char* source : {"pipe_written.mkv", "raw_stream.h264"}) {
+    SCOPED_TRACE(source);
+    Form()->ClearJobs();
+    UseFolder("unknown-length");
+    TConvertJob* job = Queue(Media(source), "unknown.avi");
+    job->Probed = job->Probe();
+    ASSERT_TRUE(job->Probed);
+    ASSERT_EQ(0.0, job->Reader.GetDuration()) << "the fixture tells its length";
+    EXPECT_EQ("Unknown", std::string(Form()->JobRowTexts(*job)[2].c_str()));
+    // The gauge and the panel as a tick shows them, early in the run and later on.
+    struct TTick {
+      int gauge = -1;
+      std::string total;
+    };
+    std::vector<TTick> ticks;
+    const auto tick = [&] {
+      Form()->ConvertInfoTimerTimer(nullptr);
+      ticks.push_back({Form()->Gauge->Value(), Form()->lblTotalTime->Caption().c_str()});
+    };
+    {
+      TRecordedActions actions;
+      TWhen early([job] { return job->State == jsConverting && job->GetFrameCount() >= 150; }, tick);
+      Form()->actGoExecute(nullptr);
+      ASSERT_TRUE(early.Ran());
+    }
+    ASSERT_EQ((std::vector<std::string>{"Completed"}), Statuses()) << job->Report.c_str();
+    ASSERT_EQ(1u, ticks.size());
+    EXPECT_EQ("Unknown", ticks[0].total);
+    // 150 of its 1000 frames: the part of the file read is well inside it.
+    EXPECT_GT(ticks[0].gauge, 0);
+    EXPECT_LT(ticks[0].gauge, 60);
+  }
+}
+
+// A source still being written (a recording, a copy in progress) grows after the analysis:
+// the job converts what there is when it reads it and says so, with how much it converted,
+// never a silent "Completed".
+TEST_F(Batch, ASourceThatGrewAfterItsAnalysisSaysSoAndHowMuchWasConverted) {
+  UseFolder("growing");
+  const std::string whole = TextOfFile(Media("pipe_written.mkv").c_str());
+  ASSERT_FALSE(whole.empty());
+  const AnsiString recording = folder_ + "recording.mkv";
+  const auto write = [&recording, &whole](size_t bytes) {
+    std::ofstream(recording.c_str(), std::ios::binary | std::ios::trunc).write(whole.data(), static_cast<std::streamsize>(bytes));
+  };
+  write(whole.size() / 8);
+  TConvertJob* job = Queue(recording, "recording.avi");
+  job->Probed = job->Probe();
+  ASSERT_TRUE(job->Probed);
+  write(whole.size());
+  {
+    TRecordedActions actions;
+    Form()->actGoExecute(nullptr);
+  }
+  ASSERT_EQ((std::vector<std::string>{"Completed"}), Statuses()) << job->Report.c_str();
+  const std::string report = job->Report.c_str();
+  const std::string told = "The source " + std::string(recording.c_str()) + " was still being written: it grew from " +
+                           std::to_string(whole.size() / 8) + " to " + std::to_string(whole.size()) +
+                           " bytes after it was analysed, and ";
+  EXPECT_EQ(0u, report.find(told)) << report;
+  // All 40 s were there when the job read it.
+  double converted = 0.0;
+  ASSERT_EQ(1, std::sscanf(report.c_str() + std::min(told.size(), report.size()), "%lf s of it were converted", &converted))
+      << report;
+  EXPECT_NEAR(40.0, converted, 0.2);
+  EXPECT_NEAR(40.0, DurationOf(job->OutputFile()), kLengthTolerance);
+  const std::string line = Form()->lblHintMessage->Hint().c_str();
+  EXPECT_EQ(0u, line.find("1 completed job has a note. Completed as recording.avi: " + told)) << line;
 }
 
 TEST_F(Batch, TheProgressPanelPlacesItsControlsAndATickShowsTheJobsTimesAndOutput) {

@@ -417,11 +417,11 @@ TEST_F(ClipMarks, TheMarksSetTheClipAndStandWhereItIs) {
 
 TEST_F(ClipMarks, TheHintOfTheMarksAndTheBarGivesStartEndAndLength) {
   job_->ClipStart = 65.4;
-  job_->ClipEnd = 125.9;
+  job_->ClipEnd = 125.7;
   Form()->UpdateClipHint();
   for (TControl* control : {static_cast<TControl*>(Form()->imgStartTime), static_cast<TControl*>(Form()->imgEndTime),
                             static_cast<TControl*>(Form()->StartEndTimeShape)}) {
-    EXPECT_EQ((std::vector<std::string>{"Start Time:  00:01:05 ", "End Time:    00:02:05 ", "Clip Lenght: 00:01:00 "}),
+    EXPECT_EQ((std::vector<std::string>{"Start Time:  00:01:05 ", "End Time:    00:02:06 ", "Clip Lenght: 00:01:00 "}),
               HintLines(control));
   }
   job_->ClipStart = -1.0;

@@ -56,6 +56,10 @@ ff -f lavfi -i "$(bars 320x240 30000/1001 2)" -c:v libx264 -pix_fmt yuv420p ntsc
 # A minute of moving 640 x 480 pictures with a tone: the batch runs' long job.
 ff -f lavfi -i "testsrc2=size=640x480:rate=25:duration=60" -f lavfi -i "$(tone 660 44100 60)" -ac 2 \
    -c:v mpeg4 -q:v 6 -c:a libmp3lame -b:a 96k moving_640x480_60s.avi
+# Forty seconds of moving pictures in containers that tell no length: Matroska written to a
+# pipe (no length, no index) and a raw H.264 stream.
+ff -f lavfi -i "testsrc2=size=320x240:rate=25:duration=40" -c:v mpeg4 -q:v 3 -f matroska - > pipe_written.mkv
+ff -f lavfi -i "testsrc2=size=320x240:rate=25:duration=40" -c:v libx264 -pix_fmt yuv420p -f h264 raw_stream.h264
 # Twenty seconds of moving pictures at the large sizes a preview meets.
 for size in 1280x720 1920x1080; do
   ff -f lavfi -i "testsrc2=size=$size:rate=25:duration=20" -c:v mpeg4 -q:v 6 moving_${size}_20s.avi

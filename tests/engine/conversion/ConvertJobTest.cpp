@@ -427,7 +427,9 @@ TEST(ConvertJob, AnAudioRateTheEncoderDoesNotTakeIsToldInTheReport) {
   const std::string folder = testsupport::FreshTempFolder("convert-audio-rate");
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.profile) + " at " + std::to_string(c.asked) + " Hz");
-    auto job = JobOf(MediaPath("bars_mpeg4_mp3.avi"), folder + "\\clip" + c.extension);
+    // A name of its own: a name taken by an earlier case's output would be noted too.
+    auto job = JobOf(MediaPath("bars_mpeg4_mp3.avi"),
+                     folder + "\\clip" + std::to_string(&c - cases) + c.extension);
     std::unique_ptr<TVideoProfile> profile = LoadShippedProfile(c.profile);
     ASSERT_TRUE(profile);
     c.setRate(*profile, c.asked);
