@@ -1040,26 +1040,38 @@ TEST_F(JobList, ARowsHintHoldsItsWholeSourceAndItsReason) {
   }
 }
 
-// A path too long for its cell is shortened in its folder between characters: under UTF-8,
-// a character of three bytes is never cut after its first or second.
-TEST_F(JobList, APathIsNeverShortenedInsideACharacterUnderUtf8) {
-  const testsupport::TAnsiCodePageScope utf8(65001);
-  // "C:\\" then 30 times U+65E5 (E6 97 A5), then the file name.
-  std::string folder = "C:\\";
-  for (int i = 0; i < 30; ++i) folder += "\xE6\x97\xA5";
-  const AnsiString path = (folder + "\\clip.avi").c_str();
-  const std::vector<size_t> starts = TAnsiCodePage::Current().CharStarts(path.view());
-  TBitmap surface;
-  surface.SetSize(1, 1);
-  int shortened = 0;
-  for (int width = 20; width < surface.Canvas()->TextWidth(path); ++width) {
-    const std::string shown = ShortenedPath(surface.Canvas(), path, width).c_str();
-    const size_t ellipsis = shown.find("...");
-    if (ellipsis == std::string::npos || ellipsis == 0) continue;
-    ++shortened;
-    EXPECT_NE(starts.end(), std::find(starts.begin(), starts.end(), ellipsis)) << "cut after byte " << ellipsis;
+// A path too long for its cell is shortened in its folder between characters: under UTF-8
+// a character of three bytes is never cut after its first or second; under 936 a folder of
+// two-byte characters only (each byte in the lead range) is never cut between a lead and
+// its trail.
+TEST_F(JobList, APathIsNeverShortenedInsideACharacter) {
+  const struct {
+    unsigned codePage;
+    std::string character;
+  } cases[] = {
+      {65001, "\xE6\x97\xA5"},  // U+65E5
+      {936, "\xB1\xED"},       // U+8868
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    const testsupport::TAnsiCodePageScope codePage(c.codePage);
+    std::string folder = "C:\\";
+    for (int i = 0; i < 30; ++i) folder += c.character;
+    const AnsiString path = (folder + "\\clip.avi").c_str();
+    const std::vector<size_t> starts = TAnsiCodePage::Current().CharStarts(path.view());
+    TBitmap surface;
+    surface.SetSize(1, 1);
+    int shortened = 0;
+    for (int width = 20; width < surface.Canvas()->TextWidth(path); ++width) {
+      const std::string shown = ShortenedPath(surface.Canvas(), path, width).c_str();
+      const size_t ellipsis = shown.find("...");
+      if (ellipsis == std::string::npos || ellipsis == 0) continue;
+      ++shortened;
+      EXPECT_NE(starts.end(), std::find(starts.begin(), starts.end(), ellipsis)) << "cut after byte " << ellipsis;
+      EXPECT_EQ(path.view().substr(0, ellipsis), std::string_view(shown).substr(0, ellipsis));
+    }
+    EXPECT_GT(shortened, 0) << "no width shortened the folder";
   }
-  EXPECT_GT(shortened, 0) << "no width shortened the folder";
 }
 
 // The analysis on its own: Cancel during the second of five files (asked from inside that
