@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "media/core/CodePageText.h"
@@ -95,6 +96,16 @@ AudioStreamEntry DescribeAudio(AVStream* stream) {
   return entry;
 }
 
+// A still picture (PNG, JPEG, BMP, WebP, TIFF, ...) is read by the picture demuxers, named
+// "image2" or "<kind>_pipe": a frame with no time, which is no video to convert. Moving
+// pictures (animated GIF or PNG, motion JPEG streams) have demuxers of their own.
+bool IsStillPicture(const AVInputFormat& demuxer) {
+  const std::string_view name = demuxer.name;
+  constexpr std::string_view kPipe = "_pipe";
+  return name == "image2" || name == "image2pipe" ||
+         (name.size() > kPipe.size() && name.substr(name.size() - kPipe.size()) == kPipe);
+}
+
 }  // namespace
 
 std::unique_ptr<MediaFile> MediaFile::Open(const std::string& path) {
@@ -102,6 +113,7 @@ std::unique_ptr<MediaFile> MediaFile::Open(const std::string& path) {
   AVFormatContext* raw = nullptr;
   if (avformat_open_input(&raw, Utf8OfCodePage(path).c_str(), nullptr, nullptr) < 0) return nullptr;
   FormatContextPtr format(raw);
+  if (IsStillPicture(*format->iformat)) return nullptr;
   if (avformat_find_stream_info(format.get(), nullptr) < 0) return nullptr;
   std::unique_ptr<MediaFile> file(new MediaFile(std::move(format)));
   if (file->video_.empty() && file->audio_.empty()) return nullptr;
