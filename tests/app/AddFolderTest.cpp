@@ -208,6 +208,37 @@ TEST_F(AddFolder, AFolderIsSearchedShownAndListedByItsLongNameOnEveryCodePage) {
   }
 }
 
+// Folders named with a dot or a blank at their end ("trail.", "trail..", "trail "), which
+// the system's path functions would take off (made here past them, as another system
+// makes them): each is searched, its own file found under a path that opens it, and none
+// is told as unreadable.
+TEST_F(AddFolder, FoldersNamedWithADotOrABlankAtTheirEndAreEachSearched) {
+  const AnsiString folder = CasesFolder() + "trailing\\";
+  ForceDirectories(folder);
+  const std::wstring wideFolder = L"\\\\?\\" + std::wstring(folder.c_str(), folder.c_str() + folder.Length());
+  const struct {
+    const wchar_t* folder;
+    const char* file;
+  } made[] = {{L"trail.", "dot.avi"}, {L"trail..", "dots.avi"}, {L"trail ", "blank.avi"}};
+  for (const auto& m : made) {
+    ASSERT_TRUE(CreateDirectoryW((wideFolder + m.folder).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    const std::string file = m.file;
+    HANDLE written = CreateFileW((wideFolder + m.folder + L"\\" + std::wstring(file.begin(), file.end())).c_str(),
+                                 GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, written) << file;
+    CloseHandle(written);
+  }
+  std::unique_ptr<Dialog> dialog = RunDialog({StartSearch(folder, kAvi, true)});
+  EXPECT_EQ(std::vector<std::wstring>{}, dialog->GetLeftOut());
+  Names found;
+  for (const AnsiString& path : dialog->GetFoundFiles()) {
+    EXPECT_TRUE(FileExists(path)) << path.c_str();
+    found.push_back(ExtractFileName(path).c_str());
+  }
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ((Names{"blank.avi", "dot.avi", "dots.avi"}), found);
+}
+
 TEST_F(AddFolder, StopClosesTheDialogKeepingWhatWasFound) {
   const AnsiString big = CasesFolder() + "big\\";
   int foundAtStop = 0;
