@@ -1202,6 +1202,7 @@ TEST_F(AnalysisDialog, EachRefusedSourceIsToldByWhatIsWrongWithIt) {
 // Files valid enough to convert are taken, not told as cut short: stray bytes after an
 // MP4's last box, an AVI whose RIFF size was never filled in (all ones).
 TEST_F(AnalysisDialog, StrayBytesAfterTheLastBoxAndAnUnfilledRiffSizeAreTaken) {
+  WriteSetting(lastsettings::AutoCloseAnalysisForm, 0);
   const AnsiString folder = CaseFolder("valid-enough");
   std::string unfilled = BytesOf(Media("bars_mpeg4_mp3.avi"));
   unfilled.replace(4, 4, "\xFF\xFF\xFF\xFF");
@@ -1228,7 +1229,10 @@ TEST_F(AnalysisDialog, StrayBytesAfterTheLastBoxAndAnUnfilledRiffSizeAreTaken) {
     EXPECT_EQ(std::vector<std::string>{source.c_str()}, supported);
     EXPECT_EQ(std::vector<std::string>{}, notSupported);
     ASSERT_EQ(1u, jobs.size());
-    EXPECT_GT(jobs.front()->Reader.GetDuration(), 2.5);
+    // Taken with its streams (the unfilled RIFF size leaves its length untold: a decoder
+    // reads it to its end).
+    EXPECT_TRUE(jobs.front()->Reader.HasVideo());
+    EXPECT_TRUE(jobs.front()->Reader.HasAudio());
   }
 }
 
