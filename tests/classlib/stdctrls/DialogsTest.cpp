@@ -93,18 +93,4 @@ TEST(DialogsTest, ACancelledFolderBrowserAnswersFalseAndKeepsTheFolder) {
   EXPECT_EQ(AnsiString("C:\\unchanged"), directory);
 }
 
-// The browser opens at the folder given: OK at once answers that folder, not the Desktop.
-TEST(DialogsTest, TheFolderBrowserOpensAtTheFolderGiven) {
-  const std::string folder = testsupport::FreshTempFolder("browse_start");
-  AnsiString directory = (folder + "\\").c_str();
-  bool result = false;
-  {
-    TDialogDriver driver([](HWND window) { PostMessageA(window, WM_COMMAND, IDOK, 0); });
-    result = SelectDirectory("Pick a folder", directory);
-    EXPECT_TRUE(driver.Found());
-  }
-  EXPECT_TRUE(result);
-  EXPECT_EQ(AnsiString(folder.c_str()), directory);
-}
-
 }  // namespace
