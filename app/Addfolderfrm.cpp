@@ -82,13 +82,11 @@ void TAddFolderForm::ShowSearchedFolder(const AnsiString& folder) {
   lblCurrentFolder->SetHint(folder);
 }
 
+// The folder is searched by its long name, as the tree shows it: the folders searched and
+// the files found are named as the person knows them.
 AnsiString TAddFolderForm::SearchFolder() {
   TspShellFolder* selected = DirTreeView->SelectedFolder();
-  AnsiString folder = selected != nullptr ? selected->PathName() : AnsiString();
-  char shortPath[MAX_PATH] = {};
-  const DWORD length = GetShortPathNameA(folder.c_str(), shortPath, MAX_PATH);
-  if (length > 0 && length < MAX_PATH) folder = shortPath;
-  return IncludeTrailingPathDelimiter(folder);
+  return IncludeTrailingPathDelimiter(selected != nullptr ? selected->PathName() : AnsiString());
 }
 
 void TAddFolderForm::btnAddFolderClick(TObject*) {

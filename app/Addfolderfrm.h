@@ -59,7 +59,7 @@ class TAddFolderForm : public TForm {
   void CreateParams(TCreateParams& params) override;
 
  private:
-  // The selected folder's path in its short form when the system has one, ending in "\".
+  // The selected folder's path by its long name, ending in "\".
   AnsiString SearchFolder();
   void SearchEnded(TObject* sender);
   void OpenAtLastFolder(TObject* sender);

@@ -334,7 +334,8 @@ void TMainForm::RememberOutputFolder() { WriteSetting(lastsettings::OutputFolder
 void TMainForm::actBrowseExecute(TObject*) {
   if (!BatchIdle()) return;
   StopPreview();
-  AnsiString folder;
+  // The browser opens at the folder in the box.
+  AnsiString folder = edtOutputFolder->Text();
   if (!SelectDirectory("Select Directory", folder)) return;
   folder = IncludeTrailingPathDelimiter(folder);
   {

@@ -365,7 +365,7 @@ void TPSPVideoTransferForm::SetVideoFolder(const AnsiString& folder) {
 }
 
 void TPSPVideoTransferForm::btnBrowseClick(TObject*) {
-  AnsiString folder;
+  AnsiString folder = edtVideoFolder->Text();
   if (!SelectDirectory("Select Video Folder", folder)) return;
   SetVideoFolder(IncludeTrailingPathDelimiter(folder));
   RefreshPCList();

@@ -9,7 +9,9 @@ enum class TSourceFault {
   Missing,    // no file or folder of that name
   Empty,      // a file of 0 bytes
   CutShort,   // its container tells of more bytes than the file holds
-  NotMedia,   // text, a known kind of file that holds no media, or a folder
+  Damaged,    // its container's structure is broken (an MP4 file's boxes or index)
+  NotMedia,   // text, subtitles, a picture, a known kind of file that holds no media,
+              // nothing but zero bytes, or a folder
   Refused,    // the system refuses to open it (locked, no right to read it)
   NoDecoder,  // a format none of the decoders here reads
 };

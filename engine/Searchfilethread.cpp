@@ -51,6 +51,15 @@ std::tuple<uint64_t, uint64_t, uint64_t, unsigned long> EntryData(const FindData
 
 bool IsDotEntry(const AnsiString& name) { return name == "." || name == ".."; }
 
+// The name by which a path reaches the entry: its own, or its short (8.3) form where its
+// own ends in a dot or a blank, which the system's path functions take off ("trail." would
+// open "trail", and "trail.." open "trail.").
+AnsiString ReachableName(const TSearchRec& rec) {
+  const char last = rec.Name.IsEmpty() ? '\0' : rec.Name[rec.Name.Length()];
+  const AnsiString alias = rec.FindData.cAlternateFileName;
+  return (last == '.' || last == ' ') && !alias.IsEmpty() ? alias : rec.Name;
+}
+
 // The longest path the system's file functions take.
 constexpr int kLongestPath = MAX_PATH - 1;
 // What listing a folder asks for beyond its path.
@@ -120,8 +129,9 @@ bool TSearchFileThread::Listable(const AnsiString& folder) {
   return false;
 }
 
+// A folder entered by its short form is named by its long name.
 void TSearchFileThread::LeaveOut(const AnsiString& path, const AnsiString& reason) {
-  LeaveOut(TAnsiCodePage::Current().ToWide(path.view()), reason);
+  LeaveOut(LongForm(TAnsiCodePage::Current().ToWide(path.view())), reason);
 }
 
 void TSearchFileThread::ReadLostNames(const AnsiString& folder) {
@@ -167,7 +177,7 @@ void TSearchFileThread::CollectSubfolders(const AnsiString& folder) {
     const bool link = (rec.FindData.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
     if (!directory || link || IsDotEntry(rec.Name)) continue;
     if (!LeftOutAsLost(folder, rec, "the folder's name has characters outside the system's code page", L"\\"))
-      Push(folder + rec.Name + "\\");
+      Push(folder + ReachableName(rec) + "\\");
   }
   FindClose(rec);
 }

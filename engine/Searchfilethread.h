@@ -56,7 +56,9 @@ class SearchCallBackBase {
 // names give "?" or a look-alike for what it lacks, and no file has that name), a file
 // whose path is longer than the system allows and a folder that cannot be listed (its
 // path too long for its files' names, or unreadable) are reported as left out, named in
-// full, with the reason. Terminate stops the walk before the next folder. Directories that
+// full (by its long name), with the reason. A subfolder whose name ends in a dot or a blank,
+// which the system's path functions would take off, is entered by its short (8.3) form, and
+// its files' paths go through it. Terminate stops the walk before the next folder. Directories that
 // are links (reparse points) are never entered, nor is a directory walked twice, so
 // link loops cannot trap the search.
 class TSearchFileThread : public TThread {

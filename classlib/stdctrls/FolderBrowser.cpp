@@ -1,5 +1,6 @@
 #include "classlib/stdctrls/FolderBrowser.h"
 
+#include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Application.h"
 #include "classlib/windowing/Forms.h"
 #include "classlib/windowing/Screen.h"
@@ -13,6 +14,12 @@ bool SystemFolderDialog(BROWSEINFOA& request, AnsiString& folder) {
   CoTaskMemFree(chosen);
   if (found) folder = path;
   return found;
+}
+
+// Once the browser is up, it opens at the folder its request carries.
+int CALLBACK OpenAtFolder(HWND browser, UINT message, LPARAM, LPARAM folder) {
+  if (message == BFFM_INITIALIZED) SendMessageA(browser, BFFM_SETSELECTIONA, TRUE, folder);
+  return 0;
 }
 
 TFolderDialogHandler& Handler() {
@@ -35,6 +42,12 @@ bool SelectDirectory(const AnsiString& caption, AnsiString& directory) {
   request.pszDisplayName = display;
   request.lpszTitle = caption.c_str();
   request.ulFlags = BIF_RETURNONLYFSDIRS;
+  // The browser opens at the folder given, while it is there ("C:\" keeps its delimiter).
+  const AnsiString start = directory.Length() > 3 ? ExcludeTrailingPathDelimiter(directory) : directory;
+  if (!start.IsEmpty() && DirectoryExists(start)) {
+    request.lpfn = &OpenAtFolder;
+    request.lParam = reinterpret_cast<LPARAM>(start.c_str());
+  }
   // The browser needs COM on this thread; a thread that has it keeps its own.
   const HRESULT com = CoInitialize(nullptr);
   AnsiString folder;

@@ -13,5 +13,6 @@ using TFolderDialogHandler = std::function<bool(BROWSEINFOA& request, AnsiString
 TFolderDialogHandler SetFolderDialogHandler(TFolderDialogHandler handler);
 
 // Shows the system folder browser with `caption` above the tree of every folder (no
-// root); true and `directory` set when a folder was chosen, false when cancelled.
+// root), open at `directory` when that folder is there; true and `directory` set when a
+// folder was chosen, false when cancelled.
 bool SelectDirectory(const AnsiString& caption, AnsiString& directory);

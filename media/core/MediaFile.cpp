@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 #include "media/core/CodePageText.h"
@@ -95,13 +96,45 @@ AudioStreamEntry DescribeAudio(AVStream* stream) {
   return entry;
 }
 
+// The picture demuxers ("image2" for a picture named by its kind, "<kind>_pipe" for one
+// known by its bytes) read PNG, JPEG, BMP, WebP, TIFF, ... files: a file of one picture, or
+// pictures one after another (a motion JPEG stream).
+bool IsPictureDemuxer(const AVInputFormat& demuxer) {
+  const std::string_view name = demuxer.name;
+  constexpr std::string_view kPipe = "_pipe";
+  return name == "image2" || name == "image2pipe" ||
+         (name.size() > kPipe.size() && name.substr(name.size() - kPipe.size()) == kPipe);
+}
+
+// Whether the file opened holds one picture at most: it reads on to its second, if any.
+bool HoldsOnePicture(AVFormatContext* format) {
+  PacketPtr packet(av_packet_alloc());
+  int pictures = 0;
+  while (packet && pictures < 2 && av_read_frame(format, packet.get()) >= 0) {
+    ++pictures;
+    av_packet_unref(packet.get());
+  }
+  return pictures < 2;
+}
+
+FormatContextPtr OpenFormat(const std::string& path) {
+  AVFormatContext* raw = nullptr;
+  if (avformat_open_input(&raw, Utf8OfCodePage(path).c_str(), nullptr, nullptr) < 0) return nullptr;
+  return FormatContextPtr(raw);
+}
+
 }  // namespace
 
 std::unique_ptr<MediaFile> MediaFile::Open(const std::string& path) {
   SilenceLibraryLog();
-  AVFormatContext* raw = nullptr;
-  if (avformat_open_input(&raw, Utf8OfCodePage(path).c_str(), nullptr, nullptr) < 0) return nullptr;
-  FormatContextPtr format(raw);
+  FormatContextPtr format = OpenFormat(path);
+  if (!format) return nullptr;
+  // A still picture is no video: converted, it would be a clip of one frame.
+  if (IsPictureDemuxer(*format->iformat)) {
+    if (HoldsOnePicture(format.get())) return nullptr;
+    format = OpenFormat(path);  // read from its start again
+    if (!format) return nullptr;
+  }
   if (avformat_find_stream_info(format.get(), nullptr) < 0) return nullptr;
   std::unique_ptr<MediaFile> file(new MediaFile(std::move(format)));
   if (file->video_.empty() && file->audio_.empty()) return nullptr;

@@ -33,7 +33,8 @@ struct AudioStreamEntry {
 // Lists at most kMaxStreamsPerKind streams of each kind; attached pictures are no video.
 class MediaFile {
  public:
-  // Null when the file cannot be read or holds neither video nor audio. `path` is 8-bit
+  // Null when the file cannot be read, holds neither video nor audio, or is a still
+  // picture. `path` is 8-bit
   // text in the system's code page.
   static std::unique_ptr<MediaFile> Open(const std::string& path);
 

@@ -20,6 +20,7 @@
 #include "skin/form/Skinmessage.h"
 #include "skin/form/Skinmessage_Label.h"
 #include "skin/shell/Spskinshellctrls.h"
+#include "tests/support/code_page_scope.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ AnsiString CasesFolder() {
 
 void MakeFile(const AnsiString& path) { std::ofstream(path.c_str()) << "x"; }
 
+// The path's short (8.3) form as the system gives it.
 std::string ShortForm(const AnsiString& path) {
   char buffer[MAX_PATH] = {};
   const DWORD length = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
@@ -139,7 +141,7 @@ class AddFolder : public MainWindow {
 
 TEST_F(AddFolder, EachTypeFindsExactlyItsExtensions) {
   const AnsiString tree = CasesFolder() + "tree\\";
-  const std::string prefix = ShortForm(tree);
+  const std::string prefix = tree.c_str();
   struct Case {
     int type;
     bool subfolders;
@@ -160,13 +162,81 @@ TEST_F(AddFolder, EachTypeFindsExactlyItsExtensions) {
   }
 }
 
-TEST_F(AddFolder, ALongFolderIsSearchedThroughItsShortForm) {
-  const AnsiString folder = CasesFolder() + "tree\\Long Folder Name With Blanks\\";
-  const std::string shortForm = ShortForm(folder);
-  ASSERT_EQ(std::string::npos, shortForm.find(' ')) << shortForm;
-  std::unique_ptr<Dialog> dialog = RunDialog({StartSearch(folder, 0, false)});
-  EXPECT_EQ(Under(shortForm, {"m.avi", "n.rm"}), Sorted(dialog->GetFoundFiles()));
-  EXPECT_EQ(shortForm, dialog->lblCurrentFolder->Caption().c_str());
+// A folder whose name is no 8.3 name (it has a short form, "ADDFOL~1" or "_____~AB") is
+// searched, shown, analysed and made jobs of by its long name, under the Western code page
+// and under the Chinese one (its name "素材 文件夹" in code page 936's bytes).
+TEST_F(AddFolder, AFolderIsSearchedShownAndListedByItsLongNameOnEveryCodePage) {
+  WriteSetting(lastsettings::AutoCloseAnalysisForm, 0);
+  const struct {
+    unsigned codePage;
+    std::string name;
+  } cases[] = {
+      {1252, "Long Folder Name With Blanks"},
+      {936, "\xCB\xD8\xB2\xC4 \xCE\xC4\xBC\xFE\xBC\xD0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.codePage);
+    const testsupport::TAnsiCodePageScope codePage(c.codePage);
+    const AnsiString folder = CasesFolder() + "long names\\" + c.name.c_str() + "\\";
+    ForceDirectories(folder);
+    const AnsiString clip = folder + "clip.avi";
+    ASSERT_TRUE(CopyFileA((ExecutableFolder() + "test-media\\bars_mpeg4_mp3.avi").c_str(), clip.c_str(), FALSE));
+    ASSERT_NE(folder.str(), ShortForm(folder)) << "the folder has a short form";
+    // The dialog's search: the searched folder's line and the files found.
+    std::unique_ptr<Dialog> dialog = RunDialog({StartSearch(folder, kAvi, false)});
+    EXPECT_EQ(std::string(folder.c_str()), dialog->lblCurrentFolder->Caption().c_str());
+    EXPECT_EQ(Names{clip.c_str()}, Sorted(dialog->GetFoundFiles()));
+    dialog.reset();
+    // Through the main window: the analysis lists the clip, and its job's source is named so.
+    Names analysed;
+    {
+      Sequence answers(
+          {StartSearch(folder, kAvi, false), Sequence::Step<TAnalysisVideoInfoForm>([&](TAnalysisVideoInfoForm* shown) {
+             if (!shown->Finished()) return false;
+             for (int i = 0; i < shown->lbSupported->Items()->Count(); ++i)
+               analysed.push_back(shown->lbSupported->Items()->Strings(i).c_str());
+             shown->btnCancel->ButtonClick();
+             return true;
+           }),
+           MediaFolderAsMP4().back()});
+      Form()->actAddFolder->Execute();
+    }
+    EXPECT_EQ(Names{clip.c_str()}, analysed);
+    ASSERT_EQ(1, Form()->JobCount());
+    EXPECT_EQ(std::string(clip.c_str()), Form()->Job(0)->Reader.GetFileName().c_str());
+    Form()->ClearJobs();
+  }
+}
+
+// Folders named with a dot or a blank at their end ("trail.", "trail..", "trail "), which
+// the system's path functions would take off (made here past them, as another system
+// makes them): each is searched, its own file found under a path that opens it, and none
+// is told as unreadable.
+TEST_F(AddFolder, FoldersNamedWithADotOrABlankAtTheirEndAreEachSearched) {
+  const AnsiString folder = CasesFolder() + "trailing\\";
+  ForceDirectories(folder);
+  const std::wstring wideFolder = L"\\\\?\\" + std::wstring(folder.c_str(), folder.c_str() + folder.Length());
+  const struct {
+    const wchar_t* folder;
+    const char* file;
+  } made[] = {{L"trail.", "dot.avi"}, {L"trail..", "dots.avi"}, {L"trail ", "blank.avi"}};
+  for (const auto& m : made) {
+    ASSERT_TRUE(CreateDirectoryW((wideFolder + m.folder).c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    const std::string file = m.file;
+    HANDLE written = CreateFileW((wideFolder + m.folder + L"\\" + std::wstring(file.begin(), file.end())).c_str(),
+                                 GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(INVALID_HANDLE_VALUE, written) << file;
+    CloseHandle(written);
+  }
+  std::unique_ptr<Dialog> dialog = RunDialog({StartSearch(folder, kAvi, true)});
+  EXPECT_EQ(std::vector<std::wstring>{}, dialog->GetLeftOut());
+  Names found;
+  for (const AnsiString& path : dialog->GetFoundFiles()) {
+    EXPECT_TRUE(FileExists(path)) << path.c_str();
+    found.push_back(ExtractFileName(path).c_str());
+  }
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ((Names{"blank.avi", "dot.avi", "dots.avi"}), found);
 }
 
 TEST_F(AddFolder, StopClosesTheDialogKeepingWhatWasFound) {
@@ -246,7 +316,7 @@ TEST_F(AddFolder, FoundFilesBecomeJobsAfterTheOutputSettings) {
     Sequence answers(MediaFolderAsMP4());
     Form()->actAddFolder->Execute();
   }
-  const std::string prefix = ShortForm(CasesFolder() + "media\\");
+  const std::string prefix = (CasesFolder() + "media\\").c_str();
   ASSERT_EQ(2, Form()->JobCount());
   EXPECT_EQ(Under(prefix, {"first.avi", "second.avi"}),
             Sorted(std::vector<AnsiString>{Form()->Job(0)->Reader.GetFileName(), Form()->Job(1)->Reader.GetFileName()}));
@@ -332,7 +402,7 @@ TEST_F(AddFolder, WhatTheSearchLeavesOutIsNamedWithWhyInOneBoxAfterTheSearch) {
   ASSERT_EQ(2u, boxes.size());
   ASSERT_GE(boxes[0].size(), 2u);
   const std::string& told = boxes[0][1];
-  const std::string searched = ShortForm(ExcludeTrailingPathDelimiter(folder)) + "\\";
+  const std::string searched = folder.c_str();
   EXPECT_EQ(0u, told.find("The search left out 2 files or folders:")) << told;
   EXPECT_NE(std::string::npos, told.find(searched + longName + ": its path is longer than the system allows (" +
                                          std::to_string(searched.size() + longName.size()) + " characters, at most 259)"))
@@ -345,12 +415,10 @@ TEST_F(AddFolder, WhatTheSearchLeavesOutIsNamedWithWhyInOneBoxAfterTheSearch) {
 // Files and a folder named outside the code page (Cyrillic, Greek, Japanese): the program
 // gets "?" or look-alikes for their letters, and no file has those names. The notice after
 // the search names each as it is, in the program's skinned box, whose label shows the whole
-// text. The folder's name has a blank, so it is searched through its short form; the
-// notice tells the paths by the folder's long name, as the person chose it.
+// text, under the folder's long name (it has a blank), as the person chose it.
 TEST_F(AddFolder, TheNoticeNamesFilesOutsideTheCodePageAsTheyAre) {
   const AnsiString folder = CasesFolder() + "real names\\";
   ForceDirectories(folder);
-  ASSERT_NE(folder.str(), ShortForm(ExcludeTrailingPathDelimiter(folder)) + "\\") << "the folder has a short form";
   const std::wstring wideFolder(folder.c_str(), folder.c_str() + folder.Length());
   const std::wstring names[] = {L"\x0436\x0443\x043A.avi", L"\x03B1\x03B2\x03B3.avi",
                                 L"\x30DD\x30B1\x30E2\x30F3.avi", L"\x0416\x0451\x043B\x0442\x044B\x0439"};
@@ -415,7 +483,7 @@ TEST_F(AddFolder, EnterStartsTheSearchFromTheTreeAndTheBoxes) {
     })});
     EXPECT_EQ(focused, focusedName);
     EXPECT_TRUE(dialog->IsSearchStarted()) << "keys go to: " << testsupport::KeyTarget();
-    EXPECT_EQ(Under(ShortForm(tree), {"b.rm", "c.rmvb"}), Sorted(dialog->GetFoundFiles()));
+    EXPECT_EQ(Under(tree.c_str(), {"b.rm", "c.rmvb"}), Sorted(dialog->GetFoundFiles()));
   }
 }
 

@@ -459,6 +459,20 @@ std::streamoff SizeOf(const AnsiString& file) {
   return in ? static_cast<std::streamoff>(in.tellg()) : 0;
 }
 
+// Whether the message line's caption fits its room as the line draws it: broken between
+// words into no more lines than its height holds, no line wider than it.
+bool CaptionFitsItsLines(TFrLabel* line) {
+  TBitmap measure;
+  measure.SetSize(1, 1);
+  measure.Canvas()->SetFont(line->Font());
+  const int lineHeight = measure.Canvas()->TextHeight("Wg");
+  const AnsiString caption = line->Caption();
+  RECT box{0, 0, line->Width(), 0};
+  DrawTextA(measure.Canvas()->Handle(), caption.c_str(), caption.Length(), &box,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  return box.right <= line->Width() && box.bottom <= line->Height() && box.bottom / lineHeight <= 3;
+}
+
 // A failed job says why: the reason its run gave reaches the window's message line at the
 // end of the batch and when the job is chosen, its report, and the program's log.
 TEST_F(Batch, AFailedJobTellsTheReasonInTheWindowItsReportAndTheLog) {
@@ -471,24 +485,22 @@ TEST_F(Batch, AFailedJobTellsTheReasonInTheWindowItsReportAndTheLog) {
   Form()->actGoExecute(nullptr);
   ASSERT_EQ((std::vector<std::string>{"Completed", "Failed"}), Statuses());
   TFrLabel* messageLine = Form()->lblHintMessage;
-  // The reason is longer than the line's place: the line shows its beginning up to "..."
-  // within the place, and its hint holds it whole.
-  const auto expectCutLineWithWholeHint = [messageLine](const std::string& whole) {
+  // The reason is longer than one line of the line's place: the line takes the lines below
+  // and shows it whole, and its hint holds it whole too.
+  const auto expectWholeOnItsLines = [messageLine](const std::string& begins) {
     const std::string hint = messageLine->Hint().c_str();
-    EXPECT_EQ(0u, hint.find(whole)) << hint;
-    EXPECT_TRUE(messageLine->ShowHint());
-    const std::string line = messageLine->Caption().c_str();
-    ASSERT_GT(line.size(), 3u) << line;
-    EXPECT_EQ("...", line.substr(line.size() - 3)) << line;
-    EXPECT_EQ(0u, hint.find(line.substr(0, line.size() - 3))) << line;
+    EXPECT_EQ(0u, hint.find(begins)) << hint;
+    EXPECT_NE(std::string::npos, hint.find("at most 259)")) << hint;
+    EXPECT_EQ(hint, messageLine->Caption().c_str());
+    EXPECT_TRUE(CaptionFitsItsLines(messageLine)) << hint;
     TBitmap measure;
     measure.Canvas()->SetFont(messageLine->Font());
-    EXPECT_LE(measure.Canvas()->TextWidth(messageLine->Caption()), messageLine->Width()) << line;
+    EXPECT_GT(measure.Canvas()->TextWidth(messageLine->Caption()), messageLine->Width()) << "more than a line";
   };
-  expectCutLineWithWholeHint(std::string(kBars) + ": Failed: " + reason);
+  expectWholeOnItsLines(std::string(kBars) + ": Failed: " + reason);
   Form()->ShowMessageLine("");
   Select({1});
-  expectCutLineWithWholeHint("Failed: " + reason);
+  expectWholeOnItsLines("Failed: " + reason);
   // A line that fits is shown as it is.
   Form()->ShowMessageLine("Failed");
   EXPECT_EQ(AnsiString("Failed"), messageLine->Caption());
@@ -514,8 +526,9 @@ TEST_F(Batch, TheEndSaysHowTheBatchEndedAndALongNameNeverHidesTheReason) {
   ForceDirectories(ExtractFilePath(longSource));
   ASSERT_TRUE(CopyFileA(Media(kBars).c_str(), longSource.c_str(), FALSE));
   const std::string tooLong = std::string(MAX_PATH, 'a') + ".avi";
-  // The reason is longer than the line: the name keeps its start and the reason follows.
-  const std::string reason = ": Failed: The";
+  // The line is too short for the name: the name keeps its start and the reason follows
+  // it whole.
+  const std::string reason = ": Failed: The output path is longer than the system allows (";
   const struct {
     std::vector<std::pair<AnsiString, std::string>> jobs;  // source, output
     std::string begins;                                     // the line's caption begins so
@@ -535,9 +548,8 @@ TEST_F(Batch, TheEndSaysHowTheBatchEndedAndALongNameNeverHidesTheReason) {
     const std::string line = Form()->lblHintMessage->Caption().c_str();
     EXPECT_EQ(0u, line.find(c.begins)) << line;
     EXPECT_NE(std::string::npos, line.find(c.holds)) << line;
-    TBitmap measure;
-    measure.Canvas()->SetFont(Form()->lblHintMessage->Font());
-    EXPECT_LE(measure.Canvas()->TextWidth(Form()->lblHintMessage->Caption()), Form()->lblHintMessage->Width()) << line;
+    if (!c.holds.empty()) EXPECT_TRUE(line.ends_with("at most 259)")) << line;
+    EXPECT_TRUE(CaptionFitsItsLines(Form()->lblHintMessage)) << line;
     // The pointer resting on the line (whose hint is its notice whole) leaves it as it is.
     Application->SetHint(Form()->lblHintMessage->Hint());
     Form()->ApplicationHint(nullptr);

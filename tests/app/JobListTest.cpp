@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <functional>
+#include <iterator>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -84,6 +85,37 @@ AnsiString FileOfBytes(const AnsiString& folder, const char* name, const std::st
   const AnsiString target = folder + name;
   std::ofstream(target.c_str(), std::ios::binary) << bytes;
   return target;
+}
+
+// A file of the test media copied under another name.
+AnsiString CopyOfMedia(const AnsiString& folder, const char* media, const char* name) {
+  const AnsiString target = folder + name;
+  EXPECT_TRUE(CopyFileA(Media(media).c_str(), target.c_str(), FALSE)) << name;
+  return target;
+}
+
+std::string BytesOf(const AnsiString& file) {
+  std::ifstream in(file.c_str(), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The H.264 clip with its index box ("moov") zeroed whole; `at` is where the box began.
+AnsiString ZeroedIndexClip(const AnsiString& folder, const char* name, size_t* at) {
+  std::string bytes = BytesOf(Media("bars_h264_aac.mp4"));
+  const size_t type = bytes.find("moov");
+  EXPECT_NE(std::string::npos, type);
+  *at = type - 4;
+  const auto* size = reinterpret_cast<const unsigned char*>(bytes.data() + *at);
+  const size_t length = (size_t{size[0]} << 24) | (size_t{size[1]} << 16) | (size_t{size[2]} << 8) | size[3];
+  std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(*at), length, '\0');
+  return FileOfBytes(folder, name, bytes);
+}
+
+// `text` (ASCII) as UTF-16 with its byte order mark.
+std::string Utf16(const std::string& text) {
+  std::string wide = "\xFF\xFE";
+  for (const char c : text) wide += std::string{c, '\0'};
+  return wide;
 }
 
 HGLOBAL MakeDrop(const std::vector<AnsiString>& files) {
@@ -1117,6 +1149,7 @@ TEST_F(AnalysisDialog, AutoCloseClosesAReadableAnalysisAndTheBoxIsRememberedWhen
 // codec download: an empty, cut, text or device-named source needs no codec.
 TEST_F(AnalysisDialog, EachRefusedSourceIsToldByWhatIsWrongWithIt) {
   const AnsiString folder = CaseFolder("faults");
+  size_t zeroedAt = 0;
   // An MP4 whose media box tells of 100000 bytes where the file ends after 64 of them.
   std::string cut("\0\0\0\x14" "ftypisom\0\0\x02\0isom", 20);
   cut += std::string("\0\x01\x86\xA0" "mdat", 8) + std::string(64, '\x55');
@@ -1134,6 +1167,18 @@ TEST_F(AnalysisDialog, EachRefusedSourceIsToldByWhatIsWrongWithIt) {
       {folder + "COM1.mp3", "Named as the device COM1, not a file", false, false},
       {UnknownFormatFile(folder, "strange.avi"), "A format no decoder here reads", false, true},
       {folder + "gone.avi", "", true, false},
+      // Pictures are no video, whatever their names say.
+      {CopyOfMedia(folder, "still.png", "picture.avi"), "Not a media file (a PNG picture)", false, false},
+      {CopyOfMedia(folder, "still.jpg", "photo.jpg"), "Not a media file (a JPEG picture)", false, false},
+      {FileOfBytes(folder, "picture.webp", std::string("RIFF\x24\0\0\0WEBPVP8 \x18\0\0\0", 20) + std::string(24, '\x10')),
+       "Not a media file (a WebP picture)", false, false},
+      // A damaged container is told as damaged, zeros as no media, subtitles as subtitles.
+      {ZeroedIndexClip(folder, "zeroed-index.mp4", &zeroedAt),
+       "Damaged (its MP4 boxes break off at byte " + std::to_string(zeroedAt) + ")", false, false},
+      {FileOfBytes(folder, "zeros.mp4", std::string(8 << 20, '\0')), "Not a media file (nothing but zero bytes)",
+       false, false},
+      {FileOfBytes(folder, "subtitles.avi", Utf16("1\r\n00:00:01,000 --> 00:00:02,000\r\nHello\r\n")),
+       "Not a media file (subtitles)", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.source.c_str());
@@ -1163,6 +1208,43 @@ TEST_F(AnalysisDialog, EachRefusedSourceIsToldByWhatIsWrongWithIt) {
     }
     EXPECT_EQ(c.link, link);
     EXPECT_EQ(c.link, dialog->LeftOutForNoDecoder());
+  }
+}
+
+// Files valid enough to convert are taken, not told as cut short: stray bytes after an
+// MP4's last box, an AVI whose RIFF size was never filled in (all ones).
+TEST_F(AnalysisDialog, StrayBytesAfterTheLastBoxAndAnUnfilledRiffSizeAreTaken) {
+  WriteSetting(lastsettings::AutoCloseAnalysisForm, 0);
+  const AnsiString folder = CaseFolder("valid-enough");
+  std::string unfilled = BytesOf(Media("bars_mpeg4_mp3.avi"));
+  unfilled.replace(4, 4, "\xFF\xFF\xFF\xFF");
+  const AnsiString sources[] = {
+      FileOfBytes(folder, "stray.mp4", BytesOf(Media("bars_h264_aac.mp4")) + "\r\n\0"),
+      FileOfBytes(folder, "unfilled.avi", unfilled),
+  };
+  for (const AnsiString& source : sources) {
+    SCOPED_TRACE(source.c_str());
+    Jobs jobs;
+    jobs.push_back(std::make_unique<TConvertJob>(source));
+    std::unique_ptr<Analysis> dialog(NewForm<Analysis>(Form(), jobs));
+    std::vector<std::string> supported, notSupported;
+    {
+      TModalSequence answers({Sequence::Step<Analysis>([&](Analysis* shown) {
+        if (!shown->Finished()) return false;
+        supported = ItemTexts(shown->lbSupported);
+        notSupported = ItemTexts(shown->lbNotSupported);
+        shown->btnCancel->ButtonClick();
+        return true;
+      })});
+      dialog->ShowModal();
+    }
+    EXPECT_EQ(std::vector<std::string>{source.c_str()}, supported);
+    EXPECT_EQ(std::vector<std::string>{}, notSupported);
+    ASSERT_EQ(1u, jobs.size());
+    // Taken with its streams (the unfilled RIFF size leaves its length untold: a decoder
+    // reads it to its end).
+    EXPECT_TRUE(jobs.front()->Reader.HasVideo());
+    EXPECT_TRUE(jobs.front()->Reader.HasAudio());
   }
 }
 

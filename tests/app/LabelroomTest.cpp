@@ -1,6 +1,8 @@
 // A line that names a file fitted to its room: the name gives way before what follows it.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <string>
 
 #include "app/Labelroom.h"
@@ -32,7 +34,7 @@ TEST(LabelRoom, ANameGivesWayToTheReasonThatFollowsIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shown);
-    const std::string shown = FitToWidth(canvas, c.text, room).c_str();
+    const std::string shown = FitToRoom(canvas, c.text, {room, 1}).c_str();
     EXPECT_LE(canvas->TextWidth(shown.c_str()), room) << shown;
     if (c.shown.ends_with(" full")) {
       EXPECT_EQ(c.shown, shown);
@@ -41,4 +43,56 @@ TEST(LabelRoom, ANameGivesWayToTheReasonThatFollowsIt) {
       EXPECT_EQ("...", shown.substr(shown.size() - 3)) << shown;
     }
   }
+}
+
+// The lines the text takes, broken between words as a label that wraps its words breaks
+// it, and its widest line.
+SIZE Wrapped(TCanvas* canvas, const std::string& text, int width) {
+  canvas->TextHeight("Wg");
+  RECT box{0, 0, width, 0};
+  DrawTextA(canvas->Handle(), text.c_str(), static_cast<int>(text.size()), &box,
+            DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS | DT_NOPREFIX);
+  return SIZE{box.right, box.bottom / canvas->TextHeight("Wg")};
+}
+
+// A room of three lines: a reason that needs two of them is shown whole, however short the
+// name before it; a name without a blank gives way to the reason after it; only a reason
+// longer than all three lines is cut, at its end.
+TEST(LabelRoom, ATextTakesTheLinesOfItsRoomBeforeAnythingIsCut) {
+  TBitmap surface;
+  surface.SetSize(1, 1);
+  TCanvas* canvas = surface.Canvas();
+  const int width = canvas->TextWidth("2 jobs failed. gone.mp4: Failed: The source file is gone");
+  const AnsiString reason = ": Failed: The disk of the output folder C:\\users\\me\\videos\\converted is full (0 bytes free)";
+  const std::string longName = std::string(169, 'L') + ".mp4";
+  const struct {
+    TNamedText text;
+    std::string shown;  // whole, or how it begins when cut
+    bool whole;
+  } cases[] = {
+      {{"2 jobs failed. ", "gone.mp4", reason}, std::string("2 jobs failed. gone.mp4") + reason.c_str(), true},
+      {{"", longName.c_str(), reason}, "LLLL", false},
+      {{"", "gone.mp4", ": Failed: " + AnsiString(std::string(60, 'r').c_str()) + " " + std::string(60, 'r').c_str() +
+                            " " + std::string(60, 'r').c_str() + " " + std::string(60, 'r').c_str()},
+       "gone.mp4: Failed: rrrr", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown);
+    const std::string shown = FitToRoom(canvas, c.text, {width, 3}).c_str();
+    const SIZE taken = Wrapped(canvas, shown, width);
+    EXPECT_LE(taken.cx, width) << shown;
+    EXPECT_LE(taken.cy, 3) << shown;
+    if (c.whole) {
+      EXPECT_EQ(c.shown, shown);
+      EXPECT_GT(taken.cy, 1) << "the text needs more than one line";
+    } else {
+      EXPECT_EQ(0u, shown.find(c.shown)) << shown;
+    }
+  }
+  // The long name is cut and the reason follows it whole.
+  const std::string cutName = FitToRoom(canvas, {"", longName.c_str(), reason}, {width, 3}).c_str();
+  EXPECT_NE(std::string::npos, cutName.find(std::string("L...") + reason.c_str())) << cutName;
+  const std::string cutReason =
+      FitToRoom(canvas, cases[2].text, {width, 3}).c_str();
+  EXPECT_EQ("...", cutReason.substr(cutReason.size() - 3)) << cutReason;
 }

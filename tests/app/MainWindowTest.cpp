@@ -537,11 +537,9 @@ TEST_F(MainWindow, ADamagedProfileChosenInTheBoxIsNamedAtOnce) {
   f->cbOutputProfile->SetItemIndex(EntryIndex(FirstVideoEntry(4)));
   f->cbOutputProfileChange(f->cbOutputProfile);
   EXPECT_EQ(fault + ": a job given it fails", std::string(f->cbOutputProfile->Hint().c_str()));
-  // The message line holds the whole text as its hint; its caption is cut to its room.
+  // The message line holds the whole text as its hint, and shows it whole over its lines.
   EXPECT_EQ(fault + ": a job given it fails", std::string(f->lblHintMessage->Hint().c_str()));
-  std::string shown = f->lblHintMessage->Caption().c_str();
-  if (shown.ends_with("...")) shown.resize(shown.size() - 3);
-  EXPECT_TRUE(!shown.empty() && fault.starts_with(shown)) << shown;
+  EXPECT_EQ(fault + ": a job given it fails", std::string(f->lblHintMessage->Caption().c_str()));
   ASSERT_EQ(4, job->GetProfile()->FormatCode());
   EXPECT_EQ(fault, std::string(job->GetProfile()->SettingsProblem().c_str()));
 }

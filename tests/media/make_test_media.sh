@@ -77,6 +77,11 @@ done
 # A song with its cover picture, which is no video stream.
 ff -f lavfi -i "$(tone 440 44100 2)" -f lavfi -i "$(bars 64x64 25 1)" -frames:v 1 \
    -map 0 -map 1 -c:a libmp3lame -c:v mjpeg -disposition:v attached_pic cover_art.mp3
+# Still pictures, which are no video, and 2 s of motion JPEG pictures one after another,
+# which are.
+ff -f lavfi -i "$(bars 320x240 25 1)" -frames:v 1 still.png
+ff -f lavfi -i "$(bars 320x240 25 1)" -frames:v 1 still.jpg
+ff -f lavfi -i "$(bars 320x240 25 2)" -c:v mjpeg -f mjpeg motion.mjpeg
 # 640 x 480 changing colour every second (red, green, blue, white), a key frame at each
 # change, with a grey 6 x 32 square at the top stepping 6 pixels right each frame: the
 # preview tests tell the second shown by the colour and the frame by the square's place.

@@ -184,6 +184,22 @@ TEST(MediaFileProbe, UnreadableFilesDoNotOpen) {
   EXPECT_FALSE(MediaFile::Open(MediaPath("no_such_file.avi")));
 }
 
+// A still picture is no video, whatever its name says; pictures one after another are.
+TEST(MediaFileProbe, AStillPictureDoesNotOpenAndAMotionJpegStreamDoes) {
+  const testsupport::TScratchFolder scratch("pictures");
+  for (const char* picture : {"still.png", "still.jpg"}) {
+    SCOPED_TRACE(picture);
+    const std::string posing = scratch.Path(std::string(picture) + ".avi");
+    ASSERT_TRUE(CopyFileA(MediaPath(picture).c_str(), posing.c_str(), FALSE));
+    EXPECT_FALSE(MediaFile::Open(MediaPath(picture)));
+    EXPECT_FALSE(MediaFile::Open(posing));
+  }
+  const auto motion = MediaFile::Open(MediaPath("motion.mjpeg"));
+  ASSERT_TRUE(motion);
+  ASSERT_EQ(1u, motion->VideoStreams().size());
+  EXPECT_EQ("mjpeg", motion->VideoStreams()[0].codecName);
+}
+
 // Records what a decoder delivers.
 class RecordingSink final : public mediacore::MediaSink {
  public:

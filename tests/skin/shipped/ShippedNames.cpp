@@ -107,7 +107,7 @@ const std::vector<TName>& Names() {
 const std::vector<TArea>& MainAreas() {
   static const std::vector<TArea> areas{{"FileList", TRect{49, 100, 481, 249}},
                                         {"OutputFolder", TRect{56, 300, 328, 318}},
-                                        {"HintMessageArea", TRect{24, 328, 482, 344}},
+                                        {"HintMessageArea", TRect{24, 328, 482, 376}},
                                         {"PreviewTrackBar", TRect{504, 222, 705, 242}},
                                         {"PreviewArea", TRect{504, 72, 705, 218}},
                                         {"ConvertInfoArea", TRect{24, 384, 469, 473}},
