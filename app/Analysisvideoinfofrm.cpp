@@ -10,6 +10,7 @@
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/runtime/UpdateScope.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
@@ -63,10 +64,28 @@ void TAnalysisVideoInfoForm::FormShow(TObject*) {
 void TAnalysisVideoInfoForm::WndProc(TMessage& message) {
   if (message.Msg == kResultsMessage) {
     resultsPosted_ = false;
+    ScheduleTaking();
+    return;
+  }
+  if (message.Msg == WM_TIMER && message.WParam == kTakeTimer) {
+    KillTimer(Handle(), kTakeTimer);
+    takeTimerSet_ = false;
     TakeResults();
     return;
   }
   TForm::WndProc(message);
+}
+
+// Results are taken and shown at most once a take interval: the lists measure their lines
+// again after each showing, which would cost the window more than the probes cost the
+// workers.
+void TAnalysisVideoInfoForm::ScheduleTaking() {
+  const DWORD since = GetTickCount() - lastTaken_;
+  if (since >= kTakeIntervalMs) {
+    TakeResults();
+  } else if (!takeTimerSet_) {
+    takeTimerSet_ = SetTimer(Handle(), kTakeTimer, kTakeIntervalMs - since, nullptr) != 0;
+  }
 }
 
 void TAnalysisVideoInfoForm::TakeResults() {
@@ -75,13 +94,20 @@ void TAnalysisVideoInfoForm::TakeResults() {
   if (taking_ || finished_ || workers_ == nullptr) return;
   {
     const TFlagScope taking(taking_);
-    while (!cancelled_ && ModalResult() == mrNone && analysed_ < startCount_) {
-      const std::optional<TSourceAnalysis> result = workers_->Take(static_cast<size_t>(analysed_));
-      if (!result) break;
-      ++analysed_;
-      TakeResult(*result);
+    const size_t taken = static_cast<size_t>(analysed_);
+    {
+      const TUpdateScope<TStrings> supported(lbSupported->Items()), notSupported(lbNotSupported->Items()),
+          missing(lbMissing->Items());
+      while (!cancelled_ && ModalResult() == mrNone && analysed_ < startCount_) {
+        const std::optional<TSourceAnalysis> result = workers_->Take(static_cast<size_t>(analysed_));
+        if (!result) break;
+        ++analysed_;
+        TakeResult(*result);
+      }
     }
+    if (static_cast<size_t>(analysed_) > taken) ShowCutToRoom(lblFileName, lastSource_);
     ShowProgress();
+    lastTaken_ = GetTickCount();
   }
   if (ModalResult() != mrNone) return;
   if (cancelled_ || analysed_ == startCount_) Finish();
@@ -90,7 +116,7 @@ void TAnalysisVideoInfoForm::TakeResults() {
 void TAnalysisVideoInfoForm::TakeResult(const TSourceAnalysis& result) {
   TConvertJob& job = *jobs_[kept_];
   const AnsiString source = job.Reader.GetFileName();
-  ShowCutToRoom(lblFileName, source);
+  lastSource_ = source;
   if (result.Verdict.Fault != TSourceFault::None) {
     LeaveOut(kept_, result.Verdict);
     return;
@@ -153,6 +179,8 @@ void TAnalysisVideoInfoForm::lbMissingDrawItem(TCanvas* canvas, int index, int, 
 
 void TAnalysisVideoInfoForm::StopWork() {
   if (workers_ != nullptr) workers_->Stop();
+  if (takeTimerSet_ && HandleAllocated()) KillTimer(Handle(), kTakeTimer);
+  takeTimerSet_ = false;
   probingCursor_.reset();
 }
 

@@ -67,7 +67,11 @@ class TAnalysisVideoInfoForm : public TForm {
  private:
   // Posted by a worker when results wait (once until they are taken).
   static constexpr UINT kResultsMessage = WM_APP + 17;
+  // The timer that takes results once the take interval since the last taking has passed.
+  static constexpr UINT_PTR kTakeTimer = 1;
+  static constexpr DWORD kTakeIntervalMs = 50;
 
+  void ScheduleTaking();
   // Takes the results that are there in the jobs' order and shows them.
   void TakeResults();
   // The result of the next job (at `kept_` in the list).
@@ -90,6 +94,9 @@ class TAnalysisVideoInfoForm : public TForm {
   int analysed_ = 0;  // results taken, in the jobs' order
   size_t kept_ = 0;   // where the next job is in the list (those left out are gone)
   bool taking_ = false;
+  bool takeTimerSet_ = false;
+  DWORD lastTaken_ = 0;
+  AnsiString lastSource_;  // the last source taken, shown as the file in hand
   bool cancelled_ = false;
   bool finished_ = false;
   bool leftOutForNoDecoder_ = false;
