@@ -2,8 +2,7 @@
 // Add Folder and a drop show it) over every file of a folder, timed from the dialog's
 // showing until it has finished, once on one worker and once on as many workers as the
 // analysis takes on this machine, each after an untimed run that brings the files into the
-// system's cache. Beside the times, the longest the window thread went without serving its
-// messages while the workers probed (the windows paint throughout).
+// system's cache.
 //
 //   add_files_bench FOLDER   prints
 //   add-files: N sources in T s on K workers, one worker T1 s, ratio R
@@ -32,7 +31,6 @@ using Clock = std::chrono::steady_clock;
 
 struct TTimedAnalysis {
   double Seconds = 0.0;
-  double LongestBusy = 0.0;  // the window thread's longest stretch between two waits
   int Readable = 0;
 };
 
@@ -59,9 +57,7 @@ TTimedAnalysis Analyse(const std::vector<AnsiString>& sources, int workers) {
   const Clock::time_point start = Clock::now();
   dialog->Show();
   while (!dialog->Finished()) {
-    const Clock::time_point busy = Clock::now();
     Application->ProcessMessages();
-    timed.LongestBusy = std::max(timed.LongestBusy, Since(busy));
     if (!dialog->Finished()) WaitMessage();
   }
   timed.Seconds = Since(start);
@@ -101,9 +97,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "one worker read %d sources, %d workers %d\n", one.Readable, workers, all.Readable);
     return 1;
   }
-  std::printf("%d of %zu sources readable; the window thread's longest busy stretch %.3f s on %d workers, "
-              "%.3f s on one\n",
-              all.Readable, sources.size(), all.LongestBusy, workers, one.LongestBusy);
+  std::printf("%d of %zu sources readable\n", all.Readable, sources.size());
   std::printf("add-files: %zu sources in %.2f s on %d workers, one worker %.2f s, ratio %.2f\n", sources.size(),
               all.Seconds, workers, one.Seconds, one.Seconds / all.Seconds);
   return 0;
