@@ -6,79 +6,141 @@
 #include "app/Sourcefault.h"
 #include "classlib/formres/FormResource.h"
 #include "classlib/formres/PropertyBinders.h"
+#include "classlib/runtime/FlagScope.h"
 #include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/runtime/SysUtils.h"
+#include "classlib/runtime/UpdateScope.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
 #include "engine/Quorinvcenvloader.h"
+#include "skin/data/Sputils_Text.h"
 
 namespace {
 
 constexpr int kProbingCursor = -19;
+// Room the list keeps left of an item's text (its drawing starts 2 pixels in) and right of it.
+constexpr int kItemMargin = 4;
 
-AnsiString FilesText(int count) { return IntToStr(count) + " files"; }
+AnsiString FilesText(int count) { return IntToStr(count) + (count == 1 ? " file" : " files"); }
 
 }  // namespace
 
-TAnalysisVideoInfoForm::TAnalysisVideoInfoForm(TComponent* owner, TJobs& jobs)
-    : TForm(owner), jobs_(jobs), startCount_(static_cast<int>(jobs.size())) {
+TAnalysisVideoInfoForm::TAnalysisVideoInfoForm(TComponent* owner, TJobs& jobs, int workers)
+    : TForm(owner), jobs_(jobs), startCount_(static_cast<int>(jobs.size())), workerCount_(workers) {
   ReadFormResource(this, StaticClass());
   Gauge->SetMaxValue(startCount_);
   Gauge->SetValue(0);
   chkAutoClose->SetChecked(ReadSetting(lastsettings::AutoCloseAnalysisForm) != 0);
   lblDownloadCodecInfo->SetURL(EnvLoader.CodecDownloadURL);
+  lbSupported->OnDrawItem = TspDrawSkinItemEvent(this, &TAnalysisVideoInfoForm::lbSupportedDrawItem);
+  lbNotSupported->OnDrawItem = TspDrawSkinItemEvent(this, &TAnalysisVideoInfoForm::lbNotSupportedDrawItem);
+  lbMissing->OnDrawItem = TspDrawSkinItemEvent(this, &TAnalysisVideoInfoForm::lbMissingDrawItem);
 }
+
+TAnalysisVideoInfoForm::~TAnalysisVideoInfoForm() { StopWork(); }
 
 void TAnalysisVideoInfoForm::CreateParams(TCreateParams& params) {
   TForm::CreateParams(params);
   AddDropShadow(params);
 }
 
-// The analysis runs in the timer's first tick, once the dialog is on the screen.
-void TAnalysisVideoInfoForm::FormShow(TObject*) { Timer->SetEnabled(true); }
-
-void TAnalysisVideoInfoForm::TimerTimer(TObject*) {
-  Timer->SetEnabled(false);
-  Analyse();
+// The workers start once the dialog is on the screen; their results come as messages.
+void TAnalysisVideoInfoForm::FormShow(TObject*) {
+  if (workers_ != nullptr || finished_) return;
+  if (startCount_ == 0) {
+    Finish();
+    return;
+  }
+  probingCursor_ = std::make_unique<MyCursor>(kProbingCursor);
+  std::vector<AnsiString> sources;
+  for (const std::unique_ptr<TConvertJob>& job : jobs_) sources.push_back(job->Reader.GetFileName());
+  const HWND window = Handle();
+  workers_ = std::make_unique<TAnalysisWorkers>(sources, workerCount_, [this, window] {
+    if (!resultsPosted_.exchange(true)) PostMessageA(window, kResultsMessage, 0, 0);
+  });
 }
 
-void TAnalysisVideoInfoForm::Analyse() {
-  int handled = 0;
-  size_t index = 0;
-  // A dialog closed meanwhile (its close box) stops after the file in hand, as Cancel does.
-  while (index < jobs_.size() && !cancelled_ && ModalResult() == mrNone) {
-    ++handled;
-    lblProgress->SetCaption(IntToStr(handled) + " / " + IntToStr(startCount_));
-    ShowCutToRoom(lblFileName, jobs_[index]->Reader.GetFileName());
-    Application->ProcessMessages();
-    if (ProbeJob(index)) ++index;
-    Gauge->SetValue(Gauge->Value() + 1);
-    Application->ProcessMessages();
+void TAnalysisVideoInfoForm::WndProc(TMessage& message) {
+  if (message.Msg == kResultsMessage) {
+    resultsPosted_ = false;
+    ScheduleTaking();
+    return;
   }
-  Finish();
+  if (message.Msg == WM_TIMER && message.WParam == kTakeTimer) {
+    KillTimer(Handle(), kTakeTimer);
+    takeTimerSet_ = false;
+    TakeResults();
+    return;
+  }
+  TForm::WndProc(message);
 }
 
-bool TAnalysisVideoInfoForm::ProbeJob(size_t index) {
-  TConvertJob& job = *jobs_[index];
-  const AnsiString source = job.Reader.GetFileName();
-  if (const TSourceVerdict fault = SourceOpenFault(source); fault.Fault != TSourceFault::None) {
-    LeaveOut(index, fault);
-    return false;
+// Results are taken and shown at most once a take interval: the lists measure their lines
+// again after each showing, which would cost the window more than the probes cost the
+// workers.
+void TAnalysisVideoInfoForm::ScheduleTaking() {
+  const DWORD since = GetTickCount() - lastTaken_;
+  if (since >= kTakeIntervalMs) {
+    TakeResults();
+  } else if (!takeTimerSet_) {
+    takeTimerSet_ = SetTimer(Handle(), kTakeTimer, kTakeIntervalMs - since, nullptr) != 0;
   }
+}
+
+void TAnalysisVideoInfoForm::TakeResults() {
+  // A stream question asked while a result is taken serves messages: the loop below takes
+  // what came meanwhile.
+  if (taking_ || finished_ || workers_ == nullptr) return;
   {
-    MyCursor probing(kProbingCursor);
-    job.Probe();
+    const TFlagScope taking(taking_);
+    const size_t taken = static_cast<size_t>(analysed_);
+    {
+      const TUpdateScope<TStrings> supported(lbSupported->Items()), notSupported(lbNotSupported->Items()),
+          missing(lbMissing->Items());
+      while (!cancelled_ && ModalResult() == mrNone && analysed_ < startCount_) {
+        const std::optional<TSourceAnalysis> result = workers_->Take(static_cast<size_t>(analysed_));
+        if (!result) break;
+        ++analysed_;
+        TakeResult(*result);
+      }
+    }
+    if (static_cast<size_t>(analysed_) > taken) ShowCutToRoom(lblFileName, lastSource_);
+    ShowProgress();
+    lastTaken_ = GetTickCount();
   }
-  Application->ProcessMessages();
-  if (job.Reader.IsValid()) {
-    lbSupported->Items()->Add(source);
-    lblSupportedNum->SetCaption(FilesText(lbSupported->Items()->Count()));
-    job.Probed = true;
-    return true;
+  if (ModalResult() != mrNone) return;
+  if (cancelled_ || analysed_ == startCount_) Finish();
+}
+
+void TAnalysisVideoInfoForm::TakeResult(const TSourceAnalysis& result) {
+  TConvertJob& job = *jobs_[kept_];
+  const AnsiString source = job.Reader.GetFileName();
+  lastSource_ = source;
+  if (result.Verdict.Fault != TSourceFault::None) {
+    LeaveOut(kept_, result.Verdict);
+    return;
   }
-  LeaveOut(index, SourceContentFault(source));
-  return false;
+  job.TakeProbe(result.Probe);
+  job.Probed = true;
+  ++kept_;
+  List(lbSupported, supportedLines_, TNamedText{{}, source, {}});
+}
+
+void TAnalysisVideoInfoForm::ShowProgress() {
+  lblProgress->SetCaption(IntToStr(analysed_) + " / " + IntToStr(startCount_));
+  Gauge->SetValue(analysed_);
+  lblPercent->SetCaption(IntToStr(startCount_ == 0 ? 100 : analysed_ * 100 / startCount_) + "%");
+  const std::pair<TspSkinListBox*, TFrLabel*> counts[] = {
+      {lbSupported, lblSupportedNum}, {lbNotSupported, lblNotSupportedNum}, {lbMissing, lblMissingNum}};
+  for (const auto& [list, label] : counts) {
+    if (list->Items()->Count() > 0) label->SetCaption(FilesText(list->Items()->Count()));
+  }
+}
+
+void TAnalysisVideoInfoForm::List(TspSkinListBox* list, std::vector<TNamedText>& lines, const TNamedText& line) {
+  lines.push_back(line);
+  list->Items()->Add(line.Whole());
 }
 
 // A missing file is listed by its name among the files that do not exist; any other by why,
@@ -87,11 +149,9 @@ bool TAnalysisVideoInfoForm::ProbeJob(size_t index) {
 void TAnalysisVideoInfoForm::LeaveOut(size_t index, const TSourceVerdict& verdict) {
   const AnsiString source = jobs_[index]->Reader.GetFileName();
   if (verdict.Fault == TSourceFault::Missing) {
-    lbMissing->Items()->Add(source);
-    lblMissingNum->SetCaption(FilesText(lbMissing->Items()->Count()));
+    List(lbMissing, missingLines_, TNamedText{{}, source, {}});
   } else {
-    lbNotSupported->Items()->Add(verdict.Why + ": " + source);
-    lblNotSupportedNum->SetCaption(FilesText(lbNotSupported->Items()->Count()));
+    List(lbNotSupported, notSupportedLines_, TNamedText{verdict.Why + ": ", source, {}});
   }
   if (verdict.Fault == TSourceFault::NoDecoder) {
     leftOutForNoDecoder_ = true;
@@ -100,21 +160,47 @@ void TAnalysisVideoInfoForm::LeaveOut(size_t index, const TSourceVerdict& verdic
   jobs_.erase(jobs_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+void TAnalysisVideoInfoForm::DrawLine(const std::vector<TNamedText>& lines, TCanvas* canvas, int index,
+                                      const TRect& rect) {
+  if (index < 0 || index >= static_cast<int>(lines.size())) return;
+  SPDrawText3(canvas, FitToWidth(canvas, lines[static_cast<size_t>(index)], rect.Width() - kItemMargin), rect, 0);
+}
+
+void TAnalysisVideoInfoForm::lbSupportedDrawItem(TCanvas* canvas, int index, int, int, TRect rect, TOwnerDrawState) {
+  DrawLine(supportedLines_, canvas, index, rect);
+}
+void TAnalysisVideoInfoForm::lbNotSupportedDrawItem(TCanvas* canvas, int index, int, int, TRect rect,
+                                                    TOwnerDrawState) {
+  DrawLine(notSupportedLines_, canvas, index, rect);
+}
+void TAnalysisVideoInfoForm::lbMissingDrawItem(TCanvas* canvas, int index, int, int, TRect rect, TOwnerDrawState) {
+  DrawLine(missingLines_, canvas, index, rect);
+}
+
+void TAnalysisVideoInfoForm::StopWork() {
+  if (workers_ != nullptr) workers_->Stop();
+  if (takeTimerSet_ && HandleAllocated()) KillTimer(Handle(), kTakeTimer);
+  takeTimerSet_ = false;
+  probingCursor_.reset();
+}
+
 void TAnalysisVideoInfoForm::Finish() {
+  StopWork();
+  finished_ = true;
+  ShowProgress();
   const bool allRead = lbNotSupported->Items()->Count() == 0 && lbMissing->Items()->Count() == 0;
   if (chkAutoClose->Checked() && allRead) Close();
   btnCancel->SetCaption("Close");
-  finished_ = true;
 }
-
-bool TAnalysisVideoInfoForm::LeftOutUnsupported() const { return lbNotSupported->Items()->Count() > 0; }
 
 void TAnalysisVideoInfoForm::btnCancelClick(TObject*) {
   if (finished_) {
     Close();
-  } else {
-    cancelled_ = true;
+    return;
   }
+  cancelled_ = true;
+  // While a result is being taken (a stream question) its loop finishes.
+  if (!taking_) Finish();
 }
 
 void TAnalysisVideoInfoForm::FormKeyPress(TObject* sender, char& key) {
@@ -122,6 +208,7 @@ void TAnalysisVideoInfoForm::FormKeyPress(TObject* sender, char& key) {
 }
 
 void TAnalysisVideoInfoForm::FormClose(TObject*, TCloseAction&) {
+  StopWork();
   WriteSetting(lastsettings::AutoCloseAnalysisForm, chkAutoClose->Checked() ? 1 : 0);
 }
 
@@ -129,12 +216,12 @@ void RegisterAnalysisVideoInfoForm() {
   using A = TAnalysisVideoInfoForm;
   RegisterFormClass(
       A::StaticClass(),
-      {Handler("FormShow", &A::FormShow), Handler("FormClose", &A::FormClose), Handler("TimerTimer", &A::TimerTimer),
-       Handler("btnCancelClick", &A::btnCancelClick), Handler("FormKeyPress", &A::FormKeyPress)},
+      {Handler("FormShow", &A::FormShow), Handler("FormClose", &A::FormClose), Handler("btnCancelClick", &A::btnCancelClick), Handler("FormKeyPress", &A::FormKeyPress)},
       {Field("DSF", &A::DSF), Field("lblFileName", &A::lblFileName), Field("lblProgress", &A::lblProgress),
-       Field("Gauge", &A::Gauge), Field("lbSupported", &A::lbSupported), Field("lblSupportedNum", &A::lblSupportedNum),
+       Field("Gauge", &A::Gauge), Field("lblPercent", &A::lblPercent),
+       Field("lbSupported", &A::lbSupported), Field("lblSupportedNum", &A::lblSupportedNum),
        Field("lbNotSupported", &A::lbNotSupported), Field("lblNotSupportedNum", &A::lblNotSupportedNum),
        Field("lbMissing", &A::lbMissing), Field("lblMissingNum", &A::lblMissingNum),
        Field("lblDownloadCodecInfo", &A::lblDownloadCodecInfo), Field("chkAutoClose", &A::chkAutoClose),
-       Field("btnCancel", &A::btnCancel), Field("Timer", &A::Timer)});
+       Field("btnCancel", &A::btnCancel)});
 }

@@ -46,10 +46,6 @@ constexpr const char* kVideoFileFilter =
 constexpr const char* kNothingFound = "Has not found Video Files!";
 // The most left-out files and folders one notice names.
 constexpr size_t kMostLeftOutShown = 10;
-constexpr const char* kNothingDecoded = "These file formats are not supported. There is no video file to be added.";
-constexpr const char* kNothingReadable =
-    "These files cannot be read (the analysis said why). There is no video file to be added.";
-constexpr const char* kNothingThere = "These files do not exist. There is no video file to be added.";
 
 using TJobs = std::vector<std::unique_ptr<TConvertJob>>;
 
@@ -162,16 +158,12 @@ void TMainForm::AddJobs(TJobs jobs, std::vector<std::wstring> refused) {
   RefuseUnusableSources(jobs, std::move(refused));
   // Nothing is left when every source was refused: the notice has told why.
   if (jobs.empty()) return;
-  const char* nothingAdded = kNothingThere;
   {
     std::unique_ptr<TAnalysisVideoInfoForm> analysis(NewForm<TAnalysisVideoInfoForm>(this, jobs));
     analysis->ShowModal();
-    if (analysis->LeftOutUnsupported()) nothingAdded = analysis->LeftOutForNoDecoder() ? kNothingDecoded : kNothingReadable;
   }
-  if (jobs.empty()) {
-    ShowMessageBox(nothingAdded, EnvLoader.ApplicationName, MB_ICONINFORMATION);
-    return;
-  }
+  // The analysis has told why each file it left out cannot be added: its one notice.
+  if (jobs.empty()) return;
   std::unique_ptr<TOutputSettingsForm> settings(NewForm<TOutputSettingsForm>(this));
   if (settings->ShowModal() != mrOk) return;
   const int first = JobCount();

@@ -119,6 +119,11 @@ bool TConvertJob::ProbeWithDecoder(int kind) {
   return readable;
 }
 
+void TConvertJob::TakeProbe(const TVideoInfoReader& probe) {
+  Reader = probe;
+  ChooseStreams();
+}
+
 void TConvertJob::ChooseStreams() {
   if (!Reader.IsValid() || (Reader.GetVideoStreamCount() <= 1 && Reader.GetAudioStreamCount() <= 1)) return;
   TIniFile settings(ExecutableFolder() + EnvLoader.ConfigFile);

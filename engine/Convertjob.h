@@ -99,6 +99,9 @@ class TConvertJob {
   bool Probe();
   // The same with the decoder kind given (0 DirectShow, else built-in).
   bool ProbeWithDecoder(int kind);
+  // Takes a probe of the source made elsewhere (the analysis's workers) and settles the
+  // streams as Probe does.
+  void TakeProbe(const TVideoInfoReader& probe);
 
   // Converts into the first free name from GivenPath: GivenPath itself, or, when a file
   // holds that name, the first free name_N beside it (its folder is made when missing;

@@ -26,6 +26,7 @@
 #include "app/Listrows.h"
 #include "app/Outputsettingsfrm.h"
 #include "app/Selectstreamfrm.h"
+#include "app/Sourcefault.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/runtime/AnsiCodePage.h"
 #include "classlib/runtime/FileUtils.h"
@@ -116,6 +117,12 @@ std::string Utf16(const std::string& text) {
   std::string wide = "\xFF\xFE";
   for (const char c : text) wide += std::string{c, '\0'};
   return wide;
+}
+
+// An MP4 whose media box tells of 100000 bytes where the file ends after 64 of them.
+std::string CutMp4() {
+  std::string cut("\0\0\0\x14" "ftypisom\0\0\x02\0isom", 20);
+  return cut + std::string("\0\x01\x86\xA0" "mdat", 8) + std::string(64, '\x55');
 }
 
 HGLOBAL MakeDrop(const std::vector<AnsiString>& files) {
@@ -237,7 +244,7 @@ TEST_F(JobList, ADropProbesTheFilesDropsTheUnreadableAndQueuesTheRestWithTheChos
         {CopyOfClip(folder, "movie.part1.avi"), UnknownFormatFile(folder, "bad.avi"), CopyOfClip(folder, "clip")});
   }
   EXPECT_EQ("2 files", shown.supported);
-  EXPECT_EQ("1 files", shown.notSupported);
+  EXPECT_EQ("1 file", shown.notSupported);
   EXPECT_EQ("3 / 3", shown.progress);
   EXPECT_TRUE(shown.linkShown);
   EXPECT_TRUE(shown.linkBlinks);
@@ -352,31 +359,25 @@ TEST_F(JobList, NamesOutsideTheCodePageFromADropOrTheFileDialogAreToldInFullAndT
   }
 }
 
-// A batch of sources none of which can be read adds nothing; the notice says why as the
-// analysis told it: formats no decoder reads, or files that cannot be read (a text, an
-// empty file), with the codec download only for the former.
-TEST_F(JobList, OnlyUnreadableFilesAreReportedAndAddNothing) {
+// A batch of sources none of which can be read adds nothing, and the analysis's lists,
+// which told why for each of them, are its one notice: no box follows them, whatever their
+// faults (an empty or cut file is no unsupported format).
+TEST_F(JobList, OnlyUnreadableFilesAreReportedByTheAnalysisAloneAndAddNothing) {
   const AnsiString folder = CaseFolder("unreadable");
-  const struct {
-    std::vector<AnsiString> files;
-    const char* notice;
-  } cases[] = {
-      {{UnknownFormatFile(folder, "bad.avi"), TextFile(folder, "worse.mpg")},
-       "These file formats are not supported. There is no video file to be added."},
-      {{TextFile(folder, "text.avi"), FileOfBytes(folder, "empty.mp4", "")},
-       "These files cannot be read (the analysis said why). There is no video file to be added."},
+  const std::vector<AnsiString> cases[] = {
+      {UnknownFormatFile(folder, "bad.avi"), TextFile(folder, "worse.mpg")},
+      {TextFile(folder, "text.avi"), FileOfBytes(folder, "empty.mp4", "")},
+      {folder + "gone.avi"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.notice);
+  for (const auto& files : cases) {
+    SCOPED_TRACE(files.front().c_str());
     testsupport::TRecordedActions recorded;
     {
       TModalSequence answers({CloseFinishedAnalysis()});
-      DropOnList(c.files);
+      DropOnList(files);
     }
     EXPECT_EQ(0, Form()->JobCount());
-    ASSERT_EQ(1u, recorded.Lines().size());
-    EXPECT_EQ((std::vector<std::string>{"box", c.notice, EnvLoader.ApplicationName.c_str(), "64", "1"}),
-              recorded.Lines()[0]);
+    EXPECT_EQ(0u, recorded.Lines().size()) << recorded.Lines().front()[1];
     EXPECT_TRUE(Form()->Enabled());
   }
 }
@@ -492,8 +493,8 @@ TEST_F(JobList, FilesChosenInTheFileDialogBecomeJobsInTheirOrder) {
 }
 
 // A name typed into the file dialog that names no file is told in the analysis's group of
-// files that do not exist, apart from the formats it does not read; nothing is added, and
-// the closing notice says why.
+// files that do not exist, apart from the formats it does not read, each group counting
+// its files ("1 file"); nothing is added, and no notice follows the analysis.
 TEST_F(JobList, ANameThatDoesNotExistIsToldApartFromTheUnsupportedFormats) {
   const AnsiString folder = CaseFolder("missing");
   const AnsiString missing = folder + "typed.avi";
@@ -503,14 +504,9 @@ TEST_F(JobList, ANameThatDoesNotExistIsToldApartFromTheUnsupportedFormats) {
     std::vector<const char*> typed;
     std::vector<std::string> notSupported, notThere;
     bool link;
-    const char* notice;
   } cases[] = {
-      {{"typed.avi", "bad.avi"},
-       {"A format no decoder here reads: " + std::string(unreadable.c_str())},
-       {missing.c_str()},
-       true,
-       "These file formats are not supported. There is no video file to be added."},
-      {{"typed.avi"}, {}, {missing.c_str()}, false, "These files do not exist. There is no video file to be added."},
+      {{"typed.avi", "bad.avi"}, {"A format no decoder here reads: " + std::string(unreadable.c_str())}, {missing.c_str()}, true},
+      {{"typed.avi"}, {}, {missing.c_str()}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed.size());
@@ -543,13 +539,12 @@ TEST_F(JobList, ANameThatDoesNotExistIsToldApartFromTheUnsupportedFormats) {
       Form()->actAddFiles->Execute();
     }
     EXPECT_EQ("File formats that are supported:|File formats that are not supported:|Files that do not exist:|" +
-                  (c.notSupported.empty() ? std::string() : "1 files") + "|1 files",
+                  (c.notSupported.empty() ? std::string() : "1 file") + "|1 file",
               groups);
     EXPECT_EQ(c.notSupported, notSupported);
     EXPECT_EQ(c.notThere, notThere);
     EXPECT_EQ(c.link, link);
-    ASSERT_EQ(1u, recorded.Lines().size());
-    EXPECT_EQ(c.notice, recorded.Lines()[0][1]);
+    EXPECT_EQ(0u, recorded.Lines().size());
     EXPECT_EQ(0, Form()->JobCount());
   }
 }
@@ -1150,9 +1145,7 @@ TEST_F(AnalysisDialog, AutoCloseClosesAReadableAnalysisAndTheBoxIsRememberedWhen
 TEST_F(AnalysisDialog, EachRefusedSourceIsToldByWhatIsWrongWithIt) {
   const AnsiString folder = CaseFolder("faults");
   size_t zeroedAt = 0;
-  // An MP4 whose media box tells of 100000 bytes where the file ends after 64 of them.
-  std::string cut("\0\0\0\x14" "ftypisom\0\0\x02\0isom", 20);
-  cut += std::string("\0\x01\x86\xA0" "mdat", 8) + std::string(64, '\x55');
+  const std::string cut = CutMp4();
   const struct {
     AnsiString source;
     std::string listed;  // before ": " and the name
@@ -1345,6 +1338,138 @@ TEST_F(AnalysisDialog, CancelDuringTheSecondOfFiveLeavesTheRestUnprobed) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(i < 2, Form()->Job(i)->Probed) << i;
     EXPECT_NE("-", sizes[1]);
   }
+}
+
+// What a finished analysis shows in its three lists and their counts.
+struct TAnalysisLists {
+  std::vector<std::string> supported, notSupported, notThere;
+  std::string counts;  // "supported|not supported|missing"
+};
+TModalSequence::TStep ReadFinishedAnalysis(TAnalysisLists& lists) {
+  return Sequence::Step<Analysis>([&lists](Analysis* dialog) {
+    if (!dialog->Finished()) return false;
+    lists.supported = ItemTexts(dialog->lbSupported);
+    lists.notSupported = ItemTexts(dialog->lbNotSupported);
+    lists.notThere = ItemTexts(dialog->lbMissing);
+    lists.counts = std::string(dialog->lblSupportedNum->Caption().c_str()) + "|" +
+                   dialog->lblNotSupportedNum->Caption().c_str() + "|" + dialog->lblMissingNum->Caption().c_str();
+    dialog->btnCancel->ButtonClick();
+    return true;
+  });
+}
+
+// Many sources dropped at once, probed side by side: the analysis lists each kind in the
+// order the files came, every refused one with its own reason, and the job list takes the
+// readable ones in that order, each probed.
+TEST_F(AnalysisDialog, ManySourcesKeepTheirOrderAndEveryRefusedOneItsReason) {
+  WriteSetting(lastsettings::AutoCloseAnalysisForm, 0);
+  const AnsiString folder = CaseFolder("many");
+  std::vector<AnsiString> dropped;
+  TAnalysisLists expected;
+  for (int i = 0; i < 60; ++i) {
+    const std::string n = std::to_string(i);
+    if (i % 5 == 3) {
+      const bool empty = i % 10 == 3;
+      dropped.push_back(empty ? FileOfBytes(folder, ("empty" + n + ".mp4").c_str(), "")
+                              : TextFile(folder, ("notes" + n + ".avi").c_str()));
+      expected.notSupported.push_back((empty ? "Empty (0 bytes): " : "Not a media file (text): ") +
+                                      std::string(dropped.back().c_str()));
+    } else if (i % 5 == 4) {
+      dropped.push_back(folder + ("gone" + n + ".avi").c_str());
+      DeleteFileA(dropped.back().c_str());
+      expected.notThere.push_back(dropped.back().c_str());
+    } else {
+      dropped.push_back(CopyOfClip(folder, ("clip" + n + ".avi").c_str()));
+      expected.supported.push_back(dropped.back().c_str());
+    }
+  }
+  expected.counts = "36 files|12 files|12 files";
+  TAnalysisLists shown;
+  {
+    TModalSequence answers({ReadFinishedAnalysis(shown), ChooseMP4AndOk()});
+    DropOnList(dropped);
+  }
+  EXPECT_EQ(expected.supported, shown.supported);
+  EXPECT_EQ(expected.notSupported, shown.notSupported);
+  EXPECT_EQ(expected.notThere, shown.notThere);
+  EXPECT_EQ(expected.counts, shown.counts);
+  EXPECT_EQ(expected.supported, Sources());
+  for (int i = 0; i < Form()->JobCount(); ++i) EXPECT_TRUE(Form()->Job(i)->Probed) << i;
+}
+
+// Cancel pressed while the workers probe: the analysis ends at once with what it has
+// listed; those jobs keep their probes, the ones after them are added unprobed, in order.
+TEST_F(AnalysisDialog, CancelWhileTheWorkersProbeKeepsWhatWasAnalysed) {
+  const AnsiString folder = CaseFolder("cancel-many");
+  const AnsiString first = CopyOfClip(folder, "clip0.avi");
+  std::vector<AnsiString> dropped{first};
+  for (int i = 1; i < 300; ++i) {
+    dropped.push_back(folder + ("clip" + std::to_string(i) + ".avi").c_str());
+    ASSERT_TRUE(CopyFileA(first.c_str(), dropped.back().c_str(), FALSE));
+  }
+  int listedAtCancel = -1;
+  bool finishedByCancel = false;
+  {
+    TModalSequence answers({Sequence::Step<Analysis>([&](Analysis* dialog) {
+                              if (dialog->Finished()) return true;
+                              dialog->btnCancel->ButtonClick();
+                              listedAtCancel = dialog->lbSupported->Items()->Count();
+                              finishedByCancel = dialog->Finished();
+                              return true;
+                            }),
+                            ChooseMP4AndOk()});
+    DropOnList(dropped);
+  }
+  ASSERT_GE(listedAtCancel, 0) << "the analysis had finished before Cancel";
+  EXPECT_TRUE(finishedByCancel);
+  EXPECT_LT(listedAtCancel, 300);
+  ASSERT_EQ(300, Form()->JobCount());
+  std::vector<std::string> sources;
+  for (const AnsiString& source : dropped) sources.push_back(source.c_str());
+  EXPECT_EQ(sources, Sources());
+  for (int i = 0; i < 300; ++i) EXPECT_EQ(i < listedAtCancel, Form()->Job(i)->Probed) << i;
+}
+
+// A line longer than its list ends with "..." at the list's edge, its reason whole; the
+// count says "1 file"; the percentage stands beside the gauge in the dialog's own text,
+// not printed dark on the gauge's dark fill.
+TEST_F(AnalysisDialog, ALongLineEndsWithAnEllipsisAndThePercentageStandsBesideTheGauge) {
+  WriteSetting(lastsettings::AutoCloseAnalysisForm, 0);
+  const AnsiString folder = CaseFolder(("a folder of a rather long name that the list cannot show whole " +
+                                        std::string(40, 'n')).c_str());
+  const AnsiString source = FileOfBytes(folder, "half.mp4", CutMp4());
+  const std::string reason = SourceContentFault(source).Why.c_str() + std::string(": ");
+  Jobs jobs;
+  jobs.push_back(std::make_unique<TConvertJob>(source));
+  std::unique_ptr<Analysis> dialog(NewForm<Analysis>(Form(), jobs));
+  std::vector<testsupport::TTextDraw> written;
+  std::string count, percent, onGauge;
+  {
+    TModalSequence answers({Sequence::Step<Analysis>([&](Analysis* shown) {
+      if (!shown->Finished()) return false;
+      testsupport::TTextDrawWatch watch;
+      RedrawWindow(shown->lbNotSupported->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      written = watch.Take();
+      count = shown->lblNotSupportedNum->Caption().c_str();
+      if (auto* label = dynamic_cast<TFrLabel*>(shown->FindComponent("lblPercent"))) percent = label->Caption().c_str();
+      onGauge = shown->Gauge->ProgressCaption().c_str();
+      shown->btnCancel->ButtonClick();
+      return true;
+    })});
+    dialog->ShowModal();
+  }
+  EXPECT_EQ((std::vector<std::string>{reason + source.c_str()}), ItemTexts(dialog->lbNotSupported));
+  const auto line = std::find_if(written.begin(), written.end(), [](const testsupport::TTextDraw& draw) {
+    return testsupport::Narrow(draw.text).rfind("Cut short", 0) == 0;
+  });
+  ASSERT_NE(written.end(), line);
+  const std::string drawn = testsupport::Narrow(line->text);
+  EXPECT_EQ(0u, drawn.find(reason + std::string(folder.c_str()).substr(0, 3))) << drawn;
+  EXPECT_EQ("...", drawn.substr(drawn.size() - 3)) << drawn;
+  EXPECT_TRUE(line->Fits()) << drawn;
+  EXPECT_EQ("1 file", count);
+  EXPECT_EQ("100%", percent);
+  EXPECT_EQ("", onGauge);
 }
 
 TEST_F(JobList, ReprobingWithEachDecoderMovesTheTickAndAMissingSourceIsReported) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -315,13 +314,9 @@ TEST_F(MainWindowLayout, Converting) {
 }
 
 // Every notice the main window shows, each in the program's skinned box at the dialogs'
-// skin, closed by its last button (No where it asks). The analysis before the notice that
-// no file is readable stays open to tell what it found, and is closed once it has finished.
+// skin, closed by its last button (No where it asks).
 TEST_F(MainWindowLayout, EveryNotice) {
   AddJobsOfEveryState();
-  const std::string folder = testsupport::FreshTempFolder("layout-notices");
-  const std::string unreadable = folder + "\\notes.avi";
-  std::ofstream(unreadable) << "not a video";
   const AnsiString longPath = "C:\\" + AnsiString(std::string(300, 'p').c_str()) + "\\clip.avi";
   const AnsiString outsideCodePage = "C:\\media\\clip ??.avi";
   const auto add = [this](std::initializer_list<AnsiString> paths) {
@@ -329,45 +324,33 @@ TEST_F(MainWindowLayout, EveryNotice) {
     for (const AnsiString& path : paths) jobs.push_back(std::make_unique<TConvertJob>(path));
     form_->AddJobs(std::move(jobs));
   };
-  const TModalSequence::TStep closeFinishedAnalysis =
-      TModalSequence::Step<TAnalysisVideoInfoForm>([](TAnalysisVideoInfoForm* analysis) {
-        if (!analysis->Finished()) return false;
-        analysis->btnCancel->ButtonClick();
-        return true;
-      });
   struct TNoticeCase {
     const char* name;
     std::function<void()> show;
-    std::vector<TModalSequence::TStep> before;  // the windows that come before the notice
   };
   const TNoticeCase cases[] = {
       {"no job chosen",
        [&] {
          form_->lvFileList->ClearSelection();
          form_->actSetting->Execute();
-       },
-       {}},
-      {"clear the jobs", [&] { form_->actClearTasks->Execute(); }, {}},
-      {"a path too long", [&] { add({longPath}); }, {}},
-      {"a name outside the code page", [&] { add({outsideCodePage}); }, {}},
-      {"several files refused", [&] { add({longPath, outsideCodePage}); }, {}},
-      {"no readable file", [&] { add({unreadable.c_str()}); }, {closeFinishedAnalysis}},
+       }},
+      {"clear the jobs", [&] { form_->actClearTasks->Execute(); }},
+      {"a path too long", [&] { add({longPath}); }},
+      {"a name outside the code page", [&] { add({outsideCodePage}); }},
+      {"several files refused", [&] { add({longPath, outsideCodePage}); }},
       {"an unusable output folder",
        [&] {
          form_->edtOutputFolder->SetText("C:\\out|put");
          form_->actGo->Execute();
-       },
-       {}},
+       }},
   };
   for (const TNoticeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<TModalSequence::TStep> steps = c.before;
-    steps.push_back(TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
+    TModalSequence answers({TModalSequence::Step<TspMessageForm>([&](TspMessageForm* box) {
       Check(box, std::string("Notice / ") + c.name);
       box->SetModalResult(box->FindComponent("No") != nullptr ? mrNo : mrOk);
       return true;
-    }));
-    TModalSequence answers(std::move(steps));
+    })});
     c.show();
   }
   EXPECT_EQ(4, form_->JobCount()) << "a notice changed the job list";
