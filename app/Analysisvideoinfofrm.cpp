@@ -163,7 +163,7 @@ void TAnalysisVideoInfoForm::LeaveOut(size_t index, const TSourceVerdict& verdic
 void TAnalysisVideoInfoForm::DrawLine(const std::vector<TNamedText>& lines, TCanvas* canvas, int index,
                                       const TRect& rect) {
   if (index < 0 || index >= static_cast<int>(lines.size())) return;
-  SPDrawText3(canvas, FitToWidth(canvas, lines[static_cast<size_t>(index)], rect.Width() - kItemMargin), rect, 0);
+  SPDrawText3(canvas, FitToRoom(canvas, lines[static_cast<size_t>(index)], {rect.Width() - kItemMargin, 1}), rect, 0);
 }
 
 void TAnalysisVideoInfoForm::lbSupportedDrawItem(TCanvas* canvas, int index, int, int, TRect rect, TOwnerDrawState) {
