@@ -358,7 +358,7 @@ TEST_F(AdvanceFromMainWindow, TheTimelineDrivesTheMainWindowsPreview) {
         << "the bar at " << dialog->tbPreview->Value() << ", the decoder at " << position();
 
     // Each mark seeks the preview to its time.
-    DragMark(dialog, dialog->imgStartTime, MarkAt(dialog, 2.5, duration));
+    DragMark(dialog, dialog->imgStartTime, MarkAt(dialog, 2.3, duration));
     EXPECT_TRUE(shows(Blue)) << "start at " << dialog->StartTime << ", decoder at " << position();
     EXPECT_EQ("00:00:02 ", std::string(dialog->lblStartTime->Caption().c_str()));
     DragMark(dialog, dialog->imgEndTime, dialog->TrackLeft);

@@ -325,7 +325,7 @@ TEST_F(AdvanceSettings, OkWritesTheDialogIntoTheJob) {
     double Start, End;
     double StoredStart, StoredEnd;
   };
-  const TRangeCase ranges[] = {{0.5, 1.5, -1.0, 1.5}, {1.25, 1.75, 1.25, 1.75}, {0.0, -1.0, -1.0, -1.0}};
+  const TRangeCase ranges[] = {{0.5, 1.5, 0.5, 1.5}, {1.25, 1.75, 1.25, 1.75}, {0.0, -1.0, -1.0, -1.0}};
   for (const TRangeCase& r : ranges) {
     SCOPED_TRACE(r.Start);
     auto job = ProbedJob("two_streams.mkv");
@@ -333,8 +333,9 @@ TEST_F(AdvanceSettings, OkWritesTheDialogIntoTheJob) {
     ASSERT_GE(duration, 2.0);
     A* dialog = Open(*job);
     dialog->StartTime = r.Start;
-    // An end within the last second of the file (-1 here) stands for the end.
-    dialog->EndTime = r.End < 0 ? std::trunc(duration) + 0.01 : r.End;
+    // An end at the file's end (-1 here) leaves the clip open there; a start under a second
+    // is where the clip starts.
+    dialog->EndTime = r.End < 0 ? duration : r.End;
     dialog->edtCropLeft->SetValue(10);
     dialog->edtCropRight->SetValue(20);
     dialog->edtCropTop->SetValue(30);

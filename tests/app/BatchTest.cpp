@@ -542,6 +542,8 @@ TEST_F(Batch, TheEndSaysHowTheBatchEndedAndALongNameNeverHidesTheReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.begins);
     Form()->ClearJobs();
+    // Each case writes into an empty folder: a name an earlier case took would add a note.
+    testsupport::DeleteFilesIn(folder_.str());
     for (const auto& [source, output] : c.jobs) Queue(source, output.c_str(), 0.0, 0.5);
     TRecordedActions actions;
     Form()->actGoExecute(nullptr);
@@ -1337,6 +1339,7 @@ TEST_F(Batch, AJobWhoseNameClashedWithAnotherJobsSaysItsNameChanged) {
     Queue(Media(kBars), "final cut.avi", 0.0, 1.0)->GivenPath = folder_ + sub + "final cut.avi";
   const AnsiString folder = folder_ + "together\\";
   ForceDirectories(folder);
+  testsupport::DeleteFilesIn(folder.str());
   Form()->edtOutputFolder->SetText(folder);
   ASSERT_EQ(folder + "final cut.avi", Form()->Job(1)->GivenPath);
   {

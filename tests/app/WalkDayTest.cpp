@@ -194,7 +194,13 @@ TEST_P(FinishedJobSettings, LeftWithoutAChangeTheJobStaysCompletedAndIsNotConver
   EXPECT_EQ("Completed", program.Status(0)) << "leaving the settings queued the job again";
   const size_t actions = program.Run().ActionsLog().size();
   program.Keys({VK_F9});
-  ASSERT_TRUE(BatchEnded(program, actions)) << program.Ending();
+  // With no job waiting, F9 tells so on the message line and runs no batch: no folder opens.
+  const auto told = [&] {
+    return program.Run().Control(program.Main(), "lblHintMessage").Caption.starts_with("No job waits");
+  };
+  ASSERT_TRUE(testsupport::ServeUntil(told, kWindowTimeoutMs)) << "F9 left no notice; " << program.Ending();
+  EXPECT_EQ("Completed", program.Status(0));
+  EXPECT_EQ(actions, program.Run().ActionsLog().size()) << "F9 with no job waiting ran a batch's end";
   EXPECT_EQ(outputs, OutputsIn(program.Folder())) << "a completed job was converted again";
 }
 
