@@ -10,7 +10,6 @@
 
 #include "app/Framehandoff.h"
 #include "app/Namedtext.h"
-#include "app/Sourceread.h"
 #include "classlib/graphics/ImageList.h"
 #include "classlib/graphics/Types.h"
 #include "classlib/stdctrls/FileDialogs.h"
@@ -135,9 +134,6 @@ class TMainForm : public TForm {
   // The index in ImageList of the picture at the start of a job's row: 0, a sheet of film,
   // or 1, a note for a source without video.
   static int JobRowImage(const TConvertJob& job);
-  // The converting job's progress, 0..1: the share of its clip converted, or, where the
-  // source's container tells no length, the share of the source read so far.
-  double JobProgress(TConvertJob& job);
   // Paints a progress cell: a green bar over `progress` (0..1) of a framed white box, and
   // beside it, in the canvas's font, the percentage.
   void DrawProgressCell(TCanvas* canvas, const TRect& cell, double progress);
@@ -547,7 +543,6 @@ class TMainForm : public TForm {
   // Whether a job's Convert is on the stack.
   bool jobInRun_ = false;
   std::uint32_t lastFrameCount_ = 0;
-  TSourceReadShare sourceReadShare_;
   bool closingDuringBatch_ = false;
   // The session went on while the batch stopped for it was still unwinding: the batch
   // clears closingDuringBatch_ once it has ended.

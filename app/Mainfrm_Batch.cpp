@@ -310,7 +310,7 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   TConvertJob& job = *Job(currentJobIndex_);
   // A completed job has let its decoder go: its tick shows the clip's end reached.
   const bool completed = job.State == jsCompleted;
-  const double progress = completed ? 1.0 : JobProgress(job);
+  const double progress = completed ? 1.0 : job.GetProgress();
   Gauge->SetValue(static_cast<int>(std::trunc(progress * 100)));
   lblTotalTime->SetCaption(ClipLengthText(job));
   const std::uint32_t frames = job.GetFrameCount();
@@ -334,11 +334,6 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   lblTargetFile->SetHint(target);
   lvFileList->UpdateItems(currentJobIndex_, currentJobIndex_);
   if (chkPreviewMovie->Checked() && job.State == jsConverting) ArmConvertFrames(job);
-}
-
-double TMainForm::JobProgress(TConvertJob& job) {
-  if (!ClipEndUnknown(job)) return std::max(job.GetProgress(), 0.0);
-  return std::max(sourceReadShare_.Share(job.Reader.GetFileName()), 0.0);
 }
 
 void TMainForm::ClearProgressTexts() {

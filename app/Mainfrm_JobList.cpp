@@ -189,7 +189,7 @@ void TMainForm::lvFileListDrawItem(TCustomListView*, TListItem* item, TRect rect
       [&](int column, const TRect& cell) {
         if (column != kStatusColumn || job.State != jsConverting) return false;
         DrawProgressCell(lvFileList->Canvas(), TRect{cell.Left, cell.Top + 1, cell.Right, cell.Bottom - 1},
-                         JobProgress(job));
+                         job.GetProgress());
         return true;
       },
       JobRowImage(job));

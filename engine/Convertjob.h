@@ -133,7 +133,8 @@ class TConvertJob {
   void Pause();
   // In state 2 only: resumes the decoder, state 1.
   void Resume();
-  // Fraction of the clip done, 0..1.
+  // Fraction of the clip done, 0..1. Where the clip's end is not known (its end open on a
+  // source that tells no length), the share of the source read so far.
   double GetProgress();
   double GetPosition();
   std::uint32_t GetFrameCount() const { return FrameCount.load(); }

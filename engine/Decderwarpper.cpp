@@ -140,6 +140,10 @@ int DirectShowDecoder::GetPosition(double& position) {
   return Handle != 0 ? GetDecoderPosition(Handle, &position) : 0;
 }
 
+int DirectShowDecoder::GetReadShare(double& share) {
+  return Handle != 0 ? GetDecoderReadShare(Handle, &share) : 0;
+}
+
 int DirectShowDecoder::Seek(double time) { return Handle != 0 ? SeekDecoder(Handle, time) : 0; }
 
 int DirectShowDecoder::GetState() {
@@ -276,6 +280,10 @@ bool BuiltInDecoder::Stop() {
 
 int BuiltInDecoder::GetPosition(double& position) {
   return Object != nullptr ? Object->GetPosition(&position) : 0;
+}
+
+int BuiltInDecoder::GetReadShare(double& share) {
+  return Object != nullptr && Object->GetReadShare(&share) == kCallOk ? 1 : 0;
 }
 
 int BuiltInDecoder::Seek(double time) { return Object != nullptr ? Object->Seek(time) : 0; }

@@ -57,6 +57,9 @@ class DecoderBase {
   virtual bool StartPreview(HWND window) = 0;
   // The library's answer; 0 without a handle or object.
   virtual int GetPosition(double& position) = 0;
+  // The share of the source's bytes the run has read, 0..1 (-1: the file tells no size);
+  // the library's answer, 0 without a handle or object.
+  virtual int GetReadShare(double& share) = 0;
   virtual int Seek(double time) = 0;
   virtual int GetState() = 0;
   virtual bool SetTime(double time) = 0;
@@ -102,6 +105,7 @@ class DirectShowDecoder : public DecoderBase {
   bool Stop() override;
   bool StartPreview(HWND window) override;
   int GetPosition(double& position) override;
+  int GetReadShare(double& share) override;
   int Seek(double time) override;
   int GetState() override;
   bool SetTime(double time) override;
@@ -144,6 +148,7 @@ class BuiltInDecoder : public DecoderBase {
   bool Stop() override;
   bool StartPreview(HWND window) override;
   int GetPosition(double& position) override;
+  int GetReadShare(double& share) override;
   int Seek(double time) override;
   int GetState() override;
   bool SetTime(double time) override;

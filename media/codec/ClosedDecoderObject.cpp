@@ -39,3 +39,8 @@ std::int32_t MC_CALL ClosedDecoderObject::GetPosition(double* position) {
 std::int32_t MC_CALL ClosedDecoderObject::Seek(double) { return kCallFailed; }
 
 std::int32_t MC_CALL ClosedDecoderObject::GetState() { return DecoderObjectStopped; }
+
+std::int32_t MC_CALL ClosedDecoderObject::GetReadShare(double* share) {
+  if (share != nullptr) *share = 0.0;
+  return kCallFailed;
+}

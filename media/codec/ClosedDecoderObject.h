@@ -21,4 +21,5 @@ class ClosedDecoderObject final : public DecoderObject {
   std::int32_t MC_CALL GetPosition(double* position) override;
   std::int32_t MC_CALL Seek(double time) override;
   std::int32_t MC_CALL GetState() override;
+  std::int32_t MC_CALL GetReadShare(double* share) override;
 };

@@ -222,6 +222,16 @@ std::int32_t MC_CALL DecoderObjectImpl::GetPosition(double* position) {
   });
 }
 
+std::int32_t MC_CALL DecoderObjectImpl::GetReadShare(double* share) {
+  return Guarded(kCallFailed, [&] {
+    if (share == nullptr) return kCallFailed;
+    const auto playback = CurrentPlayback();
+    std::lock_guard<std::mutex> lock(mutex_);
+    *share = playback ? playback->ReadShare() : 0.0;
+    return Answer(opened_);
+  });
+}
+
 std::int32_t MC_CALL DecoderObjectImpl::Seek(double time) {
   return Guarded(kCallFailed, [&] {
     const auto playback = PreparedPlayback();

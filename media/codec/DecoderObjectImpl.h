@@ -34,6 +34,7 @@ class DecoderObjectImpl final : public DecoderObject {
   std::int32_t MC_CALL GetPosition(double* position) override;
   std::int32_t MC_CALL Seek(double time) override;
   std::int32_t MC_CALL GetState() override;
+  std::int32_t MC_CALL GetReadShare(double* share) override;
 
  private:
   bool PrepareLocked();

@@ -21,8 +21,9 @@ using HWND = void*;
 struct DecoderObjectInfo;
 
 // Raised whenever a slot, an entry or a record of this header changes: 2 is the interface
-// whose encoder context answers the rates it writes at (slots 5 and 6).
-constexpr std::int32_t kCodecInterfaceVersion = 2;
+// whose encoder context answers the rates it writes at (slots 5 and 6), 3 the one whose
+// decoder object answers the share of its source read (slot 16).
+constexpr std::int32_t kCodecInterfaceVersion = 3;
 
 // Reports the stream format once per run, before the first frame; false stops the delivery.
 using DecoderObjectFormatProc = Bool8(MC_CALL*)(const DecoderObjectInfo* info);
@@ -202,6 +203,8 @@ class DecoderObject {
   virtual std::int32_t MC_CALL GetPosition(double* position) = 0;                     // 13
   virtual std::int32_t MC_CALL Seek(double time) = 0;                                 // 14
   virtual std::int32_t MC_CALL GetState() = 0;                                        // 15
+  // The share of the source's bytes the run has read, 0..1; -1 when the file tells no size.
+  virtual std::int32_t MC_CALL GetReadShare(double* share) = 0;                       // 16
 
  protected:
   ~DecoderObject() = default;

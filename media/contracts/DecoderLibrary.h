@@ -100,4 +100,6 @@ Bool8 MC_CALL PauseDecoder(DecoderHandle handle);                               
 Bool8 MC_CALL GetDecoderPosition(DecoderHandle handle, double* position);           // 9
 Bool8 MC_CALL SeekDecoder(DecoderHandle handle, double time);                       // 10
 std::int32_t MC_CALL GetDecoderState(DecoderHandle handle);                         // 11
+// The share of the source's bytes the run has read, 0..1; -1 when the file tells no size.
+Bool8 MC_CALL GetDecoderReadShare(DecoderHandle handle, double* share);             // 12
 }

@@ -55,7 +55,11 @@ MediaDecoder::MediaDecoder(MediaFile& file, const DecodeRequest& request)
       skipBefore_(clipStart_),
       position_(clipStart_),
       packet_(av_packet_alloc()),
-      frame_(av_frame_alloc()) {}
+      frame_(av_frame_alloc()) {
+  AVIOContext* io = file.Format()->pb;
+  fileBytes_ = io != nullptr ? avio_size(io) : -1;
+  if (fileBytes_ > 0) readShare_ = 0.0;
+}
 
 MediaDecoder::~MediaDecoder() {
   // Leave the file able to serve a later decoder with other streams.
@@ -105,6 +109,7 @@ MediaDecoder::Step MediaDecoder::DecodeNext(MediaSink& sink) {
     result = av_read_frame(file_.Format(), packet_.get());
   if (result < 0) {
     endOfFile_ = true;
+    if (fileBytes_ > 0) readShare_ = 1.0;
     if (video_ && !video_->done && Feed(video_->codec.get(), nullptr, true, sink) == Step::Stopped)
       return Step::Stopped;
     if (audio_ && !audio_->done && Feed(audio_->codec.get(), nullptr, false, sink) == Step::Stopped)
@@ -123,6 +128,10 @@ MediaDecoder::Step MediaDecoder::DecodeNext(MediaSink& sink) {
 }
 
 void MediaDecoder::NoteRead(const AVPacket& packet) {
+  if (fileBytes_ > 0) {
+    const double read = static_cast<double>(avio_tell(file_.Format()->pb));
+    readShare_ = std::clamp(read / static_cast<double>(fileBytes_), 0.0, 1.0);
+  }
   const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
   if (time == AV_NOPTS_VALUE || packet.stream_index < 0 ||
       packet.stream_index >= int(file_.Format()->nb_streams))

@@ -1,6 +1,8 @@
 #pragma once
 // Decodes the chosen video and audio stream of a MediaFile within a clip range and hands
 // frames and samples to a MediaSink, one packet at a time on the calling thread.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -43,6 +45,9 @@ class MediaDecoder {
   // The latest end of a packet read so far, of any video or audio stream of the file (also
   // those not decoded), in seconds of the file: where its data ended once the end is read.
   double ReadEnd() const { return readEnd_; }
+  // The share of the file's bytes read so far, 0..1 (1 once its end is read); -1 when the
+  // file tells no size. Any thread may ask while another decodes.
+  double ReadShare() const { return readShare_; }
 
   bool HasVideo() const { return video_.has_value(); }
   bool HasAudio() const { return audio_.has_value(); }
@@ -81,7 +86,7 @@ class MediaDecoder {
   bool DeliverVideo(MediaSink& sink);
   bool DeliverAudio(MediaSink& sink);
   double TimeOf(std::int64_t pts, AVRational timeBase, double fallback) const;
-  // Moves ReadEnd past the packet just read.
+  // Moves ReadEnd past the packet just read, and ReadShare to where the file was read.
   void NoteRead(const AVPacket& packet);
 
   MediaFile& file_;
@@ -90,6 +95,8 @@ class MediaDecoder {
   double skipBefore_;
   double position_;
   double readEnd_ = 0.0;
+  std::int64_t fileBytes_ = -1;
+  std::atomic<double> readShare_{-1.0};
   std::optional<VideoTrack> video_;
   std::optional<AudioTrack> audio_;
   PacketPtr packet_;

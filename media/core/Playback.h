@@ -65,6 +65,8 @@ class Playback : public std::enable_shared_from_this<Playback> {
   // an unpaced run reached the end, where the file's data ended (the streams not decoded
   // included).
   double Position() const;
+  // The share of the file's bytes read so far (MediaDecoder::ReadShare).
+  double ReadShare() const { return decoder_->ReadShare(); }
   PlaybackState State() const;
   // The run under way plays on the playback's own thread.
   bool OnOwnThread() const;

@@ -90,6 +90,12 @@ Bool8 MC_CALL SeekDecoder(DecoderHandle handle, double time) {
   });
 }
 
+Bool8 MC_CALL GetDecoderReadShare(DecoderHandle handle, double* share) {
+  return WithSession<Bool8>(handle, 0, [&](mcdecode::DecoderSession& session) {
+    return Bool8(share != nullptr && session.GetReadShare(*share));
+  });
+}
+
 std::int32_t MC_CALL GetDecoderState(DecoderHandle handle) {
   return WithSession<std::int32_t>(handle, DecoderStopped, [](mcdecode::DecoderSession& session) {
     return session.State();

@@ -117,6 +117,13 @@ bool DecoderSession::GetPosition(double& position) const {
   return info_.valid != 0;
 }
 
+bool DecoderSession::GetReadShare(double& share) const {
+  const auto playback = CurrentPlayback();
+  std::lock_guard<std::mutex> lock(mutex_);
+  share = playback ? playback->ReadShare() : 0.0;
+  return info_.valid != 0;
+}
+
 bool DecoderSession::Seek(double time) {
   const auto playback = PlaybackForRun();
   return playback && playback->Seek(time);

@@ -27,6 +27,9 @@ class DecoderSession {
   bool Run();
   bool Pause();
   bool GetPosition(double& position) const;
+  // The share of the file's bytes read by the run (0 before the first run; -1 when the
+  // file tells no size).
+  bool GetReadShare(double& share) const;
   bool Seek(double time);
   std::int32_t State() const;
   // Ends any run: back only after its last callback (unless called from inside one).

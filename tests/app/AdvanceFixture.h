@@ -44,6 +44,7 @@ class TRecordingDecoder : public DecoderBase {
     value = position;
     return 1;
   }
+  int GetReadShare(double&) override { return 0; }
   // A seek moves the position there.
   int Seek(double time) override {
     char text[32];

@@ -89,6 +89,7 @@ TEST_F(DecoderLibrary, UnknownHandlesAndUnreadableFilesAnswerFailure) {
   EXPECT_FALSE(PauseDecoder(unknown));
   EXPECT_FALSE(SeekDecoder(unknown, 1.0));
   EXPECT_FALSE(GetDecoderPosition(unknown, &position));
+  EXPECT_FALSE(GetDecoderReadShare(unknown, &position));
   EXPECT_EQ(GetDecoderState(unknown), DecoderStopped);
   DestroyDecoderHandle(unknown);  // ignored
   DestroyDecoderHandle(0);
@@ -189,13 +190,16 @@ TEST_F(DecoderLibrary, AHandleDestroyedInItsOwnCallbackEndsItsThread) {
   EXPECT_EQ(recorder.Frames(), 75);
 }
 
-// The position a run tells at each delivery, taken inside the delivery's callback.
+// The position and the share of the file read that a run tells at each delivery, taken
+// inside the delivery's callback.
 struct PositionsSeen {
   static inline DecoderHandle handle = 0;
   static inline std::vector<double> seen;
+  static inline std::vector<double> shares;
   static void Note() {
-    double position = -1;
+    double position = -1, share = -1;
     if (GetDecoderPosition(handle, &position)) seen.push_back(position);
+    if (GetDecoderReadShare(handle, &share)) shares.push_back(share);
   }
   static Bool8 MC_CALL Video(double start, double end, const void* pixels, std::int32_t size) {
     Note();
@@ -208,7 +212,8 @@ struct PositionsSeen {
 };
 
 // Pictures and sound come interleaved, each a little ahead of the other by turns: the
-// position (a conversion's progress) still never goes back.
+// position (a conversion's progress) still never goes back, nor does the share of the file
+// read (the progress where a source tells no length), which ends on the whole file.
 TEST_F(DecoderLibrary, APositionNeverGoesBackWhilePicturesAndSoundInterleave) {
   DecoderHandle handle = CreateDecoderHandle();
   DecoderOpenBlock block = decodingtest::ConversionBlock(kBars);
@@ -216,10 +221,17 @@ TEST_F(DecoderLibrary, APositionNeverGoesBackWhilePicturesAndSoundInterleave) {
   block.audioProc = &PositionsSeen::Audio;
   PositionsSeen::handle = handle;
   PositionsSeen::seen.clear();
+  PositionsSeen::shares.clear();
+  double share = -1;
   ASSERT_TRUE(OpenDecoderHandle(handle, &block));
+  ASSERT_TRUE(GetDecoderReadShare(handle, &share));
+  EXPECT_EQ(share, 0.0) << "before the run";
   ASSERT_TRUE(RunDecoder(handle));
   ASSERT_TRUE(recorder.WaitForEnd(kHangLimitMs));
+  ASSERT_TRUE(GetDecoderReadShare(handle, &share));
+  EXPECT_EQ(share, 1.0) << "after the run's end";
   DestroyDecoderHandle(handle);
+  EXPECT_FALSE(GetDecoderReadShare(handle, &share)) << "of a handle destroyed";
   const DeliveryRecord r = recorder.Snapshot();
   ASSERT_EQ(r.frameStarts.size(), 75u);
   ASSERT_GT(r.audioStarts.size(), 75u);
@@ -228,6 +240,14 @@ TEST_F(DecoderLibrary, APositionNeverGoesBackWhilePicturesAndSoundInterleave) {
   for (std::size_t i = 1; i < seen.size(); ++i)
     ASSERT_GE(seen[i], seen[i - 1]) << "delivery " << i << " of " << seen.size();
   EXPECT_GE(seen.back(), 2.9);
+  const std::vector<double>& shares = PositionsSeen::shares;
+  ASSERT_EQ(shares.size(), seen.size());
+  EXPECT_GT(shares.front(), 0.0);
+  EXPECT_LT(shares.front(), 0.5) << "at the first delivery";
+  for (std::size_t i = 1; i < shares.size(); ++i)
+    ASSERT_GE(shares[i], shares[i - 1]) << "delivery " << i << " of " << shares.size();
+  EXPECT_GT(shares.back(), 0.8) << "at the last delivery";
+  EXPECT_LE(shares.back(), 1.0);
 }
 
 TEST_F(DecoderLibrary, RunAfterTheEndPlaysAgainFromASeek) {

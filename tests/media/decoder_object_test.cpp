@@ -215,7 +215,12 @@ TEST_F(DecoderObjectTest, SetTimeAndSeekMoveTheNextRun) {
   double position = 0;
   ASSERT_EQ(object->GetPosition(&position), kCallOk);
   EXPECT_DOUBLE_EQ(position, 2.0);
+  double share = -1;
+  ASSERT_EQ(object->GetReadShare(&share), kCallOk);
+  EXPECT_EQ(share, 0.0) << "before the run";
   ASSERT_EQ(object->Run(), kCallOk);
+  ASSERT_EQ(object->GetReadShare(&share), kCallOk);
+  EXPECT_EQ(share, 1.0) << "after a run to the end";
   DeliveryRecord r = recorder.Snapshot();
   ASSERT_EQ(r.frameStarts.size(), 25u);
   EXPECT_NEAR(r.frameStarts.front(), 2.0, 1e-6);

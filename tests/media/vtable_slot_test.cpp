@@ -79,6 +79,10 @@ class RecordingDecoderObject final : public DecoderObject {
     return record.Hit(14);
   }
   std::int32_t MC_CALL GetState() override { return record.Hit(15); }
+  std::int32_t MC_CALL GetReadShare(double* share) override {
+    *share = 0.75;
+    return record.Hit(16);
+  }
 };
 
 TEST(VtableSlots, DecoderObjectSlotsWithoutArguments) {
@@ -112,6 +116,9 @@ TEST(VtableSlots, DecoderObjectSlotsWithArguments) {
   double position = 0;
   EXPECT_EQ(CallSlot<std::int32_t>(&object, 13, &position), 113);
   EXPECT_EQ(position, 12.5);
+  double share = 0;
+  EXPECT_EQ(CallSlot<std::int32_t>(&object, 16, &share), 116);
+  EXPECT_EQ(share, 0.75);
   EXPECT_EQ(CallSlot<std::int32_t>(&object, 14, 4.5), 114);
   EXPECT_EQ(r.numbers, std::vector<double>{4.5});
 }
