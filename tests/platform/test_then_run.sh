@@ -97,8 +97,11 @@ started=$SECONDS
 timeout "$limit" "$root/scripts/run" >"$work/run.log" 2>&1 &
 run=$!
 closed=0
+seen=none
 until [ "$closed" = 1 ] || ! lives "$run"; do
-  if environment_processes | grep -q '(converter.exe)' && close_converter >>"$work/close.log" 2>&1; then
+  seen=$(environment_processes | tr '\n' ' ')
+  # The closer's last answer is kept: on a failure it tells what the converter showed.
+  if grep -q '(converter.exe)' <<<"$seen" && close_converter >"$work/close.log" 2>&1; then
     closed=1
     echo "the converter's main window took the close message after $((SECONDS - started)) s"
   else
@@ -108,7 +111,7 @@ done
 wait "$run"
 status=$?
 echo "scripts/run took $((SECONDS - started)) s"
-[ "$closed" = 1 ] || fail "the converter's main window was not seen to take the close message: $(cat "$work/run.log" "$work/close.log" 2>/dev/null)"
+[ "$closed" = 1 ] || fail "the converter's main window was not seen to take the close message; the environment's processes last seen: $seen; the closer's last answer: $(cat "$work/close.log" 2>/dev/null); scripts/run printed: $(cat "$work/run.log")"
 [ "$status" = 0 ] || fail "scripts/run exited with $status: $(cat "$work/run.log")"
 left=$(environment_processes)
 [ -z "$left" ] || fail "these ran as scripts/run returned: $left"
