@@ -26,14 +26,17 @@ constexpr const char* kColoursClip = "colours_640x480.avi";
 constexpr int kClipFrames = 100;
 constexpr double kFramesPerSecond = 25.0;
 
-// The fewest frames of each second of the clip a preview that plays it from its start to
-// its end shows. The preview shows the latest frame each time the window thread gets to it
-// and drops those that came meanwhile: on 8 busy cores (load average 12) one run showed 18
-// of the 100 frames, 4 to 5 of each second; in whole-suite runs on two cores shared with
-// busy loops (load average 55), 7 frames (2, 2, 1, 2 a second) and 18 (7, 6, 1, 4), the
-// process starved for about a second. A preview that shows no picture while it plays, or
-// stands on a few (its first and its last), has none in some second.
+// The fewest frames of a second of the clip a preview that plays it from its start to its
+// end shows, and how many of its seconds may show fewer. The preview shows the latest frame
+// each time the window thread gets to it and drops those that came meanwhile: on 8 busy
+// cores (load average 12) one run showed 18 of the 100 frames, 4 to 5 of each second; in
+// whole-suite runs on two cores shared with busy loops (load average 55), 7 frames (2, 2,
+// 1, 2 a second) and 18 (7, 6, 1, 4), the process starved for about a second; in a
+// whole-suite run on 8 cores (load average 24), 4 frames (1, 1, 0, 2). A starved second
+// may go without a picture; a preview that shows no picture while it plays, or stands on a
+// few (its first and its last), leaves more than one second without.
 constexpr int kLeastFramesShownEachSecond = 1;
+constexpr int kMostSecondsWithFewer = 1;
 // The last picture of a preview played to its end is of its last 0.4 s: the decoder may
 // drop frames that come too late, never all of the last ones.
 constexpr int kLastFrameAtLeast = kClipFrames - 10;
@@ -114,15 +117,17 @@ class TShownFrames {
 };
 
 // Whether what was shown while the clip played from its start to its end is the clip
-// played: frames of every second of it, and its last picture one of the clip's last.
+// played: frames of every second of it but a starved one, and its last picture one of the
+// clip's last.
 inline ::testing::AssertionResult PlayedThrough(const TShownFrames& shown) {
-  bool everySecond = true;
+  int secondsWithFewer = 0;
   for (int second = 0; second * kFramesPerSecond < kClipFrames; ++second)
-    everySecond = everySecond && shown.CountInSecond(second) >= kLeastFramesShownEachSecond;
-  if (everySecond && shown.Last() >= kLastFrameAtLeast) return ::testing::AssertionSuccess();
+    secondsWithFewer += shown.CountInSecond(second) < kLeastFramesShownEachSecond ? 1 : 0;
+  if (secondsWithFewer <= kMostSecondsWithFewer && shown.Last() >= kLastFrameAtLeast)
+    return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << shown.Told() << "; at least " << kLeastFramesShownEachSecond
-                                       << " of each second and the last at least " << kLastFrameAtLeast
-                                       << " were due";
+                                       << " of each second but " << kMostSecondsWithFewer
+                                       << " and the last at least " << kLastFrameAtLeast << " were due";
 }
 
 // With the environment's CONVERTER_TEST_DROP_FRAMES set, the program's frame hand-off
