@@ -128,9 +128,13 @@ MediaDecoder::Step MediaDecoder::DecodeNext(MediaSink& sink) {
 }
 
 void MediaDecoder::NoteRead(const AVPacket& packet) {
+  // Where the packet ends in the file (the reading position where the demuxer does not
+  // tell: it runs ahead of the packets buffered while the file was probed). The streams'
+  // packets may come a little out of the file's order: the share only grows.
   if (fileBytes_ > 0) {
-    const double read = static_cast<double>(avio_tell(file_.Format()->pb));
-    readShare_ = std::clamp(read / static_cast<double>(fileBytes_), 0.0, 1.0);
+    const std::int64_t end = packet.pos >= 0 ? packet.pos + packet.size : avio_tell(file_.Format()->pb);
+    const double share = std::clamp(static_cast<double>(end) / static_cast<double>(fileBytes_), 0.0, 1.0);
+    readShare_ = std::max(readShare_.load(), share);
   }
   const std::int64_t time = packet.pts != AV_NOPTS_VALUE ? packet.pts : packet.dts;
   if (time == AV_NOPTS_VALUE || packet.stream_index < 0 ||
@@ -202,6 +206,7 @@ bool MediaDecoder::Seek(double time) {
   skipBefore_ = std::max(time, 0.0);
   position_ = skipBefore_;
   endOfFile_ = false;
+  if (fileBytes_ > 0) readShare_ = 0.0;  // told again by the next packet
   const bool beforeEnd = clipEnd_ < 0.0 || skipBefore_ < clipEnd_;
   if (video_) {
     avcodec_flush_buffers(video_->codec.get());
