@@ -53,7 +53,8 @@ def main():
         problems.append(f"the program exited with status {result.returncode}, not 1 (cases failed)")
     cases = cases_of(output.splitlines())
     if not cases:
-        problems.append(f"no case matched {case_filter}")
+        told = f"it printed {len(output)} characters" if output.strip() else "it printed nothing"
+        problems.append(f"no case matched {case_filter} ({told}, status {result.returncode})")
     for name, outcome, failures in cases:
         if outcome != "FAILED":
             problems.append(f"{name}: {outcome or 'never ended'} although no picture was shown")
