@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "InProcessStart.h"
 #include "app/Analysisvideoinfofrm.h"
 #include "app/Lastsettings.h"
 #include "app/Resourcefrm.h"
-#include "app/Startup.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Decodermodemap.h"
@@ -72,16 +72,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: add_files_bench FOLDER\n");
     return 2;
   }
-  Application->Initialize();
-  InitializeLibraries();
-  if (!EnvLoader.LoadFromFile(ExecutableFolder() + "ZediruVeze.EDF")) {
-    std::fprintf(stderr, "the environment file could not be read\n");
-    return 1;
-  }
+  if (!benchsupport::StartInProcess()) return 1;
   // Settings of its own, beside the programs that share the folder.
   EnvLoader.ConfigFile = "add_files_bench.ini";
   WriteSetting(lastsettings::AutoCloseAnalysisForm, 0);
-  ResourceForm = NewForm<TResourceForm>(Application);
   ResourceForm->LoadFormSkin();
   DecoderModeMap.LoadFromFile(DecoderModeFile());
   const std::vector<AnsiString> sources = FilesOf(IncludeTrailingPathDelimiter(argv[1]));

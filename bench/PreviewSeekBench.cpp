@@ -17,9 +17,9 @@
 #include <memory>
 #include <vector>
 
+#include "InProcessStart.h"
 #include "app/Mainfrm.h"
 #include "app/Resourcefrm.h"
-#include "app/Startup.h"
 #include "classlib/runtime/FileUtils.h"
 #include "classlib/windowing/Application.h"
 #include "engine/Quorinvccommon.h"
@@ -104,13 +104,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: preview_seek_bench <clip> <seconds>...\n");
     return 2;
   }
-  Application->Initialize();
-  InitializeLibraries();
-  if (!EnvLoader.LoadFromFile(ExecutableFolder() + "ZediruVeze.EDF")) {
-    std::fprintf(stderr, "the environment file could not be read\n");
-    return 1;
-  }
-  ResourceForm = NewForm<TResourceForm>(Application);
+  if (!benchsupport::StartInProcess()) return 1;
   ResourceForm->LoadMainSkin();
   ResourceForm->LoadFormSkin();
   ResourceForm->LoadProfiles();
