@@ -28,18 +28,12 @@ unsigned WholeSeconds(double seconds) {
   return static_cast<unsigned>(std::clamp(std::trunc(seconds), 0.0, kMost));
 }
 
-// The end of the job's clip in the file: the duration when unset.
-double ClipEnd(const TConvertJob& job) { return job.ClipEnd == -1.0 ? job.Reader.GetDuration() : job.ClipEnd; }
-
-// Whether the job's clip runs to an end the source's container does not tell.
-bool ClipEndUnknown(const TConvertJob& job) { return job.ClipEnd == -1.0 && !(job.Reader.GetDuration() > 0); }
-
 // The length of the job's clip in whole seconds: its start (0 when unset) to its end. The
 // panel has room for whole seconds only: a clip under a second counts one, never none.
 AnsiString ClipLengthText(const TConvertJob& job) {
-  if (ClipEndUnknown(job)) return TMainForm::kUnknownLength;
+  if (job.ClipEndUnknown()) return TMainForm::kUnknownLength;
   const double start = job.ClipStart == -1.0 ? 0.0 : job.ClipStart;
-  const double length = ClipEnd(job) - start;
+  const double length = job.ClipEndTime() - start;
   return TMainForm::FormatTime(length > 0 && length < 1 ? 1 : WholeSeconds(length));
 }
 
@@ -316,7 +310,7 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   const std::uint32_t frames = job.GetFrameCount();
   lblFPS->SetCaption(IntToStr(frames > lastFrameCount_ ? static_cast<std::int64_t>(frames - lastFrameCount_) : 0));
   lastFrameCount_ = frames;
-  const double position = completed ? ClipEnd(job) : job.GetPosition();
+  const double position = completed ? job.ClipEndTime() : job.GetPosition();
   const double done = progress < 0 ? 0.0 : progress;
   ShowMessageLine(ProgressHint(position, WholeSeconds(BatchSeconds()), done * 100));
   // The job's own time and progress tell what is left of it, once it has run a while.

@@ -355,7 +355,7 @@ void TMainForm::UpdateClipShape() {
 void TMainForm::UpdateClipHint() {
   if (previewJob_ == nullptr) return;
   const double start = previewJob_->ClipStart == -1.0 ? 0.0 : previewJob_->ClipStart;
-  const double end = previewJob_->ClipEnd == -1.0 ? Duration(*previewJob_) : previewJob_->ClipEnd;
+  const double end = previewJob_->ClipEndTime();
   const TAdvanceForm::TClipTimeTexts texts = TAdvanceForm::ClipTimeTexts(start, end);
   const AnsiString hint = "Start Time:  " + texts.Start + "\n" + "End Time:    " + texts.End + "\n" +
                           "Clip Lenght: " + texts.Length;
@@ -376,7 +376,7 @@ void TMainForm::actSetStartTimeExecute(TObject*) {
   double position = 0.0;
   previewDecoder_->GetPosition(position);
   if (position > 0.0) {
-    const double end = previewJob_->ClipEnd == -1.0 ? Duration(*previewJob_) : previewJob_->ClipEnd;
+    const double end = previewJob_->ClipEndTime();
     if (position > end) position = end - 1.0;
   }
   // At (or, by a clip shorter than a second, before) the beginning the clip starts with the file.

@@ -243,12 +243,12 @@ double TConvertJob::GetPosition() {
 
 double TConvertJob::GetProgress() {
   if (Decoder == nullptr) return 0.0;
-  const double start = ClipStart == -1.0 ? 0.0 : ClipStart;
-  const double end = ClipEnd == -1.0 ? Reader.GetDuration() : ClipEnd;
-  if (ClipEnd == -1.0 && !(end > 0.0)) {
+  if (ClipEndUnknown()) {
     double share = 0.0;
     return Decoder->GetReadShare(share) != 0 ? std::clamp(share, 0.0, 1.0) : 0.0;
   }
+  const double start = ClipStart == -1.0 ? 0.0 : ClipStart;
+  const double end = ClipEndTime();
   if (end == start) return 0.0;
   return std::clamp((GetPosition() - start) / (end - start), 0.0, 1.0);
 }
