@@ -727,3 +727,21 @@ TEST(PlaybackThreads, StartWaitsForTheEarlierRunsThreadWithItsStateFree) {
 }
 
 }  // namespace
+
+extern "C" {
+#include <libavutil/random_seed.h>
+}
+
+namespace {
+
+// FFmpeg's only use of the system's cryptography library is its random seed: the library is
+// loaded at that first call, not with every program that carries FFmpeg.
+TEST(MediaCoreStart, TheCryptographyLibraryLoadsAtTheFirstRandomSeedOnly) {
+  ASSERT_EQ(GetModuleHandleW(L"bcrypt.dll"), nullptr) << "loaded before any seed was asked for";
+  const std::uint32_t first = av_get_random_seed();
+  EXPECT_NE(GetModuleHandleW(L"bcrypt.dll"), nullptr) << "the seed did not come from the cryptography library";
+  const std::uint32_t second = av_get_random_seed();
+  EXPECT_NE(first, second);
+}
+
+}  // namespace
