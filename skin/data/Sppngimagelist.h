@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "classlib/graphics/ImageList.h"
@@ -25,9 +26,13 @@ class TspPngImageItem : public TCollectionItem {
   void Assign(TPersistent* source) override;
   AnsiString GetDisplayName() const override;
 
-  TPNGObject* PngImage() const { return png_.get(); }
-  // Copies `value` into the owned picture.
+  // The picture; one given by a reader is read first.
+  TPNGObject* PngImage() const;
+  // Copies `value` into the owned picture (a reader given before is dropped).
   void SetPngImage(TPNGObject* value);
+  // The picture is read by `read` when first asked for (drawn, copied), not now; a
+  // reader that throws leaves it empty, which draws nothing.
+  void SetPngReader(std::function<void(TPNGObject* picture)> read);
 
   AnsiString Name;
 
@@ -35,6 +40,7 @@ class TspPngImageItem : public TCollectionItem {
   TspPNGImageList* ImageList() const;
 
   std::unique_ptr<TPNGObject> png_;
+  mutable std::function<void(TPNGObject*)> reader_;
 };
 
 class TspPngImageItems : public TCollection {
