@@ -104,6 +104,42 @@ TEST_F(MainWindow, ThePreviewPanelTakesItsAreaAndKeepsItsDesignBoundsWithoutOne)
   ResourceForm->LoadMainSkin();
 }
 
+// The windows the reading of the main window makes and takes down, on this thread.
+struct TWindowMaking {
+  inline static int Made = 0;
+  inline static int Destroyed = 0;
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) ++Made;
+    if (code == HCBT_DESTROYWND) ++Destroyed;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+};
+
+// Each window of the main window is made once: none is made with the skin of the frame
+// and made again when a control read after it takes its own skin.
+TEST_F(MainWindow, ItsReadingMakesEachOfItsWindowsOnce) {
+  TWindowMaking::Made = TWindowMaking::Destroyed = 0;
+  HHOOK hook = SetWindowsHookExA(WH_CBT, &TWindowMaking::Hook, nullptr, GetCurrentThreadId());
+  ASSERT_NE(nullptr, hook);
+  std::unique_ptr<TMainForm> form(NewForm<TMainForm>(nullptr));
+  UnhookWindowsHookEx(hook);
+  EXPECT_TRUE(form->HandleAllocated());
+  EXPECT_TRUE(form->edtOutputFolder->HandleAllocated());
+  EXPECT_GT(TWindowMaking::Made, 10);
+  EXPECT_EQ(0, TWindowMaking::Destroyed);
+}
+
+// The format icons are read when the box first draws them; each one is there then.
+TEST_F(MainWindow, EveryFormatIconOfTheBoxIsThereWhenAskedFor) {
+  TspPngImageItems* icons = Form()->IconImageList->PngImages();
+  ASSERT_EQ(17, icons->Count());
+  for (int i = 0; i < icons->Count(); ++i) {
+    const TPNGObject* picture = icons->GetItem(i)->PngImage();
+    EXPECT_FALSE(picture->Empty()) << i;
+    EXPECT_EQ(EnvLoader.MainFormProfileListIconWidth, picture->Width()) << i;
+  }
+}
+
 TEST_F(MainWindow, TheBackgroundPictureLiesInTheListBelowItsHeader) {
   EXPECT_EQ(Form()->lvFileList, Form()->FileListBackgroundPanel->Parent());
   EXPECT_EQ(0, Form()->FileListBackgroundPanel->Left());
