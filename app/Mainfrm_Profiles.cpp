@@ -92,15 +92,12 @@ int TMainForm::EntryIndexNamed(const AnsiString& caption) const {
   return -1;
 }
 
-// The icon is read when the box first draws it: the closed box shows the chosen entry's
-// alone, the list the others when it drops. A damaged file is noted then and draws nothing.
 int TMainForm::AddFormatIcon(TOutputCategory category) {
-  const AnsiString name = EnvLoader.MainFormIconFile[category];
-  if (!SkinFileExists(name)) return -1;
+  TPNGObject picture;
+  if (!LoadSkinFile(EnvLoader.MainFormIconFile[category], [&](const AnsiString& path) { picture.LoadFromFile(path); }))
+    return -1;
   auto* item = static_cast<TspPngImageItem*>(IconImageList->PngImages()->Add());
-  item->SetPngReader([name](TPNGObject* picture) {
-    LoadSkinFile(name, [picture](const AnsiString& path) { picture->LoadFromFile(path); });
-  });
+  item->SetPngImage(&picture);
   return item->Index();
 }
 

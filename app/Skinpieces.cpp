@@ -19,11 +19,9 @@ std::vector<AnsiString>& Problems() {
 
 AnsiString SkinFilePath(const AnsiString& name) { return ExecutableFolder() + EnvLoader.SkinPath + name; }
 
-bool SkinFileExists(const AnsiString& name) { return !name.IsEmpty() && FileExists(SkinFilePath(name)); }
-
 bool LoadSkinFile(const AnsiString& name, const std::function<void(const AnsiString& path)>& load) {
-  if (!SkinFileExists(name)) return false;
   const AnsiString path = SkinFilePath(name);
+  if (name.IsEmpty() || !FileExists(path)) return false;
   try {
     load(path);
     return true;

@@ -11,9 +11,6 @@
 // The path of the skin folder's file `name`.
 AnsiString SkinFilePath(const AnsiString& name);
 
-// Whether `name` is set and the skin folder has a file of that name.
-bool SkinFileExists(const AnsiString& name);
-
 // Runs `load` on the path of the skin folder's file `name` when `name` is set and the
 // file exists. A load that fails is noted ("The skin file <path> cannot be read (<why>).")
 // and answers false; so does a file not there (without a note: a skin may leave it out).

@@ -1,10 +1,7 @@
 #include "skin/data/Sppngimagelist.h"
 
-#include <utility>
-
 #include "classlib/formres/PropertyBinders.h"
 #include "classlib/graphics/Bitmap.h"
-#include "classlib/runtime/Exceptions.h"
 #include "classlib/runtime/SysUtils.h"
 #include "imaging/Pngheader.h"
 
@@ -80,28 +77,8 @@ AnsiString TspPngImageItem::GetDisplayName() const {
   return Name.IsEmpty() ? TCollectionItem::GetDisplayName() : Name;
 }
 
-TPNGObject* TspPngImageItem::PngImage() const {
-  if (reader_) {
-    const auto read = std::exchange(reader_, {});
-    try {
-      TPNGObject picture;
-      read(&picture);
-      png_->Assign(&picture);
-    } catch (const Exception&) {
-      // Left empty: the list draws nothing for it.
-    }
-  }
-  return png_.get();
-}
-
 void TspPngImageItem::SetPngImage(TPNGObject* value) {
-  reader_ = {};
   png_->Assign(value);
-  Changed(false);
-}
-
-void TspPngImageItem::SetPngReader(std::function<void(TPNGObject*)> read) {
-  reader_ = std::move(read);
   Changed(false);
 }
 

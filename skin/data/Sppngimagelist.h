@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 
 #include "classlib/graphics/ImageList.h"
@@ -26,13 +25,9 @@ class TspPngImageItem : public TCollectionItem {
   void Assign(TPersistent* source) override;
   AnsiString GetDisplayName() const override;
 
-  // The picture; one given by a reader is read first.
-  TPNGObject* PngImage() const;
-  // Copies `value` into the owned picture (a reader given before is dropped).
+  TPNGObject* PngImage() const { return png_.get(); }
+  // Copies `value` into the owned picture.
   void SetPngImage(TPNGObject* value);
-  // The picture is read by `read` when first asked for (drawn, copied), not now; a
-  // reader that throws leaves it empty, which draws nothing.
-  void SetPngReader(std::function<void(TPNGObject* picture)> read);
 
   AnsiString Name;
 
@@ -40,7 +35,6 @@ class TspPngImageItem : public TCollectionItem {
   TspPNGImageList* ImageList() const;
 
   std::unique_ptr<TPNGObject> png_;
-  mutable std::function<void(TPNGObject*)> reader_;
 };
 
 class TspPngImageItems : public TCollection {

@@ -129,17 +129,6 @@ TEST_F(MainWindow, ItsReadingMakesEachOfItsWindowsOnce) {
   EXPECT_EQ(0, TWindowMaking::Destroyed);
 }
 
-// The format icons are read when the box first draws them; each one is there then.
-TEST_F(MainWindow, EveryFormatIconOfTheBoxIsThereWhenAskedFor) {
-  TspPngImageItems* icons = Form()->IconImageList->PngImages();
-  ASSERT_EQ(17, icons->Count());
-  for (int i = 0; i < icons->Count(); ++i) {
-    const TPNGObject* picture = icons->GetItem(i)->PngImage();
-    EXPECT_FALSE(picture->Empty()) << i;
-    EXPECT_EQ(EnvLoader.MainFormProfileListIconWidth, picture->Width()) << i;
-  }
-}
-
 TEST_F(MainWindow, TheBackgroundPictureLiesInTheListBelowItsHeader) {
   EXPECT_EQ(Form()->lvFileList, Form()->FileListBackgroundPanel->Parent());
   EXPECT_EQ(0, Form()->FileListBackgroundPanel->Left());

@@ -161,45 +161,6 @@ TEST_F(PngImageList, ItemsCopyTheirPictureAndName) {
   EXPECT_EQ(list.PngImages()->GetItem(0)->PngImage()->GetPixels(5, 7), copy->PngImage()->GetPixels(5, 7));
 }
 
-// A picture given by a reader is read when first drawn or asked for, once; the reader is
-// not run before. One that throws leaves the picture empty, which draws nothing; a
-// picture set before the read replaces the reader.
-TEST_F(PngImageList, AReaderRunsAtTheFirstDrawOnceAndAFailedOneDrawsNothing) {
-  TTestPngList list(nullptr);
-  list.SetPngWidth(36);
-  list.SetPngHeight(13);
-  int reads[3] = {};
-  const std::string opaque = std::string(kPictures) + "opaque.png";
-  auto* good = static_cast<TspPngImageItem*>(list.PngImages()->Add());
-  good->SetPngReader([&](TPNGObject* picture) {
-    ++reads[0];
-    picture->LoadFromFile(opaque.c_str());
-  });
-  auto* damaged = static_cast<TspPngImageItem*>(list.PngImages()->Add());
-  damaged->SetPngReader([&](TPNGObject* picture) {
-    ++reads[1];
-    picture->LoadFromFile((std::string(kPictures) + "alpha.png").c_str());
-    throw Exception("damaged");
-  });
-  auto* replaced = static_cast<TspPngImageItem*>(list.PngImages()->Add());
-  replaced->SetPngReader([&](TPNGObject*) { ++reads[2]; });
-  replaced->SetPngImage(LoadPng(opaque).get());
-  EXPECT_EQ(0, reads[0]);
-  EXPECT_EQ(0, reads[1]);
-  list.DoDraw(1, target_.Canvas(), 0, 0, 0, true);
-  EXPECT_EQ(1, reads[1]);
-  EXPECT_EQ(0, reads[0]);
-  EXPECT_EQ(kBackground, At(5, 5));
-  EXPECT_TRUE(damaged->PngImage()->Empty());
-  list.DoDraw(0, target_.Canvas(), 0, 0, 0, true);
-  list.DoDraw(0, target_.Canvas(), 0, 0, 0, true);
-  EXPECT_EQ(1, reads[0]);
-  ExpectDrawn(0, 0, [](int x, int y) { return Rgb{Red(x), Green(y), Blue(x, y)}; });
-  EXPECT_EQ(1, reads[1]);
-  EXPECT_EQ(0, reads[2]);
-  EXPECT_EQ(36, replaced->PngImage()->Width());
-}
-
 TEST_F(PngImageList, AnAlphaPictureIsBlendedOverTheTarget) {
   TspPNGImageList list(nullptr);
   list.SetPngWidth(36);
