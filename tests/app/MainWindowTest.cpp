@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -119,10 +120,11 @@ struct TWindowMaking {
 // and made again when a control read after it takes its own skin.
 TEST_F(MainWindow, ItsReadingMakesEachOfItsWindowsOnce) {
   TWindowMaking::Made = TWindowMaking::Destroyed = 0;
-  HHOOK hook = SetWindowsHookExA(WH_CBT, &TWindowMaking::Hook, nullptr, GetCurrentThreadId());
+  std::unique_ptr<std::remove_pointer_t<HHOOK>, decltype(&UnhookWindowsHookEx)> hook(
+      SetWindowsHookExA(WH_CBT, &TWindowMaking::Hook, nullptr, GetCurrentThreadId()), &UnhookWindowsHookEx);
   ASSERT_NE(nullptr, hook);
   std::unique_ptr<TMainForm> form(NewForm<TMainForm>(nullptr));
-  UnhookWindowsHookEx(hook);
+  hook.reset();
   EXPECT_TRUE(form->HandleAllocated());
   EXPECT_TRUE(form->edtOutputFolder->HandleAllocated());
   EXPECT_GT(TWindowMaking::Made, 10);
