@@ -114,8 +114,8 @@ void TMainForm::CreateParams(TCreateParams& params) {
 }
 
 void TMainForm::FormCreate(TObject*) {
-  FileListBackgroundPanel->SetParent(lvFileList);
-  FileListBackgroundPanel->SetLeft(0);
+  // The picture lies in the list (its resource puts it there, so its window is made
+  // there once), as wide as the window.
   FileListBackgroundPanel->SetWidth(Width());
   // The header counts also while the window is not shown yet.
   RECT header{};

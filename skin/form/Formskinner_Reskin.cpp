@@ -54,7 +54,14 @@ void TspFormSkinner::SetSkinData(TspSkinData* value) {
     skinnableForm_ = value->SkinnableForm();
   }
   TrayMenu->SetSkinData(value);
-  if (!Designing()) ChangeSkinData();
+  if (!Designing() && !ComponentState().Contains(csLoading)) ChangeSkinData();
+}
+
+// Applied now, the skin makes the form's windows: the controls whose skins the reading
+// sets after the skinner's would make theirs again.
+void TspFormSkinner::Loaded() {
+  TComponent::Loaded();
+  if (!Designing() && skinData_ != nullptr) ChangeSkinData();
 }
 
 void TspFormSkinner::ChangeSkinData() {

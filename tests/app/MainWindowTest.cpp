@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "MainWindowFixture.h"
@@ -102,6 +103,32 @@ TEST_F(MainWindow, ThePreviewPanelTakesItsAreaAndKeepsItsDesignBoundsWithoutOne)
                                preview->Top() + preview->Height()}));
   }
   ResourceForm->LoadMainSkin();
+}
+
+// The windows the reading of the main window makes and takes down, on this thread.
+struct TWindowMaking {
+  inline static int Made = 0;
+  inline static int Destroyed = 0;
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND) ++Made;
+    if (code == HCBT_DESTROYWND) ++Destroyed;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+};
+
+// Each window of the main window is made once: none is made with the skin of the frame
+// and made again when a control read after it takes its own skin.
+TEST_F(MainWindow, ItsReadingMakesEachOfItsWindowsOnce) {
+  TWindowMaking::Made = TWindowMaking::Destroyed = 0;
+  std::unique_ptr<std::remove_pointer_t<HHOOK>, decltype(&UnhookWindowsHookEx)> hook(
+      SetWindowsHookExA(WH_CBT, &TWindowMaking::Hook, nullptr, GetCurrentThreadId()), &UnhookWindowsHookEx);
+  ASSERT_NE(nullptr, hook);
+  std::unique_ptr<TMainForm> form(NewForm<TMainForm>(nullptr));
+  hook.reset();
+  EXPECT_TRUE(form->HandleAllocated());
+  EXPECT_TRUE(form->edtOutputFolder->HandleAllocated());
+  EXPECT_GT(TWindowMaking::Made, 10);
+  EXPECT_EQ(0, TWindowMaking::Destroyed);
 }
 
 TEST_F(MainWindow, TheBackgroundPictureLiesInTheListBelowItsHeader) {
