@@ -97,14 +97,19 @@ double AspectRatioOf(std::string_view text) {
 
 }  // namespace
 
-TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job)
-    : TForm(owner), job_(job), decoder_(decoder) {
+TAdvanceForm::TAdvanceForm(TComponent* owner) : TForm(owner) {
   ReadFormResource(this, StaticClass());
   pageControlWindowProc_ = PageControl->WindowProc;
   PageControl->WindowProc = TWndMethod(this, &TAdvanceForm::PageControlWindowProc);
   designClientWidth_ = ClientWidth();
   if (FormSkinner->SkinData() != nullptr) BtnPanel->SetColor(FormSkinner->SkinData()->SkinColors->Window);
   CreatePreviewModeButtons();
+  FlowAspectNote();
+}
+
+void TAdvanceForm::Open(DecoderBase* decoder, TConvertJob* job) {
+  decoder_ = decoder;
+  job_ = job;
   ReadRememberedSize();
   TakeJob();
   FillStreamLists();
@@ -113,7 +118,9 @@ TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob*
   UpdateMarks();
   TrackBarPanelResize(TrackBarPanel);
   ShowAspectText();
-  FlowAspectNote();
+  PreviewTimer->SetEnabled(true);
+  PageControl->SetActivePage(tbVisualAdjust);
+  PageControlChange(PageControl);
 }
 
 // The note under "AR" holds its lines' ends from a wider label: in its narrow one they would
@@ -255,13 +262,8 @@ void TAdvanceForm::ShowAspectText() {
   chkSpecifyAspectRatioClick(chkSpecifyAspectRatio);
 }
 
-void TAdvanceForm::FormCreate(TObject*) {
-  // The skinned frame is in place once the window exists: the sizes below count it.
-  HandleNeeded();
-  PreviewTimer->SetEnabled(true);
-  PageControl->SetActivePage(tbVisualAdjust);
-  PageControlChange(PageControl);
-}
+// The skinned frame is in place once the window exists: the sizes Open sets count it.
+void TAdvanceForm::FormCreate(TObject*) { HandleNeeded(); }
 
 // ---- pages and size
 
@@ -501,8 +503,10 @@ void TAdvanceForm::FormKeyPress(TObject*, char& key) {
   if (key == VK_ESCAPE) SetModalResult(mrCancel);
 }
 
+// A dialog never opened leaves no job and no size behind.
 void TAdvanceForm::FormDestroy(TObject*) {
   PreviewTimer->SetEnabled(false);
+  if (job_ == nullptr) return;
   if (ModalResult() != mrOk && outputSettings_ != nullptr) RestoreEncoderSettings();
   outputSettings_.reset();
   WriteSetting(lastsettings::AdvanceSettingsFormWidth, RememberedWidth);

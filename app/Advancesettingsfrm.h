@@ -50,8 +50,15 @@ class TAdvanceForm : public TForm {
   // The narrowest width the content allows (see PageControlChange).
   int MinimumWidth() const;
 
-  TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job);
+  // The dialog is made without a job (its form, controls and window, the dearest part of
+  // its opening), so that it can be made before it is wanted and wait hidden; Open then
+  // gives it its one job.
+  explicit TAdvanceForm(TComponent* owner);
   ~TAdvanceForm() override;
+
+  // Takes the job and the preview decoder (null for none), once, before the dialog is
+  // shown: every control starts from the job and the remembered size, on the Edit page.
+  void Open(DecoderBase* decoder, TConvertJob* job);
 
   // A preview frame from the opener, on the window thread: kept and drawn while the Edit
   // page shows, ignored on the other pages.
@@ -292,8 +299,8 @@ class TAdvanceForm : public TForm {
   void RestoreEncoderSettings();
   bool EditPageShown() const;
 
-  TConvertJob* job_;
-  DecoderBase* decoder_;
+  TConvertJob* job_ = nullptr;
+  DecoderBase* decoder_ = nullptr;
   std::unique_ptr<TOutputSettingsForm> outputSettings_;
   std::unique_ptr<imaging::TBitmap32> frameCache_;
   std::vector<TspSkinCheckRadioBox*> previewModeButtons_;
