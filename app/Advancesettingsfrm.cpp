@@ -262,8 +262,15 @@ void TAdvanceForm::ShowAspectText() {
   chkSpecifyAspectRatioClick(chkSpecifyAspectRatio);
 }
 
-// The skinned frame is in place once the window exists: the sizes Open sets count it.
-void TAdvanceForm::FormCreate(TObject*) { HandleNeeded(); }
+// The skinned frame is in place once the window exists: the sizes set from here on count
+// it. The dialog is laid out at the size it will most likely open at (the remembered one),
+// so that its opening finds it there.
+void TAdvanceForm::FormCreate(TObject*) {
+  HandleNeeded();
+  ReadRememberedSize();
+  const TPoint size = EditPageSize();
+  SetBounds(Left(), Top(), size.X, size.Y);
+}
 
 // ---- pages and size
 
@@ -279,6 +286,10 @@ void TAdvanceForm::SetSizeable(bool sizeable, int minWidth, int minHeight) {
 // narrower than that with its frame, nor than its fixed 705 pixels.
 int TAdvanceForm::MinimumWidth() const { return std::max(kDetailWidth, designClientWidth_ + Width() - ClientWidth()); }
 
+TPoint TAdvanceForm::EditPageSize() const {
+  return TPoint{std::max(RememberedWidth, MinimumWidth()), std::max(RememberedHeight, kDetailHeight)};
+}
+
 // "Edit" and "Detail" share the remembered size (at least the minimum), so that switching
 // between them keeps the window as it is; "Output Settings" takes its page's height.
 void TAdvanceForm::PageControlChange(TObject*) {
@@ -286,18 +297,17 @@ void TAdvanceForm::PageControlChange(TObject*) {
   const TPageDrawingRelease release(this);
   TTabSheet* page = PageControl->ActivePage();
   if (page != tsOutputSettings) ApplyOutputSettings();
-  const int width = std::max(RememberedWidth, MinimumWidth());
-  const int height = std::max(RememberedHeight, kDetailHeight);
+  const TPoint size = EditPageSize();
   if (page == tbVisualAdjust) {
     SetSizeable(true, MinimumWidth(), kDetailHeight);
-    SetBounds(Left(), Top(), width, height);
+    SetBounds(Left(), Top(), size.X, size.Y);
     if (outputSettings_ != nullptr) chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
     return;
   }
   LeaveEditPage();
   if (page == tbDetail) {
     SetSizeable(false, MinimumWidth(), kDetailHeight);
-    SetBounds(Left(), Top(), width, height);
+    SetBounds(Left(), Top(), size.X, size.Y);
     BuildReport();
   } else if (page == tsOutputSettings) {
     OutputSettings();

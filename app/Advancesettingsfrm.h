@@ -237,6 +237,8 @@ class TAdvanceForm : public TForm {
   // The Edit page is left for another one.
   void LeaveEditPage();
   void SetSizeable(bool sizeable, int minWidth, int minHeight);
+  // The size of the "Edit" and "Detail" pages: the remembered one, at least the minimum.
+  TPoint EditPageSize() const;
   // Replaces edtName's extension and sets the dialog's height below the embedded page.
   void ShowOutputKind(const AnsiString& extension, int height);
   // The track's length in pixels and the probe's duration; a mark moves only when both
