@@ -97,14 +97,19 @@ double AspectRatioOf(std::string_view text) {
 
 }  // namespace
 
-TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job)
-    : TForm(owner), job_(job), decoder_(decoder) {
+TAdvanceForm::TAdvanceForm(TComponent* owner) : TForm(owner) {
   ReadFormResource(this, StaticClass());
   pageControlWindowProc_ = PageControl->WindowProc;
   PageControl->WindowProc = TWndMethod(this, &TAdvanceForm::PageControlWindowProc);
   designClientWidth_ = ClientWidth();
   if (FormSkinner->SkinData() != nullptr) BtnPanel->SetColor(FormSkinner->SkinData()->SkinColors->Window);
   CreatePreviewModeButtons();
+  FlowAspectNote();
+}
+
+void TAdvanceForm::Open(DecoderBase* decoder, TConvertJob* job) {
+  decoder_ = decoder;
+  job_ = job;
   ReadRememberedSize();
   TakeJob();
   FillStreamLists();
@@ -113,7 +118,9 @@ TAdvanceForm::TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob*
   UpdateMarks();
   TrackBarPanelResize(TrackBarPanel);
   ShowAspectText();
-  FlowAspectNote();
+  PreviewTimer->SetEnabled(true);
+  PageControl->SetActivePage(tbVisualAdjust);
+  PageControlChange(PageControl);
 }
 
 // The note under "AR" holds its lines' ends from a wider label: in its narrow one they would
@@ -255,12 +262,14 @@ void TAdvanceForm::ShowAspectText() {
   chkSpecifyAspectRatioClick(chkSpecifyAspectRatio);
 }
 
+// The skinned frame is in place once the window exists: the sizes set from here on count
+// it. The dialog is laid out at the size it will most likely open at (the remembered one),
+// so that its opening finds it there.
 void TAdvanceForm::FormCreate(TObject*) {
-  // The skinned frame is in place once the window exists: the sizes below count it.
   HandleNeeded();
-  PreviewTimer->SetEnabled(true);
-  PageControl->SetActivePage(tbVisualAdjust);
-  PageControlChange(PageControl);
+  ReadRememberedSize();
+  const TPoint size = EditPageSize();
+  SetBounds(Left(), Top(), size.X, size.Y);
 }
 
 // ---- pages and size
@@ -277,6 +286,10 @@ void TAdvanceForm::SetSizeable(bool sizeable, int minWidth, int minHeight) {
 // narrower than that with its frame, nor than its fixed 705 pixels.
 int TAdvanceForm::MinimumWidth() const { return std::max(kDetailWidth, designClientWidth_ + Width() - ClientWidth()); }
 
+TPoint TAdvanceForm::EditPageSize() const {
+  return TPoint{std::max(RememberedWidth, MinimumWidth()), std::max(RememberedHeight, kDetailHeight)};
+}
+
 // "Edit" and "Detail" share the remembered size (at least the minimum), so that switching
 // between them keeps the window as it is; "Output Settings" takes its page's height.
 void TAdvanceForm::PageControlChange(TObject*) {
@@ -284,18 +297,17 @@ void TAdvanceForm::PageControlChange(TObject*) {
   const TPageDrawingRelease release(this);
   TTabSheet* page = PageControl->ActivePage();
   if (page != tsOutputSettings) ApplyOutputSettings();
-  const int width = std::max(RememberedWidth, MinimumWidth());
-  const int height = std::max(RememberedHeight, kDetailHeight);
+  const TPoint size = EditPageSize();
   if (page == tbVisualAdjust) {
     SetSizeable(true, MinimumWidth(), kDetailHeight);
-    SetBounds(Left(), Top(), width, height);
+    SetBounds(Left(), Top(), size.X, size.Y);
     if (outputSettings_ != nullptr) chkFixAspectRatio->SetChecked(outputSettings_->chkFixAspectRatio->Checked());
     return;
   }
   LeaveEditPage();
   if (page == tbDetail) {
     SetSizeable(false, MinimumWidth(), kDetailHeight);
-    SetBounds(Left(), Top(), width, height);
+    SetBounds(Left(), Top(), size.X, size.Y);
     BuildReport();
   } else if (page == tsOutputSettings) {
     OutputSettings();
@@ -501,8 +513,10 @@ void TAdvanceForm::FormKeyPress(TObject*, char& key) {
   if (key == VK_ESCAPE) SetModalResult(mrCancel);
 }
 
+// A dialog never opened leaves no job and no size behind.
 void TAdvanceForm::FormDestroy(TObject*) {
   PreviewTimer->SetEnabled(false);
+  if (job_ == nullptr) return;
   if (ModalResult() != mrOk && outputSettings_ != nullptr) RestoreEncoderSettings();
   outputSettings_.reset();
   WriteSetting(lastsettings::AdvanceSettingsFormWidth, RememberedWidth);

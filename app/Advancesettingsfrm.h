@@ -50,8 +50,15 @@ class TAdvanceForm : public TForm {
   // The narrowest width the content allows (see PageControlChange).
   int MinimumWidth() const;
 
-  TAdvanceForm(TComponent* owner, DecoderBase* decoder, TConvertJob* job);
+  // The dialog is made without a job (its form, controls and window, the dearest part of
+  // its opening), so that it can be made before it is wanted and wait hidden; Open then
+  // gives it its one job.
+  explicit TAdvanceForm(TComponent* owner);
   ~TAdvanceForm() override;
+
+  // Takes the job and the preview decoder (null for none), once, before the dialog is
+  // shown: every control starts from the job and the remembered size, on the Edit page.
+  void Open(DecoderBase* decoder, TConvertJob* job);
 
   // A preview frame from the opener, on the window thread: kept and drawn while the Edit
   // page shows, ignored on the other pages.
@@ -230,6 +237,8 @@ class TAdvanceForm : public TForm {
   // The Edit page is left for another one.
   void LeaveEditPage();
   void SetSizeable(bool sizeable, int minWidth, int minHeight);
+  // The size of the "Edit" and "Detail" pages: the remembered one, at least the minimum.
+  TPoint EditPageSize() const;
   // Replaces edtName's extension and sets the dialog's height below the embedded page.
   void ShowOutputKind(const AnsiString& extension, int height);
   // The track's length in pixels and the probe's duration; a mark moves only when both
@@ -292,8 +301,8 @@ class TAdvanceForm : public TForm {
   void RestoreEncoderSettings();
   bool EditPageShown() const;
 
-  TConvertJob* job_;
-  DecoderBase* decoder_;
+  TConvertJob* job_ = nullptr;
+  DecoderBase* decoder_ = nullptr;
   std::unique_ptr<TOutputSettingsForm> outputSettings_;
   std::unique_ptr<imaging::TBitmap32> frameCache_;
   std::vector<TspSkinCheckRadioBox*> previewModeButtons_;

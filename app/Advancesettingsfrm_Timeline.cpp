@@ -31,7 +31,8 @@ unsigned NearestSeconds(double seconds) { return static_cast<unsigned>(std::max(
 
 }  // namespace
 
-double TAdvanceForm::Duration() const { return job_->Reader.GetDuration(); }
+// A dialog not yet opened has no length: its track lays out before it has a job.
+double TAdvanceForm::Duration() const { return job_ != nullptr ? job_->Reader.GetDuration() : 0.0; }
 
 // An unknown length or a track squeezed to nothing gives the marks no scale.
 bool TAdvanceForm::TimelineMovable() const { return Duration() > 0.0 && TrackSpan() > 0; }

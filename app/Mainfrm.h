@@ -154,8 +154,14 @@ class TMainForm : public TForm {
   // Opens the advanced dialog over the preview of the one selected job, then stops the
   // preview; its frames go to the dialog while it is open.
   void actAdvanceExecute(TObject* sender);
+  // Run while the window waits (and before each opening): once there is a job and nothing
+  // else is under way, the dialog of the next opening is made and waits hidden, so that a
+  // double click has only the job to hand it.
+  void actAdvanceUpdate(TObject* sender);
   // The open advanced dialog, or null.
   TAdvanceForm* AdvanceForm() const { return advanceForm_; }
+  // The advanced dialog made for the next opening, or null.
+  TAdvanceForm* ReadyAdvanceForm() const { return readyAdvanceForm_.get(); }
 
   // ---- Preview of the selected job, with its clip marks (Mainfrm_Preview.cpp) ----
   // Goes on with a paused or ended preview (from 0 when it stands at its end), or starts
@@ -412,6 +418,12 @@ class TMainForm : public TForm {
   std::unique_ptr<TFrameHandoff> previewFrames_;
   // The advanced dialog while it is open (Mainfrm_Advance.cpp).
   TAdvanceForm* advanceForm_ = nullptr;
+  // The advanced dialog made for the next opening, hidden until then (Mainfrm_Advance.cpp).
+  struct TAdvanceFormDeleter {
+    void operator()(TAdvanceForm* dialog) const;
+  };
+  std::unique_ptr<TAdvanceForm, TAdvanceFormDeleter> readyAdvanceForm_;
+  std::unique_ptr<TAdvanceForm> TakeReadyAdvanceForm();
   // `playWhenShown`: the prepared preview starts once the dialog is painted.
   void ShowAdvanceForm(TConvertJob& job, bool playWhenShown);
   std::unique_ptr<imaging::TBitmap32> previewDisplay_;

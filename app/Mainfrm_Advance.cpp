@@ -57,11 +57,28 @@ void TMainForm::actAdvanceExecute(TObject*) {
   actStopPreview->Execute();
 }
 
+void TMainForm::TAdvanceFormDeleter::operator()(TAdvanceForm* dialog) const { delete dialog; }
+
+// Not while a batch runs, another dialog is over the window or this one is open: its
+// making then would hold them up.
+void TMainForm::actAdvanceUpdate(TObject*) {
+  if (readyAdvanceForm_ != nullptr || jobs_.empty() || !BatchIdle() || advanceForm_ != nullptr) return;
+  if (!IsWindowEnabled(Handle())) return;
+  readyAdvanceForm_.reset(NewForm<TAdvanceForm>(this));
+}
+
+// Each dialog serves one opening: the next one is made anew while the window waits.
+std::unique_ptr<TAdvanceForm> TMainForm::TakeReadyAdvanceForm() {
+  if (readyAdvanceForm_ != nullptr) return std::unique_ptr<TAdvanceForm>(readyAdvanceForm_.release());
+  return std::unique_ptr<TAdvanceForm>(NewForm<TAdvanceForm>(this));
+}
+
 // While the dialog is open the preview's frames go to it, and the window's own preview
 // picture is hidden.
 void TMainForm::ShowAdvanceForm(TConvertJob& job, bool playWhenShown) {
   THiddenWhile hidden(PreviewPanel);
-  std::unique_ptr<TAdvanceForm> dialog(NewForm<TAdvanceForm>(this, previewDecoder_.get(), &job));
+  const std::unique_ptr<TAdvanceForm> dialog = TakeReadyAdvanceForm();
+  dialog->Open(previewDecoder_.get(), &job);
   if (playWhenShown) dialog->PlayOnceShown([this] { return PlayPreview(); });
   TOpenAdvanceForm open(advanceForm_, dialog.get());
   dialog->ShowModal();

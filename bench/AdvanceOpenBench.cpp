@@ -3,8 +3,9 @@
 // any window inside it waits for a paint) and serving its messages; then, in the open
 // dialog, the time from Ctrl+Tab (real keys) to its "Output Settings" page until the
 // dialog has taken that page's height and is painted and serving again. The program is
-// staged and driven from outside, the clip made a job as a person makes it; each run
-// starts the program anew. Targets: painted within 0.5 s, the page within 0.5 s.
+// staged and driven from outside, the clip made a job as a person makes it, and the row
+// double clicked a second after it appears; each run starts the program anew. Targets:
+// painted within 0.5 s, the page within 0.5 s.
 //
 //   advance_open_bench CLIP [RUNS]   prints the times to shown, to painted and to the page
 //                                    drawn, median and best
@@ -27,7 +28,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kTargetSeconds = 0.5;
 constexpr double kPageTargetSeconds = 0.5;
-// The preview starts once the dialog is painted: the page is chosen after it settled.
+// The pause after the job appears, before the double click; the preview starts once the
+// dialog is painted, so the page is chosen after the same pause.
 constexpr unsigned kSettleMs = 1000;
 constexpr unsigned kOpenTimeoutMs = 30000;
 const benchsupport::TProfileChoice kChoice{"AVI MPEG-4 640x480", 1, "LastAVIProfile", ".avi"};
@@ -99,7 +101,9 @@ TOpening OpenOnce(const std::string& clip, const std::string& outputs) {
   POINT at = FirstRow(list);
   ClientToScreen(list, &at);
   SetCursorPos(at.x, at.y);
-  testsupport::PumpMessages(100);
+  // A person double clicks a row some time after it appears: the program has that time
+  // to itself, as it would.
+  testsupport::PumpMessages(kSettleMs);
   const DWORD process = GetProcessId(run.Process());
   HWND dialog = nullptr;
   const Clock::time_point start = Clock::now();

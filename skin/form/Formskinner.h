@@ -308,6 +308,10 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   // construction.
   std::unique_ptr<TTimer> AnimateTimer;
   int NewFormWidth = 0, NewFormHeight = 0;
+  // The window size the skinned frame was last made for ({-1, -1}: none made since the
+  // last size), and whether it is the window's size now.
+  TPoint framedSize_{-1, -1};
+  bool FrameFitsWindow() const;
   int ActiveObject = -1, OldActiveObject = -1, CaptureObject = -1;
   std::vector<std::unique_ptr<TspActiveSkinObject>> ObjectList;
   std::vector<TspAreaLink> AreaLinks;

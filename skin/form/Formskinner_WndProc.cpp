@@ -423,9 +423,13 @@ void TspFormSkinner::WMSize() {
   GetWindowRect(OwnerForm->Handle(), &window);
   NewFormWidth = window.right - window.left;
   NewFormHeight = window.bottom - window.top;
+  framedSize_ = TPoint{-1, -1};
   if (SkinUsable) {
     if (supportNCArea_) {
-      if (NewFormWidth >= GetMinWidth() && NewFormHeight >= GetMinHeight()) CreateNewForm(true);
+      if (NewFormWidth >= GetMinWidth() && NewFormHeight >= GetMinHeight()) {
+        CreateNewForm(true);
+        framedSize_ = TPoint{NewFormWidth, NewFormHeight};
+      }
     } else if (RollUpState) {
       // The roll-up keeps its own strip.
     } else if (CanScale()) {
@@ -476,12 +480,20 @@ void TspFormSkinner::WMShowWindow(TMessage& message) {
   HookMDIClient();
   StartFadeIn();
   if (!skinnableForm_) return;
+  // A frame already made for the window's size is not made again: the form is not laid
+  // out twice more (a pixel narrower and back) to show it.
   if (supportNCArea_) {
-    UpDateForm();
+    if (!FrameFitsWindow()) UpDateForm();
   } else {
     ControlsToAreas();
   }
   MDIChildShown(true);
+}
+
+bool TspFormSkinner::FrameFitsWindow() const {
+  RECT window{};
+  GetWindowRect(OwnerForm->Handle(), &window);
+  return framedSize_.X == window.right - window.left && framedSize_.Y == window.bottom - window.top;
 }
 
 // The frame: into `dc`, or the window's own device context when null.

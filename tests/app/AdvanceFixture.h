@@ -106,7 +106,8 @@ class AdvanceSettings : public AppFixture {
     return job;
   }
   TAdvanceForm* Open(TConvertJob& job, DecoderBase* decoder = nullptr) {
-    dialog_.reset(NewForm<TAdvanceForm>(Application, decoder, &job));
+    dialog_.reset(NewForm<TAdvanceForm>(Application));
+    dialog_->Open(decoder, &job);
     return dialog_.get();
   }
   void Close() { dialog_.reset(); }

@@ -178,6 +178,95 @@ TEST_F(AdvanceFromMainWindow, AJobThatCannotBePreviewedOpensTheDialogWithoutADec
   EXPECT_FALSE(Form()->PreviewPanel->Visible());
 }
 
+// What a dialog showed of its job when it opened.
+struct TOpenedWith {
+  bool EditPage = false;
+  double Start = -2.0, End = -2.0;
+  std::vector<int> Crop;
+  bool FixAspect = false, SpecifyAspect = false;
+  std::string Aspect, Name;
+  int AudioStream = -1, AudioStreams = -1;
+
+  explicit TOpenedWith(TAdvanceForm* d)
+      : EditPage(d->PageControl->ActivePage() == d->tbVisualAdjust),
+        Start(d->StartTime),
+        End(d->EndTime),
+        Crop{static_cast<int>(d->edtCropLeft->Value()), static_cast<int>(d->edtCropRight->Value()),
+             static_cast<int>(d->edtCropTop->Value()), static_cast<int>(d->edtCropBottom->Value())},
+        FixAspect(d->chkFixAspectRatio->Checked()),
+        SpecifyAspect(d->chkSpecifyAspectRatio->Checked()),
+        Aspect(d->cbAspectRatio->Text().c_str()),
+        Name(d->edtName->Text().c_str()),
+        AudioStream(d->cbAudioStream->ItemIndex()),
+        AudioStreams(d->cbAudioStream->Items()->Count()) {}
+};
+
+// The dialog is made while the window waits, before it is asked for; the one opened for a
+// job and left with Cancel after every value was changed leaves that job as it was, and the
+// next one, for another job, shows that job's values only, on the Edit page.
+TEST_F(AdvanceFromMainWindow, ADialogMadeAheadOpensForOneJobThenAnotherWithEachJobsValues) {
+  TConvertJob* first = AddMediaJob(Media("bars_mpeg4_mp3.avi"));
+  first->ClipStart = 0.5;
+  first->CropTop = 4;
+  first->AspectText = "4:3";
+  TConvertJob* second = AddMediaJob(Media("two_streams.mkv"));
+  second->GivenPath = "C:\\out\\second.avi";
+  second->ClipEnd = 1.5;
+  second->CropLeft = 8;
+  second->FixAspectRatio = true;
+  second->AudioStream = 1;
+  const auto opened = [&](int row, const std::function<void(TAdvanceForm*)>& use) {
+    Select({row});
+    EXPECT_TRUE(ServeUntil([&] { return Form()->ReadyAdvanceForm() != nullptr; })) << "made while the window waits";
+    const TAdvanceForm* ready = Form()->ReadyAdvanceForm();
+    std::unique_ptr<TOpenedWith> seen;
+    auto watch = OnNextModal<TAdvanceForm>([&](TAdvanceForm* dialog) {
+      EXPECT_EQ(ready, dialog);
+      seen = std::make_unique<TOpenedWith>(dialog);
+      use(dialog);
+      dialog->btnCancel->ButtonClick();
+    });
+    Form()->actAdvance->Execute();
+    return seen;
+  };
+  const auto firstSeen = opened(0, [](TAdvanceForm* dialog) {
+    dialog->StartTime = 1.0;
+    dialog->EndTime = 1.25;
+    dialog->edtCropTop->SetValue(12);
+    dialog->edtCropRight->SetValue(6);
+    dialog->chkFixAspectRatio->SetChecked(true);
+    dialog->cbAspectRatio->SetText("16:9");
+    dialog->edtName->SetText("C:\\out\\typed.avi");
+    dialog->PageControl->SetActivePage(dialog->tbDetail);
+    dialog->PageControl->OnChange(dialog->PageControl);
+  });
+  ASSERT_NE(nullptr, firstSeen);
+  EXPECT_EQ(0.5, firstSeen->Start);
+  EXPECT_EQ((std::vector<int>{0, 0, 4, 0}), firstSeen->Crop);
+  EXPECT_EQ("4:3", firstSeen->Aspect);
+  EXPECT_TRUE(firstSeen->SpecifyAspect);
+  EXPECT_EQ(0.5, first->ClipStart);
+  EXPECT_EQ(-1.0, first->ClipEnd);
+  EXPECT_EQ((std::vector<int>{0, 0, 4, 0}),
+            (std::vector<int>{first->CropLeft, first->CropRight, first->CropTop, first->CropBottom}));
+  EXPECT_FALSE(first->FixAspectRatio);
+  EXPECT_EQ("4:3", std::string(first->AspectText.c_str()));
+  EXPECT_EQ("C:\\out\\advance.avi", std::string(first->GivenPath.c_str()));
+
+  const auto secondSeen = opened(1, [](TAdvanceForm*) {});
+  ASSERT_NE(nullptr, secondSeen);
+  EXPECT_TRUE(secondSeen->EditPage);
+  EXPECT_EQ(0.0, secondSeen->Start);
+  EXPECT_EQ(1.5, secondSeen->End);
+  EXPECT_EQ((std::vector<int>{8, 0, 0, 0}), secondSeen->Crop);
+  EXPECT_TRUE(secondSeen->FixAspect);
+  EXPECT_FALSE(secondSeen->SpecifyAspect);
+  EXPECT_EQ("Auto", secondSeen->Aspect);
+  EXPECT_EQ("C:\\out\\second.avi", secondSeen->Name);
+  EXPECT_EQ(2, secondSeen->AudioStreams);
+  EXPECT_EQ(1, secondSeen->AudioStream);
+}
+
 // Runs `seen` at the first paint of a window of the class, whether the paint is sent (an
 // update asked for at once) or taken from the queue; the hooks watch this thread only.
 class TFirstPaintWatch {
