@@ -126,9 +126,6 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
   bool SupportNCArea() const { return supportNCArea_; }
   void SetSupportNCArea(bool value);
   TspSkinData* SkinData() const override { return skinData_; }
-  // Applies the skin at once (which makes the form's windows); a skinner read from a
-  // form's resource applies it when the reading is done, after the form's other
-  // components have taken their skins, so that each window is made once.
   void SetSkinData(TspSkinData* value);
   TspSkinData* MenusSkinData() const override { return menusSkinData_; }
   void SetMenusSkinData(TspSkinData* value);
@@ -563,7 +560,6 @@ class TspFormSkinner : public TComponent, public IspSkinMenuHost {
 
  protected:
   void Notification(TComponent* component, TOperation operation) override;
-  void Loaded() override;
 
  private:
   bool SkinDataUsable() const;

@@ -54,14 +54,7 @@ void TspFormSkinner::SetSkinData(TspSkinData* value) {
     skinnableForm_ = value->SkinnableForm();
   }
   TrayMenu->SetSkinData(value);
-  if (!Designing() && !ComponentState().Contains(csLoading)) ChangeSkinData();
-}
-
-// Applied now, the skin makes the form's windows: the controls whose skins the reading
-// sets after the skinner's would make theirs again.
-void TspFormSkinner::Loaded() {
-  TComponent::Loaded();
-  if (!Designing() && skinData_ != nullptr) ChangeSkinData();
+  if (!Designing()) ChangeSkinData();
 }
 
 void TspFormSkinner::ChangeSkinData() {
