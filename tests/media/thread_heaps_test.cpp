@@ -1,16 +1,22 @@
 // FFmpeg's memory on the heaps of the threads that allocate it: blocks aligned as asked,
 // kept whole when grown or shrunk, and released or grown on any thread.
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <thread>
 #include <vector>
 
 #include "media/core/ThreadHeaps.h"
+#include "wait_limits.h"
 
 extern "C" {
 #include <libavutil/mem.h>
+// The C runtime's own heap, which malloc and the runtime's aligned allocation use.
+__declspec(dllimport) intptr_t _get_heap_handle();
 }
 
 namespace {
@@ -109,6 +115,40 @@ TEST(ThreadHeaps, FfmpegBlocksAllocatedOnOneThreadAreGrownAndReleasedOnAnother) 
   }
   for (std::thread& thread : threads) thread.join();
   for (int t = 0; t < kThreads; ++t) EXPECT_EQ(intact[t], kBlocks) << "thread " << t;
+}
+
+// The fault this guards against: every probe's FFmpeg allocations waited on the lock of
+// the runtime's one heap. With that heap held by this thread, another thread's FFmpeg
+// allocations go on.
+TEST(ThreadHeaps, FfmpegAllocatesWhileTheRuntimesHeapIsLocked) {
+  av_free(av_malloc(64));  // the heaps made before the runtime's heap is held
+  // Its start (the runtime's thread start allocates) is over before the heap is held.
+  HANDLE started = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE go = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE done = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  ASSERT_TRUE(started != nullptr && go != nullptr && done != nullptr);
+  std::atomic<int> allocated{0};
+  std::thread worker([started, go, done, &allocated] {
+    SetEvent(started);
+    WaitForSingleObject(go, INFINITE);
+    for (int i = 0; i < 100; ++i) {
+      void* block = av_malloc(100 + static_cast<std::size_t>(i) * 1000);
+      if (block != nullptr) ++allocated;
+      av_free(block);
+    }
+    SetEvent(done);
+  });
+  WaitForSingleObject(started, INFINITE);
+  const HANDLE runtimeHeap = reinterpret_cast<HANDLE>(_get_heap_handle());
+  HeapLock(runtimeHeap);
+  SetEvent(go);
+  // Nothing here may allocate from the runtime's heap until it is unlocked.
+  const DWORD waited = WaitForSingleObject(done, testsupport::kHangLimitMs);
+  HeapUnlock(runtimeHeap);
+  worker.join();
+  for (HANDLE event : {started, go, done}) CloseHandle(event);
+  EXPECT_EQ(waited, WAIT_OBJECT_0) << "the worker's allocations waited for the runtime's heap";
+  EXPECT_EQ(allocated.load(), 100);
 }
 
 }  // namespace
