@@ -23,18 +23,15 @@ struct alignas(16) BlockHeader {
   std::size_t size;
 };
 
-// The heaps, each made when a thread first allocates on it and destroyed with the library.
+// The heaps, each made when a thread first allocates on it. They last as long as the
+// process: static objects of the libraries (the tables of open sessions and resamplers)
+// release FFmpeg's blocks when they are destroyed, in whatever order that comes.
 // Each keeps its first megabytes committed: a heap gives the pages of a released block at
 // its end back to the system, and a probe's next allocations paid for them again, page by
 // page, on every source.
 class HeapSet {
  public:
   HeapSet() = default;
-  ~HeapSet() {
-    for (const std::atomic<HANDLE>& heap : heaps_) {
-      if (heap.load() != nullptr) HeapDestroy(heap.load());
-    }
-  }
   HeapSet(const HeapSet&) = delete;
   HeapSet& operator=(const HeapSet&) = delete;
 
@@ -56,8 +53,8 @@ class HeapSet {
 };
 
 HANDLE ThreadHeap() {
-  static HeapSet heaps;
-  return heaps.OfThisThread();
+  static HeapSet* const heaps = new HeapSet;  // never destroyed, see above
+  return heaps->OfThisThread();
 }
 
 BlockHeader* HeaderOf(void* block) { return static_cast<BlockHeader*>(block) - 1; }
