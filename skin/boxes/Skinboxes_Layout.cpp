@@ -117,12 +117,14 @@ int TspSkinListBoxBase::MaxItemWidth(TCanvas* canvas) {
   return widest_;
 }
 
+// While the bars wait, the items added are noted (where they are once all are in) and
+// measured when the list draws again.
 void TspSkinListBoxBase::ItemAdded(int index) {
-  if (barsDeferred_) {
-    ForgetItemWidths();  // one measure of all items when the list draws again
-    return;
+  if (horizontalExtent_ && widest_ >= 0) {
+    for (int& added : addedItems_)
+      if (added >= index) ++added;
+    addedItems_.push_back(index);
   }
-  if (horizontalExtent_ && widest_ >= 0) addedItems_.push_back(index);
   UpDateScrollBar();
 }
 
