@@ -117,15 +117,24 @@ int TspSkinListBoxBase::MaxItemWidth(TCanvas* canvas) {
   return widest_;
 }
 
-// While the bars wait, the items added are noted (where they are once all are in) and
-// measured when the list draws again.
 void TspSkinListBoxBase::ItemAdded(int index) {
-  if (horizontalExtent_ && widest_ >= 0) {
+  if (horizontalExtent_ && widest_ >= 0) NoteAdded(index);
+  UpDateScrollBar();
+}
+
+// While the bars wait, the items added are noted (where they are once all are in) and
+// measured when the list draws again; when they are most of the list, all are measured.
+void TspSkinListBoxBase::NoteAdded(int index) {
+  const int count = listBox_->Items()->Count();
+  if (2 * (static_cast<int>(addedItems_.size()) + 1) > count) {
+    ForgetItemWidths();
+    return;
+  }
+  if (index < count - 1) {
     for (int& added : addedItems_)
       if (added >= index) ++added;
-    addedItems_.push_back(index);
   }
-  UpDateScrollBar();
+  addedItems_.push_back(index);
 }
 
 void TspSkinListBoxBase::SetBarsDeferred(bool value) {

@@ -305,6 +305,7 @@ class TspSkinListBoxBase : public TspSkinCustomControl {
   void UpdateHorizontalBar();
   void UpdateRowsBar();
   int MaxItemWidth(TCanvas* canvas);
+  void NoteAdded(int index);
   void MirrorInBar(TspSkinScrollBar* bar, int min, int max, int position, int pageSize, int largeChange);
   TspSkinScrollBar* NewBar(TScrollBarKind kind, TNotifyEvent onChange);
   // The skin data names of the bars for the current look and bars.
