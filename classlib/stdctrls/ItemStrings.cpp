@@ -95,5 +95,5 @@ void TItemStrings::SetUpdateState(bool updating) {
   HWND window = host_->ItemWindow();
   if (window == nullptr) return;
   Send(window, WM_SETREDRAW, updating ? FALSE : TRUE, 0);
-  if (!updating) InvalidateRect(window, nullptr, TRUE);
+  if (!updating) host_->RedrawUpdated(window);
 }

@@ -13,6 +13,9 @@ class TItemHost {
   virtual void SetItemData(int index, LONG_PTR data) = 0;
   virtual void DeleteString(int index) = 0;
   virtual void ResetContent() = 0;
+  // The window draws again after its items were updated: all of it, unless the control
+  // knows what changed meanwhile.
+  virtual void RedrawUpdated(HWND window) { InvalidateRect(window, nullptr, TRUE); }
 
  protected:
   ~TItemHost() = default;

@@ -1,6 +1,7 @@
 // The inner list of a skinned list box: its window without a non-client area, the input it
 // reports to the outer control, the messages it answers and the painting of its rows.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "classlib/windowing/ControlMessages.h"
@@ -94,7 +95,60 @@ void TspListBox::WndProc(TMessage& message) {
     return;
   }
   TListBox::WndProc(message);
+  NoteUpdateChange(message);
   if (OuterControl != nullptr) AfterMessage(message);
+}
+
+void TspListBox::NoteUpdateChange(TMessage& message) {
+  if (message.Msg == WM_SETREDRAW) {
+    if (message.WParam == FALSE && !updating_) {
+      updateTop_ = TopIndex();
+      firstChanged_ = INT_MAX;
+    }
+    updating_ = message.WParam == FALSE;
+    return;
+  }
+  if (!updating_) return;
+  switch (message.Msg) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+      if (static_cast<int>(message.Result) >= 0) Changed(static_cast<int>(message.Result));
+      return;
+    case LB_DELETESTRING:
+      Changed(static_cast<int>(message.WParam));
+      return;
+    // What may change any row shown.
+    case LB_RESETCONTENT:
+    case LB_SETCOUNT:
+    case LB_SETITEMDATA:
+    case LB_SETCURSEL:
+    case LB_SETSEL:
+    case LB_SELITEMRANGE:
+    case LB_SELITEMRANGEEX:
+    case LB_SETCARETINDEX:
+    case LB_SETITEMHEIGHT:
+    case LB_SETTABSTOPS:
+    case LB_SETCOLUMNWIDTH:
+    case WM_SETFONT:
+    case WM_SIZE:
+      Changed(0);
+      return;
+    default:
+      return;
+  }
+}
+
+void TspListBox::RedrawUpdated(HWND window) {
+  const int top = TopIndex();
+  if (Columns() > 0 || top != updateTop_) {
+    TListBox::RedrawUpdated(window);
+    return;
+  }
+  const int first = std::max(firstChanged_, top);
+  if (first > top + Height() / std::max(ItemHeight(), 1)) return;
+  // The rows drawn cover the list's background below them too.
+  const RECT changed{0, (first - top) * ItemHeight(), Width(), Height()};
+  InvalidateRect(window, &changed, FALSE);
 }
 
 void TspListBox::AfterMessage(TMessage& message) {
@@ -214,8 +268,14 @@ void TspListBox::PaintWindow(HDC dc) {
 }
 
 void TspListBox::PaintItems(HDC dc, int last) {
+  RECT clip{0, 0, Width(), Height()};
+  if (GetClipBox(dc, &clip) == ERROR) clip = RECT{0, 0, Width(), Height()};
   TPaintScope scope(static_cast<TPaintCanvas*>(Canvas()), dc, Font(), Color());
-  for (int i = TopIndex(); i <= last; ++i) DrawItemByLook(Canvas(), i, GetState(i), ItemRect(i));
+  for (int i = TopIndex(); i <= last; ++i) {
+    const TRect rect = ItemRect(i);
+    RECT common;
+    if (IntersectRect(&common, rect.AsRECT(), &clip)) DrawItemByLook(Canvas(), i, GetState(i), rect);
+  }
 }
 
 void TspListBox::PaintList(HDC dc) {

@@ -118,12 +118,23 @@ int TspSkinListBoxBase::MaxItemWidth(TCanvas* canvas) {
 }
 
 void TspSkinListBoxBase::ItemAdded(int index) {
-  if (barsDeferred_) {
-    ForgetItemWidths();  // one measure of all items when the list draws again
+  if (horizontalExtent_ && widest_ >= 0) NoteAdded(index);
+  UpDateScrollBar();
+}
+
+// While the bars wait, the items added are noted (where they are once all are in) and
+// measured when the list draws again; when they are most of the list, all are measured.
+void TspSkinListBoxBase::NoteAdded(int index) {
+  const int count = listBox_->Items()->Count();
+  if (2 * (static_cast<int>(addedItems_.size()) + 1) > count) {
+    ForgetItemWidths();
     return;
   }
-  if (horizontalExtent_ && widest_ >= 0) addedItems_.push_back(index);
-  UpDateScrollBar();
+  if (index < count - 1) {
+    for (int& added : addedItems_)
+      if (added >= index) ++added;
+  }
+  addedItems_.push_back(index);
 }
 
 void TspSkinListBoxBase::SetBarsDeferred(bool value) {

@@ -4,6 +4,7 @@
 // owner-drawn list (TspListBox) paints the rows from the outer control's look and reports
 // its input to the outer control through the virtual ListBox* operations, which derived
 // lists override.
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -94,10 +95,17 @@ class TspListBox : public TListBox {
   // W x H after its background.
   virtual int MarkColumnWidth() const { return 0; }
   virtual void DrawItemMark(TCanvas*, int /*index*/, int /*W*/, int /*H*/) {}
+  // Leaving the items' update: only the rows in view from the first one changed meanwhile
+  // are drawn again (none when the changes are all below the view).
+  void RedrawUpdated(HWND window) override;
 
  private:
+  // While the items are updated, what changed: the first row, or every row shown.
+  void NoteUpdateChange(TMessage& message);
+  void Changed(int index) { firstChanged_ = std::min(firstChanged_, index); }
   void DrawItemRequest(TMessage& message);
   void DrawItemByLook(TCanvas* canvas, int index, TOwnerDrawState state, const TRect& rect);
+  // Draws the rows from the top one to `last` that meet the context's clipping box.
   void PaintItems(HDC dc, int last);
   void AfterMessage(TMessage& message);
   void WheelStep(TMessage& message);
@@ -109,6 +117,9 @@ class TspListBox : public TListBox {
   void SetCharset(TFont* font);
 
   int horizontalOffset_ = 0;
+  bool updating_ = false;  // its redraw is off
+  int updateTop_ = 0;      // the top row when the redraw went off
+  int firstChanged_ = 0;   // the first row changed since then (INT_MAX none)
 };
 
 // Asks an empty inner list (lParam kBENCPaintTag) to paint its background into the
@@ -294,6 +305,7 @@ class TspSkinListBoxBase : public TspSkinCustomControl {
   void UpdateHorizontalBar();
   void UpdateRowsBar();
   int MaxItemWidth(TCanvas* canvas);
+  void NoteAdded(int index);
   void MirrorInBar(TspSkinScrollBar* bar, int min, int max, int position, int pageSize, int largeChange);
   TspSkinScrollBar* NewBar(TScrollBarKind kind, TNotifyEvent onChange);
   // The skin data names of the bars for the current look and bars.

@@ -182,6 +182,35 @@ TEST_F(ListBoxRows, ItemsAddedInAnUpdateGetTheirBarsWhenItEnds) {
   EXPECT_GT(list->HScrollBar()->Max(), list->ListBox()->Width());
 }
 
+// A list that counts its items' measures.
+class TMeasuredListBox : public TspSkinListBox {
+  CLASSLIB_CLASS(TMeasuredListBox, TspSkinListBox)
+ public:
+  using TspSkinListBox::TspSkinListBox;
+  int measures = 0;
+  int GetFullItemWidth(int index, TCanvas* canvas) override {
+    ++measures;
+    return TspSkinListBox::GetFullItemWidth(index, canvas);
+  }
+};
+
+TEST_F(ListBoxRows, AnUpdateEndingMeasuresOnlyTheItemsItAddedToALongerList) {
+  TMeasuredListBox measured(nullptr);
+  measured.SetParent(form);
+  measured.SetBounds(10, 10, 150, 200);
+  measured.SetHorizontalExtent(true);
+  TStrings* items = measured.Items();
+  for (int i = 0; i < 40; ++i) items->Add(AnsiString(("item " + std::to_string(i)).c_str()));
+  measured.measures = 0;
+  items->BeginUpdate();
+  items->Add(AnsiString(std::string(60, 'W').c_str()));
+  items->Insert(0, "first");
+  items->EndUpdate();
+  EXPECT_EQ(2, measured.measures);
+  ASSERT_NE(nullptr, measured.HScrollBar());
+  EXPECT_GT(measured.HScrollBar()->Max(), measured.ListBox()->Width());
+}
+
 TEST_F(ListBoxRows, WideningTheListEatsTheOffset) {
   for (const auto& [widening, offset] : {std::pair{30, 20}, std::pair{80, 0}, std::pair{-10, 60}}) {
     TspListBox* inner = list->ListBox();

@@ -1,6 +1,9 @@
 // The skinned list box with a skin: the frame's client part holds the inner list and its
 // bar, the rows are cut from the look's item pictures in the look's text colours, a focus
 // rectangle is drawn once, and the list's background is the tiled client piece.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "ListBoxFixtures.h"
@@ -124,4 +127,45 @@ TEST_F(SkinnedListBox, RowsAtAnyHeightAreStretchedAndReportTheirOwnHeight) {
   EXPECT_EQ(30, list->ListBox()->ItemHeight());
   EXPECT_EQ(30, reportedHeight);
   EXPECT_EQ(ColorToRGB(kItem), Pixel(RowWidth() - 3, 45));  // the second row, stretched from "itemrect"
+}
+
+// Rows added while the items are updated show as soon as the update ends and the bar takes
+// their range; rows shown before it and not changed are not drawn again: nothing at all
+// when every row added is below the view and the bar was there (a bar that comes narrows
+// the rows).
+TEST_F(SkinnedListBox, EndingAnUpdateDrawsTheRowsItAddedInViewOnly) {
+  Skin();
+  std::vector<int> drawn;
+  struct TRecorder {
+    std::vector<int>* drawn;
+    void Draw(TCanvas*, int index, int, int, TRect, TOwnerDrawState) { drawn->push_back(index); }
+  } recorder{&drawn};
+  list->OnDrawItem = TspDrawSkinItemEvent(&recorder, &TRecorder::Draw);
+  const int rowsInView = list->ListBox()->Height() / list->ListBox()->ItemHeight();
+  struct TCase {
+    int before, added;
+  };
+  for (const auto& [before, added] : {TCase{3, 4}, TCase{20, 10}, TCase{rowsInView, 1}, TCase{5, 10}}) {
+    list->Clear();
+    Fill(before);
+    list->ListBox()->Update();
+    drawn.clear();
+    TStrings* items = list->Items();
+    items->BeginUpdate();
+    for (int i = 0; i < added; ++i) items->Add("added");
+    items->EndUpdate();
+    list->ListBox()->Update();
+    const int count = before + added;
+    for (int row = before; row < std::min(count, rowsInView); ++row) {
+      EXPECT_NE(drawn.end(), std::find(drawn.begin(), drawn.end(), row)) << before << "+" << added << " row " << row;
+      EXPECT_EQ(ColorToRGB(kItem), Pixel(RowWidth() - 3, row * list->ListBox()->ItemHeight() + 10)) << row;
+    }
+    if (before > rowsInView) {
+      EXPECT_TRUE(drawn.empty()) << before << "+" << added << ": " << drawn.size() << " rows drawn again";
+    }
+    if (count > rowsInView) {
+      ASSERT_NE(nullptr, list->ScrollBar()) << before << "+" << added;
+      EXPECT_EQ(count - 1, list->ScrollBar()->Max()) << before << "+" << added;
+    }
+  }
 }
