@@ -102,7 +102,7 @@ void HeapAlignedRelease(void* block) {
 #if defined(_WIN64)
 #define MEDIACORE_IMPORT_WRAP(name) "__wrap___imp_" name
 #else
-#define MEDIACORE_IMPORT_WRAP(name) "__wrap___imp__" name
+#define MEDIACORE_IMPORT_WRAP(name) "___wrap__imp__" name
 #endif
 
 namespace {
