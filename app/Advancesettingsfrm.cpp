@@ -183,7 +183,7 @@ void TAdvanceForm::ReadRememberedSize() {
 void TAdvanceForm::TakeJob() {
   const double duration = job_->Reader.GetDuration();
   StartTime = job_->ClipStart == -1.0 ? 0.0 : job_->ClipStart;
-  EndTime = job_->ClipEnd == -1.0 ? duration : job_->ClipEnd;
+  EndTime = job_->ClipEndTime();
   TrackRight = TrackBarPanel->Width() - 20;
   {
     TDetachedEvent<TNotifyEvent> detached(tbPreview->OnChange);
