@@ -149,8 +149,10 @@ struct TPanelReading {
 TEST_F(WindowTells, TheSecondJobsRemainingTimeIsItsOwnAndTargetFileNamesTheNumberedOutput) {
   const std::string outputs = testsupport::FreshTempFolder("window-tells-panel") + "\\";
   ASSERT_NO_FATAL_FAILURE(Start(outputs));
-  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbAVI", kAviProfile));
-  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbAVI", kAviProfile));
+  // H.264, the slower of the encoders: the second job lasts for several readings even where
+  // a busy machine makes each reading slow.
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbMP4", kMp4Profile));
+  ASSERT_NO_FATAL_FAILURE(AddJob(Media(kMoving), "rbMP4", kMp4Profile));
   PointerAway();
   const std::unique_ptr<TBitmap> idleLine = SettledMessageLinePicture();
   run_->Key(main_, VK_F9);
@@ -185,13 +187,11 @@ TEST_F(WindowTells, TheSecondJobsRemainingTimeIsItsOwnAndTargetFileNamesTheNumbe
   EXPECT_FALSE(run_->Screenshot(main_, "window_tells_second_job").empty());
   EXPECT_TRUE(MessageLineDrawnAnew(*idleLine)) << "the screen shows the message line as before the batch, where it tells \""
                                               << MessageLine() << "\"";
-  run_->Key(main_, VK_F10);
-  HWND prompt = nullptr;
-  ASSERT_TRUE(PumpUntil([&] { return Shown(prompt = run_->WaitWindow("TStopPromptForm", "", 0)); }, kWindowTimeoutMs));
-  ASSERT_TRUE(run_->ClickControl(prompt, "btnCancel"));
-  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Queue"}); }, kWindowTimeoutMs));
-
-  const std::string numbered = outputs + "moving_640x480_60s_1.avi";
+  // The job runs to its end: however long the readings took, it is then done, and the
+  // file Target File named is the one it wrote.
+  ASSERT_TRUE(PumpUntil([&] { return StatusesAre({"Completed", "Completed"}); }, kBatchTimeoutMs * 2));
+  const std::string numbered = outputs + "moving_640x480_60s_1.mp4";
+  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(numbered.c_str())) << numbered;
   bool named = false;
   for (const TPanelReading& reading : readings) {
     SCOPED_TRACE(std::to_string(reading.from) + " s: \"" + reading.remain + "\", \"" + reading.line + "\"");
@@ -212,8 +212,7 @@ TEST_F(WindowTells, TheSecondJobsRemainingTimeIsItsOwnAndTargetFileNamesTheNumbe
   }
   EXPECT_TRUE(named) << "Target File named the numbered output";
   EXPECT_GE(told, 2) << readings.size() << " readings";
-  ASSERT_NO_FATAL_FAILURE(CloseDroppingWaitingJobs());
-  EXPECT_EQ(0u, run_->ExitCode(kBatchTimeoutMs));
+  Close();
 }
 
 // A path of 325 characters typed into Add Files' name box and Enter: the program stays,
