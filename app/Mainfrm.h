@@ -131,6 +131,9 @@ class TMainForm : public TForm {
   // The texts of a job's row, one per column: a source without video gives its audio's
   // sample rate and channels in place of a frame size.
   std::vector<AnsiString> JobRowTexts(const TConvertJob& job) const;
+  // The state a job's row shows: the job the batch is in reads as converting until its run
+  // has given the output its name, for "Completed" promises the file.
+  std::uint8_t ShownState(const TConvertJob& job) const;
   // The index in ImageList of the picture at the start of a job's row: 0, a sheet of film,
   // or 1, a note for a source without video.
   static int JobRowImage(const TConvertJob& job);

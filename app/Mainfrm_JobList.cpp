@@ -109,10 +109,16 @@ AnsiString TMainForm::FormatDuration(double seconds) {
   return FormatTime(static_cast<unsigned>(std::clamp(std::trunc(seconds), 0.0, 4294967295.0)));
 }
 
+std::uint8_t TMainForm::ShownState(const TConvertJob& job) const {
+  const std::uint8_t state = job.State;
+  const bool settling = jobInRun_ && currentJobIndex_ < JobCount() && Job(currentJobIndex_) == &job;
+  return settling && state == jsCompleted ? jsConverting : state;
+}
+
 std::vector<AnsiString> TMainForm::JobRowTexts(const TConvertJob& job) const {
   const AnsiString duration = job.Probed ? FormatDuration(job.Reader.GetDuration()) : AnsiString(kNotProbed);
   return {job.Reader.GetFileName(), FrameSizeText(job), duration,      TargetFormatText(job),
-          StatusText(job.State),    EstimateText(job),  job.OutputFile(), ProfileText(job)};
+          StatusText(ShownState(job)), EstimateText(job), job.OutputFile(), ProfileText(job)};
 }
 
 int TMainForm::JobRowImage(const TConvertJob& job) { return AudioOnly(job) ? riAudio : riVideo; }
@@ -187,9 +193,10 @@ void TMainForm::lvFileListDrawItem(TCustomListView*, TListItem* item, TRect rect
   DrawListRow(
       lvFileList, ImageList, rect, state.Contains(odSelected), JobRowTexts(job),
       [&](int column, const TRect& cell) {
-        if (column != kStatusColumn || job.State != jsConverting) return false;
+        if (column != kStatusColumn || ShownState(job) != jsConverting) return false;
+        // A completed job has let its decoder go: its run stands at its end.
         DrawProgressCell(lvFileList->Canvas(), TRect{cell.Left, cell.Top + 1, cell.Right, cell.Bottom - 1},
-                         job.GetProgress());
+                         job.State == jsCompleted ? 1.0 : job.GetProgress());
         return true;
       },
       JobRowImage(job));

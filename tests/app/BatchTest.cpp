@@ -1378,6 +1378,36 @@ TEST_F(Batch, ACompletedJobsNoteNamesTheFileWrittenAfterTheOutputFolderChanged) 
   EXPECT_EQ(0u, std::string(JobReportText(*job).c_str()).find(lead)) << JobReportText(*job).c_str();
 }
 
+// A job reads "Completed" only once its output has its name: when its conversion has ended
+// on its own thread and the window is still inside the run, before the output is named,
+// the row still reads "Processing".
+TEST_F(Batch, AJobReadsCompletedOnlyOnceItsOutputHasItsName) {
+  UseFolder("named");
+  TConvertJob* job = Queue(Media(kMoving), "moving.avi", 0.0, 2.0);
+  const AnsiString output = folder_ + "moving.avi";
+  bool ended = false;
+  std::string shown;
+  bool named = true;
+  {
+    TRecordedActions actions;
+    TWhen look([job] { return Running(job); }, [&] {
+      // The window thread waits without serving: the run cannot go on to name the output.
+      const DWORD start = GetTickCount();
+      while (job->State != jsCompleted && GetTickCount() - start < testsupport::kHangLimitMs) Sleep(5);
+      ended = job->State == jsCompleted;
+      shown = Statuses().at(0);
+      named = FileExists(output);
+    });
+    Form()->actGoExecute(nullptr);
+    ASSERT_TRUE(look.Ran());
+  }
+  ASSERT_TRUE(ended) << "the conversion did not end while the window waited";
+  EXPECT_FALSE(named) << "the output had its name already: the moment looked at is not the one meant";
+  EXPECT_EQ("Processing", shown);
+  EXPECT_EQ((std::vector<std::string>{"Completed"}), Statuses());
+  EXPECT_TRUE(FileExists(output));
+}
+
 // A source whose container tells no length (a Matroska file written to a pipe, a raw H.264
 // stream) shows its length as unknown in its row and in the panel's Total Time, never as
 // none; its progress moves by how much of the file has been read.
