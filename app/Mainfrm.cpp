@@ -220,13 +220,17 @@ void TMainForm::UpdateControls() {
 }
 
 // The columns only a job fills are closed while the list is empty; the others fit the jobs'
-// texts. The view lays itself out once for all the changes.
+// texts. The view lays itself out once for all the changes, and only when there are any:
+// letting a held view go lays it out and paints it whole (a selection's change has none).
 void TMainForm::LayOutJobColumns() {
-  const TUpdateScope<TCustomListView> hold(lvFileList);
   const bool empty = jobs_.empty();
-  for (int i = 0; i < 3; ++i) {
-    lvFileList->Columns()->Items(kFirstJobOnlyColumn + i)->SetWidth(empty ? 0 : kJobOnlyColumnWidths[i]);
-  }
+  const auto width = [empty](int i) { return empty ? 0 : kJobOnlyColumnWidths[i]; };
+  TListColumns* columns = lvFileList->Columns();
+  bool changes = JobCount() != fittedJobCount_;
+  for (int i = 0; i < 3 && !changes; ++i) changes = columns->Items(kFirstJobOnlyColumn + i)->Width() != width(i);
+  if (!changes) return;
+  const TUpdateScope<TCustomListView> hold(lvFileList);
+  for (int i = 0; i < 3; ++i) columns->Items(kFirstJobOnlyColumn + i)->SetWidth(width(i));
   if (JobCount() != fittedJobCount_) FitJobColumns();
 }
 

@@ -783,6 +783,50 @@ TEST_F(JobList, TheProgressCellShowsTheBarAndThePercentageBesideIt) {
   }
 }
 
+// Counts the holds of one window's redrawing (WM_SETREDRAW off) sent on this thread.
+class TRedrawHolds {
+ public:
+  explicit TRedrawHolds(HWND window) : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &Seen, nullptr, GetCurrentThreadId())) {
+    window_ = window;
+    count_ = 0;
+  }
+  ~TRedrawHolds() { UnhookWindowsHookEx(hook_); }
+  TRedrawHolds(const TRedrawHolds&) = delete;
+  TRedrawHolds& operator=(const TRedrawHolds&) = delete;
+  bool Hooked() const { return hook_ != nullptr; }
+  int Count() const { return count_; }
+
+ private:
+  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->hwnd == window_ && sent->message == WM_SETREDRAW && sent->wParam == FALSE) ++count_;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  inline static HWND window_ = nullptr;
+  inline static int count_ = 0;
+  HHOOK hook_;
+};
+
+// Choosing rows changes no column: the list is not held for it (letting a held list go
+// lays it out and paints it whole, a wait in every click on a row); a job added, which
+// fits the columns anew, is.
+TEST_F(JobList, ChoosingRowsLeavesTheListsColumnsAndLayoutAlone) {
+  for (const char* name : {"0", "1", "2"}) AddJob(name);
+  const auto widths = [this] {
+    std::vector<int> all;
+    for (int i = 0; i < Form()->lvFileList->Columns()->Count(); ++i) all.push_back(Form()->lvFileList->Columns()->Items(i)->Width());
+    return all;
+  };
+  const std::vector<int> before = widths();
+  TRedrawHolds holds(Form()->lvFileList->Handle());
+  ASSERT_TRUE(holds.Hooked());
+  for (const std::initializer_list<int>& rows : {std::initializer_list<int>{0}, {1}, {0, 2}, {}, {2}}) Select(rows);
+  EXPECT_EQ(0, holds.Count());
+  EXPECT_EQ(before, widths());
+  AddJob("3");
+  EXPECT_GT(holds.Count(), 0) << "a job added fits the columns with the list held";
+}
+
 TEST_F(JobList, RemovingSelectsTheRowAfterTheRemovedOnesOrTheNewLastRow) {
   const struct {
     std::vector<int> removed;
