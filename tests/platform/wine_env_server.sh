@@ -13,6 +13,9 @@
 #    of its own.
 #  - A program run through wine-run while another call stops the environment gives a
 #    non-zero status.
+#  - A caller that read the environment's settings while another call's start was under
+#    way (it then waits for the set-up lock) runs its programs on the display that start
+#    brought up.
 set -uo pipefail
 repo=$1
 work=$(mktemp -d)
@@ -188,5 +191,28 @@ status=$?
 [ "$status" != 0 ] || fail "stopped under a program: wine-run exited 0 for a program the stop ended"
 nothing_left "stopped under a program" "the stop"
 row_ok "the run of a program the stop ended exited with status $status: $(cat "$work/run.err")"
+
+row
+# 6. A caller reads the settings while the display recorded is an earlier life's, no longer
+# served; another call then starts the environment on a display of its own before this
+# caller's start, which finds it running. Wine makes no window on a display it cannot open:
+# every program the caller ran would fail at its first window.
+echo ":89" >"$state/display"  # outside the numbers a start takes: never served
+out=$( ( wine_env_init "$state"
+         echo "read $DISPLAY"
+         ( wine_env_start ) || exit 1
+         wine_env_start || exit 1
+         echo "runs on $DISPLAY, started on $(cat "$state/display")"
+         DISPLAY=$DISPLAY xprop -root >/dev/null 2>&1 || echo "its display does not answer"
+         WINE_ENV_STARTED=1
+         wine_env_stop ) 2>&1 )
+status=$?
+[ "$status" = 0 ] || fail "waited for the lock: a start or the stop failed: $out"
+grep -qx "read :89" <<<"$out" || fail "waited for the lock: the caller did not read the earlier display: $out"
+started=$(sed -n 's/^runs on .*, started on //p' <<<"$out")
+grep -qx "runs on $started, started on $started" <<<"$out" || fail "waited for the lock: $out"
+grep -q "does not answer" <<<"$out" && fail "waited for the lock: $out"
+nothing_left "waited for the lock" "the stop"
+row_ok "a caller that read the earlier display runs on the one started meanwhile ($started)"
 
 [ "$failures" -eq 0 ] && echo PASSED || { echo "$failures check(s) failed"; exit 1; }
