@@ -182,7 +182,7 @@ void TAdvanceForm::ReadRememberedSize() {
 // The times, the track bar, the crop margins, the flags and the output name of the job.
 void TAdvanceForm::TakeJob() {
   const double duration = job_->Reader.GetDuration();
-  StartTime = job_->ClipStart == -1.0 ? 0.0 : job_->ClipStart;
+  StartTime = job_->ClipStartTime();
   EndTime = job_->ClipEndTime();
   TrackRight = TrackBarPanel->Width() - 20;
   {

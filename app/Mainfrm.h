@@ -134,6 +134,9 @@ class TMainForm : public TForm {
   // The state a job's row shows: the job the batch is in reads as converting until its run
   // has given the output its name, for "Completed" promises the file.
   std::uint8_t ShownState(const TConvertJob& job) const;
+  // The progress the window shows of a job, 0..1: a completed job has let its decoder go,
+  // and shows its clip's end reached.
+  static double ShownProgress(TConvertJob& job);
   // The index in ImageList of the picture at the start of a job's row: 0, a sheet of film,
   // or 1, a note for a source without video.
   static int JobRowImage(const TConvertJob& job);

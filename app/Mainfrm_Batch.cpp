@@ -32,7 +32,7 @@ unsigned WholeSeconds(double seconds) {
 // panel has room for whole seconds only: a clip under a second counts one, never none.
 AnsiString ClipLengthText(const TConvertJob& job) {
   if (job.ClipEndUnknown()) return TMainForm::kUnknownLength;
-  const double start = job.ClipStart == -1.0 ? 0.0 : job.ClipStart;
+  const double start = job.ClipStartTime();
   const double length = job.ClipEndTime() - start;
   return TMainForm::FormatTime(length > 0 && length < 1 ? 1 : WholeSeconds(length));
 }
@@ -302,14 +302,14 @@ void TMainForm::ConvertInfoTimerTimer(TObject*) {
   if (converting_ && Application->Terminated()) StopRunningBatch();
   if (currentJobIndex_ >= JobCount()) return;
   TConvertJob& job = *Job(currentJobIndex_);
-  // A completed job has let its decoder go: its tick shows the clip's end reached.
-  const bool completed = job.State == jsCompleted;
-  const double progress = completed ? 1.0 : job.GetProgress();
+  const double progress = ShownProgress(job);
   Gauge->SetValue(static_cast<int>(std::trunc(progress * 100)));
   lblTotalTime->SetCaption(ClipLengthText(job));
   const std::uint32_t frames = job.GetFrameCount();
   lblFPS->SetCaption(IntToStr(frames > lastFrameCount_ ? static_cast<std::int64_t>(frames - lastFrameCount_) : 0));
   lastFrameCount_ = frames;
+  // A completed job has let its decoder go: its tick shows the clip's end reached.
+  const bool completed = job.State == jsCompleted;
   const double position = completed ? job.ClipEndTime() : job.GetPosition();
   const double done = progress < 0 ? 0.0 : progress;
   ShowMessageLine(ProgressHint(position, WholeSeconds(BatchSeconds()), done * 100));

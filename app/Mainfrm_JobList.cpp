@@ -115,6 +115,8 @@ std::uint8_t TMainForm::ShownState(const TConvertJob& job) const {
   return settling && state == jsCompleted ? jsConverting : state;
 }
 
+double TMainForm::ShownProgress(TConvertJob& job) { return job.State == jsCompleted ? 1.0 : job.GetProgress(); }
+
 std::vector<AnsiString> TMainForm::JobRowTexts(const TConvertJob& job) const {
   const AnsiString duration = job.Probed ? FormatDuration(job.Reader.GetDuration()) : AnsiString(kNotProbed);
   return {job.Reader.GetFileName(), FrameSizeText(job), duration,      TargetFormatText(job),
@@ -194,9 +196,8 @@ void TMainForm::lvFileListDrawItem(TCustomListView*, TListItem* item, TRect rect
       lvFileList, ImageList, rect, state.Contains(odSelected), JobRowTexts(job),
       [&](int column, const TRect& cell) {
         if (column != kStatusColumn || ShownState(job) != jsConverting) return false;
-        // A completed job has let its decoder go: its run stands at its end.
         DrawProgressCell(lvFileList->Canvas(), TRect{cell.Left, cell.Top + 1, cell.Right, cell.Bottom - 1},
-                         job.State == jsCompleted ? 1.0 : job.GetProgress());
+                         ShownProgress(job));
         return true;
       },
       JobRowImage(job));

@@ -354,7 +354,7 @@ void TMainForm::UpdateClipShape() {
 
 void TMainForm::UpdateClipHint() {
   if (previewJob_ == nullptr) return;
-  const double start = previewJob_->ClipStart == -1.0 ? 0.0 : previewJob_->ClipStart;
+  const double start = previewJob_->ClipStartTime();
   const double end = previewJob_->ClipEndTime();
   const TAdvanceForm::TClipTimeTexts texts = TAdvanceForm::ClipTimeTexts(start, end);
   const AnsiString hint = "Start Time:  " + texts.Start + "\n" + "End Time:    " + texts.End + "\n" +
@@ -395,7 +395,7 @@ void TMainForm::actSetEndTimeExecute(TObject*) {
   // The end is judged in the bar's steps: a seek to the bar's last step is the very end.
   const bool atEnd = BarUnits(position) >= BarUnits(duration);
   if (!atEnd) {
-    const double start = previewJob_->ClipStart == -1.0 ? 0.0 : previewJob_->ClipStart;
+    const double start = previewJob_->ClipStartTime();
     if (position < start) position = start + 1.0;
   }
   previewJob_->ClipEnd = atEnd ? -1.0 : position;

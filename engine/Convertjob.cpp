@@ -247,7 +247,7 @@ double TConvertJob::GetProgress() {
     double share = 0.0;
     return Decoder->GetReadShare(share) != 0 ? std::clamp(share, 0.0, 1.0) : 0.0;
   }
-  const double start = ClipStart == -1.0 ? 0.0 : ClipStart;
+  const double start = ClipStartTime();
   const double end = ClipEndTime();
   if (end == start) return 0.0;
   return std::clamp((GetPosition() - start) / (end - start), 0.0, 1.0);

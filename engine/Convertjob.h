@@ -136,6 +136,8 @@ class TConvertJob {
   // Fraction of the clip done, 0..1. Where the clip's end is not known (its end open on a
   // source that tells no length), the share of the source read so far.
   double GetProgress();
+  // The start of the clip in the file: the source's start while ClipStart is unset.
+  double ClipStartTime() const { return ClipStart == -1.0 ? 0.0 : ClipStart; }
   // The end of the clip in the file: the source's duration while ClipEnd is unset.
   double ClipEndTime() const { return ClipEnd == -1.0 ? Reader.GetDuration() : ClipEnd; }
   // Whether the clip runs to an end the source's container does not tell.
