@@ -294,11 +294,14 @@ void TCustomForm::FocusFirst() {
   if (GetFocus() == nullptr || !ContainsControl(FindControl(GetFocus()))) ::SetFocus(Handle());
 }
 
+// A top-level form made visible here came to the top as it was shown and activated;
+// placing it there again costs the platform a restacking of the windows.
 void TCustomForm::Show() {
+  const bool wasVisible = Visible();
   SetVisible(true);
   if (!HandleAllocated()) return;
   if (formStyle_ == fsMDIChild) ShowMDIChild();
-  else SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  else if (wasVisible || Parent() != nullptr) SetWindowPos(Handle(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control) {

@@ -197,6 +197,66 @@ TEST(FormsTest, ClientSizeIsExactForEveryBorderStyle) {
   }
 }
 
+// Counts the placings of one window on top that change nothing else (SetWindowPos to
+// HWND_TOP without moving, sizing or showing), sent on this thread.
+class TTopPlacings {
+ public:
+  explicit TTopPlacings(HWND window) : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &Seen, nullptr, GetCurrentThreadId())) {
+    window_ = window;
+    count_ = 0;
+  }
+  ~TTopPlacings() { UnhookWindowsHookEx(hook_); }
+  TTopPlacings(const TTopPlacings&) = delete;
+  TTopPlacings& operator=(const TTopPlacings&) = delete;
+  int Count() const { return count_; }
+
+ private:
+  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->hwnd == window_ && sent->message == WM_WINDOWPOSCHANGING) {
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(sent->lParam);
+      constexpr UINT kOnlyZOrder = SWP_NOMOVE | SWP_NOSIZE;
+      if (pos->hwndInsertAfter == HWND_TOP && (pos->flags & (kOnlyZOrder | SWP_SHOWWINDOW | SWP_NOZORDER)) == kOnlyZOrder) {
+        ++count_;
+      }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  inline static HWND window_ = nullptr;
+  inline static int count_ = 0;
+  HHOOK hook_;
+};
+
+// Whether `upper` lies above `lower` among the top-level windows.
+bool Above(HWND upper, HWND lower) {
+  for (HWND window = GetWindow(upper, GW_HWNDNEXT); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
+    if (window == lower) return true;
+  }
+  return false;
+}
+
+// Show puts a form on top: one shown just now by its showing alone (placing it there again
+// is a restacking of every window for nothing, a wait in each dialog's opening), one
+// already shown by bringing it up.
+TEST(FormsTest, ShowPutsAFormOnTopAndAFormJustShownIsNotPlacedThereAgain) {
+  auto lower = std::make_unique<TForm>(nullptr, CreateNew);
+  lower->SetBounds(100, 100, 200, 150);
+  lower->Show();
+  auto upper = std::make_unique<TForm>(nullptr, CreateNew);
+  upper->SetBounds(150, 120, 200, 150);
+  upper->HandleNeeded();
+  {
+    TTopPlacings placings(upper->Handle());
+    upper->Show();
+    EXPECT_EQ(0, placings.Count());
+  }
+  EXPECT_TRUE(IsWindowVisible(upper->Handle()));
+  EXPECT_TRUE(Above(upper->Handle(), lower->Handle()));
+  EXPECT_EQ(upper->Handle(), GetActiveWindow());
+  lower->Show();
+  EXPECT_TRUE(Above(lower->Handle(), upper->Handle())) << "a form already shown is brought up";
+}
+
 TEST(FormsTest, FormsAreOwnedByTheApplicationWindowOrAreChildWindows) {
   auto outer = std::make_unique<TForm>(nullptr, CreateNew);
   outer->Show();
