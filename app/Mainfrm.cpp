@@ -187,7 +187,28 @@ void TMainForm::LayOutConvertInfo() {
 }
 
 void TMainForm::SetSkinObjectsEnabled(std::initializer_list<const char*> names, bool enabled) {
-  for (const char* name : names) DSF->SetEnabled(name, enabled);
+  for (const char* name : names) SetSkinObjectEnabled(name, enabled);
+}
+
+// The object keeps its look until DrawSwitchedSkinObjects: an update of the controls may
+// switch an object off and on again, which then is not drawn at all.
+void TMainForm::SetSkinObjectEnabled(const char* name, bool enabled) {
+  const int index = DSF->GetIndex(name);
+  if (index < 0) return;
+  TspActiveSkinObject* object = DSF->ObjectList[static_cast<size_t>(index)].get();
+  if (object->Enabled == enabled) return;
+  const bool listed = std::any_of(switchedSkinObjects_.begin(), switchedSkinObjects_.end(),
+                                  [object](const TSwitchedSkinObject& switched) { return switched.Object == object; });
+  if (!listed) switchedSkinObjects_.push_back({object, object->Enabled});
+  DSF->SetEnabled(name, enabled);
+}
+
+// Only the objects whose state changed are drawn again: the window's face stays as it is.
+void TMainForm::DrawSwitchedSkinObjects() {
+  for (const TSwitchedSkinObject& switched : switchedSkinObjects_) {
+    if (switched.Object->Enabled != switched.WasEnabled) DSF->DrawSkinObject(switched.Object);
+  }
+  switchedSkinObjects_.clear();
 }
 
 void TMainForm::LockOutputFolder(bool locked) {
@@ -216,7 +237,8 @@ void TMainForm::UpdateControls() {
   } else {
     UpdateIdleControls();
   }
-  Repaint();
+  DrawSwitchedSkinObjects();
+  Update();
 }
 
 // The columns only a job fills are closed while the list is empty; the others fit the jobs'
@@ -236,8 +258,8 @@ void TMainForm::LayOutJobColumns() {
 
 void TMainForm::UpdateConvertingControls() {
   // A batch already stopped has nothing to stop while its job settles.
-  DSF->SetEnabled("Stop", converting_);
-  SetSkinObjectsEnabled({"Go"}, false);
+  SetSkinObjectEnabled("Stop", converting_);
+  SetSkinObjectEnabled("Go", false);
   SetSkinObjectsEnabled(kEditingObjects, false);
   // Only stopping and the help commands stay: every other command would reach the batch
   // from inside its message loop.
@@ -248,7 +270,7 @@ void TMainForm::UpdateConvertingControls() {
   }
   // A skin button whose command is off looks off.
   for (const auto& area : kActionAreas) {
-    if (!(this->*area.action)->Enabled()) DSF->SetEnabled(area.name, false);
+    if (!(this->*area.action)->Enabled()) SetSkinObjectEnabled(area.name, false);
   }
   cbOutputProfile->SetEnabled(false);
   // The running jobs keep the folder the batch started with.
@@ -265,7 +287,7 @@ void TMainForm::UpdateIdleControls() {
   SetSkinObjectsEnabled({"Setting", "Option", "Transfer"}, true);
   LockOutputFolder(false);
   const int selected = lvFileList->SelCount();
-  DSF->SetEnabled("DeleteFiles", selected > 0);
+  SetSkinObjectEnabled("DeleteFiles", selected > 0);
   cbOutputProfile->SetEnabled(selected > 0);
   const bool single = selected == 1;
   SetSkinObjectsEnabled({"Up", "Down", "Preview", "Jump"}, single);
@@ -277,9 +299,9 @@ void TMainForm::UpdateIdleControls() {
   const bool builtIn = single && chosen.front()->Reader.GetDecoderKind() == dkBuiltIn;
   actBuiltInDecoderMode->SetChecked(single && builtIn);
   actDirectShowMode->SetChecked(single && !builtIn);
-  DSF->SetEnabled("Go", !jobs_.empty());
+  SetSkinObjectEnabled("Go", !jobs_.empty());
   actGo->SetEnabled(!jobs_.empty());
-  DSF->SetEnabled("Stop", false);
+  SetSkinObjectEnabled("Stop", false);
   actStop->SetEnabled(false);
   UpdatePreviewControls();
   SetListHandlers(true);
@@ -289,7 +311,7 @@ void TMainForm::UpdatePreviewControls() {
   const bool previewing = previewDecoder_ != nullptr;
   // The advanced dialog shows the preview while it is open.
   PreviewPanel->SetVisible(previewing && advanceForm_ == nullptr);
-  DSF->SetEnabled("SaveBmp", previewing);
+  SetSkinObjectEnabled("SaveBmp", previewing);
   tbPreview->SetEnabled(previewing);
   for (TAction* action : {actSetStartTime, actSetEndTime, actStopPreview, actPausePreview}) {
     action->SetEnabled(previewing);

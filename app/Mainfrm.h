@@ -347,6 +347,8 @@ class TMainForm : public TForm {
   void UpdateIdleControls();
   void UpdatePreviewControls();
   void SetSkinObjectsEnabled(std::initializer_list<const char*> names, bool enabled);
+  void SetSkinObjectEnabled(const char* name, bool enabled);
+  void DrawSwitchedSkinObjects();
   // The output folder box refuses every edit by its control's own state (keys, paste, cut,
   // undo), not only by the skin's filtering of keys.
   void LockOutputFolder(bool locked);
@@ -581,6 +583,12 @@ class TMainForm : public TForm {
   bool convertFramesWanted_ = false;
   // The running job's frames could not be converted: none is taken until the next job.
   std::atomic<bool> convertFramesFailed_{false};
+  // The skin objects switched since they were last drawn, each with its state before.
+  struct TSwitchedSkinObject {
+    TspActiveSkinObject* Object;
+    bool WasEnabled;
+  };
+  std::vector<TSwitchedSkinObject> switchedSkinObjects_;
 };
 
 // The application's main form, from start-up until it is destroyed.

@@ -197,8 +197,8 @@ void TMainForm::PreviewTimerTimer(TObject*) {
     RefreshJobList();
   }
   if (previewDecoder_->GetState() == dsPaused && !SkinObjectEnabled("Preview")) {
-    DSF->SetEnabled("Preview", true);
-    Repaint();
+    SetSkinObjectEnabled("Preview", true);
+    DrawSwitchedSkinObjects();
   }
 }
 

@@ -827,6 +827,72 @@ TEST_F(JobList, ChoosingRowsLeavesTheListsColumnsAndLayoutAlone) {
   EXPECT_GT(holds.Count(), 0) << "a job added fits the columns with the list held";
 }
 
+// Counts the erasings of one window's whole client area (its face painted whole) sent on
+// this thread.
+class TWholeErasings {
+ public:
+  explicit TWholeErasings(HWND window) : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &Seen, nullptr, GetCurrentThreadId())) {
+    window_ = window;
+    count_ = 0;
+  }
+  ~TWholeErasings() { UnhookWindowsHookEx(hook_); }
+  TWholeErasings(const TWholeErasings&) = delete;
+  TWholeErasings& operator=(const TWholeErasings&) = delete;
+  bool Hooked() const { return hook_ != nullptr; }
+  int Count() const { return count_; }
+
+ private:
+  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->hwnd == window_ && sent->message == WM_ERASEBKGND) {
+      RECT client{}, clip{};
+      GetClientRect(window_, &client);
+      if (GetClipBox(reinterpret_cast<HDC>(sent->wParam), &clip) != ERROR && EqualRect(&client, &clip)) ++count_;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  inline static HWND window_ = nullptr;
+  inline static int count_ = 0;
+  HHOOK hook_;
+};
+
+// Choosing rows switches the skin buttons that act on a choice. Only they are drawn again,
+// as a painting of the whole window draws them: the window's face is not painted whole at
+// each choice (twice for a click on a row, as the list reports the choice leaving and
+// coming back).
+TEST_F(JobList, ChoosingRowsDrawsOnlyTheSwitchedSkinButtonsAsTheWholeWindowDrawsThem) {
+  for (const char* name : {"0", "1", "2"}) AddJob(name);
+  Select({});
+  testsupport::ServeApplication(50);
+  const HWND window = Form()->Handle();
+  const auto objectRect = [this](const char* name) {
+    const int index = Form()->DSF->GetIndex(name);
+    return index >= 0 ? Form()->DSF->ObjectList[static_cast<size_t>(index)]->ObjectRect : TRect{};
+  };
+  const char* switched[] = {"Up", "Down", "Preview", "Jump", "DeleteFiles"};
+  const struct {
+    std::initializer_list<int> rows;
+    bool single;
+    bool any;
+  } cases[] = {{{1}, true, true}, {{0, 2}, false, true}, {{}, false, false}, {{2}, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.rows.size());
+    TWholeErasings erasings(window);
+    ASSERT_TRUE(erasings.Hooked());
+    Select(c.rows);
+    EXPECT_EQ(0, erasings.Count()) << "the window's face painted whole";
+    EXPECT_EQ(c.single, ObjectEnabled("Up"));
+    EXPECT_EQ(c.any, ObjectEnabled("DeleteFiles"));
+    std::vector<std::unique_ptr<TBitmap>> drawn;
+    for (const char* name : switched) drawn.push_back(testsupport::CaptureWindow(window, objectRect(name)));
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    for (size_t i = 0; i < std::size(switched); ++i) {
+      std::unique_ptr<TBitmap> whole = testsupport::CaptureWindow(window, objectRect(switched[i]));
+      EXPECT_EQ(0, testsupport::DifferingPixels(*drawn[i], *whole)) << switched[i];
+    }
+  }
+}
+
 TEST_F(JobList, RemovingSelectsTheRowAfterTheRemovedOnesOrTheNewLastRow) {
   const struct {
     std::vector<int> removed;
