@@ -169,8 +169,12 @@ HWND TWalkedProgram::WaitShown(const std::string& className, unsigned timeoutMs)
 
 bool TWalkedProgram::WaitGone(const std::string& className, unsigned timeoutMs) const {
   const DWORD processId = GetProcessId(run_->Process());
-  return testsupport::PumpUntil([&] { return ProcessWindows(processId, className, false).empty() || !Alive(); },
-                                timeoutMs);
+  const std::vector<HWND> shown = ProcessWindows(processId, className, true);
+  const auto gone = [&] {
+    const auto destroyed = [](HWND window) { return !IsWindow(window); };
+    return std::all_of(shown.begin(), shown.end(), destroyed) && ProcessWindows(processId, className, true).empty();
+  };
+  return testsupport::PumpUntil([&] { return gone() || !Alive(); }, timeoutMs);
 }
 
 HWND TWalkedProgram::OpenAdvancedSettings() {

@@ -55,8 +55,10 @@ class TWalkedProgram {
 
   HWND ShownWindow(const std::string& className) const;
   HWND WaitShown(const std::string& className, unsigned timeoutMs) const;
-  // Waits until no window of the class is left, shown or not, or the program no longer
-  // answers; false when a window is still there at the timeout.
+  // Waits until the windows of the class shown when the wait begins are destroyed and none
+  // is shown, or the program no longer answers; false when one is still there at the
+  // timeout. A hidden window made later does not count: the main window makes the next
+  // advanced settings dialog ahead, hidden, as soon as one has gone.
   bool WaitGone(const std::string& className, unsigned timeoutMs) const;
   // The advanced settings, opened by a double click on the first job; null when they do
   // not show.
