@@ -190,13 +190,16 @@ void TMainForm::SetSkinObjectsEnabled(std::initializer_list<const char*> names, 
   for (const char* name : names) SetSkinObjectEnabled(name, enabled);
 }
 
+TspActiveSkinObject* TMainForm::SkinObject(const char* name) const {
+  const int index = DSF->GetIndex(name);
+  return index >= 0 ? DSF->ObjectList[static_cast<size_t>(index)].get() : nullptr;
+}
+
 // The object keeps its look until DrawSwitchedSkinObjects: an update of the controls may
 // switch an object off and on again, which then is not drawn at all.
 void TMainForm::SetSkinObjectEnabled(const char* name, bool enabled) {
-  const int index = DSF->GetIndex(name);
-  if (index < 0) return;
-  TspActiveSkinObject* object = DSF->ObjectList[static_cast<size_t>(index)].get();
-  if (object->Enabled == enabled) return;
+  TspActiveSkinObject* object = SkinObject(name);
+  if (object == nullptr || object->Enabled == enabled) return;
   const bool listed = std::any_of(switchedSkinObjects_.begin(), switchedSkinObjects_.end(),
                                   [object](const TSwitchedSkinObject& switched) { return switched.Object == object; });
   if (!listed) switchedSkinObjects_.push_back({object, object->Enabled});

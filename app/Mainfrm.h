@@ -404,6 +404,8 @@ class TMainForm : public TForm {
   void ShowPreviewFrame(imaging::TBitmap32& frame);
   void PauseIfAskedBeforeAPicture();
   void SetPreviewBar(int maximum, int value);
+  // The skin object of that name; null when the skin lacks it.
+  TspActiveSkinObject* SkinObject(const char* name) const;
   bool SkinObjectEnabled(const char* name) const;
   // The left of a mark at part / whole of the way between the marks' ends; `fallback`
   // without a whole.

@@ -316,8 +316,8 @@ void TMainForm::PreviewImageResize(TObject*) {
 }
 
 bool TMainForm::SkinObjectEnabled(const char* name) const {
-  const int index = DSF->GetIndex(name);
-  return index >= 0 && DSF->ObjectList[static_cast<size_t>(index)]->Enabled;
+  const TspActiveSkinObject* object = SkinObject(name);
+  return object != nullptr && object->Enabled;
 }
 
 // ---- Clip marks ----------------------------------------------------------------------------
