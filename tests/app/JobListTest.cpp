@@ -783,30 +783,6 @@ TEST_F(JobList, TheProgressCellShowsTheBarAndThePercentageBesideIt) {
   }
 }
 
-// Counts the holds of one window's redrawing (WM_SETREDRAW off) sent on this thread.
-class TRedrawHolds {
- public:
-  explicit TRedrawHolds(HWND window) : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &Seen, nullptr, GetCurrentThreadId())) {
-    window_ = window;
-    count_ = 0;
-  }
-  ~TRedrawHolds() { UnhookWindowsHookEx(hook_); }
-  TRedrawHolds(const TRedrawHolds&) = delete;
-  TRedrawHolds& operator=(const TRedrawHolds&) = delete;
-  bool Hooked() const { return hook_ != nullptr; }
-  int Count() const { return count_; }
-
- private:
-  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent->hwnd == window_ && sent->message == WM_SETREDRAW && sent->wParam == FALSE) ++count_;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-  inline static HWND window_ = nullptr;
-  inline static int count_ = 0;
-  HHOOK hook_;
-};
-
 // Choosing rows changes no column: the list is not held for it (letting a held list go
 // lays it out and paints it whole, a wait in every click on a row); a job added, which
 // fits the columns anew, is.
@@ -818,43 +794,16 @@ TEST_F(JobList, ChoosingRowsLeavesTheListsColumnsAndLayoutAlone) {
     return all;
   };
   const std::vector<int> before = widths();
-  TRedrawHolds holds(Form()->lvFileList->Handle());
-  ASSERT_TRUE(holds.Hooked());
+  int holds = 0;  // the list's redrawing turned off
+  const testsupport::TMessageWatch watch(Form()->lvFileList, [&holds](const TMessage& message) {
+    holds += message.Msg == WM_SETREDRAW && message.WParam == FALSE;
+  });
   for (const std::initializer_list<int>& rows : {std::initializer_list<int>{0}, {1}, {0, 2}, {}, {2}}) Select(rows);
-  EXPECT_EQ(0, holds.Count());
+  EXPECT_EQ(0, holds);
   EXPECT_EQ(before, widths());
   AddJob("3");
-  EXPECT_GT(holds.Count(), 0) << "a job added fits the columns with the list held";
+  EXPECT_GT(holds, 0) << "a job added fits the columns with the list held";
 }
-
-// Counts the erasings of one window's whole client area (its face painted whole) sent on
-// this thread.
-class TWholeErasings {
- public:
-  explicit TWholeErasings(HWND window) : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &Seen, nullptr, GetCurrentThreadId())) {
-    window_ = window;
-    count_ = 0;
-  }
-  ~TWholeErasings() { UnhookWindowsHookEx(hook_); }
-  TWholeErasings(const TWholeErasings&) = delete;
-  TWholeErasings& operator=(const TWholeErasings&) = delete;
-  bool Hooked() const { return hook_ != nullptr; }
-  int Count() const { return count_; }
-
- private:
-  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent->hwnd == window_ && sent->message == WM_ERASEBKGND) {
-      RECT client{}, clip{};
-      GetClientRect(window_, &client);
-      if (GetClipBox(reinterpret_cast<HDC>(sent->wParam), &clip) != ERROR && EqualRect(&client, &clip)) ++count_;
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-  inline static HWND window_ = nullptr;
-  inline static int count_ = 0;
-  HHOOK hook_;
-};
 
 // Choosing rows switches the skin buttons that act on a choice. Only they are drawn again,
 // as a painting of the whole window draws them: the window's face is not painted whole at
@@ -865,10 +814,13 @@ TEST_F(JobList, ChoosingRowsDrawsOnlyTheSwitchedSkinButtonsAsTheWholeWindowDraws
   Select({});
   testsupport::ServeApplication(50);
   const HWND window = Form()->Handle();
-  const auto objectRect = [this](const char* name) {
-    const int index = Form()->DSF->GetIndex(name);
-    return index >= 0 ? Form()->DSF->ObjectList[static_cast<size_t>(index)]->ObjectRect : TRect{};
-  };
+  int wholeErasings = 0;  // the window's face painted whole: its client area erased at once
+  const testsupport::TMessageWatch watch(Form(), [&wholeErasings, window](const TMessage& message) {
+    if (message.Msg != WM_ERASEBKGND) return;
+    RECT client{}, clip{};
+    GetClientRect(window, &client);
+    wholeErasings += GetClipBox(reinterpret_cast<HDC>(message.WParam), &clip) != ERROR && EqualRect(&client, &clip);
+  });
   const char* switched[] = {"Up", "Down", "Preview", "Jump", "DeleteFiles"};
   const struct {
     std::initializer_list<int> rows;
@@ -877,17 +829,16 @@ TEST_F(JobList, ChoosingRowsDrawsOnlyTheSwitchedSkinButtonsAsTheWholeWindowDraws
   } cases[] = {{{1}, true, true}, {{0, 2}, false, true}, {{}, false, false}, {{2}, true, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rows.size());
-    TWholeErasings erasings(window);
-    ASSERT_TRUE(erasings.Hooked());
+    wholeErasings = 0;
     Select(c.rows);
-    EXPECT_EQ(0, erasings.Count()) << "the window's face painted whole";
+    EXPECT_EQ(0, wholeErasings) << "the window's face painted whole";
     EXPECT_EQ(c.single, ObjectEnabled("Up"));
     EXPECT_EQ(c.any, ObjectEnabled("DeleteFiles"));
     std::vector<std::unique_ptr<TBitmap>> drawn;
-    for (const char* name : switched) drawn.push_back(testsupport::CaptureWindow(window, objectRect(name)));
+    for (const char* name : switched) drawn.push_back(testsupport::CaptureWindow(window, ObjectRect(name)));
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     for (size_t i = 0; i < std::size(switched); ++i) {
-      std::unique_ptr<TBitmap> whole = testsupport::CaptureWindow(window, objectRect(switched[i]));
+      std::unique_ptr<TBitmap> whole = testsupport::CaptureWindow(window, ObjectRect(switched[i]));
       EXPECT_EQ(0, testsupport::DifferingPixels(*drawn[i], *whole)) << switched[i];
     }
   }

@@ -132,12 +132,6 @@ void FocusStop(TMainForm* form, const char* name) {
   ServeApplication(30);
 }
 
-TRect ObjectRect(TMainForm* form, const char* name) {
-  const int index = form->DSF->GetIndex(name);
-  EXPECT_GE(index, 0) << name;
-  return index >= 0 ? form->DSF->ObjectList[static_cast<size_t>(index)]->ObjectRect : TRect{};
-}
-
 // Space on the help menu's button drops its menu at the button's lower left corner.
 TEST_F(Keyboard, SpaceOnTheMenuButtonDropsItsMenuBelowIt) {
   FocusStop(Form(), "tsMenu");
@@ -146,7 +140,7 @@ TEST_F(Keyboard, SpaceOnTheMenuButtonDropsItsMenuBelowIt) {
   ServeApplication(30);
   ASSERT_EQ(1u, popups_.size());
   EXPECT_EQ(Form()->HelpPopupMenu, popups_[0].first);
-  const TRect button = ObjectRect(Form(), "Menu");
+  const TRect button = ObjectRect("Menu");
   RECT window{};
   GetWindowRect(Form()->Handle(), &window);
   EXPECT_EQ(window.left + button.Left, popups_[0].second.X);
@@ -155,7 +149,7 @@ TEST_F(Keyboard, SpaceOnTheMenuButtonDropsItsMenuBelowIt) {
 
 // The button that holds the focus shows a focus mark; it goes when Tab moves on.
 TEST_F(Keyboard, TheFocusedCommandButtonShowsAMarkThatGoesWithTheFocus) {
-  const TRect button = ObjectRect(Form(), "Add Files");
+  const TRect button = ObjectRect("Add Files");
   auto shown = [&] {
     ServeApplication(30);
     return testsupport::CaptureWindow(Form()->Handle(), button);

@@ -162,6 +162,11 @@ class MainWindow : public AppFixture {
     EXPECT_GE(index, 0) << name;
     return index >= 0 && Form()->DSF->ObjectList[static_cast<size_t>(index)]->Enabled;
   }
+  TRect ObjectRect(const char* name) const {
+    const int index = Form()->DSF->GetIndex(name);
+    EXPECT_GE(index, 0) << name;
+    return index >= 0 ? Form()->DSF->ObjectList[static_cast<size_t>(index)]->ObjectRect : TRect{};
+  }
   // Every action's executions counted by its name.
   void CountExecutions() {
     for (int i = 0; i < Form()->ActionList->ActionCount(); ++i) {

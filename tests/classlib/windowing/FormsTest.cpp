@@ -197,36 +197,6 @@ TEST(FormsTest, ClientSizeIsExactForEveryBorderStyle) {
   }
 }
 
-// Counts the placings of one window on top that change nothing else (SetWindowPos to
-// HWND_TOP without moving, sizing or showing), sent on this thread.
-class TTopPlacings {
- public:
-  explicit TTopPlacings(HWND window) : hook_(SetWindowsHookExA(WH_CALLWNDPROC, &Seen, nullptr, GetCurrentThreadId())) {
-    window_ = window;
-    count_ = 0;
-  }
-  ~TTopPlacings() { UnhookWindowsHookEx(hook_); }
-  TTopPlacings(const TTopPlacings&) = delete;
-  TTopPlacings& operator=(const TTopPlacings&) = delete;
-  int Count() const { return count_; }
-
- private:
-  static LRESULT CALLBACK Seen(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent->hwnd == window_ && sent->message == WM_WINDOWPOSCHANGING) {
-      const auto* pos = reinterpret_cast<const WINDOWPOS*>(sent->lParam);
-      constexpr UINT kOnlyZOrder = SWP_NOMOVE | SWP_NOSIZE;
-      if (pos->hwndInsertAfter == HWND_TOP && (pos->flags & (kOnlyZOrder | SWP_SHOWWINDOW | SWP_NOZORDER)) == kOnlyZOrder) {
-        ++count_;
-      }
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-  inline static HWND window_ = nullptr;
-  inline static int count_ = 0;
-  HHOOK hook_;
-};
-
 // Whether `upper` lies above `lower` among the top-level windows.
 bool Above(HWND upper, HWND lower) {
   for (HWND window = GetWindow(upper, GW_HWNDNEXT); window != nullptr; window = GetWindow(window, GW_HWNDNEXT)) {
@@ -244,12 +214,17 @@ TEST(FormsTest, ShowPutsAFormOnTopAndAFormJustShownIsNotPlacedThereAgain) {
   lower->Show();
   auto upper = std::make_unique<TForm>(nullptr, CreateNew);
   upper->SetBounds(150, 120, 200, 150);
-  upper->HandleNeeded();
+  int placings = 0;  // put on top with nothing else changed: SetWindowPos(HWND_TOP) alone
   {
-    TTopPlacings placings(upper->Handle());
+    const testsupport::TMessageWatch watch(upper.get(), [&placings](const TMessage& message) {
+      if (message.Msg != WM_WINDOWPOSCHANGING) return;
+      const auto* pos = reinterpret_cast<const WINDOWPOS*>(message.LParam);
+      constexpr UINT kOnlyZOrder = SWP_NOMOVE | SWP_NOSIZE;
+      placings += pos->hwndInsertAfter == HWND_TOP && (pos->flags & (kOnlyZOrder | SWP_SHOWWINDOW | SWP_NOZORDER)) == kOnlyZOrder;
+    });
     upper->Show();
-    EXPECT_EQ(0, placings.Count());
   }
+  EXPECT_EQ(0, placings);
   EXPECT_TRUE(IsWindowVisible(upper->Handle()));
   EXPECT_TRUE(Above(upper->Handle(), lower->Handle()));
   EXPECT_EQ(upper->Handle(), GetActiveWindow());
