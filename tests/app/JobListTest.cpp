@@ -812,8 +812,9 @@ TEST_F(JobList, ChoosingRowsLeavesTheListsColumnsAndLayoutAlone) {
 TEST_F(JobList, ChoosingRowsDrawsOnlyTheSwitchedSkinButtonsAsTheWholeWindowDrawsThem) {
   for (const char* name : {"0", "1", "2"}) AddJob(name);
   Select({});
-  testsupport::ServeApplication(50);
   const HWND window = Form()->Handle();
+  // What adding the jobs left to paint is painted before the choices are watched.
+  ASSERT_TRUE(ServeUntil([window] { return !GetUpdateRect(window, nullptr, FALSE); }));
   int wholeErasings = 0;  // the window's face painted whole: its client area erased at once
   const testsupport::TMessageWatch watch(Form(), [&wholeErasings, window](const TMessage& message) {
     if (message.Msg != WM_ERASEBKGND) return;

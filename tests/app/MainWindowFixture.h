@@ -157,15 +157,19 @@ class MainWindow : public AppFixture {
     for (int row : rows) Form()->lvFileList->SetSelected(row, true);
     Form()->UpdateControls();
   }
-  bool ObjectEnabled(const char* name) const {
+  // The main skin's object of that name; a failure and null when the skin lacks it.
+  const TspActiveSkinObject* SkinObject(const char* name) const {
     const int index = Form()->DSF->GetIndex(name);
     EXPECT_GE(index, 0) << name;
-    return index >= 0 && Form()->DSF->ObjectList[static_cast<size_t>(index)]->Enabled;
+    return index >= 0 ? Form()->DSF->ObjectList[static_cast<size_t>(index)].get() : nullptr;
+  }
+  bool ObjectEnabled(const char* name) const {
+    const TspActiveSkinObject* object = SkinObject(name);
+    return object != nullptr && object->Enabled;
   }
   TRect ObjectRect(const char* name) const {
-    const int index = Form()->DSF->GetIndex(name);
-    EXPECT_GE(index, 0) << name;
-    return index >= 0 ? Form()->DSF->ObjectList[static_cast<size_t>(index)]->ObjectRect : TRect{};
+    const TspActiveSkinObject* object = SkinObject(name);
+    return object != nullptr ? object->ObjectRect : TRect{};
   }
   // Every action's executions counted by its name.
   void CountExecutions() {
