@@ -211,7 +211,7 @@ bool BuiltInDecoder::SetAudioStream(int index) {
   return Object == nullptr || Object->SelectAudioStream(index) == kCallOk;
 }
 
-bool BuiltInDecoder::OpenObject(std::int32_t pixelFormat, bool video, bool audio) {
+bool BuiltInDecoder::OpenObject(std::int32_t pixelFormat, bool video, bool audio, bool prepare) {
   Object = CreateDecoderObject(FileName.c_str());
   CurrentBuiltInDecoder = this;
   DecoderObjectOpenBlock block{};
@@ -229,7 +229,7 @@ bool BuiltInDecoder::OpenObject(std::int32_t pixelFormat, bool video, bool audio
     Object->SelectVideoStream(VideoIndex);
     Object->SelectAudioStream(AudioIndex);
     Object->SetRange(ClipStart, ClipEnd);
-    result = Object->Prepare();
+    if (prepare) result = Object->Prepare();
   }
   if (Info.valid != 0 && result == kCallOk) return true;
   ReleaseObject();
@@ -238,7 +238,7 @@ bool BuiltInDecoder::OpenObject(std::int32_t pixelFormat, bool video, bool audio
 
 bool BuiltInDecoder::CanOpen(bool video, bool audio) {
   ReleaseObject();
-  const bool opened = OpenObject(PixelFormatI420, video, audio);
+  const bool opened = OpenObject(PixelFormatI420, video, audio, true);
   ReleaseObject();
   return opened;
 }
@@ -254,7 +254,7 @@ bool BuiltInDecoder::Start() {
     }
   }
   ReleaseObject();
-  if (!OpenObject(PixelFormatI420, VideoWanted, AudioWanted)) return false;
+  if (!OpenObject(PixelFormatI420, VideoWanted, AudioWanted, true)) return false;
   Thread = std::make_unique<BuiltInDecoderThread>(Object);
   Thread->Start();
   // Report the run as under way from the start on, not only once the thread is in it.
@@ -264,7 +264,7 @@ bool BuiltInDecoder::Start() {
 
 bool BuiltInDecoder::StartPreview(HWND window) {
   if (!FileExists(FileName)) return false;
-  if (Object == nullptr && !OpenObject(PixelFormatRgb565, true, true)) return false;
+  if (Object == nullptr && !OpenObject(PixelFormatRgb565, true, true, false)) return false;
   if (Object->GetState() == DecoderObjectPreviewing) return true;
   return Object->StartPreview(window) == kCallOk;
 }

@@ -164,9 +164,11 @@ class BuiltInDecoder : public DecoderBase {
   bool CanOpen(bool video, bool audio);
 
  private:
-  // A new object opened and prepared with `pixelFormat`, decoding the video when `video`
-  // and the audio when `audio`; false (and no object) on failure.
-  bool OpenObject(std::int32_t pixelFormat, bool video, bool audio);
+  // A new object opened with `pixelFormat`, decoding the video when `video` and the audio
+  // when `audio`, and prepared (its decoders opened) when `prepare`; false (and no object)
+  // on failure. A preview is left for its start to prepare: the object then knows the
+  // decoding is paced, and opens its decoders for that.
+  bool OpenObject(std::int32_t pixelFormat, bool video, bool audio, bool prepare);
   void ReleaseObject();
   // Waits for the decoding thread (not from inside it).
   void JoinThread();

@@ -78,7 +78,7 @@ std::int32_t MC_CALL DecoderObjectImpl::Open(const DecoderObjectOpenBlock* block
   });
 }
 
-bool DecoderObjectImpl::PrepareLocked() {
+bool DecoderObjectImpl::PrepareLocked(bool paced) {
   if (!opened_) return false;
   if (playback_ && playback_->State() != PlaybackState::Stopped) return false;
   mediacore::DecodeRequest request;
@@ -91,6 +91,7 @@ bool DecoderObjectImpl::PrepareLocked() {
   request.pixelFormat = block_.pixelFormat;
   request.clipStart = clipStart_;
   request.clipEnd = clipEnd_;
+  request.paced = paced;
   auto file = file_ ? std::move(file_) : MediaFile::Open(path_);
   if (!file) return false;
   auto decoder = mediacore::MediaDecoder::Create(*file, request);
@@ -102,7 +103,7 @@ bool DecoderObjectImpl::PrepareLocked() {
 std::int32_t MC_CALL DecoderObjectImpl::Prepare() {
   return Guarded(kCallFailed, [&] {
     std::lock_guard<std::mutex> lock(mutex_);
-    return Answer(PrepareLocked());
+    return Answer(PrepareLocked(false));
   });
 }
 
@@ -154,9 +155,9 @@ std::int32_t MC_CALL DecoderObjectImpl::SelectAudioStream(std::int32_t index) {
   });
 }
 
-std::shared_ptr<Playback> DecoderObjectImpl::PreparedPlayback() {
+std::shared_ptr<Playback> DecoderObjectImpl::PreparedPlayback(bool paced) {
   std::lock_guard<std::mutex> lock(mutex_);
-  if (!playback_) PrepareLocked();
+  if (!playback_) PrepareLocked(paced);
   return playback_;
 }
 
@@ -167,7 +168,7 @@ std::shared_ptr<Playback> DecoderObjectImpl::CurrentPlayback() const {
 
 std::int32_t MC_CALL DecoderObjectImpl::Run() {
   return Guarded(kCallFailed, [&] {
-    const auto playback = PreparedPlayback();
+    const auto playback = PreparedPlayback(false);
     if (!playback) return kCallFailed;
     std::unique_ptr<Receiver> receiver;
     {
@@ -194,7 +195,7 @@ std::int32_t MC_CALL DecoderObjectImpl::Stop() {
 
 std::int32_t MC_CALL DecoderObjectImpl::StartPreview(HWND) {
   return Guarded(kCallFailed, [&] {
-    const auto playback = PreparedPlayback();
+    const auto playback = PreparedPlayback(true);
     if (!playback) return kCallFailed;
     std::shared_ptr<Receiver> receiver;
     {
@@ -234,7 +235,7 @@ std::int32_t MC_CALL DecoderObjectImpl::GetReadShare(double* share) {
 
 std::int32_t MC_CALL DecoderObjectImpl::Seek(double time) {
   return Guarded(kCallFailed, [&] {
-    const auto playback = PreparedPlayback();
+    const auto playback = PreparedPlayback(false);
     return Answer(playback && playback->Seek(time));
   });
 }

@@ -37,9 +37,10 @@ class DecoderObjectImpl final : public DecoderObject {
   std::int32_t MC_CALL GetReadShare(double* share) override;
 
  private:
-  bool PrepareLocked();
+  // `paced`: for a preview (DecodeRequest::paced).
+  bool PrepareLocked(bool paced);
   // The playback, prepared first when there is none; null when it cannot be.
-  std::shared_ptr<mediacore::Playback> PreparedPlayback();
+  std::shared_ptr<mediacore::Playback> PreparedPlayback(bool paced);
   std::shared_ptr<mediacore::Playback> CurrentPlayback() const;
 
   const std::string path_;

@@ -10,8 +10,18 @@ namespace {
 constexpr double kTimeSlack = 1e-6;
 // A seek lands this far before its target, so frames up to the target can be decoded.
 constexpr double kSeekPreroll = 1.0;
+// The busiest picture stream a paced decoding takes on one thread: standard definition at
+// 30 pictures a second, in pixels a second.
+constexpr double kOneThreadPacedPixelRate = 720.0 * 576.0 * 30.0;
+// Taken for a stream that tells no rate.
+constexpr double kAssumedFrameRate = 30.0;
 // Consecutive "try again" answers of the demuxer taken as the end of a damaged file.
 constexpr int kMaxReadRetries = 1000;
+
+bool DecodesOnOneThreadWhenPaced(const VideoStreamEntry& entry) {
+  const double rate = entry.frameRate > 0.0 ? entry.frameRate : kAssumedFrameRate;
+  return double(entry.width) * entry.height * rate <= kOneThreadPacedPixelRate;
+}
 
 CodecContextPtr OpenCodec(const AVStream& stream, bool threaded) {
   const AVCodec* decoder = avcodec_find_decoder(stream.codecpar->codec_id);
@@ -33,7 +43,7 @@ bool Damaged(const AVFrame& frame) {
 std::unique_ptr<MediaDecoder> MediaDecoder::Create(MediaFile& file, const DecodeRequest& request) {
   if (request.videoStream < 0 && request.audioStream < 0) return nullptr;
   std::unique_ptr<MediaDecoder> decoder(new MediaDecoder(file, request));
-  if (request.videoStream >= 0 && !decoder->OpenVideo(request.videoStream, request.pixelFormat))
+  if (request.videoStream >= 0 && !decoder->OpenVideo(request.videoStream, request.pixelFormat, request.paced))
     return nullptr;
   if (request.audioStream >= 0 && !decoder->OpenAudio(request.audioStream)) return nullptr;
   // The streams not decoded are still read (not decoded), so the end of the file's data is
@@ -67,12 +77,12 @@ MediaDecoder::~MediaDecoder() {
   for (unsigned i = 0; i < format->nb_streams; ++i) format->streams[i]->discard = AVDISCARD_DEFAULT;
 }
 
-bool MediaDecoder::OpenVideo(int index, int pixelFormat) {
+bool MediaDecoder::OpenVideo(int index, int pixelFormat, bool paced) {
   const auto& streams = file_.VideoStreams();
   if (index >= int(streams.size()) || !PixelConverter::CanDeliver(pixelFormat)) return false;
   const VideoStreamEntry& entry = streams[index];
   AVStream* stream = file_.Format()->streams[entry.streamIndex];
-  CodecContextPtr codec = OpenCodec(*stream, true);
+  CodecContextPtr codec = OpenCodec(*stream, !(paced && DecodesOnOneThreadWhenPaced(entry)));
   if (!codec) return false;
   const double duration = entry.frameRate > 0.0 ? 1.0 / entry.frameRate : 0.04;
   video_.emplace(entry.streamIndex, stream->time_base, std::move(codec), entry.width,
@@ -91,6 +101,8 @@ bool MediaDecoder::OpenAudio(int index) {
                  entry.channels);
   return true;
 }
+
+int MediaDecoder::VideoThreads() const { return video_ ? std::max(video_->codec->thread_count, 1) : 1; }
 
 bool MediaDecoder::Finished() const {
   return (!video_ || video_->done) && (!audio_ || audio_->done);

@@ -22,6 +22,11 @@ struct DecodeRequest {
   int pixelFormat = PixelFormatI420;  // of delivered pictures: 1, 3 or 5
   double clipStart = -1.0;  // seconds; -1.0 = the beginning
   double clipEnd = -1.0;    // seconds; -1.0 = the end
+  // Played at the clock's pace (a preview): a picture stream no busier than standard
+  // definition decodes on one thread. The decoder's frame threads, one per core, take
+  // longer to start than such a stream takes to decode, and hold its first picture back
+  // until each has a frame.
+  bool paced = false;
 };
 
 class MediaDecoder {
@@ -50,6 +55,8 @@ class MediaDecoder {
   double ReadShare() const { return readShare_; }
 
   bool HasVideo() const { return video_.has_value(); }
+  // The threads decoding the pictures (1 without a picture stream).
+  int VideoThreads() const;
   bool HasAudio() const { return audio_.has_value(); }
 
  private:
@@ -78,7 +85,7 @@ class MediaDecoder {
   };
 
   MediaDecoder(MediaFile& file, const DecodeRequest& request);
-  bool OpenVideo(int index, int pixelFormat);
+  bool OpenVideo(int index, int pixelFormat, bool paced);
   bool OpenAudio(int index);
   bool Finished() const;
   // Sends a packet (null: the end of the file) and delivers every frame it completes.

@@ -80,6 +80,7 @@ std::shared_ptr<Playback> DecoderSession::PlaybackForRun() {
   request.pixelFormat = block_.pixelFormat;
   request.clipStart = clipStart_;
   request.clipEnd = clipEnd_;
+  request.paced = block_.realTimePacing != 0;
   auto decoder = mediacore::MediaDecoder::Create(*file_, request);
   if (!decoder) return nullptr;
   playback_ = std::make_shared<Playback>(std::move(file_), std::move(decoder));

@@ -2,6 +2,8 @@
 // from a callback or another thread, and previews on a thread of the library.
 #include <windows.h>
 
+#include <tlhelp32.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -190,6 +192,43 @@ TEST_F(DecoderObjectTest, PreviewPlaysOnALibraryThreadAndReleaseJoinsIt) {
   Sleep(300);
   EXPECT_EQ(recorder.Snapshot().afterClose, 0);
   EXPECT_EQ(recorder.Snapshot().ends, 0);
+}
+
+int ThreadsOfThisProcess() {
+  const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+  if (snapshot == INVALID_HANDLE_VALUE) return -1;
+  THREADENTRY32 entry{};
+  entry.dwSize = sizeof entry;
+  int threads = 0;
+  for (BOOL more = Thread32First(snapshot, &entry); more; more = Thread32Next(snapshot, &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) ++threads;
+  }
+  CloseHandle(snapshot);
+  return threads;
+}
+
+// A preview started without a Prepare opens its decoders for paced playing: a small
+// picture then decodes on the playback's own thread, where one prepared for a run first
+// brings the decoder's picture threads too (on a machine of several processors).
+TEST_F(DecoderObjectTest, APreviewOfASmallPictureDecodesOnItsPlaybackThreadAlone) {
+  recorder.frameSleepMs = 20;
+  for (const bool preparedFirst : {false, true}) {
+    SCOPED_TRACE(preparedFirst ? "prepared for a run first" : "the preview started at once");
+    Object object(kBars);
+    const DecoderObjectOpenBlock block = Block(PixelFormatRgb565, false);
+    ASSERT_EQ(object->Open(&block), kCallOk);
+    const int before = ThreadsOfThisProcess();
+    if (preparedFirst) ASSERT_EQ(object->Prepare(), kCallOk);
+    ASSERT_EQ(object->StartPreview(nullptr), kCallOk);
+    ASSERT_TRUE(recorder.WaitFor([](const DeliveryRecord& r) { return !r.frameStarts.empty(); }, 10000));
+    const int added = ThreadsOfThisProcess() - before;
+    if (preparedFirst) {
+      if (std::thread::hardware_concurrency() > 1) EXPECT_GT(added, 2);
+    } else {
+      EXPECT_EQ(added, 1);
+    }
+    ASSERT_EQ(object->Stop(), kCallOk);
+  }
 }
 
 // Frames that come too late are dropped, but a preview whose decoding cannot keep up with

@@ -565,6 +565,45 @@ TEST(MediaDecoding, RequestsThatCannotBeServedAreRefused) {
   EXPECT_TRUE(MediaDecoder::Create(*file, Streams(0, -1, PixelFormatBgra)));
 }
 
+// The threads the decoder picks on its own for this process: one per processor it may run
+// on, and one more, when there are several.
+int AutomaticDecodingThreads() {
+  DWORD_PTR process = 0, system = 0;
+  GetProcessAffinityMask(GetCurrentProcess(), &process, &system);
+  int processors = 0;
+  for (; process != 0; process &= process - 1) ++processors;
+  return processors > 1 ? std::min(processors + 1, 16) : 1;
+}
+
+// A preview of a picture no busier than standard definition at 30 a second decodes on one
+// thread, and still gets every frame; conversions and busier pictures take the decoder's
+// own choice.
+TEST(MediaDecoding, APacedDecodingOfAStandardDefinitionPictureUsesOneThread) {
+  const struct {
+    const char* name;
+    bool paced;
+    bool oneThread;
+    int frames;  // 0: not decoded here
+  } cases[] = {{"bars_mpeg4_mp3.avi", true, true, 75},       // 320 x 240, 25 a second
+               {"anamorphic_720x480.mp4", true, true, 50},   // 720 x 480, 25 a second
+               {"bars_mpeg4_mp3.avi", false, false, 75},
+               {"moving_1280x720_20s.avi", true, false, 0}};  // 1280 x 720, 25 a second
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.paced ? ", paced" : ", not paced"));
+    auto file = MediaFile::Open(MediaPath(c.name));
+    ASSERT_TRUE(file);
+    DecodeRequest request = Streams(0, -1);
+    request.paced = c.paced;
+    auto decoder = MediaDecoder::Create(*file, request);
+    ASSERT_TRUE(decoder);
+    EXPECT_EQ(decoder->VideoThreads(), c.oneThread ? 1 : AutomaticDecodingThreads());
+    if (c.frames == 0) continue;
+    RecordingSink sink(0);
+    EXPECT_EQ(decoder->DecodeAll(sink), MediaDecoder::Step::End);
+    EXPECT_EQ(int(sink.frameStarts.size()), c.frames);
+  }
+}
+
 TEST(MediaDecoding, SeekContinuesAtTheNewTime) {
   auto file = MediaFile::Open(MediaPath("bars_h264_aac.mp4"));
   ASSERT_TRUE(file);
