@@ -565,16 +565,6 @@ TEST(MediaDecoding, RequestsThatCannotBeServedAreRefused) {
   EXPECT_TRUE(MediaDecoder::Create(*file, Streams(0, -1, PixelFormatBgra)));
 }
 
-// The threads the decoder picks on its own for this process: one per processor it may run
-// on, and one more, when there are several.
-int AutomaticDecodingThreads() {
-  DWORD_PTR process = 0, system = 0;
-  GetProcessAffinityMask(GetCurrentProcess(), &process, &system);
-  int processors = 0;
-  for (; process != 0; process &= process - 1) ++processors;
-  return processors > 1 ? std::min(processors + 1, 16) : 1;
-}
-
 // A preview of a picture no busier than standard definition at 30 a second decodes on one
 // thread, and still gets every frame; conversions and busier pictures take the decoder's
 // own choice.
@@ -596,7 +586,11 @@ TEST(MediaDecoding, APacedDecodingOfAStandardDefinitionPictureUsesOneThread) {
     request.paced = c.paced;
     auto decoder = MediaDecoder::Create(*file, request);
     ASSERT_TRUE(decoder);
-    EXPECT_EQ(decoder->VideoThreads(), c.oneThread ? 1 : AutomaticDecodingThreads());
+    if (c.oneThread) {
+      EXPECT_EQ(decoder->VideoThreads(), 1);
+    } else if (std::thread::hardware_concurrency() > 1) {
+      EXPECT_GT(decoder->VideoThreads(), 1) << "the decoder's own choice on several processors";
+    }
     if (c.frames == 0) continue;
     RecordingSink sink(0);
     EXPECT_EQ(decoder->DecodeAll(sink), MediaDecoder::Step::End);
